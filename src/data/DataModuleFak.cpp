@@ -1,0 +1,505 @@
+#include "data/DataModuleFak.h"
+
+#include "data/SchematBazy.h"
+#include "platform/dialogs/Dialogs.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <cstdio>
+
+TDataModuleFak* DataModuleFak = nullptr;
+
+namespace {
+const QString kZestaw = QStringLiteral("select * from ZESTAWY_RECEPT  where idz=");
+
+QDateTime czytajDate(const jet::Dataset& q, const QString& col)
+{
+    const QDateTime d = q.asDateTime(col);
+    return d.isValid() ? d : dataczas::epoch().startOfDay(); // a null date is day 0 of the scale
+}
+} // namespace
+
+TDataModuleFak::TDataModuleFak(QObject* parent)
+    : QObject(parent)
+    , ADOQuery(&ADOBaza)
+    , ADOQuery2(&ADOBaza)
+    , ADOQueryLekarze(&ADOBaza)
+    , ADOQueryJednostki(&ADOBaza)
+    , ADOQueryPacjenci(&ADOBaza)
+    , ADOQueryLekiWlasne(&ADOBaza)
+    , ADOQueryRejestrLekow(&ADOLeki)
+    , ADOQueryLekiRef(&ADOLekiRefundacja)
+{
+    ADOQueryLekarze.setSql(QStringLiteral("select * from LEKARZE order by nazwa1"));
+    ADOQueryJednostki.setSql(QStringLiteral("select * from DANE_JEDNOSTKI order by nazwa1"));
+    ADOQueryPacjenci.setSql(QStringLiteral("select * from D_PACJENT order by nazwisko, imie"));
+    ADOQueryLekiWlasne.setSql(QStringLiteral("select * from D_LEKI_BAZA order by NAZWA"));
+    ADOQueryRejestrLekow.setSql(QStringLiteral("select * from rejestrlekow"));
+    ADOQueryLekiRef.setSql(QStringLiteral("select * from A1 order by nazwa"));
+    if (!DataModuleFak)
+        DataModuleFak = this;
+}
+
+TDataModuleFak::~TDataModuleFak()
+{
+    ZamknijBaze();
+    if (DataModuleFak == this)
+        DataModuleFak = nullptr;
+}
+
+void TDataModuleFak::ZamknijBaze()
+{
+    for (jet::Dataset* q : {&ADOQuery, &ADOQuery2, &ADOQueryLekarze, &ADOQueryJednostki, &ADOQueryPacjenci,
+                            &ADOQueryLekiWlasne, &ADOQueryRejestrLekow})
+        q->close();
+    if (ADOBaza.isOpen())
+        ADOBaza.close();
+    if (ADOLeki.isOpen())
+        ADOLeki.close();
+}
+
+void TDataModuleFak::OtworzBaze(const QString& path)
+{
+    ADOBaza.open(path);
+    try {
+        // Another program's SQLite database is not ours to "upgrade": a data file holds either
+        // no table at all (a new, empty file) or at least one of ours.
+        QSqlQuery q(ADOBaza.connection());
+        if (!q.exec(QStringLiteral("select name from sqlite_master where type='table'")))
+            throw jet::DatabaseError(QStringLiteral("cannot read the list of tables"));
+        bool jakakolwiek = false, nasza = false;
+        while (q.next()) {
+            const QString name = q.value(0).toString();
+            if (name.startsWith(QLatin1String("sqlite_")))
+                continue;
+            jakakolwiek = true;
+            for (const QString& t : TabeleBazy())
+                if (t.compare(name, Qt::CaseInsensitive) == 0)
+                    nasza = true;
+        }
+        if (jakakolwiek && !nasza)
+            throw jet::DatabaseError(QStringLiteral("the file is not a data file of this program"));
+        ADOBazaAfterConnect();
+    } catch (...) {
+        ZamknijBaze();
+        throw;
+    }
+}
+
+void TDataModuleFak::ADOBazaAfterConnect()
+{
+    if (WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true))
+        return;
+    dialogs::message(QStringLiteral("Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć"));
+    const QStringList& lista = ListaPolecenSchematu();
+    m_aktualizacja = true;
+    struct Koniec { bool& f; ~Koniec() { f = false; } } koniec{m_aktualizacja};
+    bool profile = false, tresc = false;
+    for (int i = 0; i < lista.size(); ++i) {
+        const int krok = i + 1;
+        if (krok == 37) {
+            if (!profile || !WykonajSQL(lista[i], true))
+                continue;
+            // The first profile without a number becomes "profil 1". A failure here must not
+            // cost the user the connection: the columns exist, only the fill is missing.
+            try {
+                while (!ADOQuery.eof()) {
+                    if (ADOQuery.asString(QStringLiteral("PROFIL_NR")).isEmpty()) {
+                        ADOQuery.edit();
+                        ADOQuery.setValue(QStringLiteral("PROFIL_NAZWA"), QStringLiteral("profil 1"));
+                        ADOQuery.setValue(QStringLiteral("PROFIL_NR"), QStringLiteral("1"));
+                        ADOQuery.post();
+                        break;
+                    }
+                    ADOQuery.next();
+                }
+            } catch (const jet::DatabaseError& e) {
+                std::fprintf(stderr, "velsano: profile fill failed: %s\n", e.what());
+                if (ADOQuery.state() == jet::Dataset::State::Edit)
+                    ADOQuery.cancel();
+            }
+            continue;
+        }
+        if (krok == 50) {
+            if (tresc)
+                WykonajSQL(lista[i], false);
+            continue;
+        }
+        const bool ok = WykonajSQL(lista[i], false);
+        if (krok == 36) profile = ok;
+        if (krok == 49) tresc = ok;
+    }
+}
+
+TDataModuleFak::WynikPolaczenia TDataModuleFak::PolaczZPlikiem(const QString& path)
+{
+    ZamknijBaze();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        dialogs::message(QStringLiteral("Brak pliku z danymi. Utwórz nowy plik!"));
+        return WynikPolaczenia::BrakPliku;
+    }
+    try {
+        OtworzBaze(path);
+        ADOQueryLekarze.open();
+        ADOQueryJednostki.open();
+    } catch (const jet::DatabaseError& e) {
+        std::fprintf(stderr, "velsano: cannot connect to %s: %s\n", qPrintable(path), e.what());
+        // A half-open connection would let the print window run on a file without registers.
+        ZamknijBaze();
+        dialogs::message(QStringLiteral("Nie można połączyć się z bazą danych. Wybierz inny plik lub utwórz nowy!"));
+        return WynikPolaczenia::Blad;
+    }
+    return WynikPolaczenia::Polaczono;
+}
+
+bool TDataModuleFak::wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params)
+{
+    try {
+        q.close();
+        q.setSql(sql);
+        q.clearBindings();
+        for (const auto& p : params)
+            q.bindValue(p.first, p.second);
+        if (!ADOBaza.isOpen())
+            throw jet::DatabaseError(QStringLiteral("the data file is not connected"));
+        if (open)
+            q.open();
+        else
+            q.execSql();
+        return true;
+    } catch (const std::exception& e) {
+        if (!m_aktualizacja)
+            std::fprintf(stderr, "velsano: SQL failed: %s\n  in: %s\n", e.what(), qPrintable(sql));
+        q.close();
+        return false;
+    }
+}
+
+bool TDataModuleFak::WykonajSQL(const QString& sql, bool open, const ParametrySQL& params)
+{
+    return wykonaj(ADOQuery, sql, open, params);
+}
+
+bool TDataModuleFak::WykonajSQL2(const QString& sql, bool open, const ParametrySQL& params)
+{
+    return wykonaj(ADOQuery2, sql, open, params);
+}
+
+bool TDataModuleFak::PytanieTakNie(const QString& pytanie, int domyslny)
+{
+    const QStringList przyciski = {QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Anuluj")};
+    return dialogs::task(QStringLiteral("Uwaga"), pytanie, przyciski, domyslny == 1 ? 1 : 0) == 0;
+}
+
+void TDataModuleFak::ListaSkrotowSwiadczeniodawcow(QStringList& lista)
+{
+    lista.clear();
+    WykonajSQL(QStringLiteral("select distinct nazwa_skrot from DANE_JEDNOSTKI order by nazwa_skrot"), true);
+    for (; !ADOQuery.eof(); ADOQuery.next()) {
+        const QString s = ADOQuery.asString(QStringLiteral("nazwa_skrot"));
+        if (!s.isEmpty())
+            lista << s;
+    }
+}
+
+void TDataModuleFak::ListaGrupLekow(QStringList& lista)
+{
+    lista.clear();
+    WykonajSQL2(QStringLiteral("select distinct grupa from D_LEKI_BAZA order by grupa"), true);
+    for (; !ADOQuery2.eof(); ADOQuery2.next()) {
+        const QString s = ADOQuery2.asString(QStringLiteral("grupa"));
+        if (!s.isEmpty())
+            lista << s;
+    }
+}
+
+void TDataModuleFak::PodzielWierszCSV(const QString& wiersz, QChar separator, QStringList& lista)
+{
+    lista.clear();
+    // Trim blanks and control characters, as the old string routines did.
+    int a = 0, b = wiersz.size();
+    while (a < b && wiersz[a] <= QLatin1Char(' ')) ++a;
+    while (b > a && wiersz[b - 1] <= QLatin1Char(' ')) --b;
+    const QString s = wiersz.mid(a, b - a);
+    const QChar q = QLatin1Char('"');
+    QString pole;
+    bool wCudzyslowie = false;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == separator && !wCudzyslowie) {
+            lista << pole;
+            pole.clear();
+        } else if (pole.isEmpty() && !wCudzyslowie) {
+            if (c == q) wCudzyslowie = true;
+            else pole += c;
+        } else if (c == q) {
+            if (i + 1 < s.size() && s[i + 1] == q) {
+                pole += q;
+                ++i;
+            } else {
+                wCudzyslowie = false;
+            }
+        } else {
+            pole += c;
+        }
+    }
+    lista << pole;
+}
+
+QString PolaczTeksty(const QString& baza, const QString& separator, const QString& prefiks, const QString& czesc)
+{
+    if (czesc.trimmed().isEmpty())
+        return baza;
+    if (!baza.isEmpty())
+        return baza + separator + prefiks + czesc;
+    return prefiks + czesc;
+}
+
+QString TDataModuleFak::ADOQueryJednostkikodGetText(const jet::Dataset& ds, int row)
+{
+    const QVariant v = ds.valueAt(row, QStringLiteral("kod"));
+    return (!v.isNull() && v.toInt() == 100) ? QStringLiteral("Tak") : QString();
+}
+
+QString TDataModuleFak::ADOQueryJednostkinazwa1GetText(const jet::Dataset& ds, int row)
+{
+    if (ds.isEmpty() || row < 0 || row >= ds.recordCount())
+        return {};
+    QString t = ds.valueAt(row, QStringLiteral("nazwa1")).toString();
+    for (int i = 2; i <= 7; ++i)
+        t = PolaczTeksty(t, QStringLiteral(" | "), QString(),
+                         ds.valueAt(row, QStringLiteral("nazwa%1").arg(i)).toString());
+    return t;
+}
+
+QString CytujSQL(const QString& tekst)
+{
+    QString t = tekst;
+    t.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+// --- number list storage ---------------------------------------------------------------
+
+QString ListaNaTekstPrzecinkowy(const QStringList& lista)
+{
+    if (lista.size() == 1 && lista.first().isEmpty())
+        return QStringLiteral("\"\"");
+    QStringList out;
+    for (const QString& s : lista) {
+        bool cytuj = false;
+        for (QChar c : s)
+            if (c <= QLatin1Char(' ') || c == QLatin1Char('"') || c == QLatin1Char(','))
+                cytuj = true;
+        if (cytuj) {
+            QString t = s;
+            t.replace(QLatin1String("\""), QLatin1String("\"\""));
+            out << QLatin1Char('"') + t + QLatin1Char('"');
+        } else {
+            out << s;
+        }
+    }
+    return out.join(QLatin1Char(','));
+}
+
+QStringList TekstPrzecinkowyNaListe(const QString& tekst)
+{
+    QStringList lista;
+    const int n = tekst.size();
+    int p = 0;
+    auto blank = [&](int i) { return i < n && tekst[i] >= QChar(1) && tekst[i] <= QLatin1Char(' '); };
+    while (blank(p)) ++p;
+    while (p < n) {
+        QString s;
+        if (tekst[p] == QLatin1Char('"')) {
+            ++p;
+            while (p < n) {
+                if (tekst[p] == QLatin1Char('"')) {
+                    if (p + 1 < n && tekst[p + 1] == QLatin1Char('"')) {
+                        s += QLatin1Char('"');
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                s += tekst[p++];
+            }
+        } else {
+            const int p1 = p;
+            while (p < n && tekst[p] > QLatin1Char(' ') && tekst[p] != QLatin1Char(','))
+                ++p;
+            s = tekst.mid(p1, p - p1);
+        }
+        lista << s;
+        while (blank(p)) ++p;
+        if (p < n && tekst[p] == QLatin1Char(',')) {
+            if (p + 1 >= n)
+                lista << QString();
+            do { ++p; } while (blank(p));
+        }
+    }
+    return lista;
+}
+
+// --- prescription sets ------------------------------------------------------------------
+
+bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& ostatni)
+{
+    if (!WykonajSQL(QStringLiteral("select * from ZESTAWY_RECEPT  where recepty_start =:p or recepty_start =:o"
+                                   " or recepty_end =:p or recepty_end =:o"),
+                    true, {{QStringLiteral(":p"), pierwszy}, {QStringLiteral(":o"), ostatni}}))
+        return false;
+    return !ADOQuery.isEmpty();
+}
+
+void TDataModuleFak::wypelnijZestaw(_DaneRecepty& z)
+{
+    const jet::Dataset& q = ADOQuery;
+    auto s = [&](const char* c) { return q.asString(QString::fromLatin1(c)); };
+    auto i = [&](const char* c) { return q.asInteger(QString::fromLatin1(c)); };
+    z.data_wpr = czytajDate(q, QStringLiteral("data_wpr"));
+    z.sw_p = s("sw_p");
+    z.sw_logo = s("sw_logo");
+    z.sw_skrot = s("sw_skrot");
+    z.sw_nazwa = s("sw_nazwa");
+    z.sw_linia1 = s("sw_linia1");
+    z.sw_linia2 = s("sw_linia2");
+    z.sw_linia3 = s("sw_linia3");
+    z.sw_linia4 = s("sw_linia4");
+    z.sw_linia5 = s("sw_linia5");
+    z.sw_linia6 = s("sw_linia6");
+    z.sw_regon = s("sw_regon");
+    z.DANE_SW_RTF = s("DANE_SW_RTF");
+    z.PacjentDane = s("PacjentDane");
+    z.PacjentUlica = s("PacjentUlica");
+    z.PacjentAdres = s("PacjentAdres");
+    z.PacjentPESEL = s("PacjentPESEL");
+    z.PacjentAdnotacja = s("PacjentAdnotacja");
+    z.sw_drukuj = i("sw_drukuj") == 1;
+    // Rows stored before the REGON flag existed follow the provider flag.
+    z.sw_drukuj_regon = z.sw_drukuj;
+    if (!q.isNull(QStringLiteral("sw_drukuj_regon"))) {
+        const int r = i("sw_drukuj_regon");
+        if (r == 1) z.sw_drukuj_regon = true;
+        else if (r == 2) z.sw_drukuj_regon = false;
+    }
+    z.lek_nazwa = s("lek_nazwa");
+    z.lek_spec = s("lek_spec").trimmed();
+    if (z.lek_spec.isEmpty())
+        z.lek_spec = s("lek_spec_long").trimmed();
+    z.lek_pwz = s("lek_pwz");
+    z.lek_telefon = s("lek_telefon");
+    z.lek_pwzkod = s("lek_pwzkod");
+    z.lek_drukuj = i("lek_drukuj") == 1;
+    z.recepty_start = s("recepty_start");
+    z.recepty_end = s("recepty_end");
+    z.recepty_puste = i("recepty_puste");
+    z.recepty_zakres = i("recepty_zakres") == 1;
+    z.recepty_ilosc = i("recepty_ilosc");
+    z.recepty_lista = TekstPrzecinkowyNaListe(s("recepty_lista"));
+    z.druk = i("druk") == 1;
+    z.data_druk = czytajDate(q, QStringLiteral("data_druk"));
+    z.idz = i("idz");
+}
+
+bool TDataModuleFak::WczytajZestawZBazy(int idz, _DaneRecepty& zestaw)
+{
+    if (!WykonajSQL(kZestaw + QString::number(idz), true) || ADOQuery.isEmpty())
+        return false;
+    wypelnijZestaw(zestaw);
+    return true;
+}
+
+bool TDataModuleFak::UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data)
+{
+    if (!WykonajSQL(kZestaw + QString::number(idz), true) || ADOQuery.isEmpty())
+        return false;
+    ADOQuery.edit();
+    if (wydrukowany) {
+        // A set already marked keeps its first printing date.
+        if (ADOQuery.asInteger(QStringLiteral("druk")) != 1) {
+            ADOQuery.setValue(QStringLiteral("druk"), 1);
+            ADOQuery.setValue(QStringLiteral("data_druk"), data);
+        }
+    } else {
+        ADOQuery.setValue(QStringLiteral("druk"), 0);
+        ADOQuery.setNull(QStringLiteral("data_druk"));
+    }
+    ADOQuery.post();
+    return true;
+}
+
+bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, bool zachowaj, bool numery, bool swiadczeniodawca,
+                                        bool lekarz)
+{
+    if (idz == -1 && z.recepty_puste == RodzajZestawu::Kodowane && ZestawIstnieje(z.recepty_start, z.recepty_end)) {
+        dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QStringLiteral("\n") +
+                         z.recepty_end + QStringLiteral("\n\njest już w bazie danych!"));
+        return false;
+    }
+    if (!WykonajSQL(kZestaw + QString::number(idz), true))
+        return false;
+    jet::Dataset& q = ADOQuery;
+    if (idz == -1) {
+        q.insert();
+        q.setValue(QStringLiteral("data_wpr"), zachowaj ? z.data_wpr : QDateTime::currentDateTime());
+    } else {
+        if (q.isEmpty())
+            return false;
+        q.edit();
+    }
+    try {
+        auto set = [&](const char* c, const QVariant& v) { q.setValue(QString::fromLatin1(c), v); };
+        if (swiadczeniodawca) {
+            set("sw_p", z.sw_p);
+            set("sw_logo", z.sw_logo);
+            set("sw_skrot", z.sw_skrot);
+            set("sw_nazwa", z.sw_nazwa);
+            set("sw_linia1", z.sw_linia1);
+            set("sw_linia2", z.sw_linia2);
+            set("sw_linia3", z.sw_linia3);
+            set("sw_linia4", z.sw_linia4);
+            set("sw_linia5", z.sw_linia5);
+            set("sw_linia6", z.sw_linia6);
+            set("DANE_SW_RTF", z.DANE_SW_RTF);
+            set("sw_regon", z.sw_regon);
+            set("sw_drukuj", z.sw_drukuj ? 1 : 0);
+            set("sw_drukuj_regon", z.sw_drukuj_regon ? 1 : 2);
+        }
+        if (swiadczeniodawca && lekarz) {
+            set("PacjentDane", z.PacjentDane);
+            set("PacjentUlica", z.PacjentUlica);
+            set("PacjentAdres", z.PacjentAdres);
+            set("PacjentPESEL", z.PacjentPESEL);
+            set("PacjentAdnotacja", z.PacjentAdnotacja);
+        }
+        if (lekarz) {
+            set("lek_nazwa", z.lek_nazwa);
+            set("lek_spec_long", z.lek_spec);
+            set("lek_spec", QString(QLatin1String("")));
+            set("lek_pwz", z.lek_pwz);
+            set("lek_telefon", z.lek_telefon);
+            set("lek_pwzkod", z.lek_pwzkod);
+            set("lek_drukuj", z.lek_drukuj ? 1 : 0);
+        }
+        if (numery) {
+            set("recepty_start", z.recepty_start);
+            set("recepty_end", z.recepty_end);
+            set("recepty_puste", z.recepty_puste);
+            set("recepty_zakres", z.recepty_zakres ? 1 : 0);
+            set("recepty_ilosc", zachowaj ? z.recepty_ilosc : int(z.recepty_lista.size()));
+            set("recepty_lista", z.recepty_zakres ? QString(QLatin1String("")) : ListaNaTekstPrzecinkowy(z.recepty_lista));
+        }
+        set("druk", z.druk ? 1 : 0);
+        set("data_druk", z.data_druk);
+        set("status", 1);
+        set("uwagi", QString(QLatin1String("")));
+        q.post();
+    } catch (...) {
+        q.cancel();
+        throw;
+    }
+    z.idz = q.asInteger(QStringLiteral("idz"));
+    return true;
+}

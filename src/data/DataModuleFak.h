@@ -1,0 +1,88 @@
+// `TDataModuleFak`: the program's single data module. It owns the data-file connection, the two
+// scratch queries every window runs its SQL on, the register queries the lists show, the drug
+// databases' connections, and the common routines: run SQL, ask yes/no, value lists, set storage.
+#pragma once
+
+#include "data/DaneRecepty.h"
+#include "platform/jet/Dataset.h"
+#include "platform/jet/JetDatabase.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+using ParametrySQL = QList<QPair<QString, QVariant>>;
+
+class TDataModuleFak : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataModuleFak(QObject* parent = nullptr);
+    ~TDataModuleFak() override;
+
+    // The data file and its queries.
+    jet::Database ADOBaza;
+    jet::Dataset ADOQuery;           // first scratch query (WykonajSQL)
+    jet::Dataset ADOQuery2;          // second scratch query (WykonajSQL2)
+    jet::Dataset ADOQueryLekarze;    // prescriber register
+    jet::Dataset ADOQueryJednostki;  // provider register
+    jet::Dataset ADOQueryPacjenci;
+    jet::Dataset ADOQueryLekiWlasne;
+    // The drug register and the refund list: connected only by the issuing windows.
+    jet::Database ADOLeki;
+    jet::Dataset ADOQueryRejestrLekow;
+    jet::Database ADOLekiRefundacja;
+    jet::Dataset ADOQueryLekiRef;
+
+    enum class WynikPolaczenia { BrakPliku, Blad, Polaczono };
+    // Closes the connections, then opens the data file (schema check and upgrade included) and
+    // the register queries. Shows the program's message on a missing or unusable file. A
+    // connection whose register queries fail is closed again.
+    WynikPolaczenia PolaczZPlikiem(const QString& path);
+    // Opens the data file and runs the schema check; throws jet::DatabaseError. A file that is
+    // no data file (not SQLite, damaged, or another program's database) is refused.
+    void OtworzBaze(const QString& path);
+    // Closes the data-file connection, the drug-register connection and every query on them.
+    void ZamknijBaze();
+    // The schema check and upgrade, run on every opening of the data file.
+    void ADOBazaAfterConnect();
+
+    // Runs one statement on ADOQuery / ADOQuery2: opened as a select when `open`, executed
+    // otherwise. False on any error (the driver's text goes to standard error); the query is
+    // then closed. Values from outside reach SQL only through `params` (":name" placeholders).
+    bool WykonajSQL(const QString& sql, bool open, const ParametrySQL& params = {});
+    bool WykonajSQL2(const QString& sql, bool open, const ParametrySQL& params = {});
+    // Task dialog "Uwaga" with "Tak", "Nie", "Anuluj"; default "Nie" when domyslny is 1.
+    // True only for "Tak".
+    bool PytanieTakNie(const QString& pytanie, int domyslny);
+    void ListaSkrotowSwiadczeniodawcow(QStringList& lista);
+    void ListaGrupLekow(QStringList& lista);
+    void PodzielWierszCSV(const QString& wiersz, QChar separator, QStringList& lista);
+
+    // Display texts of the provider query's columns `kod` and `nazwa1` for one row.
+    static QString ADOQueryJednostkikodGetText(const jet::Dataset& ds, int row);
+    static QString ADOQueryJednostkinazwa1GetText(const jet::Dataset& ds, int row);
+
+    // Prescription sets in ZESTAWY_RECEPT.
+    bool ZestawIstnieje(const QString& pierwszy, const QString& ostatni);
+    bool WczytajZestawZBazy(int idz, _DaneRecepty& zestaw);
+    bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
+    bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, bool zachowaj, bool numery, bool swiadczeniodawca,
+                            bool lekarz);
+
+private:
+    bool m_aktualizacja = false; // the upgrade expects most statements to fail: don't log those
+    bool wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params);
+    void wypelnijZestaw(_DaneRecepty& z);
+};
+
+extern TDataModuleFak* DataModuleFak;
+
+// The base with a non-blank part appended after the separator and prefix.
+QString PolaczTeksty(const QString& baza, const QString& separator, const QString& prefiks, const QString& czesc);
+
+// The storage form of a set's number list in `recepty_lista` (comma text of the old string lists).
+QString ListaNaTekstPrzecinkowy(const QStringList& lista);
+QStringList TekstPrzecinkowyNaListe(const QString& tekst);
+
+// The SQL text of a literal: single quotes with inner quotes doubled.
+QString CytujSQL(const QString& tekst);

@@ -1,0 +1,82 @@
+#include "data/SchematBazy.h"
+
+const QStringList& ListaPolecenSchematu()
+{
+    static const QStringList lista = {
+    QStringLiteral("create table DANE_JEDNOSTKI (idj autoincrement not null primary key ,kod int, nazwa1 varchar(200), nazwa2 varchar(200), nazwa3 varchar(200) ,umowa varchar(200))"), // 1
+    QStringLiteral("alter table DANE_JEDNOSTKI add nazwa4 varchar(200), nazwa5 varchar(200)"), // 2
+    QStringLiteral("alter table DANE_JEDNOSTKI add nazwa6 varchar(200), nazwa7 varchar(200)"), // 3
+    QStringLiteral("alter table DANE_JEDNOSTKI add logo varchar(200)"), // 4
+    QStringLiteral("alter table DANE_JEDNOSTKI add logoSW varchar(200)"), // 5
+    QStringLiteral("alter table DANE_JEDNOSTKI add nazwa_skrot varchar(200)"), // 6
+    QStringLiteral("alter table DANE_JEDNOSTKI add DANE_SW_RTF memo"), // 7
+    QStringLiteral("alter table DANE_JEDNOSTKI add kod_miejsca varchar(200)"), // 8
+    QStringLiteral("alter table DANE_JEDNOSTKI add sw_drukuj_kodnfz integer"), // 9
+    QStringLiteral("alter table DANE_JEDNOSTKI add sw_drukuj_zakres integer"), // 10
+    QStringLiteral("create table ZESTAWY_RECEPT (idz autoincrement not null primary key ,sw_p varchar(200), sw_skrot varchar(200), sw_nazwa varchar(200), sw_linia1  varchar(200), sw_linia2  varchar(200), sw_linia3  varchar(200), sw_linia4  varchar(200), sw_linia5  varchar(200), sw_linia6  varchar(200), sw_drukuj integer, sw_regon varchar(20) ,lek_nazwa  varchar(200),lek_pwz  varchar(20), lek_pwzkod  varchar(50),lek_spec  varchar(50), lek_drukuj integer ,recepty_start  varchar(50),recepty_end  varchar(50), recepty_zakres  integer, recepty_puste  integer, recepty_ilosc integer, recepty_lista memo ,druk  integer,data_wpr date, data_druk date, status integer, uwagi varchar(200))"), // 11
+    QStringLiteral("alter table ZESTAWY_RECEPT add PacjentDane varchar(100),PacjentUlica varchar(100),PacjentAdres varchar(100),PacjentPESEL varchar(20),PacjentAdnotacja varchar(50)"), // 12
+    QStringLiteral("alter table ZESTAWY_RECEPT add sw_logo varchar(200)"), // 13
+    QStringLiteral("alter table ZESTAWY_RECEPT add lek_telefon varchar(100)"), // 14
+    QStringLiteral("alter table ZESTAWY_RECEPT add lek_spec_long varchar(200)"), // 15
+    QStringLiteral("alter table ZESTAWY_RECEPT add DANE_SW_RTF memo"), // 16
+    QStringLiteral("alter table ZESTAWY_RECEPT add sw_drukuj_regon integer"), // 17
+    QStringLiteral("alter table ZESTAWY_RECEPT add sw_drukuj_kodnfz integer"), // 18
+    QStringLiteral("create table LEKARZE (idl autoincrement not null primary key ,kodLekarza varchar(200), nazwa1 varchar(200), nazwa2 varchar(200),nazwa3 varchar(200), numer_umowy varchar(200))"), // 19
+    QStringLiteral("alter table LEKARZE add PodpisL1 varchar(200), PodpisL2 varchar(200)"), // 20
+    QStringLiteral("alter table LEKARZE add domyslnySwiad varchar(200)"), // 21
+    QStringLiteral("alter table LEKARZE add lek_telefon varchar(100)"), // 22
+    QStringLiteral("alter table LEKARZE add lek_drukuj_zakres integer"), // 23
+    QStringLiteral("create table D_SWIAD (ids autoincrement not null primary key ,Nazwa1 varchar(200), Nazwa2 varchar(200), Nazwa3 varchar(200),Nazwa4 varchar(200)  ,Nazwa5 varchar(200), Nazwa6 varchar(200), Pieczatka varchar(200),LekarzImie varchar(200)  ,LekarzaNaz varchar(200), LekarzPWZ varchar(200), LekarzSpecjalizacja varchar(200))"), // 24
+    QStringLiteral("create table D_PACJENT (idp autoincrement not null primary key ,imie varchar(200), nazwisko varchar(200), pesel varchar(200),data_ur varchar(200)  ,kod varchar(200), miejscowosc varchar(200), ulica varchar(200),numerDomu varchar(200)  ,mumerMieszkania varchar(200), telefon varchar(200), uprawnienia varchar(200) ,oddzialNFZ varchar(200), innyDokument varchar(200), proF logical, proA logical, przewlekle varchar(100), opis varchar(200))"), // 25
+    QStringLiteral("create table D_RECEPTA (idr autoincrement not null primary key ,id_pacjent integer , numer varchar(200), data date, proF logical, proA logical, przewlekle varchar(100), Realizacja logical ,data_realizacji date, uprawnienia varchar(200), oddzialNFZ varchar(200),druk logical, cykliczna logical , CONSTRAINT D_RECEPTA_PAC FOREIGN KEY (id_pacjent) REFERENCES D_PACJENT(idp) ON DELETE CASCADE)"), // 26
+    QStringLiteral("alter table D_RECEPTA add typRecepty varchar(20)"), // 27
+    QStringLiteral("create table D_LEKI (idl autoincrement not null primary key ,id_recepta integer , nazwa varchar(200), receptura logical ,Dawakowanie varchar(200), Postac varchar(200)  ,Dawka varchar(200), IloscWOpakowaniu varchar(200)  ,JednostkaMiary varchar(200), Ilosc varchar(200)  ,Tresc varchar(200) ,cCito logical, NieZamieniac logical  , CONSTRAINT D_LEKI_REC FOREIGN KEY (id_recepta) REFERENCES D_RECEPTA(idr) ON DELETE CASCADE)"), // 28
+    QStringLiteral("create table D_PULE (idpuli autoincrement not null primary key ,id_profil integer , numerP varchar(200), numerO varchar(200), numerB varchar(200), data date, aktywna logical  , CONSTRAINT D_PULE_PROFIL FOREIGN KEY (id_profil) REFERENCES D_SWIAD(ids) ON DELETE CASCADE)"), // 29
+    QStringLiteral("create table D_LEKI_BAZA (idbl autoincrement not null primary key  ,grupa varchar(100),nazwa varchar(200), receptura logical ,Dawakowanie varchar(200), Postac varchar(200)  ,Dawka varchar(200), IloscWOpakowaniu varchar(200)  ,JednostkaMiary varchar(200), Ilosc varchar(200)  ,Tresc memo)"), // 30
+    QStringLiteral("alter table D_LEKI_BAZA add odplatnosc varchar(100)"), // 31
+    QStringLiteral("alter table D_LEKI_BAZA add ean varchar(100)"), // 32
+    QStringLiteral("alter table D_SWIAD add ID_OU_SW varchar(50)"), // 33
+    QStringLiteral("alter table D_SWIAD add LekarzPokazDane integer"), // 34
+    QStringLiteral("alter table D_PULE add REC_LISTA memo"), // 35
+    QStringLiteral("alter table D_SWIAD add PROFIL_NAZWA varchar(50), PROFIL_NR varchar(10)"), // 36
+    QStringLiteral("select * from D_SWIAD"), // 37
+    QStringLiteral("alter table D_SWIAD add NAGLOWEK memo"), // 38
+    QStringLiteral("alter table D_SWIAD add PASS varchar(100)"), // 39
+    QStringLiteral("alter table D_SWIAD add logoBadanie varchar(200)"), // 40
+    QStringLiteral("alter table D_SWIAD add MSC varchar(200)"), // 41
+    QStringLiteral("alter table D_SWIAD add TYP_PROFILU integer"), // 42
+    QStringLiteral("alter table D_SWIAD add NIL_POKAZKODY integer"), // 43
+    QStringLiteral("alter table D_SWIAD add TYP_PROFILU_BEZNUMEROW integer"), // 44
+    QStringLiteral("alter table D_SWIAD add LekarzTelefon varchar(100)"), // 45
+    QStringLiteral("alter table D_SWIAD add DANE_SW_RTF memo"), // 46
+    QStringLiteral("alter table D_LEKI add odplatnosc varchar(100),psychotrop logical, calkowitaIloscSubstW varchar(50), calkowitaIloscSubstT varchar(200)"), // 47
+    QStringLiteral("alter table D_LEKI add DawkaJednorazowa varchar(200),DawkaDobowa  varchar(200)"), // 48
+    QStringLiteral("alter table D_LEKI add trescRecptury memo"), // 49
+    QStringLiteral(" update D_LEKI set trescRecptury=tresc"), // 50
+    QStringLiteral("create table D_BADANIA (idbad autoincrement not null primary key ,id_pacjent integer , typ integer,id_profil integer ,nazwa varchar(200), data date, opis memo, cena double , CONSTRAINT D_BADANIA_PAC FOREIGN KEY (id_pacjent) REFERENCES D_PACJENT(idp) ON DELETE CASCADE)"), // 51
+    QStringLiteral("create table D_BADANIA_TYP (idbadtyp autoincrement not null primary key ,id_profil integer , nazwaSkrot varchar(200), nazwa varchar(200), zdjecia logical, pole1 varchar(100), pole2 varchar(100), pole3 varchar(100), aktywne logical  , CONSTRAINT D_BADANIA_TYP_PROFIL FOREIGN KEY (id_profil) REFERENCES D_SWIAD(ids) ON DELETE CASCADE)"), // 52
+    QStringLiteral("alter table D_BADANIA_TYP add szablon memo,szablon_wnioski memo, pole4 varchar(100), pole5 varchar(100), pole6 varchar(100)"), // 53
+    QStringLiteral("alter table D_BADANIA add NOWY_TYP integer"), // 54
+    QStringLiteral("alter table D_BADANIA add NAZWA_WYDRUK varchar(200)"), // 55
+    QStringLiteral(" create table sl_opisy_form (id autoincrement not null primary key  , idst integer , pozycja integer, grupa varchar(200), kod varchar(200), nazwa memo, kolor integer,typ varchar(50))"), // 56
+    QStringLiteral("alter table D_SWIAD add receptaDrukWymiary varchar(10), receptaDrukZestaw varchar(100)"), // 57
+    QStringLiteral("alter table D_SWIAD add ereceptadane memo"), // 58
+    QStringLiteral("alter table D_PACJENT add panstwo varchar(200), poczta varchar(200), plec varchar(10)"), // 59
+    QStringLiteral("alter table D_PACJENT add inny_dokument_typ integer, inny_dokument_panstwo varchar(100), inny_dokument_numer varchar(100), upr_dokument_numer varchar(100)"), // 60
+    QStringLiteral("create table erecepty3 (ider autoincrement not null primary key ,id_pacjent integer, id_profil integer , data date, status varchar(100), idrecepty varchar(50), nrrecepty varchar(10), pin varchar(20), kluczPakiet varchar(100), KluczRecepty varchar(100), Klucz1 varchar(100), typ varchar(10), rodzaj varchar(20) ,data_realizacji date, tresc memo, nazwa varchar(200) , CONSTRAINT E_RECEPTA3_PAC FOREIGN KEY (id_pacjent) REFERENCES D_PACJENT(idp) ON DELETE CASCADE)"), // 61
+    QStringLiteral("create table eskierowania (ider autoincrement not null primary key ,id_pacjent integer, id_profil integer , data date, data_anulowania date, status varchar(100), numer varchar(50), pin varchar(20), klucz varchar(100) , tresc memo, nazwa varchar(200), nfz varchar(20), typ integer , CONSTRAINT eskierowania_pac FOREIGN KEY (id_pacjent) REFERENCES D_PACJENT(idp) ON DELETE CASCADE)"), // 62
+    };
+    return lista;
+}
+
+const QStringList& TabeleBazy()
+{
+    static const QStringList tabele = {
+        QStringLiteral("DANE_JEDNOSTKI"), QStringLiteral("ZESTAWY_RECEPT"), QStringLiteral("LEKARZE"),
+        QStringLiteral("D_SWIAD"), QStringLiteral("D_PACJENT"), QStringLiteral("D_RECEPTA"),
+        QStringLiteral("D_LEKI"), QStringLiteral("D_PULE"), QStringLiteral("D_LEKI_BAZA"),
+        QStringLiteral("D_BADANIA"), QStringLiteral("D_BADANIA_TYP"), QStringLiteral("sl_opisy_form"),
+        QStringLiteral("erecepty3"), QStringLiteral("eskierowania"),
+    };
+    return tabele;
+}

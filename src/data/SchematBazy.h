@@ -1,0 +1,14 @@
+// The data file's schema: the ordered list of create and alter statements that turns an empty
+// file into a complete one and brings an older one up to date (each statement may fail harmlessly).
+#pragma once
+
+#include <QStringList>
+
+// The 62 statements in execution order (index 0 is statement 1).
+const QStringList& ListaPolecenSchematu();
+
+// The probe run on every connection; when it fails the list above is run.
+inline const char* const ZapytanieSprawdzajaceSchemat = "select * from eskierowania where id_pacjent=-1234";
+
+// The fourteen tables of a data file.
+const QStringList& TabeleBazy();

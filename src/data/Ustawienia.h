@@ -1,0 +1,56 @@
+// The settings file "velsano.ini" and the process-wide settings variables, one per key,
+// named after the key. Read once at start-up, written back at a confirmed exit.
+#pragma once
+
+#include <QString>
+
+// Folders and paths set by the start-up sequence.
+extern QString gFolderProgramu;   // program folder, with a trailing "/"
+extern QString gFolderUstawien;   // per-user settings folder, with a trailing "/"
+extern QString gFolderDanych;     // data folder (documents + "velsano/"), with a trailing "/"
+extern QString gPlikINI;          // the settings file in use
+extern bool gUstawieniaLokalne;   // settings file next to the program (portable mode)
+extern QString gWersjaProgramu;   // "2.1.5.0"
+
+// [BazaDanych]
+extern QString DataFile;
+// [Ustawienia]
+extern int LastAkt;
+extern bool NowaWersjaCheck;
+extern int gFiltrZestawyData;
+// [Poczta]
+extern QString SMTPSerwer, SMTPUser, SMTPPass, SMTPOd, SMTPEmail;
+extern int SMTPPort;
+// [Recepta]
+extern QString ReceptyPath, ReceptyStopka, ReceptyStopka2, ReceptyPrefiksPWZ, ReceptyPrefiksTELEFON;
+extern bool ReceptyRamka, ReceptyWetKodKreskowy, ReceptyWetBezZielonegoPaska, ReceptyWetRpwRoz;
+extern bool DrukujPokwitowanie, AktualizacjaLekarz;
+extern int Skala;
+extern int ReceptyStosNowe, ReceptyDrukujOkladkeBloczka, gNumerujBloczkiINT, gRecDrukWysokosc;
+extern double gRecDrukSzerokosc, gRecDrukMargX, gRecDrukOdstep; // millimetres ("New" keys hold 1/100 mm)
+extern int gRecZwiekszRamkeDaneLekarza, gRecDrukMargY, gRecDrukOdstepStopka, gRecDrukRamkaPacjent;
+extern int gRecDrukSzerokoscOddzial, gRecDrukRamkaGorna, gRecDrukRamkaDolna, gRecDrukRamkaDataWystawienia;
+extern int gKolorDaneSw, gKolorDaneLek, gKolorDaneStopka;
+extern bool ReceptyElementyGraf, ReceptyDrukujPogrubioneLinie, ReceptyLiniePodzialow, CentrujNaglowek;
+extern int ReceptyLiczba;
+extern bool ReceptyDrukujONFZ, gReceptaDrukujPWZPodKodem, gKodPWZ_REGON_ZAKOD;
+extern int gWielkoscBloczka, gOdstepDrugiejLiniiRecept;
+extern bool gDrukujPESEL;
+extern int gStopkaFont, gLiniaPrzerywanaWysokosc, WysokoscPolaLeku2021, WysokoscPolaLekuOdstep, gOdstepRegon;
+// [Wydruk]
+extern QString DrukarkaNazwa;
+extern int gRecDrukUkladKartki, gRecDrukAlignV, gRecDrukAlignH, gRecDrukIloscRecept, gRecDrukRamka;
+extern bool gRecDrukPeselKod;
+
+// Reads every key from gPlikINI into the variables; a missing or unreadable file gives the defaults.
+void WczytajUstawienia();
+// Writes [Ustawienia], [Poczta], [Recepta] and [Wydruk]. Stops at the first key that cannot be
+// written and returns false (the keys already written keep their new values).
+bool ZapiszUstawienia();
+// Puts every variable back to the value it has before the first reading (zero, false, empty).
+void WyczyscUstawienia();
+
+// The two keys written the moment they change.
+bool ZapiszDataFile(const QString& path);                 // [BazaDanych] DataFile
+int WczytajTerminAktualizacji();                           // [Aktualizacja] Sprawdz, day number, 0 = none
+bool ZapiszTerminAktualizacji(int dayNumber);

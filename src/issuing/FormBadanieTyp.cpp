@@ -1,0 +1,8 @@
+#include "issuing/FormBadanieTyp.h"
+
+TFormBadanieTyp* FormBadanieTyp = nullptr;
+
+TFormBadanieTyp::TFormBadanieTyp(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,8 @@
+#include "issuing/FormDrukowanieRecept.h"
+
+TFormDrukowanieRecept* FormDrukowanieRecept = nullptr;
+
+TFormDrukowanieRecept::TFormDrukowanieRecept(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,8 @@
+#include "issuing/FormImportCSV.h"
+
+TFormImportCSV* FormImportCSV = nullptr;
+
+TFormImportCSV::TFormImportCSV(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,8 @@
+#include "issuing/FormLekDodaj.h"
+
+TFormLekDodaj* FormLekDodaj = nullptr;
+
+TFormLekDodaj::TFormLekDodaj(QWidget* parent)
+    : QDialog(parent)
+{
+}

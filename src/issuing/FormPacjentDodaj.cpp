@@ -1,0 +1,8 @@
+#include "issuing/FormPacjentDodaj.h"
+
+TFormPacjentDodaj* FormPacjentDodaj = nullptr;
+
+TFormPacjentDodaj::TFormPacjentDodaj(QWidget* parent)
+    : QDialog(parent)
+{
+}

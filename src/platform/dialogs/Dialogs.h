@@ -1,0 +1,69 @@
+// The one seam for everything modal: message boxes, questions, the task dialog,
+// file and folder dialogs and modal windows. Tests install a Responder instead of real dialogs.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+class QWidget;
+class QDialog;
+
+namespace dialogs {
+
+enum class Kind {
+    Message,    // plain message box, caption = application title, OK
+    Error,      // error box with its own caption
+    Question,   // Yes / No / Cancel, caption given (usually "Uwaga")
+    Task,       // task dialog with custom buttons and a chosen default
+    OpenFile,
+    SaveFile,
+    Folder,
+    Modal       // a window shown modally
+};
+
+enum Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+struct Request {
+    Kind kind = Kind::Message;
+    QString caption;
+    QString text;          // message text, question, or the file dialog's title
+    QStringList buttons;   // task dialog buttons
+    int defaultButton = 0; // task dialog: index of the default button; question: default Answer
+    QString filter;        // file dialogs
+    QString defaultSuffix; // file dialogs
+    QString directory;     // file dialogs: start folder
+    QDialog* window = nullptr; // Modal
+};
+
+// Answer to one request. Message/Error: ignored. Question: an Answer. Task: index of the button
+// chosen (-1 = closed). OpenFile/SaveFile/Folder: the path, empty = cancelled. Modal: the result code.
+class Responder {
+public:
+    virtual ~Responder() = default;
+    virtual QVariant respond(const Request& request) = 0;
+};
+
+// nullptr puts the real dialogs back.
+void setResponder(Responder* responder);
+Responder* responder();
+
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
+
+void message(const QString& text);
+void error(const QString& text, const QString& caption);
+// Yes/No/Cancel box; returns Yes, No or Cancel (closing the box counts as Cancel).
+int question(const QString& text, const QString& caption = QStringLiteral("Uwaga"), int defaultAnswer = Yes);
+// Task dialog with custom buttons; returns the index of the chosen button, -1 when closed otherwise.
+int task(const QString& title, const QString& text, const QStringList& buttons, int defaultIndex);
+QString openFile(const QString& title, const QString& filter, const QString& directory = {},
+                 const QString& defaultSuffix = {});
+QString saveFile(const QString& title, const QString& filter, const QString& directory = {},
+                 const QString& defaultSuffix = {});
+QString pickFolder(const QString& title, const QString& directory = {});
+// Shows the window modally and returns its result code (QDialog::done value).
+int execModal(QDialog* window);
+
+} // namespace dialogs

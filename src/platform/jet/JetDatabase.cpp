@@ -1,0 +1,194 @@
+// Opening, creating and writing the SQLite data file through Qt Sql.
+#include "platform/jet/JetDatabase.h"
+
+#include "platform/jet/JetFunctions.h"
+#include "platform/jet/JetSql.h"
+#include "platform/jet/JetStatements.h"
+
+#include <QAtomicInteger>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+namespace jet {
+
+namespace {
+
+QAtomicInteger<quint64> gConnectionCounter;
+
+const QByteArray kHeader("SQLite format 3\0", 16);
+
+// Why a file is not an SQLite data file, or "" when its header is right.
+QString headerProblem(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read the data file %1: %2").arg(path, f.errorString());
+    if (f.read(16) != kHeader)
+        return QStringLiteral("the file %1 is not a data file (not an SQLite database)").arg(path);
+    return {};
+}
+
+QString errorText(const QSqlError& e)
+{
+    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
+}
+
+} // namespace
+
+sqlite3* sqliteHandle(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+void runStatements(QSqlDatabase& db, const QStringList& statements, const Bindings& bindings)
+{
+    auto run = [&](const QString& sql) {
+        QSqlQuery q(db);
+        if (!q.prepare(sql))
+            throw DatabaseError(errorText(q.lastError()));
+        bindNamed(q, sql, bindings);
+        if (!q.exec())
+            throw DatabaseError(errorText(q.lastError()));
+    };
+    if (statements.size() == 1) {
+        run(statements.first());
+        return;
+    }
+    // A savepoint works both alone and inside a transaction the caller began.
+    run(QStringLiteral("savepoint jet_statement"));
+    try {
+        for (const QString& s : statements)
+            run(s);
+    } catch (...) {
+        QSqlQuery undo(db);
+        undo.exec(QStringLiteral("rollback to jet_statement"));
+        undo.exec(QStringLiteral("release jet_statement"));
+        throw;
+    }
+    run(QStringLiteral("release jet_statement"));
+}
+
+Database::Database() = default;
+
+Database::~Database() { close(); }
+
+void Database::open(const QString& path)
+{
+    close();
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw DatabaseError(QStringLiteral("the data file %1 does not exist").arg(path));
+    if (!info.isFile())
+        throw DatabaseError(QStringLiteral("%1 is not a file").arg(path));
+    if (const QString problem = headerProblem(path); !problem.isEmpty())
+        throw DatabaseError(problem);
+
+    m_name = QStringLiteral("jet-%1").arg(gConnectionCounter.fetchAndAddRelaxed(1));
+    m_path = path;
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    // mode=rw: SQLite itself must not create the file should it vanish after the check above.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    m_db.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)
+                         + QStringLiteral("?mode=rw"));
+
+    auto fail = [&](const QString& why) {
+        close();
+        throw DatabaseError(QStringLiteral("cannot open the data file %1: %2").arg(path, why));
+    };
+    if (!m_db.open())
+        fail(errorText(m_db.lastError()));
+    sqlite3* handle = sqliteHandle(m_db);
+    if (!handle)
+        fail(QStringLiteral("the SQLite driver gives no handle"));
+    if (const QString e = functions::install(handle); !e.isEmpty())
+        fail(e);
+
+    {
+        QSqlQuery q(m_db);
+        // Cheap reads that fail on a damaged file: the header fields and the whole schema.
+        if (!q.exec(QStringLiteral("pragma schema_version")) || !q.next())
+            fail(errorText(q.lastError()));
+        if (!q.exec(QStringLiteral("select count(*) from sqlite_master")) || !q.next())
+            fail(errorText(q.lastError()));
+        if (!q.exec(QStringLiteral("pragma page_size")) || !q.next())
+            fail(errorText(q.lastError()));
+        const qint64 pageSize = q.value(0).toLongLong();
+        if (!q.exec(QStringLiteral("pragma page_count")) || !q.next())
+            fail(errorText(q.lastError()));
+        const qint64 pages = q.value(0).toLongLong();
+        if (!q.exec(QStringLiteral("pragma journal_mode")) || !q.next())
+            fail(errorText(q.lastError()));
+        const bool wal = q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+        // A truncated copy: the header counts more pages than the file holds.
+        if (!wal && QFileInfo(path).size() < pageSize * pages)
+            fail(QStringLiteral("the file is truncated (database disk image is malformed)"));
+        if (!q.exec(QStringLiteral("pragma foreign_keys=ON")))
+            fail(errorText(q.lastError()));
+    }
+}
+
+void Database::close()
+{
+    if (m_name.isEmpty())
+        return;
+    if (m_db.isOpen())
+        m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+    m_name.clear();
+}
+
+bool Database::isOpen() const { return !m_name.isEmpty() && m_db.isOpen(); }
+
+void Database::createEmpty(const QString& path)
+{
+    QFile file(path);
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+        throw DatabaseError(QStringLiteral("the file %1 exists already").arg(path));
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
+        throw DatabaseError(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
+    file.close();
+
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    QString error;
+    if (rc == SQLITE_OK) {
+        // An empty file has no header yet; a committed change writes one.
+        char* msg = nullptr;
+        rc = sqlite3_exec(db, "create table jet_new(x); drop table jet_new;", nullptr, nullptr, &msg);
+        if (rc != SQLITE_OK)
+            error = QString::fromUtf8(msg ? msg : sqlite3_errstr(rc));
+        sqlite3_free(msg);
+    } else {
+        error = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    }
+    sqlite3_close(db);
+    if (!error.isEmpty()) {
+        QFile::remove(path);
+        throw DatabaseError(QStringLiteral("cannot create %1: %2").arg(path, error));
+    }
+    QFile::setPermissions(path, ownerOnly); // whatever the umask left
+}
+
+void Database::execute(const QString& jetSql)
+{
+    if (!isOpen())
+        throw DatabaseError(QStringLiteral("the data file is not open"));
+    runStatements(m_db, translate(jetSql), {});
+}
+
+bool Database::transaction() { return m_db.transaction(); }
+bool Database::commit() { return m_db.commit(); }
+bool Database::rollback() { return m_db.rollback(); }
+
+} // namespace jet

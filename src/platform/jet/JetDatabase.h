@@ -1,0 +1,53 @@
+// The data file: one SQLite file that speaks the Access (Jet) SQL dialect of the program.
+// Statements are translated (JetSql.h) and run through Qt Sql; foreign keys and the Polish
+// case-insensitive collation and LIKE are installed on every connection.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <stdexcept>
+
+namespace jet {
+
+// Raised by datasets for errors the callers do not catch themselves (missing column,
+// failed post), and by Database::open. what() is the driver's text.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing SQLite file. A missing file is never created; a file that is not an
+    // SQLite database (or is damaged) is refused. Throws DatabaseError with the reason.
+    void open(const QString& path);
+    void close();
+    bool isOpen() const;
+    QString path() const { return m_path; }
+
+    // Creates a new empty SQLite data file (readable and writable by its owner only).
+    // Fails when the file exists. Throws DatabaseError.
+    static void createEmpty(const QString& path);
+
+    // Runs one Jet statement that returns no rows. Throws DatabaseError.
+    void execute(const QString& jetSql);
+
+    bool transaction();
+    bool commit();
+    bool rollback();
+
+    QSqlDatabase& connection() { return m_db; }
+
+private:
+    QString m_name;
+    QString m_path;
+    QSqlDatabase m_db;
+};
+
+} // namespace jet

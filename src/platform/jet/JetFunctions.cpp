@@ -1,0 +1,169 @@
+// Polish collation and case-insensitive LIKE for SQLite, on ICU through QCollator.
+#include "platform/jet/JetFunctions.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace jet::functions {
+
+namespace {
+
+class PolishOrder {
+public:
+    PolishOrder() : m_collator(QLocale(QLocale::Polish, QLocale::Poland))
+    {
+        m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+        m_collator.setNumericMode(false);
+        m_collator.setIgnorePunctuation(false);
+    }
+
+    int compare(const QString& a, const QString& b) const
+    {
+        const int r = m_collator.compare(a, b);
+        if (r != 0)
+            return r < 0 ? -1 : 1;
+        // ICU also calls some different texts equal (ignorable characters, accents beyond
+        // Polish letters at this strength): order those by their case-folded text so that only
+        // texts equal ignoring case compare equal and the order stays total.
+        const int f = a.toCaseFolded().compare(b.toCaseFolded());
+        return f < 0 ? -1 : (f > 0 ? 1 : 0);
+    }
+
+private:
+    QCollator m_collator;
+};
+
+QString textOf(sqlite3_value* v)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QString::fromUtf8(p, sqlite3_value_bytes(v));
+}
+
+int collate(void* ctx, int n1, const void* p1, int n2, const void* p2)
+{
+    const auto* order = static_cast<const PolishOrder*>(ctx);
+    return order->compare(QString::fromUtf8(static_cast<const char*>(p1), n1),
+                          QString::fromUtf8(static_cast<const char*>(p2), n2));
+}
+
+void destroyOrder(void* ctx) { delete static_cast<PolishOrder*>(ctx); }
+
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    }
+    QString escape;
+    if (argc == 3) {
+        escape = textOf(argv[2]);
+        if (escape.toUcs4().size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+    }
+    sqlite3_result_int(ctx, like(textOf(argv[0]), textOf(argv[1]), escape) ? 1 : 0);
+}
+
+void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const bool upper = sqlite3_user_data(ctx) != nullptr;
+    const QString s = textOf(argv[0]);
+    const QByteArray out = (upper ? s.toUpper() : s.toLower()).toUtf8();
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+int comparePolish(const QString& a, const QString& b)
+{
+    static thread_local const PolishOrder order;
+    return order.compare(a, b);
+}
+
+bool like(const QString& pattern, const QString& text, const QString& escape)
+{
+    enum Kind { Literal, One, Many };
+    struct Part {
+        Kind kind;
+        char32_t ch;
+    };
+    const QList<uint> p = pattern.toCaseFolded().toUcs4();
+    const QList<uint> s = text.toCaseFolded().toUcs4();
+    const QList<uint> e = escape.toCaseFolded().toUcs4();
+    const bool hasEscape = e.size() == 1;
+
+    std::vector<Part> parts;
+    parts.reserve(size_t(p.size()));
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        const char32_t c = p[i];
+        if (hasEscape && c == e[0] && i + 1 < p.size())
+            parts.push_back({Literal, char32_t(p[++i])});
+        else if (c == U'%')
+            parts.push_back({Many, 0});
+        else if (c == U'_')
+            parts.push_back({One, 0});
+        else
+            parts.push_back({Literal, c});
+    }
+
+    // Wildcard match that backtracks only to the last '%': linear enough for our texts.
+    size_t pi = 0, si = 0, starP = size_t(-1), starS = 0;
+    const size_t pn = parts.size(), sn = size_t(s.size());
+    while (si < sn) {
+        if (pi < pn && (parts[pi].kind == One || (parts[pi].kind == Literal && parts[pi].ch == s[qsizetype(si)]))) {
+            ++pi;
+            ++si;
+        } else if (pi < pn && parts[pi].kind == Many) {
+            starP = pi++;
+            starS = si;
+        } else if (starP != size_t(-1)) {
+            pi = starP + 1;
+            si = ++starS;
+        } else {
+            return false;
+        }
+    }
+    while (pi < pn && parts[pi].kind == Many)
+        ++pi;
+    return pi == pn;
+}
+
+QString install(sqlite3* handle)
+{
+    auto* order = new PolishOrder;
+    int rc = sqlite3_create_collation_v2(handle, "PL", SQLITE_UTF8, order, collate, destroyOrder);
+    if (rc != SQLITE_OK) {
+        delete order; // not taken over on failure
+        return QString::fromUtf8(sqlite3_errmsg(handle));
+    }
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    static int upperTag = 1;
+    for (int args : {2, 3}) {
+        rc = sqlite3_create_function_v2(handle, "like", args, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return QString::fromUtf8(sqlite3_errmsg(handle));
+    }
+    const struct {
+        const char* name;
+        void* upper;
+    } caseFunctions[] = {{"upper", &upperTag}, {"lower", nullptr}, {"ucase", &upperTag}, {"lcase", nullptr}};
+    for (const auto& f : caseFunctions) {
+        rc = sqlite3_create_function_v2(handle, f.name, 1, flags, f.upper, caseFunction, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return QString::fromUtf8(sqlite3_errmsg(handle));
+    }
+    return {};
+}
+
+} // namespace jet::functions

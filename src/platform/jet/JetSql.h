@@ -1,0 +1,16 @@
+// Translation of the Access (Jet) SQL dialect into SQLite.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace jet {
+
+// Translates one Jet statement into one or more SQLite statements that run in order
+// (a multi-column "alter table T add a t1, b t2" becomes one "add column" each; the caller
+// runs them in one transaction). Handles "autoincrement not null primary key",
+// memo/logical/date/double/int types, #MM-dd-yyyy# date literals, True/False,
+// and passes everything else through unchanged.
+QStringList translate(const QString& jetSql);
+
+} // namespace jet

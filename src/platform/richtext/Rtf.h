@@ -1,0 +1,32 @@
+// RTF reading and writing on QTextDocument, and drawing a document into a rectangle:
+// the provider's stamp is kept as RTF (also as written by Windows rich-edit and word processors).
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QTextDocument;
+
+namespace richtext {
+
+// True when the text starts (after blanks) with "{\rtf".
+bool isRtf(const QString& text);
+
+// Reads RTF into the document (replacing its content). Never crashes or hangs on broken input:
+// keeps what it could read. Text that is not RTF is loaded as plain text.
+void readRtf(const QString& rtf, QTextDocument* doc);
+
+// Writes the document as RTF that readRtf (and Windows rich-edit) reads back the same.
+QString toRtf(const QTextDocument* doc);
+
+// The text content, paragraphs joined by "\n".
+QString toPlainText(const QString& rtfOrPlain);
+
+// Draws the document into the rectangle (device coordinates of the painter, e.g. printer dots),
+// text wrapped to the rectangle's width and clipped to it; the document's font sizes in points are
+// converted to the painter device's resolution so the same block looks the same on screen, in a PDF
+// and on paper.
+void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* doc);
+
+} // namespace richtext

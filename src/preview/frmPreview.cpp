@@ -1,0 +1,8 @@
+#include "preview/frmPreview.h"
+
+TfrmPreview* frmPreview = nullptr;
+
+TfrmPreview::TfrmPreview(QWidget* parent)
+    : QDialog(parent)
+{
+}

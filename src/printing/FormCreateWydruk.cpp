@@ -1,0 +1,8 @@
+#include "printing/FormCreateWydruk.h"
+
+TFormCreateWydruk* FormCreateWydruk = nullptr;
+
+TFormCreateWydruk::TFormCreateWydruk(QWidget* parent)
+    : QDialog(parent)
+{
+}

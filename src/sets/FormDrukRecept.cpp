@@ -1,0 +1,8 @@
+#include "sets/FormDrukRecept.h"
+
+TFormDrukRecept* FormDrukRecept = nullptr;
+
+TFormDrukRecept::TFormDrukRecept(QWidget* parent)
+    : QDialog(parent)
+{
+}

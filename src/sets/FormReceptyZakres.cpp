@@ -1,0 +1,8 @@
+#include "sets/FormReceptyZakres.h"
+
+TFormReceptyZakres* FormReceptyZakres = nullptr;
+
+TFormReceptyZakres::TFormReceptyZakres(QWidget* parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,103 @@
+// Prescription-number rules: prefix, check digit, range count, offset and set expansion.
+#include "sets/NumeryRecepty.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr qint64 MaksCzescBiezaca = 999999999999LL;
+
+// The body of a full 22-character number; any other text is taken as a body already.
+QString cialoNumeru(const QString& tekst)
+{
+    return tekst.size() == 22 ? tekst.mid(2) : tekst;
+}
+
+// The running part of a body, or -1 when it is missing or holds anything but digits.
+qint64 czescBiezaca(const QString& cialo)
+{
+    const QString kawalek = cialo.mid(6, 12);
+    if (kawalek.isEmpty())
+        return -1;
+    qint64 wartosc = 0;
+    for (const QChar c : kawalek) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        wartosc = wartosc * 10 + (c.unicode() - u'0');
+    }
+    return wartosc;
+}
+
+} // namespace
+
+QString KodOddzialuZNumeru(const QString& numer)
+{
+    return numer.size() == 22 ? numer.left(2) : QString();
+}
+
+QString CyfraKontrolnaRecepty(const QString& cyfry)
+{
+    static constexpr int wagi[4] = {7, 9, 1, 3};
+    int suma = 0;
+    for (qsizetype i = 0; i < cyfry.size(); ++i) {
+        const QChar c = cyfry.at(i);
+        const int v = (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0;
+        suma += v * wagi[i % 4];
+    }
+    return QString(QChar(u'0' + suma % 10));
+}
+
+int LiczbaNumerowWZakresie(const QString& pierwszy, const QString& ostatni)
+{
+    const qint64 a = czescBiezaca(cialoNumeru(pierwszy));
+    const qint64 b = czescBiezaca(cialoNumeru(ostatni));
+    if (a < 0 || b < 0 || b < a)
+        return 0;
+    const qint64 ile = b - a + 1;
+    return ile > std::numeric_limits<int>::max() ? 0 : int(ile);
+}
+
+QString DodajDoNumeru(const QString& cialo, int przesuniecie)
+{
+    QString wynik = cialo;
+    if (wynik.size() < 18)
+        wynik = wynik.leftJustified(18, u'0');
+    qint64 r = 0;
+    for (int i = 6; i < 18; ++i) {
+        const QChar c = wynik.at(i);
+        r = r * 10 + ((c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0);
+    }
+    const qint64 s = std::clamp<qint64>(r + qint64(przesuniecie), 0, MaksCzescBiezaca);
+    wynik.replace(6, 12, QString::number(s).rightJustified(12, u'0'));
+    return wynik;
+}
+
+void GenerujNumeryZestawu(_DaneRecepty& zestaw)
+{
+    if (!zestaw.recepty_zakres)
+        return;
+
+    const int rodzaj = zestaw.recepty_puste;
+    const bool weterynaryjny = rodzaj == RodzajZestawu::WetRp || rodzaj == RodzajZestawu::WetRpw;
+    const QString pierwszy = zestaw.recepty_start.size() == 22 ? zestaw.recepty_start.mid(2, 19) : QString();
+    const QString ostatni = zestaw.recepty_end.size() == 22 ? zestaw.recepty_end.mid(2, 19) : QString();
+    const QString prefiks = KodOddzialuZNumeru(zestaw.recepty_start);
+
+    zestaw.recepty_lista.clear();
+    if (rodzaj == RodzajZestawu::Kodowane || weterynaryjny) {
+        const int n = rodzaj == RodzajZestawu::Kodowane ? LiczbaNumerowWZakresie(pierwszy, ostatni)
+                                                        : zestaw.recepty_ilosc;
+        // Without a first number there is nothing to count up from.
+        if (pierwszy.isEmpty() || n <= 0)
+            return;
+        zestaw.recepty_lista.reserve(n);
+        for (int k = 0; k < n; ++k) {
+            const QString numer = prefiks + DodajDoNumeru(pierwszy, k);
+            zestaw.recepty_lista.append(numer + CyfraKontrolnaRecepty(numer));
+        }
+    } else {
+        for (int k = 0; k < zestaw.recepty_ilosc; ++k)
+            zestaw.recepty_lista.append(NumerNiekodowany);
+    }
+}

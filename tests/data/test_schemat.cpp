@@ -1,0 +1,291 @@
+// The data file: template contents, connection, refusal of foreign files and the upgrade of older files.
+#include "data/DataModuleFak.h"
+#include "data/SchematBazy.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <map>
+
+namespace {
+
+// Columns of a table as SQLite sees them, in order.
+QStringList kolumny(jet::Database& db, const QString& tabela)
+{
+    QStringList out;
+    QSqlQuery q(db.connection());
+    q.exec(QStringLiteral("pragma table_info(%1)").arg(tabela));
+    while (q.next())
+        out << q.value(1).toString();
+    return out;
+}
+
+QStringList tabele(jet::Database& db)
+{
+    QStringList out;
+    QSqlQuery q(db.connection());
+    q.exec(QStringLiteral("select name from sqlite_master where type='table' and name not like 'sqlite%' order by name"));
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+const std::map<QString, QStringList>& oczekiwaneKolumny()
+{
+    static const std::map<QString, QStringList> m = {
+        {"DANE_JEDNOSTKI", QString("idj kod nazwa1 nazwa2 nazwa3 umowa nazwa4 nazwa5 nazwa6 nazwa7 logo logoSW nazwa_skrot "
+                                   "DANE_SW_RTF kod_miejsca sw_drukuj_kodnfz sw_drukuj_zakres").split(' ')},
+        {"ZESTAWY_RECEPT", QString("idz sw_p sw_skrot sw_nazwa sw_linia1 sw_linia2 sw_linia3 sw_linia4 sw_linia5 sw_linia6 "
+                                   "sw_drukuj sw_regon lek_nazwa lek_pwz lek_pwzkod lek_spec lek_drukuj recepty_start "
+                                   "recepty_end recepty_zakres recepty_puste recepty_ilosc recepty_lista druk data_wpr "
+                                   "data_druk status uwagi PacjentDane PacjentUlica PacjentAdres PacjentPESEL "
+                                   "PacjentAdnotacja sw_logo lek_telefon lek_spec_long DANE_SW_RTF sw_drukuj_regon "
+                                   "sw_drukuj_kodnfz").split(' ')},
+        {"LEKARZE", QString("idl kodLekarza nazwa1 nazwa2 nazwa3 numer_umowy PodpisL1 PodpisL2 domyslnySwiad lek_telefon "
+                            "lek_drukuj_zakres").split(' ')},
+        {"D_PULE", QString("idpuli id_profil numerP numerO numerB data aktywna REC_LISTA").split(' ')},
+        {"D_SWIAD", QString("ids Nazwa1 Nazwa2 Nazwa3 Nazwa4 Nazwa5 Nazwa6 Pieczatka LekarzImie LekarzaNaz LekarzPWZ "
+                            "LekarzSpecjalizacja ID_OU_SW LekarzPokazDane PROFIL_NAZWA PROFIL_NR NAGLOWEK PASS logoBadanie "
+                            "MSC TYP_PROFILU NIL_POKAZKODY TYP_PROFILU_BEZNUMEROW LekarzTelefon DANE_SW_RTF "
+                            "receptaDrukWymiary receptaDrukZestaw ereceptadane").split(' ')},
+        {"D_PACJENT", QString("idp imie nazwisko pesel data_ur kod miejscowosc ulica numerDomu mumerMieszkania telefon "
+                              "uprawnienia oddzialNFZ innyDokument proF proA przewlekle opis panstwo poczta plec "
+                              "inny_dokument_typ inny_dokument_panstwo inny_dokument_numer upr_dokument_numer").split(' ')},
+        {"D_RECEPTA", QString("idr id_pacjent numer data proF proA przewlekle Realizacja data_realizacji uprawnienia "
+                              "oddzialNFZ druk cykliczna typRecepty").split(' ')},
+        {"D_LEKI", QString("idl id_recepta nazwa receptura Dawakowanie Postac Dawka IloscWOpakowaniu JednostkaMiary Ilosc "
+                           "Tresc cCito NieZamieniac odplatnosc psychotrop calkowitaIloscSubstW calkowitaIloscSubstT "
+                           "DawkaJednorazowa DawkaDobowa trescRecptury").split(' ')},
+        {"D_LEKI_BAZA", QString("idbl grupa nazwa receptura Dawakowanie Postac Dawka IloscWOpakowaniu JednostkaMiary Ilosc "
+                                "Tresc odplatnosc ean").split(' ')},
+        {"D_BADANIA", QString("idbad id_pacjent typ id_profil nazwa data opis cena NOWY_TYP NAZWA_WYDRUK").split(' ')},
+        {"D_BADANIA_TYP", QString("idbadtyp id_profil nazwaSkrot nazwa zdjecia pole1 pole2 pole3 aktywne szablon "
+                                  "szablon_wnioski pole4 pole5 pole6").split(' ')},
+        {"sl_opisy_form", QString("id idst pozycja grupa kod nazwa kolor typ").split(' ')},
+        {"erecepty3", QString("ider id_pacjent id_profil data status idrecepty nrrecepty pin kluczPakiet KluczRecepty "
+                              "Klucz1 typ rodzaj data_realizacji tresc nazwa").split(' ')},
+        {"eskierowania", QString("ider id_pacjent id_profil data data_anulowania status numer pin klucz tresc nazwa nfz "
+                                 "typ").split(' ')},
+    };
+    return m;
+}
+
+class Schemat : public ::testing::Test {
+protected:
+    TDataModuleFak dm;
+};
+
+TEST_F(Schemat, TemplateHoldsTheWholeSchemaAndNeedsNoUpgrade)
+{
+    const QString plik = testenv::copyTemplate();
+    // No upgrade message: the responder fails the test on any dialog.
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    QStringList oczekiwane;
+    for (const auto& [t, k] : oczekiwaneKolumny())
+        oczekiwane << t;
+    QStringList jest = tabele(dm.ADOBaza);
+    oczekiwane.sort(Qt::CaseInsensitive);
+    jest.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(jest, oczekiwane);
+    for (const auto& [t, k] : oczekiwaneKolumny())
+        EXPECT_EQ(kolumny(dm.ADOBaza, t), k) << t.toStdString();
+
+    // Every foreign key cascades.
+    const std::vector<std::pair<QString, QString>> klucze = {
+        {"D_RECEPTA", "D_PACJENT"}, {"D_LEKI", "D_RECEPTA"}, {"D_PULE", "D_SWIAD"}, {"D_BADANIA", "D_PACJENT"},
+        {"D_BADANIA_TYP", "D_SWIAD"}, {"erecepty3", "D_PACJENT"}, {"eskierowania", "D_PACJENT"}};
+    for (const auto& [tabela, cel] : klucze) {
+        QSqlQuery q(dm.ADOBaza.connection());
+        ASSERT_TRUE(q.exec(QStringLiteral("pragma foreign_key_list(%1)").arg(tabela)));
+        ASSERT_TRUE(q.next()) << tabela.toStdString();
+        EXPECT_EQ(q.record().value("table").toString(), cel);
+        EXPECT_EQ(q.record().value("on_delete").toString().toUpper(), QStringLiteral("CASCADE"));
+    }
+    // ... and the cascade works: a patient's prescriptions and their drug lines go with the patient.
+    ASSERT_TRUE(dm.WykonajSQL("insert into D_PACJENT (imie) values ('Jan')", false));
+    ASSERT_TRUE(dm.WykonajSQL("insert into D_RECEPTA (id_pacjent, numer) values (1, 'x')", false));
+    ASSERT_TRUE(dm.WykonajSQL("insert into D_LEKI (id_recepta, nazwa) values (1, 'lek')", false));
+    ASSERT_TRUE(dm.WykonajSQL("delete from D_PACJENT where idp=1", false));
+    ASSERT_TRUE(dm.WykonajSQL("select * from D_LEKI", true));
+    EXPECT_TRUE(dm.ADOQuery.isEmpty());
+}
+
+TEST_F(Schemat, TemplateIsReadableByItsOwnerOnly)
+{
+    const QFileInfo fi(testenv::binDir() + QStringLiteral("/tempdb"));
+    ASSERT_TRUE(fi.exists());
+    EXPECT_EQ(fi.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                  QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+}
+
+TEST_F(Schemat, EmptyDatabaseIsUpgradedWithTheMessage)
+{
+    const QString plik = testenv::path(QStringLiteral("pusta.rec"));
+    jet::Database::createEmpty(plik);
+    testenv::dialogs().expectMessage();
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    EXPECT_EQ(testenv::dialogs().texts(),
+              QStringList{"Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć"});
+    EXPECT_EQ(tabele(dm.ADOBaza).size(), 14);
+    EXPECT_TRUE(dm.WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true));
+}
+
+TEST_F(Schemat, OlderFileIsBroughtUpToDate)
+{
+    // An older file: eskierowania missing, D_SWIAD without the profile columns and with three rows,
+    // D_LEKI without trescRecptury, DANE_JEDNOSTKI without its later columns.
+    const QString plik = testenv::path(QStringLiteral("stara.rec"));
+    jet::Database::createEmpty(plik);
+    {
+        jet::Database db;
+        db.open(plik);
+        const QStringList& lista = ListaPolecenSchematu();
+        for (int krok : {1, 11, 19, 24, 25, 26, 28}) // a subset of the create statements only
+            db.execute(lista[krok - 1]);
+        db.execute("insert into D_SWIAD (Nazwa1) values ('a')");
+        db.execute("insert into D_SWIAD (Nazwa1) values ('b')");
+        db.execute("insert into D_SWIAD (Nazwa1) values ('c')");
+        db.execute("insert into D_PACJENT (imie) values ('Ewa')");
+        db.execute("insert into D_RECEPTA (id_pacjent) values (1)");
+        db.execute("insert into D_LEKI (id_recepta, Tresc) values (1, 'Rp. Aqua')");
+        db.execute("insert into D_LEKI (id_recepta, Tresc) values (1, 'Łódź')");
+        db.close();
+    }
+    testenv::dialogs().expectMessage();
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    for (const auto& [t, k] : oczekiwaneKolumny())
+        EXPECT_EQ(kolumny(dm.ADOBaza, t), k) << t.toStdString();
+
+    ASSERT_TRUE(dm.WykonajSQL("select * from D_SWIAD where PROFIL_NR='1' and PROFIL_NAZWA='profil 1'", true));
+    EXPECT_EQ(dm.ADOQuery.recordCount(), 1);
+    ASSERT_TRUE(dm.WykonajSQL("select * from D_SWIAD where PROFIL_NR is null", true));
+    EXPECT_EQ(dm.ADOQuery.recordCount(), 2);
+    ASSERT_TRUE(dm.WykonajSQL("select * from D_LEKI order by idl", true));
+    for (; !dm.ADOQuery.eof(); dm.ADOQuery.next())
+        EXPECT_EQ(dm.ADOQuery.asString("trescRecptury"), dm.ADOQuery.asString("Tresc"));
+
+    // A second connection finds a current file: no message, nothing changed.
+    dm.ZamknijBaze();
+    const QByteArray przed = [&] { QFile f(plik); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    dm.ZamknijBaze();
+    const QByteArray po = [&] { QFile f(plik); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    EXPECT_EQ(po, przed);
+}
+
+TEST_F(Schemat, FileLackingOnlyTheLastTableGetsItWithoutFills)
+{
+    const QString plik = testenv::copyTemplate();
+    {
+        jet::Database db;
+        db.open(plik);
+        db.execute("drop table eskierowania");
+        db.execute("insert into D_SWIAD (Nazwa1) values ('a')");
+        db.close();
+    }
+    testenv::dialogs().expectMessage();
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    EXPECT_EQ(kolumny(dm.ADOBaza, "eskierowania"), oczekiwaneKolumny().at("eskierowania"));
+    ASSERT_TRUE(dm.WykonajSQL("select * from D_SWIAD where PROFIL_NR is null", true));
+    EXPECT_EQ(dm.ADOQuery.recordCount(), 1); // the profile fill did not run
+}
+
+TEST_F(Schemat, ForeignOrDamagedFilesAreRefusedAndNeverUpgraded)
+{
+    struct Przypadek {
+        const char* opis;
+        std::function<QString()> zrob;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"a text file",
+         [] {
+             const QString p = testenv::path("tekst.rec");
+             QFile f(p);
+             f.open(QIODevice::WriteOnly);
+             f.write("to nie jest baza danych\n");
+             return p;
+         }},
+        {"an empty file",
+         [] {
+             const QString p = testenv::path("zero.rec");
+             QFile f(p);
+             f.open(QIODevice::WriteOnly);
+             return p;
+         }},
+        {"a damaged data file",
+         [] {
+             const QString p = testenv::copyTemplate("uszkodzona.rec");
+             QFile f(p);
+             f.open(QIODevice::ReadWrite);
+             const qint64 n = f.size();
+             f.resize(n / 3);
+             f.seek(100);
+             f.write(QByteArray(4000, '\xAB'));
+             return p;
+         }},
+        {"another program's SQLite database",
+         [] {
+             const QString p = testenv::path("obca.db");
+             jet::Database::createEmpty(p);
+             jet::Database db;
+             db.open(p);
+             db.execute("create table faktury (id integer, kwota double)");
+             db.close();
+             return p;
+         }},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const QString plik = p.zrob();
+        const QByteArray przed = [&] { QFile f(plik); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        testenv::dialogs().clear();
+        testenv::dialogs().expectMessage();
+        EXPECT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Blad);
+        EXPECT_EQ(testenv::dialogs().texts(),
+                  QStringList{"Nie można połączyć się z bazą danych. Wybierz inny plik lub utwórz nowy!"});
+        EXPECT_FALSE(dm.ADOBaza.isOpen());
+        const QByteArray po = [&] { QFile f(plik); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        EXPECT_EQ(po, przed);
+    }
+}
+
+TEST_F(Schemat, MissingFileIsReportedAndNotCreated)
+{
+    const QString plik = testenv::home() + QStringLiteral("/brak.rec");
+    testenv::dialogs().expectMessage();
+    EXPECT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::BrakPliku);
+    EXPECT_EQ(testenv::dialogs().texts(), QStringList{"Brak pliku z danymi. Utwórz nowy plik!"});
+    EXPECT_FALSE(QFile::exists(plik));
+}
+
+TEST_F(Schemat, MissingRegisterTableClosesTheConnection)
+{
+    const QString plik = testenv::copyTemplate();
+    {
+        jet::Database db;
+        db.open(plik);
+        db.execute("drop table LEKARZE");
+        db.close();
+    }
+    // The probe passes (eskierowania exists), the prescriber query fails.
+    testenv::dialogs().expectMessage();
+    EXPECT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Blad);
+    EXPECT_FALSE(dm.ADOBaza.isOpen());
+}
+
+TEST_F(Schemat, ReconnectingClosesTheOpenConnectionFirst)
+{
+    const QString a = testenv::copyTemplate("a.rec");
+    ASSERT_EQ(dm.PolaczZPlikiem(a), TDataModuleFak::WynikPolaczenia::Polaczono);
+    testenv::dialogs().expectMessage();
+    EXPECT_EQ(dm.PolaczZPlikiem(testenv::home() + "/nie-ma.rec"), TDataModuleFak::WynikPolaczenia::BrakPliku);
+    EXPECT_FALSE(dm.ADOBaza.isOpen());
+    EXPECT_FALSE(dm.ADOQueryJednostki.active());
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// Prescription sets in the data file: save and load field for field, the duplicate test,
+// printed marking, partial saves and the storage form of the number list.
+#include "data/DataModuleFak.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Zestawy : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(dm.PolaczZPlikiem(testenv::copyTemplate()), TDataModuleFak::WynikPolaczenia::Polaczono);
+    }
+
+    static _DaneRecepty pelny(int rodzaj, bool zakres)
+    {
+        _DaneRecepty z;
+        z.recepty_puste = rodzaj;
+        z.recepty_zakres = zakres;
+        z.recepty_start = QStringLiteral("0100000000000000000017");
+        z.recepty_end = QStringLiteral("0100000000000000000024");
+        if (!zakres)
+            z.recepty_lista = QStringList{"0100000000000000000017", "0100000000000000000024"};
+        z.recepty_ilosc = zakres ? 0 : 2;
+        z.sw_p = QStringLiteral("/obrazy/pieczątka.jpg");
+        z.sw_logo = QStringLiteral("/obrazy/logo.png");
+        z.sw_skrot = QStringLiteral("NZOZ Łódź");
+        z.sw_nazwa = QStringLiteral("Niepubliczny ZOZ \"Zdrowie\"");
+        z.sw_linia1 = QStringLiteral("ul. Piotrkowska 1");
+        z.sw_linia2 = QStringLiteral("90-001 Łódź");
+        z.sw_linia3 = QStringLiteral("tel. 42 000 00 00");
+        z.sw_linia4 = QStringLiteral("l4");
+        z.sw_linia5 = QStringLiteral("l5");
+        z.sw_linia6 = QStringLiteral("O'Neill");
+        z.sw_regon = QStringLiteral("123456785");
+        z.DANE_SW_RTF = QStringLiteral("{\\rtf1\\ansi NZOZ}");
+        z.sw_drukuj = true;
+        z.sw_drukuj_regon = false;
+        z.PacjentDane = QStringLiteral("Jan Kowalski");
+        z.PacjentUlica = QStringLiteral("Długa 5");
+        z.PacjentAdres = QStringLiteral("00-950 Warszawa");
+        z.PacjentPESEL = QStringLiteral("44051401359");
+        z.PacjentAdnotacja = QStringLiteral("X");
+        z.lek_nazwa = QStringLiteral("lek. Anna Żak");
+        z.lek_spec = QStringLiteral("pediatra");
+        z.lek_pwz = QStringLiteral("1234567");
+        z.lek_telefon = QStringLiteral("600 000 000");
+        z.lek_pwzkod = QString();
+        z.lek_drukuj = false;
+        z.druk = true;
+        z.data_druk = QDateTime(QDate(2026, 3, 4), QTime(10, 11, 12));
+        z.data_wpr = QDateTime(QDate(2026, 3, 1), QTime(8, 0, 0));
+        return z;
+    }
+
+    TDataModuleFak dm;
+};
+
+TEST_F(Zestawy, SavedAndLoadedFieldForFieldForEveryKind)
+{
+    for (int rodzaj : {0, 1, 2, 3, 4, 10, 100, 101}) {
+        for (bool zakres : {true, false}) {
+            SCOPED_TRACE(rodzaj * 10 + zakres);
+            _DaneRecepty z = pelny(rodzaj, zakres);
+            z.recepty_start = QStringLiteral("01%1").arg(rodzaj * 2 + zakres, 20, 10, QLatin1Char('0'));
+            z.recepty_end = z.recepty_start;
+            ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z, true, true, true, true));
+            ASSERT_GT(z.idz, 0);
+            _DaneRecepty w;
+            ASSERT_TRUE(dm.WczytajZestawZBazy(z.idz, w));
+            EXPECT_EQ(w, z);
+        }
+    }
+}
+
+TEST_F(Zestawy, SaveWithoutKeepStoresListSizeAndNow)
+{
+    _DaneRecepty z = pelny(0, true);
+    z.recepty_ilosc = 300;
+    const QDateTime przed = QDateTime::currentDateTime().addSecs(-1);
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z, false, true, true, true));
+    _DaneRecepty w;
+    ASSERT_TRUE(dm.WczytajZestawZBazy(z.idz, w));
+    EXPECT_EQ(w.recepty_ilosc, 0); // a range set has an empty list
+    EXPECT_TRUE(w.recepty_lista.isEmpty());
+    EXPECT_GE(w.data_wpr, przed);
+    EXPECT_EQ(w.lek_spec, QStringLiteral("pediatra"));
+    ASSERT_TRUE(dm.WykonajSQL("select * from ZESTAWY_RECEPT", true));
+    EXPECT_EQ(dm.ADOQuery.asString("lek_spec"), QString());
+    EXPECT_EQ(dm.ADOQuery.asString("lek_spec_long"), QStringLiteral("pediatra"));
+    EXPECT_EQ(dm.ADOQuery.asInteger("status"), 1);
+    EXPECT_EQ(dm.ADOQuery.asInteger("sw_drukuj_regon"), 2);
+}
+
+TEST_F(Zestawy, DuplicateRangeOfCodedSetIsRefused)
+{
+    _DaneRecepty a = pelny(0, true);
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a, false, true, true, true));
+
+    _DaneRecepty b = pelny(0, true);
+    b.recepty_start = a.recepty_end; // first number equals the stored set's last number
+    b.recepty_end = QStringLiteral("0100000000000000000099");
+    testenv::dialogs().expectMessage();
+    EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, b, false, true, true, true));
+    EXPECT_EQ(testenv::dialogs().texts().value(0),
+              QStringLiteral("Zestaw o numerach:\n\n0100000000000000000024\n0100000000000000000099\n\njest już w bazie danych!"));
+    EXPECT_EQ(b.idz, -1);
+
+    // Other kinds and edits of a stored set are never refused.
+    for (int rodzaj : {1, 100, 101}) {
+        _DaneRecepty c = pelny(rodzaj, true);
+        EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, c, false, true, true, true));
+    }
+    _DaneRecepty u1, u2; // uncoded sets with empty numbers, twice
+    u1.recepty_puste = u2.recepty_puste = 1;
+    EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, u1, false, true, true, true));
+    EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, u2, false, true, true, true));
+    EXPECT_TRUE(dm.ZapiszZestawWBazie(a.idz, a, false, true, true, true));
+    ASSERT_TRUE(dm.WykonajSQL("select * from ZESTAWY_RECEPT", true));
+    EXPECT_EQ(dm.ADOQuery.recordCount(), 6);
+}
+
+TEST_F(Zestawy, NumberTextsWithQuotesDoNotBreakTheDuplicateTest)
+{
+    EXPECT_FALSE(dm.ZestawIstnieje("' or '1'='1", "x"));
+    _DaneRecepty a = pelny(0, true);
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a, false, true, true, true));
+    EXPECT_FALSE(dm.ZestawIstnieje("' or '1'='1", "x"));
+    EXPECT_TRUE(dm.ZestawIstnieje("zzz", a.recepty_start));
+}
+
+TEST_F(Zestawy, PartialSavesWriteOnlyTheirGroup)
+{
+    _DaneRecepty a = pelny(0, false);
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a, true, true, true, true));
+
+    _DaneRecepty zmiana; // a record with different provider, prescriber and numbers
+    zmiana.sw_nazwa = QStringLiteral("Inny");
+    zmiana.lek_nazwa = QStringLiteral("Inny lekarz");
+    zmiana.recepty_start = QStringLiteral("999");
+    zmiana.PacjentDane = QStringLiteral("Inny pacjent");
+    zmiana.druk = true;
+    zmiana.data_druk = a.data_druk;
+
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(a.idz, zmiana, false, false, true, false));
+    _DaneRecepty w;
+    ASSERT_TRUE(dm.WczytajZestawZBazy(a.idz, w));
+    EXPECT_EQ(w.sw_nazwa, QStringLiteral("Inny"));
+    EXPECT_EQ(w.lek_nazwa, a.lek_nazwa);
+    EXPECT_EQ(w.recepty_start, a.recepty_start);
+    EXPECT_EQ(w.PacjentDane, a.PacjentDane); // patient texts go only with both groups
+    EXPECT_EQ(w.recepty_lista, a.recepty_lista);
+    EXPECT_EQ(w.data_wpr, a.data_wpr);
+
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(a.idz, zmiana, false, false, false, true));
+    ASSERT_TRUE(dm.WczytajZestawZBazy(a.idz, w));
+    EXPECT_EQ(w.lek_nazwa, QStringLiteral("Inny lekarz"));
+    EXPECT_EQ(w.sw_nazwa, QStringLiteral("Inny"));
+}
+
+TEST_F(Zestawy, LoadOfOlderRows)
+{
+    ASSERT_TRUE(dm.WykonajSQL("insert into ZESTAWY_RECEPT (sw_drukuj, lek_spec, lek_spec_long, recepty_lista) "
+                              "values (1, ' chirurg ', 'internista', '\"a b\",c,')", false));
+    ASSERT_TRUE(dm.WykonajSQL("select * from ZESTAWY_RECEPT", true));
+    const int idz = dm.ADOQuery.asInteger("idz");
+    _DaneRecepty w;
+    ASSERT_TRUE(dm.WczytajZestawZBazy(idz, w));
+    EXPECT_TRUE(w.sw_drukuj);
+    EXPECT_TRUE(w.sw_drukuj_regon); // null REGON flag follows the provider flag
+    EXPECT_EQ(w.lek_spec, QStringLiteral("chirurg"));
+    EXPECT_EQ(w.recepty_lista, (QStringList{"a b", "c", ""}));
+    EXPECT_EQ(w.data_druk, dataczas::epoch().startOfDay()); // null date
+    EXPECT_EQ(w.lek_pwzkod, QString());
+
+    _DaneRecepty nic = pelny(0, true);
+    EXPECT_FALSE(dm.WczytajZestawZBazy(idz + 100, nic));
+    EXPECT_EQ(nic, pelny(0, true)); // unchanged
+}
+
+TEST_F(Zestawy, PrintedMarkingKeepsTheFirstDate)
+{
+    _DaneRecepty a;
+    a.recepty_puste = 1;
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a, false, true, true, true));
+    const QDateTime d1(QDate(2026, 1, 2), QTime(9, 0)), d2(QDate(2026, 2, 3), QTime(9, 0));
+    ASSERT_TRUE(dm.UstawWydrukowany(a.idz, true, d1));
+    ASSERT_TRUE(dm.UstawWydrukowany(a.idz, true, d2));
+    _DaneRecepty w;
+    ASSERT_TRUE(dm.WczytajZestawZBazy(a.idz, w));
+    EXPECT_TRUE(w.druk);
+    EXPECT_EQ(w.data_druk, d1);
+    ASSERT_TRUE(dm.UstawWydrukowany(a.idz, false, d2));
+    ASSERT_TRUE(dm.WykonajSQL("select * from ZESTAWY_RECEPT", true));
+    EXPECT_EQ(dm.ADOQuery.asInteger("druk"), 0);
+    EXPECT_TRUE(dm.ADOQuery.isNull("data_druk"));
+    EXPECT_FALSE(dm.UstawWydrukowany(a.idz + 1, true, d1));
+}
+
+TEST_F(Zestawy, NewRecordStoresItsDefaultPrintingDate)
+{
+    _DaneRecepty a;
+    a.recepty_puste = 1;
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a, false, true, true, true));
+    _DaneRecepty w;
+    ASSERT_TRUE(dm.WczytajZestawZBazy(a.idz, w));
+    EXPECT_EQ(w.data_druk, QDate(1899, 12, 31).startOfDay());
+}
+
+TEST(ListaNumerow, StorageForm)
+{
+    struct { QStringList lista; const char* tekst; } przypadki[] = {
+        {{}, ""},
+        {{""}, "\"\""},
+        {{"1", "2", "3"}, "1,2,3"},
+        {{"a b", "c\"d", "e,f", ""}, "\"a b\",\"c\"\"d\",\"e,f\","},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(ListaNaTekstPrzecinkowy(p.lista), QString::fromUtf8(p.tekst));
+        EXPECT_EQ(TekstPrzecinkowyNaListe(QString::fromUtf8(p.tekst)), p.lista) << p.tekst;
+    }
+    EXPECT_EQ(TekstPrzecinkowyNaListe("  1 , 2,3"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(TekstPrzecinkowyNaListe("a b"), (QStringList{"a", "b"})); // a blank ends an unquoted item
+}
+
+} // namespace

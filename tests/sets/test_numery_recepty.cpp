@@ -1,0 +1,202 @@
+// Prescription-number rules: prefix, check digit, range count, offset and set expansion.
+#include "sets/NumeryRecepty.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 22-character number from its parts (the check digit as given, right or wrong).
+QString numer(const char* prefiks, const char* stala, qint64 biezaca, char cyfra21, char kontrolna)
+{
+    return QString::fromLatin1(prefiks) + QString::fromLatin1(stala)
+        + QString::number(biezaca).rightJustified(12, u'0') + QChar(cyfra21) + QChar(kontrolna);
+}
+
+TEST(KodOddzialu, ZNumeru)
+{
+    EXPECT_EQ(KodOddzialuZNumeru(QStringLiteral("0712345600000000010009")), QStringLiteral("07"));
+    EXPECT_EQ(KodOddzialuZNumeru(QStringLiteral("071234560000000001000")), QString());     // 21
+    EXPECT_EQ(KodOddzialuZNumeru(QStringLiteral("07123456000000000100091")), QString());   // 23
+    EXPECT_EQ(KodOddzialuZNumeru(QString()), QString());
+}
+
+TEST(CyfraKontrolna, Tabela)
+{
+    // 071234560000000001000: weights 7 9 1 3 7 9 1 3 ... from the left; the non-zero products are
+    // 7*9 (pos 2) + 1*1 + 2*3 + 3*7 + 4*9 + 5*1 + 6*3 (pos 3-8) + 1*9 (pos 18)
+    // = 63 + 1 + 6 + 21 + 36 + 5 + 18 + 9 = 159, and 159 mod 10 = 9 (not 10 - 9).
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"071234560000000001000", "9"},
+        {"000000000000000000000", "0"},
+        {"100000000000000000000", "7"},
+        {"010000000000000000000", "9"},
+        {"001000000000000000000", "1"},
+        {"000100000000000000000", "3"},
+        {"000010000000000000000", "7"},   // weights repeat every four positions
+        {"000000000000000000001", "7"},   // position 21 weighs 7
+        {"99999999999999999999", "0"},    // 5 * (7+9+1+3) * 9 = 900
+        {"", "0"},
+        {"0A1", "1"},                     // a non-digit counts as 0
+    };
+    for (const auto& [cyfry, wynik] : przypadki)
+        EXPECT_EQ(CyfraKontrolnaRecepty(QString::fromLatin1(cyfry)), QString::fromLatin1(wynik)) << cyfry;
+
+    // The barcode texts of other identifiers go through it too (REGON: "2" + REGON + "000").
+    EXPECT_EQ(CyfraKontrolnaRecepty(QStringLiteral("2123456785000")).size(), 1);
+}
+
+TEST(LiczbaNumerow, Zakresy)
+{
+    const QString a = numer("07", "123456", 100, '0', '9');
+    const QString b = numer("07", "123456", 199, '0', '1');
+    EXPECT_EQ(LiczbaNumerowWZakresie(a, b), 100);
+    // Equal ends hold one number.
+    EXPECT_EQ(LiczbaNumerowWZakresie(a, a), 1);
+    EXPECT_EQ(LiczbaNumerowWZakresie(a, numer("07", "123456", 101, '0', '0')), 2);
+    EXPECT_EQ(LiczbaNumerowWZakresie(b, a), 0);
+    EXPECT_EQ(LiczbaNumerowWZakresie(QString(), QString()), 0);
+    EXPECT_EQ(LiczbaNumerowWZakresie(a, QString()), 0);
+    // Positions 1-8, 21 and 22 play no part.
+    EXPECT_EQ(LiczbaNumerowWZakresie(numer("01", "999999", 100, '9', '9'), numer("16", "000000", 199, '0', '0')), 100);
+    // Bodies (positions 3-21) and the 20-character rest of a number read the same running part.
+    EXPECT_EQ(LiczbaNumerowWZakresie(a.mid(2, 19), b.mid(2, 20)), 100);
+    EXPECT_EQ(LiczbaNumerowWZakresie(a, b.mid(2, 19)), 100);
+    // A running part that is not all digits is no range.
+    EXPECT_EQ(LiczbaNumerowWZakresie(a, QStringLiteral("0712345600000000X99901")), 0);
+    // Whole running-part span; too many numbers for an int is refused, not wrapped.
+    EXPECT_EQ(LiczbaNumerowWZakresie(numer("07", "123456", 0, '0', '0'), numer("07", "123456", 2147483646, '0', '0')),
+              2147483647);
+    EXPECT_EQ(LiczbaNumerowWZakresie(numer("07", "123456", 0, '0', '0'), numer("07", "123456", 999999999999, '0', '0')), 0);
+}
+
+TEST(DodajDoNumeru, PrzeniesienieWCzesciBiezacej)
+{
+    // Body: "123456" + running part + "7".
+    const QString cialo = QStringLiteral("123456") + QStringLiteral("000000000999") + QStringLiteral("7");
+    EXPECT_EQ(DodajDoNumeru(cialo, 1), QStringLiteral("123456") + QStringLiteral("000000001000") + QStringLiteral("7"));
+    EXPECT_EQ(DodajDoNumeru(cialo, 0), cialo);
+    EXPECT_EQ(DodajDoNumeru(cialo, 9001), QStringLiteral("123456") + QStringLiteral("000000010000") + QStringLiteral("7"));
+    EXPECT_EQ(DodajDoNumeru(cialo, -999), QStringLiteral("123456") + QStringLiteral("000000000000") + QStringLiteral("7"));
+    const QString duze = QStringLiteral("123456") + QStringLiteral("099999999999") + QStringLiteral("7");
+    EXPECT_EQ(DodajDoNumeru(duze, 1), QStringLiteral("123456") + QStringLiteral("100000000000") + QStringLiteral("7"));
+    // The running part never carries into the fixed part.
+    const QString pelne = QStringLiteral("123456") + QStringLiteral("999999999999") + QStringLiteral("7");
+    EXPECT_EQ(DodajDoNumeru(pelne, 1), pelne);
+    EXPECT_EQ(DodajDoNumeru(cialo, -1000).mid(6, 12), QStringLiteral("000000000000"));
+    // Characters past the body stay.
+    EXPECT_EQ(DodajDoNumeru(cialo + QStringLiteral("5"), 1).right(2), QStringLiteral("75"));
+    // A short body is padded with zeros before the running part is written.
+    EXPECT_EQ(DodajDoNumeru(QStringLiteral("123456"), 5), QStringLiteral("123456000000000005"));
+}
+
+_DaneRecepty zestaw(int rodzaj, bool zakres, const QString& start, const QString& end, int ilosc)
+{
+    _DaneRecepty z;
+    z.recepty_puste = rodzaj;
+    z.recepty_zakres = zakres;
+    z.recepty_start = start;
+    z.recepty_end = end;
+    z.recepty_ilosc = ilosc;
+    return z;
+}
+
+TEST(GenerujNumery, Kodowany)
+{
+    // The typed check digits ('5', '0') are wrong on purpose: each number gets a fresh one.
+    _DaneRecepty z = zestaw(RodzajZestawu::Kodowane, true, numer("07", "123456", 100, '0', '5'),
+                            numer("07", "123456", 102, '0', '0'), 300);
+    z.recepty_lista << QStringLiteral("stary");
+    GenerujNumeryZestawu(z);
+    EXPECT_EQ(z.recepty_lista, QStringList({QStringLiteral("0712345600000000010009"),
+                                            QStringLiteral("0712345600000000010102"),
+                                            QStringLiteral("0712345600000000010205")}));
+}
+
+TEST(GenerujNumery, KodowanyPrzezGranice)
+{
+    _DaneRecepty z = zestaw(RodzajZestawu::Kodowane, true, numer("02", "123456", 999, '7', '0'),
+                            numer("02", "123456", 1000, '7', '0'), 0);
+    GenerujNumeryZestawu(z);
+    EXPECT_EQ(z.recepty_lista, QStringList({QStringLiteral("0212345600000000099971"),
+                                            QStringLiteral("0212345600000000100071")}));
+}
+
+TEST(GenerujNumery, RowneKonceToJedenNumer)
+{
+    const QString n = numer("07", "123456", 100, '0', '9');
+    _DaneRecepty z = zestaw(RodzajZestawu::Kodowane, true, n, n, 300);
+    GenerujNumeryZestawu(z);
+    EXPECT_EQ(z.recepty_lista, QStringList({n}));
+}
+
+TEST(GenerujNumery, KodowanyBledny)
+{
+    // Last below first, or a first number of the wrong length: no numbers.
+    _DaneRecepty z = zestaw(RodzajZestawu::Kodowane, true, numer("07", "123456", 200, '0', '0'),
+                            numer("07", "123456", 100, '0', '0'), 300);
+    z.recepty_lista << QStringLiteral("stary");
+    GenerujNumeryZestawu(z);
+    EXPECT_TRUE(z.recepty_lista.isEmpty());
+
+    z = zestaw(RodzajZestawu::Kodowane, true, QStringLiteral("071234560000000001"), numer("07", "123456", 100, '0', '0'), 300);
+    GenerujNumeryZestawu(z);
+    EXPECT_TRUE(z.recepty_lista.isEmpty());
+}
+
+TEST(GenerujNumery, NiekodowaneKazdegoRodzaju)
+{
+    for (const int rodzaj : {RodzajZestawu::PusteRp, RodzajZestawu::RpNRL, RodzajZestawu::Pielegniarki,
+                             RodzajZestawu::PielegniarkiNRL, RodzajZestawu::PusteRpw}) {
+        // Numbers typed into an uncoded set do not matter.
+        _DaneRecepty z = zestaw(rodzaj, true, numer("07", "123456", 100, '0', '9'),
+                                numer("07", "123456", 199, '0', '0'), 5);
+        GenerujNumeryZestawu(z);
+        EXPECT_EQ(z.recepty_lista, QStringList(5, QStringLiteral("0000000000000000000000"))) << rodzaj;
+    }
+    _DaneRecepty z = zestaw(RodzajZestawu::PusteRp, true, QString(), QString(), 0);
+    z.recepty_lista << QStringLiteral("stary");
+    GenerujNumeryZestawu(z);
+    EXPECT_TRUE(z.recepty_lista.isEmpty());
+}
+
+TEST(GenerujNumery, WeterynaryjneLiczaOdPierwszegoNumeru)
+{
+    for (const int rodzaj : {RodzajZestawu::WetRp, RodzajZestawu::WetRpw}) {
+        // The count decides, whatever the last number says.
+        _DaneRecepty z = zestaw(rodzaj, true, numer("11", "000000", 5, '3', '0'),
+                                numer("11", "000000", 900, '3', '0'), 3);
+        GenerujNumeryZestawu(z);
+        EXPECT_EQ(z.recepty_lista, QStringList({QStringLiteral("1100000000000000000532"),
+                                                QStringLiteral("1100000000000000000635"),
+                                                QStringLiteral("1100000000000000000738")}))
+            << rodzaj;
+    }
+    // Without a first number there is nothing to count from.
+    _DaneRecepty z = zestaw(RodzajZestawu::WetRp, true, QString(), QString(), 3);
+    GenerujNumeryZestawu(z);
+    EXPECT_TRUE(z.recepty_lista.isEmpty());
+}
+
+TEST(GenerujNumery, ListaJawnaZostaje)
+{
+    const QStringList lista = {QStringLiteral("0712345600000000077701"), QStringLiteral("0712345600000000012301")};
+    for (const int rodzaj : {RodzajZestawu::Kodowane, RodzajZestawu::PusteRp, RodzajZestawu::WetRp}) {
+        _DaneRecepty z = zestaw(rodzaj, false, numer("07", "123456", 100, '0', '9'),
+                                numer("07", "123456", 199, '0', '0'), 7);
+        z.recepty_lista = lista;
+        GenerujNumeryZestawu(z);
+        EXPECT_EQ(z.recepty_lista, lista) << rodzaj;
+    }
+}
+
+TEST(GenerujNumery, PoleInneNizListaBezZmian)
+{
+    _DaneRecepty z = zestaw(RodzajZestawu::Kodowane, true, numer("07", "123456", 100, '0', '5'),
+                            numer("07", "123456", 101, '0', '0'), 300);
+    _DaneRecepty przed = z;
+    GenerujNumeryZestawu(z);
+    przed.recepty_lista = z.recepty_lista;
+    EXPECT_EQ(z, przed);
+}
+
+} // namespace

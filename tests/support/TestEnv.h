@@ -1,0 +1,24 @@
+// Test environment: every test runs with a fresh temporary home (HOME, XDG folders, documents)
+// and a scripted dialog responder that fails the test on any dialog it was not told about.
+#pragma once
+
+#include "platform/dialogs/ScriptedResponder.h"
+
+#include <QString>
+
+namespace testenv {
+
+// The responder of the running test; queue answers on it before the code shows a dialog.
+dialogs::ScriptedResponder& dialogs();
+// The temporary home folder of the running test (removed after the test).
+QString home();
+// A path under the running test's home; parent folders are created.
+QString path(const QString& relative);
+// A file of tests/fixtures.
+QString fixture(const QString& name);
+// The folder that holds the built program and the template "tempdb".
+QString binDir();
+// Copies the generated template to a new file under the test's home and returns its path.
+QString copyTemplate(const QString& relative = QStringLiteral("velsano.rec"));
+
+} // namespace testenv
