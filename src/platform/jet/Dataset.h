@@ -32,7 +32,8 @@ public:
 
     // Runs the select and reads all its rows; the current row is the first. Throws DatabaseError.
     void open();
-    // Runs a statement without rows (insert, update, delete, create, alter). Throws DatabaseError.
+    // Runs a statement without rows (insert, update, delete, create, alter); rows read before
+    // are released first. Throws DatabaseError.
     void execSql();
     // Releases the rows; eof() and isEmpty() are then true.
     void close();

@@ -59,6 +59,8 @@ void runStatements(QSqlDatabase& db, const QStringList& statements, const Bindin
         if (!q.exec())
             throw DatabaseError(errorText(q.lastError()));
     };
+    if (statements.isEmpty())
+        throw DatabaseError(QStringLiteral("there is no statement to run"));
     if (statements.size() == 1) {
         run(statements.first());
         return;

@@ -9,8 +9,9 @@ namespace jet {
 // Translates one Jet statement into one or more SQLite statements that run in order
 // (a multi-column "alter table T add a t1, b t2" becomes one "add column" each; the caller
 // runs them in one transaction). Handles "autoincrement not null primary key",
-// memo/logical/date/double/int types, #MM-dd-yyyy# date literals, True/False,
-// and passes everything else through unchanged.
+// memo/logical/date/double/int types (texts get the Polish collation "collate PL"),
+// #MM-dd-yyyy# date literals, True/False, Now()/Date()/Time(), "select top N" (-> limit N),
+// and passes everything else through unchanged. Quoted texts are never rewritten.
 QStringList translate(const QString& jetSql);
 
 } // namespace jet

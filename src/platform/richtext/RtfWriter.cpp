@@ -43,7 +43,8 @@ public:
     {
         // Tables first: every run must know its font and colour numbers.
         for (QTextBlock b = m_doc->begin(); b.isValid(); b = b.next()) {
-            props(b.charFormat());
+            if (b.length() <= 1)
+                props(b.charFormat());
             for (auto it = b.begin(); !it.atEnd(); ++it)
                 if (it.fragment().isValid())
                     props(it.fragment().charFormat());

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, RtfRoundTripTest, ::testing::Values(
         {Qt::AlignJustify, {{u"wyjustowany"_qs}}, 48, 0, -24},
         {Qt::AlignLeft, {{u"wcięcie"_qs}}, 18.8, 0, 12.4},
     }},
-    RoundTripCase{"specialCharacters", {{Qt::AlignLeft, {
+    RoundTripCase{"escapedCharacters", {{Qt::AlignLeft, {
         {u"a\\b{c}d\te\u2028f\u00a0g\u00adh\u2011i"_qs},
         {u" ąę € § ° ß Ж → \U0001F600 \u00e6 \""_qs},
         {u"\\par {\\b nie} \\'b3"_qs, Bold}}}}},
@@ -152,7 +152,7 @@ TEST(RtfWriter, RunsWithoutFontOrSizeGetTheDocumentDefaults)
     QTextCursor(&doc).insertText(QStringLiteral("domyślny"));
     QTextDocument back;
     richtext::readRtf(richtext::toRtf(&doc), &back);
-    const std::vector<Para> expected{Para{Qt::AlignLeft, 0, 0, 0, {Run{u"domyślny"_qs, Plain, {}, 9, u"Arial"_qs}}}};
+    const std::vector<Para> expected{Para{Qt::AlignLeft, 0, 0, 0, {rtftest::Run{u"domyślny"_qs, Plain, {}, 9, u"Arial"_qs}}}};
     EXPECT_EQ(paragraphs(back), expected);
 }
 

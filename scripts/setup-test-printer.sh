@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Sets up virtual printers for the printer tests (Debian 12, as root; safe to run again):
+#   VelsanoTestPDF   - the cups-pdf driver, no trays
+#   VelsanoTestTrays - the same driver with three paper trays added to its PPD
+# Needs the packages cups and printer-driver-cups-pdf (scripts/install-deps.sh). Starts cupsd when
+# it is not running. The printer tests skip themselves when these queues are missing.
+set -euo pipefail
+
+SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+PDF_PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+
+if ! command -v cupsd >/dev/null || [ ! -f "$PDF_PPD" ]; then
+  echo "setup-test-printer: cups or printer-driver-cups-pdf is not installed" >&2
+  exit 1
+fi
+
+# The scheduler: a container has no service manager, so start it directly when needed.
+if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
+  if command -v systemctl >/dev/null && systemctl is-system-running >/dev/null 2>&1; then
+    $SUDO systemctl start cups
+  else
+    $SUDO /usr/sbin/cupsd
+  fi
+  for _ in $(seq 1 50); do
+    lpstat -r 2>/dev/null | grep -q 'is running' && break
+    sleep 0.2
+  done
+fi
+lpstat -r | grep -q 'is running' || { echo "setup-test-printer: cupsd did not start" >&2; exit 1; }
+
+if ! lpstat -p VelsanoTestPDF >/dev/null 2>&1; then
+  $SUDO lpadmin -p VelsanoTestPDF -E -v cups-pdf:/ -P "$PDF_PPD"
+fi
+
+if ! lpstat -p VelsanoTestTrays >/dev/null 2>&1; then
+  tmp=$(mktemp --suffix=.ppd)
+  trap 'rm -f "$tmp"' EXIT
+  # The tray block goes right before the page-size block. The last tray name is longer than the
+  # 24 characters a tray name keeps.
+  awk '
+    /^\*OpenUI \*PageSize/ && !done {
+      print "*OpenUI *InputSlot/Media Source: PickOne"
+      print "*OrderDependency: 20 AnySetup *InputSlot"
+      print "*DefaultInputSlot: Upper"
+      print "*InputSlot Upper/Upper Tray: \"\""
+      print "*InputSlot Lower/Lower Tray: \"\""
+      print "*InputSlot Manual/Manual feed for envelopes and cards: \"\""
+      print "*CloseUI: *InputSlot"
+      done = 1
+    }
+    { print }
+  ' "$PDF_PPD" >"$tmp"
+  $SUDO lpadmin -p VelsanoTestTrays -E -v cups-pdf:/ -P "$tmp"
+fi
+
+lpstat -p VelsanoTestPDF; lpstat -p VelsanoTestTrays

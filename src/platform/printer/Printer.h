@@ -1,0 +1,81 @@
+// The program's one current printer and what the program asks about the installed printers:
+// names, paper names, trays, selecting a printer, paper and orientation, the printer setup dialog.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QWidget;
+
+namespace printer {
+
+// The program's current printer, made on first use in high resolution for the system's default
+// printer (the first installed one when none is the default). With no printer installed it prints
+// to a PDF file and has no name. The object lives until the application object goes; selecting
+// another printer changes it in place, so a reference stays valid for the run.
+QPrinter& current();
+
+// Names of the installed printers, in the system's order.
+QStringList installedPrinters();
+// Position of `name` among installedPrinters(), letter case ignored; -1 when not installed.
+int indexOf(const QString& name);
+// Position of the current printer among installedPrinters(); -1 when it is none of them.
+int currentIndex();
+// Name of the current printer as the system spells it; empty when no printer can be named
+// (none installed, or the current printer writes a PDF file).
+QString currentName();
+
+// Makes the installed printer `name` (letter case ignored) current. When it was not current
+// already, its settings go back to the driver's defaults. False when no such printer is
+// installed; nothing changes then.
+bool select(const QString& name);
+// The same by position in installedPrinters(); an index outside the list means the system's
+// default printer. False when there is no printer to select.
+bool selectIndex(int index);
+// Puts the driver's defaults back on the current printer: paper, orientation, margins,
+// duplex, colour, copies and tray.
+void resetToDefaults();
+
+// Paper names the printer offers, in the driver's order; empty for an unknown printer.
+QStringList paperNames(const QString& printerName);
+
+// A paper tray: its name for the user, the driver's keyword and its number (1, 2, ... in the
+// driver's order). Tray numbers mean something only together with the printer they came from.
+struct Tray {
+    QString name;
+    QByteArray key;
+    int number = 0;
+};
+// The trays of a printer, read from its PPD through the CUPS library. Empty when the printer
+// is unknown, has no PPD, declares no trays, or CUPS is not there.
+QList<Tray> trays(const QString& printerName);
+// The tray the current printer is set to take paper from; 0 = the driver's own choice.
+int currentTray();
+// Sets the current printer's tray by number; 0 goes back to the driver's own choice.
+// False when the current printer has no such tray.
+bool setCurrentTray(int number);
+
+void setOrientation(QPageLayout::Orientation orientation);
+QPageLayout::Orientation orientation();
+// Paper of the current printer; the orientation stays. A size the printer refuses changes nothing.
+void setPageSize(const QPageSize& size);
+// A user-defined paper of the given width and height in millimetres.
+void setCustomPageSizeMm(double width, double height);
+
+// The printer setup dialog for the current printer. True when the user confirmed it.
+bool setupDialog(QWidget* parent = nullptr);
+
+// Tests: a PDF-writing printer (no name, no index) becomes the current printer.
+void usePdfOutput(const QString& fileName);
+// Tests: drops the current printer; the next current() makes a new one.
+void discard();
+
+// Tray list of a PPD text: the choices of its InputSlot option.
+QList<Tray> traysFromPpd(const QByteArray& ppd);
+
+} // namespace printer

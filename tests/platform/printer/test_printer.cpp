@@ -1,0 +1,296 @@
+// The current printer, printer lookup by name, trays from PPD texts and the setup dialog seam.
+// Tests that need real queues use the ones scripts/setup-test-printer.sh makes and skip without them.
+#include "platform/printer/Printer.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+const QString kPdfQueue = QStringLiteral("VelsanoTestPDF");
+const QString kTrayQueue = QStringLiteral("VelsanoTestTrays");
+const QString kNotInstalled = QStringLiteral("Velsano No Such Printer");
+
+bool testQueuesInstalled()
+{
+    return printer::indexOf(kPdfQueue) >= 0 && printer::indexOf(kTrayQueue) >= 0;
+}
+
+#define SKIP_WITHOUT_TEST_QUEUES()                                                               \
+    if (!testQueuesInstalled())                                                                  \
+    GTEST_SKIP() << "no test printers; scripts/setup-test-printer.sh sets them up"
+
+class PrinterTest : public ::testing::Test {
+protected:
+    void TearDown() override { printer::discard(); }
+};
+
+// ---- trays from PPD texts
+
+struct PpdCase {
+    const char* what;
+    QByteArray ppd;
+    QStringList names;
+    QList<QByteArray> keys;
+};
+
+class PpdTrays : public ::testing::TestWithParam<PpdCase> {};
+
+TEST_P(PpdTrays, ListsTheInputSlotChoicesInOrder)
+{
+    const PpdCase& c = GetParam();
+    const QList<printer::Tray> trays = printer::traysFromPpd(c.ppd);
+    QStringList names;
+    QList<QByteArray> keys;
+    QList<int> numbers, expectedNumbers;
+    for (const printer::Tray& t : trays) {
+        names << t.name;
+        keys << t.key;
+        numbers << t.number;
+    }
+    for (int i = 1; i <= c.names.size(); ++i)
+        expectedNumbers << i;
+    EXPECT_EQ(names.join(QLatin1Char('|')).toStdString(), c.names.join(QLatin1Char('|')).toStdString()) << c.what;
+    EXPECT_EQ(keys, c.keys) << c.what;
+    EXPECT_EQ(numbers, expectedNumbers) << c.what;
+}
+
+const QByteArray kHeader = "*PPD-Adobe: \"4.3\"\n*ModelName: \"Test\"\n";
+const QByteArray kPageSizes = "*OpenUI *PageSize/Page Size: PickOne\n"
+                              "*DefaultPageSize: A4\n"
+                              "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+                              "*CloseUI: *PageSize\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PpdTrays,
+    ::testing::Values(
+        PpdCase{"no tray option", kHeader + kPageSizes, {}, {}},
+        PpdCase{"empty text", QByteArray(), {}, {}},
+        PpdCase{"translated names",
+                kHeader + "*OpenUI *InputSlot/Media Source: PickOne\n"
+                          "*DefaultInputSlot: Lower\n"
+                          "*InputSlot Upper/Upper Tray: \"\"\n"
+                          "*InputSlot Lower/Lower Tray: \"\"\n"
+                          "*CloseUI: *InputSlot\n" + kPageSizes,
+                {"Upper Tray", "Lower Tray"}, {"Upper", "Lower"}},
+        PpdCase{"no translation: the keyword is the name",
+                kHeader + "*OpenUI *InputSlot: PickOne\n*InputSlot Tray1: \"\"\n*InputSlot Tray2: \"\"\n"
+                          "*CloseUI: *InputSlot\n",
+                {"Tray1", "Tray2"}, {"Tray1", "Tray2"}},
+        PpdCase{"CR LF line ends",
+                "*OpenUI *InputSlot/Source: PickOne\r\n*InputSlot Auto/Automatic: \"\"\r\n"
+                "*CloseUI: *InputSlot\r\n",
+                {"Automatic"}, {"Auto"}},
+        PpdCase{"hex bytes in a UTF-8 name",
+                "*OpenUI *InputSlot: PickOne\n*InputSlot Reczny/Podajnik r<C499>czny: \"\"\n*CloseUI: *InputSlot\n",
+                {QString::fromUtf8("Podajnik ręczny")}, {"Reczny"}},
+        PpdCase{"hex bytes that are not UTF-8 are Latin-1",
+                "*OpenUI *InputSlot: PickOne\n*InputSlot G/G<F3>rny: \"\"\n*CloseUI: *InputSlot\n",
+                {QString::fromUtf8("Górny")}, {"G"}},
+        PpdCase{"Latin-1 name",
+                "*OpenUI *InputSlot: PickOne\n*InputSlot Dolny/Bac inf\xe9rieur: \"\"\n*CloseUI: *InputSlot\n",
+                {QString::fromUtf8("Bac inférieur")}, {"Dolny"}},
+        PpdCase{"a value over several lines hides what looks like a choice",
+                "*OpenUI *InputSlot: PickOne\n"
+                "*InputSlot Upper/Upper: \"\n"
+                "*InputSlot Fake/Fake: \n"
+                "<</MediaPosition 1>>setpagedevice\"\n"
+                "*End\n"
+                "*InputSlot Lower/Lower: \"<</MediaPosition 2>>setpagedevice\"\n"
+                "*CloseUI: *InputSlot\n",
+                {"Upper", "Lower"}, {"Upper", "Lower"}},
+        PpdCase{"only the InputSlot block counts",
+                "*DefaultInputSlot: Upper\n"
+                "*InputSlot Stray/Outside: \"\"\n"
+                "*OpenUI *InputSlotExtra/Other: PickOne\n*InputSlotExtra A/A: \"\"\n*CloseUI: *InputSlotExtra\n"
+                "*OpenUI *InputSlot: PickOne\n"
+                "*?InputSlot: \"query\"\n"
+                "*% a comment\n"
+                "*InputSlot Upper/Upper: \"\"\n"
+                "*CloseUI: *InputSlot\n"
+                "*OpenUI *MediaType: PickOne\n*MediaType Plain/Plain: \"\"\n*CloseUI: *MediaType\n"
+                "*InputSlot Late/After the block: \"\"\n",
+                {"Upper"}, {"Upper"}},
+        PpdCase{"a JCL option",
+                "*JCLOpenUI *InputSlot/Tray: PickOne\n*InputSlot T1/Tray 1: \"@PJL\"\n"
+                "*JCLCloseUI: *InputSlot\n",
+                {"Tray 1"}, {"T1"}}));
+
+// ---- without a printer, or with a name that is not installed
+
+TEST_F(PrinterTest, NameNotInstalledIsNotFound)
+{
+    printer::usePdfOutput(testenv::path(QStringLiteral("out.pdf")));
+    QPrinter* before = &printer::current();
+    for (const QString& name : {kNotInstalled, QString()}) {
+        EXPECT_EQ(printer::indexOf(name), -1);
+        EXPECT_FALSE(printer::select(name));
+        EXPECT_TRUE(printer::paperNames(name).isEmpty());
+        EXPECT_TRUE(printer::trays(name).isEmpty());
+    }
+    EXPECT_EQ(&printer::current(), before);
+    EXPECT_EQ(printer::current().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_TRUE(testenv::dialogs().shown().empty());
+}
+
+TEST_F(PrinterTest, NoPrinterInstalledMeansPdfOutputWithoutName)
+{
+    if (!printer::installedPrinters().isEmpty())
+        GTEST_SKIP() << "printers are installed";
+    EXPECT_EQ(printer::current().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer::currentName(), QString());
+    EXPECT_EQ(printer::currentIndex(), -1);
+    EXPECT_FALSE(printer::selectIndex(-1));
+    EXPECT_FALSE(printer::selectIndex(0));
+    EXPECT_EQ(printer::currentTray(), 0);
+    EXPECT_FALSE(printer::setCurrentTray(1));
+}
+
+TEST_F(PrinterTest, PdfOutputHasNoNameNoIndexAndNoTrays)
+{
+    printer::usePdfOutput(testenv::path(QStringLiteral("out.pdf")));
+    EXPECT_EQ(printer::currentName(), QString());
+    EXPECT_EQ(printer::currentIndex(), -1);
+    EXPECT_EQ(printer::currentTray(), 0);
+    EXPECT_FALSE(printer::setCurrentTray(1));
+    EXPECT_TRUE(printer::setCurrentTray(0));
+    EXPECT_EQ(printer::current().resolution(), 1200);
+}
+
+TEST_F(PrinterTest, PaperAndOrientationOnPdfOutput)
+{
+    printer::usePdfOutput(testenv::path(QStringLiteral("out.pdf")));
+    printer::setCustomPageSizeMm(100, 150);
+    printer::setOrientation(QPageLayout::Landscape);
+    const QPageLayout layout = printer::current().pageLayout();
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::Custom);
+    EXPECT_EQ(layout.pageSize().size(QPageSize::Millimeter), QSizeF(100, 150));
+    EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);
+
+    // A user-defined size equal to a standard one turned sideways stays user-defined.
+    printer::setCustomPageSizeMm(297, 210);
+    EXPECT_EQ(printer::current().pageLayout().pageSize().size(QPageSize::Millimeter), QSizeF(297, 210));
+
+    printer::resetToDefaults();
+    EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
+}
+
+// ---- the setup dialog goes through the dialog seam
+
+TEST_F(PrinterTest, SetupDialogReportsTheAnswer)
+{
+    printer::usePdfOutput(testenv::path(QStringLiteral("out.pdf")));
+    for (const int answer : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
+        bool wasPrintDialog = false;
+        testenv::dialogs().expectModal([&](QDialog* d) {
+            wasPrintDialog = qobject_cast<QPrintDialog*>(d) != nullptr;
+            return answer;
+        });
+        EXPECT_EQ(printer::setupDialog(), answer == QDialog::Accepted);
+        EXPECT_TRUE(wasPrintDialog);
+    }
+    EXPECT_TRUE(testenv::dialogs().allAnswered());
+}
+
+// ---- with the test queues
+
+TEST_F(PrinterTest, ConfirmedSetupDialogKeepsTheChosenPrinter)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    ASSERT_TRUE(printer::select(kTrayQueue));
+    testenv::dialogs().expectModal([](QDialog* d) {
+        d->accept(); // what "Print" does: the dialog writes its choices into the printer
+        return d->result();
+    });
+    EXPECT_TRUE(printer::setupDialog());
+    EXPECT_EQ(printer::currentName(), kTrayQueue);
+    EXPECT_EQ(printer::current().outputFormat(), QPrinter::NativeFormat);
+}
+
+TEST_F(PrinterTest, SelectIgnoresLetterCase)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    for (const QString& asked : {QStringLiteral("VelsanoTestPDF"), QStringLiteral("velsanotestpdf"),
+                                 QStringLiteral("VELSANOTESTPDF"), QStringLiteral("vElSaNoTeStPdF")}) {
+        printer::usePdfOutput(testenv::path(QStringLiteral("out.pdf")));
+        EXPECT_TRUE(printer::select(asked)) << asked.toStdString();
+        EXPECT_EQ(printer::currentName(), kPdfQueue) << asked.toStdString();
+        EXPECT_EQ(printer::currentIndex(), printer::indexOf(kPdfQueue));
+        EXPECT_EQ(printer::current().outputFormat(), QPrinter::NativeFormat);
+    }
+}
+
+TEST_F(PrinterTest, ChangingPrinterResetsItsSettingsSelectingTheSameKeepsThem)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    ASSERT_TRUE(printer::select(kPdfQueue));
+    printer::setPageSize(QPageSize(QPageSize::A3));
+    printer::setOrientation(QPageLayout::Landscape);
+    printer::current().setCopyCount(3);
+
+    ASSERT_TRUE(printer::select(kPdfQueue.toLower()));
+    EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer::current().copyCount(), 3);
+
+    ASSERT_TRUE(printer::select(kTrayQueue));
+    EXPECT_EQ(printer::currentName(), kTrayQueue);
+    EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(printer::current().copyCount(), 1);
+}
+
+TEST_F(PrinterTest, SelectIndexOutsideTheListMeansTheDefaultPrinter)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    ASSERT_TRUE(printer::select(kTrayQueue));
+    const QString def = QPrinterInfo::defaultPrinterName();
+    EXPECT_EQ(printer::selectIndex(-1), !def.isEmpty());
+    EXPECT_EQ(printer::currentName(), def.isEmpty() ? kTrayQueue : def);
+    ASSERT_TRUE(printer::selectIndex(printer::indexOf(kPdfQueue)));
+    EXPECT_EQ(printer::currentName(), kPdfQueue);
+}
+
+TEST_F(PrinterTest, PaperNamesOfAnInstalledPrinter)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    const QStringList names = printer::paperNames(kPdfQueue.toUpper());
+    EXPECT_TRUE(names.contains(QStringLiteral("A3")));
+    EXPECT_TRUE(names.contains(QStringLiteral("A4")));
+}
+
+TEST_F(PrinterTest, TraysComeFromThePrintersPpdAndGoIntoTheJob)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    EXPECT_TRUE(printer::trays(kPdfQueue).isEmpty());
+    const QList<printer::Tray> trays = printer::trays(kTrayQueue);
+    ASSERT_EQ(trays.size(), 3);
+    EXPECT_EQ(trays[0].name, QStringLiteral("Upper Tray"));
+    EXPECT_EQ(trays[2].name, QStringLiteral("Manual feed for envelopes and cards"));
+    EXPECT_EQ(trays[2].number, 3);
+
+    ASSERT_TRUE(printer::select(kTrayQueue));
+    EXPECT_EQ(printer::currentTray(), 0);
+    EXPECT_TRUE(printer::setCurrentTray(2));
+    EXPECT_EQ(printer::currentTray(), 2);
+    EXPECT_TRUE(printer::setCurrentTray(3));
+    EXPECT_EQ(printer::currentTray(), 3);
+    EXPECT_FALSE(printer::setCurrentTray(4));
+    EXPECT_EQ(printer::currentTray(), 3);
+    EXPECT_TRUE(printer::setCurrentTray(0));
+    EXPECT_EQ(printer::currentTray(), 0);
+
+    // A new printer starts from the driver's tray.
+    EXPECT_TRUE(printer::setCurrentTray(1));
+    ASSERT_TRUE(printer::select(kPdfQueue));
+    ASSERT_TRUE(printer::select(kTrayQueue));
+    EXPECT_EQ(printer::currentTray(), 0);
+}
+
+} // namespace
