@@ -1,0 +1,602 @@
+#include "registers/FormSwiadczeniodawcaDodaj.h"
+
+#include "data/DataModuleFak.h"
+#include "data/Ustawienia.h"
+#include "data/Walidatory.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/richtext/Rtf.h"
+
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TFormSwiadczeniodawcaDodaj* FormSwiadczeniodawcaDodaj = nullptr;
+
+namespace {
+
+const QString kDomyslnySql = QStringLiteral("select * from DANE_JEDNOSTKI where kod=100");
+
+// Trims blanks, line breaks and other control characters from both ends.
+QString przytnij(const QString& t)
+{
+    qsizetype a = 0, b = t.size();
+    while (a < b && t[a] <= QLatin1Char(' '))
+        ++a;
+    while (b > a && t[b - 1] <= QLatin1Char(' '))
+        --b;
+    return t.mid(a, b - a);
+}
+
+struct ZnakStylu {
+    QChar znak;
+    bool pogrubienie = false;
+    bool kursywa = false;
+};
+
+// Styles the characters of a tagged text: "<b" / "<i" switch bold / italic on, "</b" / "</i" off;
+// the character after the tag letter is taken for the closing ">" and not looked at. The tag
+// characters themselves stay in the text (unstyled) until the tags are deleted.
+QVector<ZnakStylu> stylujZnaczniki(const QString& t)
+{
+    QVector<ZnakStylu> wynik;
+    wynik.reserve(t.size());
+    bool b = false, i = false;
+    qsizetype k = 0;
+    const qsizetype n = t.size();
+    while (k < n) {
+        const QChar c = t[k];
+        if (c == QLatin1Char('<') && k + 1 < n) {
+            const QChar c1 = t[k + 1];
+            int dlugosc = 0;
+            if (c1 == QLatin1Char('b') || c1 == QLatin1Char('i')) {
+                (c1 == QLatin1Char('b') ? b : i) = true;
+                dlugosc = 3;
+            } else if (c1 == QLatin1Char('/') && k + 2 < n
+                       && (t[k + 2] == QLatin1Char('b') || t[k + 2] == QLatin1Char('i'))) {
+                (t[k + 2] == QLatin1Char('b') ? b : i) = false;
+                dlugosc = 4;
+            }
+            if (dlugosc > 0) {
+                for (int j = 0; j < dlugosc && k < n; ++j, ++k)
+                    wynik.append({t[k], false, false});
+                continue;
+            }
+        }
+        wynik.append({c, b, i});
+        ++k;
+    }
+    return wynik;
+}
+
+// Deletes every occurrence of the tag; the remaining characters keep their styles.
+void usunWszystkie(QVector<ZnakStylu>& znaki, const QString& znacznik)
+{
+    const qsizetype m = znacznik.size();
+    for (;;) {
+        qsizetype znaleziony = -1;
+        for (qsizetype k = 0; k + m <= znaki.size() && znaleziony < 0; ++k) {
+            qsizetype j = 0;
+            while (j < m && znaki[k + j].znak == znacznik[j])
+                ++j;
+            if (j == m)
+                znaleziony = k;
+        }
+        if (znaleziony < 0)
+            return;
+        znaki.remove(znaleziony, m);
+    }
+}
+
+QToolButton* przyciskNarzedzia(const QString& tekst, const QString& podpowiedz, int tag, bool przelacznik)
+{
+    auto* b = new QToolButton;
+    b->setText(tekst);
+    b->setToolTip(podpowiedz);
+    b->setProperty(WlasciwoscTag, tag);
+    b->setCheckable(przelacznik);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Dane świadczeniodawcy"));
+
+    auto* strony = new QTabWidget;
+    auto* ogolne = new QWidget;
+    strony->addTab(ogolne, QStringLiteral("Ogólne"));
+    auto* siatka = new QGridLayout(ogolne);
+
+    AdvEditNazwaSkrot = new QLineEdit;
+    AdvEditNazwaSkrot->setProperty(WlasciwoscTag, TagZnaczniki);
+    siatka->addWidget(new QLabel(QStringLiteral("Nazwa skrócona")), 0, 0);
+    siatka->addWidget(AdvEditNazwaSkrot, 0, 1, 1, 3);
+
+    AdvEditPieczatka = new QLineEdit;
+    Button1 = new QPushButton(QStringLiteral("Wstaw / Zmień"));
+    Button2 = new QPushButton(QStringLiteral("Usuń"));
+    Button1->setProperty(WlasciwoscTag, 2);
+    Button2->setProperty(WlasciwoscTag, 2);
+    siatka->addWidget(new QLabel(QStringLiteral("Pieczątka (JPEG)")), 1, 0);
+    siatka->addWidget(AdvEditPieczatka, 1, 1);
+    siatka->addWidget(Button1, 1, 2);
+    siatka->addWidget(Button2, 1, 3);
+
+    AdvEditLogo = new QLineEdit;
+    Button6 = new QPushButton(QStringLiteral("Wstaw / Zmień"));
+    Button7 = new QPushButton(QStringLiteral("Usuń"));
+    Button6->setProperty(WlasciwoscTag, 1);
+    Button7->setProperty(WlasciwoscTag, 1);
+    siatka->addWidget(new QLabel(QStringLiteral("Logo")), 2, 0);
+    siatka->addWidget(AdvEditLogo, 2, 1);
+    siatka->addWidget(Button6, 2, 2);
+    siatka->addWidget(Button7, 2, 3);
+
+    siatka->addWidget(new QLabel(QStringLiteral(
+                          "UWAGA! Pieczątka wyświetlana jest w całym polu Świadczeniodawca. Logo z lewej strony.")),
+                      3, 0, 1, 4);
+
+    btnBold = przyciskNarzedzia(QStringLiteral("B"), QStringLiteral("Pogrubienie"), 1, true);
+    btnItalic = przyciskNarzedzia(QStringLiteral("I"), QStringLiteral("Kursywa"), 2, true);
+    btnUnderline = przyciskNarzedzia(QStringLiteral("U"), QStringLiteral("Podkreślenie"), 3, true);
+    btnFontColor = przyciskNarzedzia(QStringLiteral("A"), QStringLiteral("Kolor tekstu"), 10, false);
+    btnLeft = przyciskNarzedzia(QStringLiteral("⯇"), QStringLiteral("Wyrównanie do lewej"), 5, true);
+    btnCenter = przyciskNarzedzia(QStringLiteral("≡"), QStringLiteral("Wyrównanie do środka"), 5, true);
+    btnRight = przyciskNarzedzia(QStringLiteral("⯈"), QStringLiteral("Wyrównanie do prawej"), 5, true);
+    btnFont = przyciskNarzedzia(QStringLiteral("F"), QStringLiteral("Czcionka"), 20, false);
+    {
+        QFont f = btnBold->font();
+        f.setBold(true);
+        btnBold->setFont(f);
+        f = btnItalic->font();
+        f.setItalic(true);
+        btnItalic->setFont(f);
+        f = btnUnderline->font();
+        f.setUnderline(true);
+        btnUnderline->setFont(f);
+    }
+    auto* wyrownanie = new QButtonGroup(this);
+    wyrownanie->setExclusive(true);
+    for (QToolButton* b : {btnLeft, btnCenter, btnRight})
+        wyrownanie->addButton(b);
+    auto* narzedzia = new QVBoxLayout;
+    for (QToolButton* b : {btnBold, btnItalic, btnUnderline, btnFontColor, btnLeft, btnCenter, btnRight, btnFont}) {
+        narzedzia->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, b] { btnBoldClick(b); });
+    }
+    narzedzia->addStretch();
+
+    RichEditText = new QTextEdit;
+    RichEditText->setAcceptRichText(true);
+    RichEditText->setLineWrapMode(QTextEdit::NoWrap);
+    RichEditText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEditText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEditText->setFont(QFont(QStringLiteral("Tahoma"), 8)); // the forms' font
+    RichEditText->setMinimumSize(420, 160);
+    auto* pieczatka = new QHBoxLayout;
+    pieczatka->addWidget(RichEditText, 1);
+    pieczatka->addLayout(narzedzia);
+    siatka->addLayout(pieczatka, 4, 0, 1, 4);
+
+    AdvEdittNumerRegon = new QLineEdit;
+    AdvEdittNumerRegon->setMaxLength(9);
+    siatka->addWidget(new QLabel(QStringLiteral("REGON (tylko 9 cyfr) - identyfikator osoby uprawnionej")), 5, 0, 1, 4);
+    siatka->addWidget(AdvEdittNumerRegon, 6, 0, 1, 2);
+    siatka->addWidget(
+        new QLabel(QStringLiteral("(Numer będzie wyświetlany w postaci kodu kreskowego w sekcji Świadczeniodawca)")),
+        6, 2, 1, 2);
+
+    AdvEdittKodMiejsca = new QLineEdit;
+    siatka->addWidget(new QLabel(QStringLiteral("Kod miejsca wykonywania świadczeń (dana z plików XML)")), 7, 0, 1, 4);
+    siatka->addWidget(AdvEdittKodMiejsca, 8, 0, 1, 2);
+
+    AdvComboBoxDrukujZakres = new QComboBox;
+    AdvComboBoxDrukujZakres->addItems({QStringLiteral("wszystko"), QStringLiteral("tylko dane świadczeniodawcy"),
+                                       QStringLiteral("tylko kod kreskowy numeru REGON"),
+                                       QStringLiteral("pozostaw pole świadczeniodawcy puste")});
+    siatka->addWidget(new QLabel(QStringLiteral("Zakres wydruku")), 9, 0);
+    siatka->addWidget(AdvComboBoxDrukujZakres, 9, 1, 1, 2);
+
+    // Never shown: only splits the stamp into plain lines.
+    MemoFromRTFPom = new QPlainTextEdit(this);
+    MemoFromRTFPom->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoFromRTFPom->hide();
+
+    Button3 = new QPushButton(QStringLiteral("Zapisz"));
+    Button4 = new QPushButton(QStringLiteral("Zamknij"));
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addStretch();
+    przyciski->addWidget(Button3);
+    przyciski->addWidget(Button4);
+
+    auto* glowny = new QVBoxLayout(this);
+    glowny->addWidget(strony);
+    glowny->addLayout(przyciski);
+    glowny->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Enter in an edit must not press a button by itself.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { done(2); });
+    connect(Button1, &QPushButton::clicked, this, [this] { WstawPlikZmien(2); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(2); });
+    connect(Button6, &QPushButton::clicked, this, [this] { WstawPlikZmien(1); });
+    connect(Button7, &QPushButton::clicked, this, [this] { Button2Click(1); });
+    connect(AdvEdittNumerRegon, &QLineEdit::textChanged, this, [this] { AdvEdittNumerRegonChange(); });
+    connect(AdvEdittKodMiejsca, &QLineEdit::textChanged, this, [this] { AdvEdittNumerRegonChange(); });
+    connect(RichEditText, &QTextEdit::cursorPositionChanged, this, [this] { RichEditTextSelectionChange(); });
+    connect(RichEditText, &QTextEdit::selectionChanged, this, [this] { RichEditTextSelectionChange(); });
+    connect(RichEditText, &QTextEdit::currentCharFormatChanged, this, [this] { RichEditTextSelectionChange(); });
+
+    // The window's shortcuts see the keys before the focused control does.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+
+    RichEditTextSelectionChange();
+}
+
+bool TFormSwiadczeniodawcaDodaj::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && FormShortCut(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TFormSwiadczeniodawcaDodaj::FormShortCut(QKeyEvent* zdarzenie)
+{
+    if (!zdarzenie)
+        return false;
+    const Qt::KeyboardModifiers mod = zdarzenie->modifiers() & ~Qt::KeypadModifier;
+    if (mod != Qt::ControlModifier)
+        return false;
+    if (zdarzenie->key() == Qt::Key_B)
+        OtoczZaznaczenieZnacznikami(focusWidget(), QStringLiteral("<b>"), QStringLiteral("</b>"));
+    else if (zdarzenie->key() == Qt::Key_I)
+        OtoczZaznaczenieZnacznikami(focusWidget(), QStringLiteral("<i>"), QStringLiteral("</i>"));
+    else
+        return false;
+    return true; // handled even when nothing qualified: the key never reaches the control
+}
+
+void TFormSwiadczeniodawcaDodaj::OtoczZaznaczenieZnacznikami(QWidget* kontrolka, const QString& otwarcie,
+                                                            const QString& zamkniecie)
+{
+    auto* edycja = qobject_cast<QLineEdit*>(kontrolka);
+    if (!edycja || edycja->property(WlasciwoscTag).toInt() != TagZnaczniki)
+        return;
+    const bool maFokus = edycja->hasFocus() || (edycja->window() && edycja->window()->focusWidget() == edycja);
+    if (!maFokus || !edycja->hasSelectedText())
+        return;
+    const QString t = edycja->text();
+    const int poczatek = edycja->selectionStart();
+    const int dlugosc = int(edycja->selectedText().size());
+    const QString nowy = t.left(poczatek) + otwarcie + t.mid(poczatek, dlugosc) + zamkniecie + t.mid(poczatek + dlugosc);
+    if (edycja->maxLength() < nowy.size())
+        edycja->setMaxLength(int(nowy.size())); // tags must not cut off the end of the text
+    edycja->setText(nowy);
+    edycja->setCursorPosition(int(poczatek + otwarcie.size() + dlugosc + zamkniecie.size()));
+}
+
+void TFormSwiadczeniodawcaDodaj::UstawTekstRTF(QTextEdit* pole, const QString& tekst, bool jestRTF)
+{
+    if (!pole)
+        pole = RichEditText;
+    const QString t = przytnij(tekst);
+    pole->clear();
+    pole->setAcceptRichText(true);
+    if (jestRTF) {
+        richtext::readRtf(t, pole->document());
+        pole->moveCursor(QTextCursor::Start);
+        return;
+    }
+
+    QString zwykly = t;
+    zwykly.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    zwykly.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QVector<ZnakStylu> znaki = stylujZnaczniki(zwykly);
+    for (const char* z : {"<b>", "<i>", "</b>", "</i>"})
+        usunWszystkie(znaki, QLatin1String(z));
+
+    QTextBlockFormat akapit;
+    akapit.setAlignment(Qt::AlignHCenter);
+    QTextCursor c(pole->document());
+    c.beginEditBlock();
+    c.setBlockFormat(akapit);
+    QString odcinek;
+    bool b = false, i = false;
+    const auto format = [](bool pogr, bool kurs) {
+        QTextCharFormat f;
+        f.setFontWeight(pogr ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(kurs);
+        return f;
+    };
+    const auto wypisz = [&] {
+        if (!odcinek.isEmpty())
+            c.insertText(odcinek, format(b, i));
+        odcinek.clear();
+    };
+    for (const ZnakStylu& z : std::as_const(znaki)) {
+        if (z.znak == QLatin1Char('\n')) {
+            wypisz();
+            c.insertBlock(akapit, format(z.pogrubienie, z.kursywa));
+            continue;
+        }
+        if (z.pogrubienie != b || z.kursywa != i) {
+            wypisz();
+            b = z.pogrubienie;
+            i = z.kursywa;
+        }
+        odcinek += z.znak;
+    }
+    wypisz();
+    if (CentrujNaglowek) {
+        c.select(QTextCursor::Document);
+        c.mergeBlockFormat(akapit);
+    }
+    c.endEditBlock();
+    pole->moveCursor(QTextCursor::Start);
+}
+
+QString TFormSwiadczeniodawcaDodaj::PobierzRTF(QTextEdit* pole)
+{
+    if (!pole)
+        pole = RichEditText;
+    return richtext::toRtf(pole->document());
+}
+
+QStringList TFormSwiadczeniodawcaDodaj::LiniePieczatki()
+{
+    MemoFromRTFPom->setPlainText(RichEditText->toPlainText());
+    QStringList linie;
+    const QTextDocument* d = MemoFromRTFPom->document();
+    // An empty memo still has one empty block: it holds no line.
+    if (MemoFromRTFPom->toPlainText().isEmpty())
+        return linie;
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
+        linie << b.text();
+    return linie;
+}
+
+void TFormSwiadczeniodawcaDodaj::FormatujZaznaczenie(int tag, int wyrownanie, bool pogrubienie, bool kursywa,
+                                                    bool podkreslenie, QTextEdit* pole)
+{
+    if (!pole)
+        pole = RichEditText;
+    switch (tag) {
+    case 5:
+        pole->setAlignment(wyrownanie == 0 ? Qt::AlignLeft : wyrownanie == 2 ? Qt::AlignRight : Qt::AlignHCenter);
+        return;
+    case 10: {
+        const QTextCharFormat obecny = pole->currentCharFormat();
+        const QColor kolor = obecny.hasProperty(QTextFormat::ForegroundBrush) ? obecny.foreground().color()
+                                                                                : QColor(Qt::black);
+        QColorDialog okno(kolor, this);
+        okno.setWindowTitle(QStringLiteral("Kolor tekstu"));
+        if (dialogs::execModal(&okno) != QDialog::Accepted)
+            return;
+        QTextCharFormat f;
+        f.setForeground(okno.currentColor());
+        pole->mergeCurrentCharFormat(f);
+        return;
+    }
+    case 20: {
+        const QTextCharFormat obecny = pole->currentCharFormat();
+        const QFont czcionka = obecny.font().resolve(pole->document()->defaultFont());
+        QFontDialog okno(czcionka, this);
+        okno.setWindowTitle(QStringLiteral("Czcionka"));
+        if (dialogs::execModal(&okno) != QDialog::Accepted)
+            return;
+        const QFont nowa = okno.currentFont();
+        QTextCharFormat f;
+        f.setFontFamilies(QStringList{nowa.family()});
+        double rozmiar = nowa.pointSizeF();
+        if (rozmiar <= 0)
+            rozmiar = czcionka.pointSizeF() > 0 ? czcionka.pointSizeF() : 8;
+        f.setFontPointSize(std::clamp(rozmiar, 1.0, 72.0));
+        f.setFontWeight(nowa.bold() ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(nowa.italic());
+        f.setFontUnderline(nowa.underline());
+        f.setFontStrikeOut(nowa.strikeOut());
+        pole->mergeCurrentCharFormat(f);
+        return;
+    }
+    case 30:
+    case 31: {
+        QTextCursor c = pole->textCursor();
+        const int od = std::min(c.selectionStart(), c.selectionEnd());
+        const int do_ = std::max(c.selectionStart(), c.selectionEnd());
+        QTextBlock b = pole->document()->findBlock(od);
+        const QTextBlock ostatni = pole->document()->findBlock(do_);
+        c.beginEditBlock();
+        for (;;) {
+            QTextBlockFormat f = b.blockFormat();
+            const double wciecie = f.textIndent() + (tag == 30 ? -10 : 10);
+            f.setTextIndent(std::clamp(wciecie, 0.0, 200.0));
+            QTextCursor k(b);
+            k.setBlockFormat(f);
+            if (b == ostatni || !b.next().isValid())
+                break;
+            b = b.next();
+        }
+        c.endEditBlock();
+        return;
+    }
+    default: {
+        QTextCharFormat f;
+        f.setFontWeight(pogrubienie ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(kursywa);
+        f.setFontUnderline(podkreslenie);
+        pole->mergeCurrentCharFormat(f);
+        return;
+    }
+    }
+}
+
+void TFormSwiadczeniodawcaDodaj::btnBoldClick(QToolButton* przycisk)
+{
+    if (!przycisk)
+        return;
+    const int wyrownanie = btnCenter->isChecked() ? 1 : btnRight->isChecked() ? 2 : btnLeft->isChecked() ? 0 : 1;
+    FormatujZaznaczenie(przycisk->property(WlasciwoscTag).toInt(), wyrownanie, btnBold->isChecked(),
+                        btnItalic->isChecked(), btnUnderline->isChecked(), RichEditText);
+}
+
+void TFormSwiadczeniodawcaDodaj::RichEditTextSelectionChange()
+{
+    const QTextCharFormat f = RichEditText->currentCharFormat();
+    btnBold->setChecked(f.fontWeight() >= QFont::DemiBold);
+    btnItalic->setChecked(f.fontItalic());
+    btnUnderline->setChecked(f.fontUnderline());
+    const Qt::Alignment a = RichEditText->alignment() & Qt::AlignHorizontal_Mask;
+    if (a & Qt::AlignHCenter)
+        btnCenter->setChecked(true);
+    else if (a & (Qt::AlignRight | Qt::AlignTrailing))
+        btnRight->setChecked(true);
+    else
+        btnLeft->setChecked(true);
+}
+
+void TFormSwiadczeniodawcaDodaj::AdvEdittNumerRegonChange()
+{
+    const QString regon = AdvEdittNumerRegon->text();
+    QPalette p = AdvEdittNumerRegon->palette();
+    p.setColor(QPalette::Text, !regon.isEmpty() && !SprawdzRegon(regon) ? QColor(Qt::red) : QColor(Qt::black));
+    AdvEdittNumerRegon->setPalette(p);
+}
+
+void TFormSwiadczeniodawcaDodaj::WstawPlikZmien(int tag)
+{
+    const QString plik = dialogs::openFile(
+        QStringLiteral("Wybierz plik obrazu"),
+        QStringLiteral("Obrazy (*.jpg *.jpeg *.png *.bmp);;Wszystkie pliki (*)"));
+    if (plik.isEmpty())
+        return;
+    (tag == 1 ? AdvEditLogo : AdvEditPieczatka)->setText(plik);
+}
+
+void TFormSwiadczeniodawcaDodaj::Button2Click(int tag)
+{
+    (tag == 1 ? AdvEditLogo : AdvEditPieczatka)->clear();
+}
+
+void TFormSwiadczeniodawcaDodaj::WypelnijFormularzSwiadczeniodawcy(bool nowy, bool domyslny)
+{
+    m_nowy = nowy;
+    m_domyslny = domyslny;
+    AdvEdittNumerRegon->clear();
+    AdvEdittKodMiejsca->clear();
+    RichEditText->clear();
+    AdvEditNazwaSkrot->clear();
+    AdvEditPieczatka->clear();
+    AdvEditLogo->clear();
+    AdvComboBoxDrukujZakres->setCurrentIndex(0);
+
+    const jet::Dataset* zrodlo = nullptr;
+    if (DataModuleFak) {
+        if (domyslny) {
+            if (DataModuleFak->WykonajSQL(kDomyslnySql, true) && !DataModuleFak->ADOQuery.isEmpty())
+                zrodlo = &DataModuleFak->ADOQuery;
+        } else if (!nowy && DataModuleFak->ADOQueryJednostki.active() && DataModuleFak->ADOQueryJednostki.recNo() >= 0) {
+            zrodlo = &DataModuleFak->ADOQueryJednostki;
+        }
+    }
+    if (zrodlo) {
+        AdvEdittNumerRegon->setText(zrodlo->asString(QStringLiteral("umowa")));
+        AdvEdittKodMiejsca->setText(zrodlo->asString(QStringLiteral("kod_miejsca")));
+        const int zakres = zrodlo->asInteger(QStringLiteral("sw_drukuj_zakres"));
+        AdvComboBoxDrukujZakres->setCurrentIndex(zakres >= 0 && zakres < AdvComboBoxDrukujZakres->count() ? zakres : 0);
+        const QString rtf = zrodlo->asString(QStringLiteral("DANE_SW_RTF"));
+        if (rtf.isEmpty()) {
+            QStringList linie;
+            for (int i = 1; i <= 7; ++i)
+                linie << zrodlo->asString(QStringLiteral("nazwa%1").arg(i));
+            UstawTekstRTF(RichEditText, linie.join(QStringLiteral("\r\n")), false);
+        } else {
+            UstawTekstRTF(RichEditText, rtf, true);
+        }
+        AdvEditPieczatka->setText(zrodlo->asString(QStringLiteral("logo")));
+        AdvEditLogo->setText(zrodlo->asString(QStringLiteral("logoSW")));
+        AdvEditNazwaSkrot->setText(zrodlo->asString(QStringLiteral("nazwa_skrot")));
+    }
+    RichEditTextSelectionChange();
+}
+
+bool TFormSwiadczeniodawcaDodaj::Button3Click()
+{
+    const QString regon = AdvEdittNumerRegon->text();
+    if (!regon.isEmpty() && !SprawdzRegon(regon)) {
+        dialogs::message(QStringLiteral("Wypełnij poprawnie pole REGON!"));
+        return false;
+    }
+    if (!DataModuleFak)
+        return false;
+
+    jet::Dataset* q = nullptr;
+    try {
+        if (m_domyslny) {
+            q = &DataModuleFak->ADOQuery;
+            if (!DataModuleFak->WykonajSQL(kDomyslnySql, true))
+                throw jet::DatabaseError(QStringLiteral("nie można odczytać domyślnego świadczeniodawcy"));
+            if (q->isEmpty()) {
+                q->insert();
+            } else {
+                q->first();
+                q->edit();
+            }
+            q->setValue(QStringLiteral("kod"), 100);
+        } else {
+            q = &DataModuleFak->ADOQueryJednostki;
+            q->cancel(); // start from the stored row, never from someone's unfinished change
+            if (m_nowy) {
+                q->insert();
+                q->setValue(QStringLiteral("kod"), 0);
+            } else {
+                q->edit();
+            }
+        }
+        q->setValue(QStringLiteral("umowa"), regon);
+        q->setValue(QStringLiteral("kod_miejsca"), AdvEdittKodMiejsca->text());
+        q->setValue(QStringLiteral("nazwa_skrot"), AdvEditNazwaSkrot->text());
+        q->setValue(QStringLiteral("logo"), AdvEditPieczatka->text());
+        q->setValue(QStringLiteral("logoSW"), AdvEditLogo->text());
+        q->setValue(QStringLiteral("sw_drukuj_zakres"), AdvComboBoxDrukujZakres->currentIndex());
+        const QStringList linie = LiniePieczatki();
+        for (int k = 1; k <= 7; ++k)
+            q->setValue(QStringLiteral("nazwa%1").arg(k), k <= linie.size() ? linie[k - 1] : QString());
+        q->setValue(QStringLiteral("DANE_SW_RTF"), PobierzRTF(RichEditText));
+        q->post();
+    } catch (const jet::DatabaseError& e) {
+        // Nothing half-written may stay in the shared query; the typed data stays in the window.
+        if (q)
+            q->cancel();
+        dialogs::message(QStringLiteral("Nie udało się zapisać danych świadczeniodawcy.\n\n") + e.text());
+        return false;
+    }
+    done(1);
+    return true;
+}

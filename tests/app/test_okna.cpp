@@ -1,0 +1,91 @@
+// The About and login windows, the display of an escaped exception and the fonts at start.
+#include "AppTestSupport.h"
+
+#include "app/AplikacjaVelsano.h"
+#include "app/FormLogin.h"
+#include "platform/jet/JetDatabase.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+TEST_F(AppTest, AboutWindowClosesWithResult2AndOpensItsLink)
+{
+    oprogramie = std::make_unique<TFormoprogramie>();
+    TFormoprogramie* o = oprogramie.get();
+    EXPECT_EQ(o->windowTitle(), QStringLiteral("O programie"));
+    EXPECT_EQ(o->Image1->pixmap().size(), QSize(200, 132));
+    const QString tekst = o->HTMLabel1->text();
+    for (const char* pozycja : {"Program drukuje następujące recepty:", "recepty kodowane z pliku XML lub XMZ;",
+                                "recepty zgodne z zaleceniem Naczelnej Rady Lekarskiej;",
+                                "recepty dla pielęgniarek i położnych.", "Strona programu: "})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(pozycja))) << pozycja;
+
+    o->Button4->click();
+    EXPECT_EQ(o->result(), 2);
+    o->setResult(0);
+    QTest::keyClick(o, Qt::Key_Escape);
+    EXPECT_EQ(o->result(), 2);
+
+    emit o->HTMLabel1->linkActivated(kStronaDomowa.toString());
+    EXPECT_EQ(otwarte, QList<QUrl>{kStronaDomowa});
+}
+
+TEST(Logowanie, EmptyBoxAtEveryShowingAndTheTypedPasswordKept)
+{
+    TFormLogin l;
+    EXPECT_EQ(l.windowTitle(), QStringLiteral("Logowanie do bazy danych"));
+    EXPECT_EQ(l.AdvEditHaslo->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(l.AdvEditHaslo->text().isEmpty());
+    EXPECT_TRUE(l.WpisaneHaslo.isEmpty());
+
+    const struct { const char* wpisane; } przypadki[] = {{"tajne123"}, {""}};
+    for (const auto& c : przypadki) {
+        l.FormActivate();
+        EXPECT_TRUE(l.AdvEditHaslo->text().isEmpty());
+        QTest::keyClicks(l.AdvEditHaslo, QString::fromUtf8(c.wpisane));
+        l.setResult(0);
+        l.ButtonZapisz->click();
+        EXPECT_EQ(l.WpisaneHaslo, QString::fromUtf8(c.wpisane));
+        EXPECT_EQ(l.result(), 1);
+    }
+}
+
+TEST(Wyjatki, TextOfAnEscapedException)
+{
+    const auto z = [](auto wyjatek) {
+        try {
+            throw wyjatek;
+        } catch (...) {
+            return std::current_exception();
+        }
+    };
+    EXPECT_EQ(TekstWyjatku(z(std::runtime_error("Brak dostępu"))), QStringLiteral("Brak dostępu"));
+    EXPECT_EQ(TekstWyjatku(z(jet::DatabaseError(QStringLiteral("no such table: LEKARZE")))),
+              QStringLiteral("no such table: LEKARZE"));
+    EXPECT_EQ(TekstWyjatku(z(42)), QString());
+    EXPECT_EQ(TekstWyjatku(nullptr), QString());
+
+    testenv::dialogs().expect(dialogs::Kind::Error);
+    PokazWyjatek(z(std::runtime_error("Brak dostępu")));
+    ASSERT_EQ(testenv::dialogs().shown().size(), 1u);
+    EXPECT_EQ(testenv::dialogs().shown()[0].text, QStringLiteral("Brak dostępu"));
+    EXPECT_EQ(testenv::dialogs().shown()[0].caption, dialogs::applicationTitle());
+}
+
+TEST(Czcionki, TahomaIsRegisteredWhenPresent)
+{
+    EXPECT_EQ(ZarejestrujCzcionki(testenv::path(QStringLiteral("pusty/x")).chopped(1)), 0);
+    if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+        GTEST_SKIP() << "fonts-wine is not installed";
+    EXPECT_GE(ZarejestrujCzcionki(), 1);
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Tahoma")));
+}
+
+} // namespace

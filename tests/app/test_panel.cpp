@@ -1,0 +1,312 @@
+// The main window's commands: the data-file command, the connection state, the exit
+// confirmation, the settings and About windows, web pages and help.
+#include "AppTestSupport.h"
+
+#include "platform/printer/Printer.h"
+#include "sets/FormDrukRecept.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+using dialogs::Kind;
+
+// A main window after a start-up that connected the default data file.
+class Panel : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        p = nowyPanel();
+        p->FormActivate();
+        ASSERT_TRUE(dm->ADOBaza.isOpen());
+        domyslny = DataFile;
+        testenv::dialogs().clear();
+    }
+    TFormPanelGlowny* p = nullptr;
+    QString domyslny;
+};
+
+TEST_F(Panel, DataFileCommand)
+{
+    const QString istniejacy = testenv::copyTemplate(QStringLiteral("archiwum/stary.rec"));
+    QFile smieci(testenv::path(QStringLiteral("smieci.rec")));
+    ASSERT_TRUE(smieci.open(QIODevice::WriteOnly));
+    smieci.write("to nie jest plik z danymi, tylko tekst");
+    smieci.close();
+    QFile zwykly(testenv::path(QStringLiteral("zwykly_plik")));
+    ASSERT_TRUE(zwykly.open(QIODevice::WriteOnly));
+    zwykly.close();
+
+    const QString h = testenv::home() + QLatin1Char('/');
+    QDir().mkpath(h + "nowe");
+    const struct {
+        const char* opis;
+        QString wpisany;        // what the user typed in the dialog
+        QString dataFile;       // DataFile afterwards
+        QStringList komunikaty; // messages after the dialog
+        bool polaczony;
+        QString tytul;
+    } przypadki[] = {
+        {"new name without extension", h + "nowe/moje", h + "nowe/moje.rec",
+         {"Utworzono nowy plik z danymi.\n\nNazwa pliku: [" + h + "nowe/moje.rec]!"}, true,
+         "Velsano [" + h + "nowe/moje.rec]"},
+        {"existing file", istniejacy, istniejacy, {}, true, "Velsano [" + istniejacy + "]"},
+        {"not a data file", h + "smieci.rec", h + "smieci.rec",
+         {"Nie można połączyć się z bazą danych. Wybierz inny plik lub utwórz nowy!"}, false,
+         "Velsano [" + h + "smieci.rec]"},
+        // The copy cannot be made: said so, and the previous file stays in use.
+        {"folder that cannot exist", h + "zwykly_plik/nowy.rec", domyslny,
+         {"Nie można utworzyć nowego pliku z danymi.\n\nNazwa pliku: [" + h + "zwykly_plik/nowy.rec]"}, true,
+         "Velsano [" + domyslny + "]"},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        DataFile = domyslny;
+        auto& d = testenv::dialogs();
+        d.clear();
+        d.expectFile(Kind::OpenFile, c.wpisany);
+        for (int i = 0; i < c.komunikaty.size(); ++i)
+            d.expectMessage();
+
+        p->AdvToolBarButton4->click();
+
+        EXPECT_EQ(d.texts().mid(1), c.komunikaty);
+        EXPECT_EQ(DataFile, c.dataFile);
+        EXPECT_EQ(czytaj(plikUzytkownika, "BazaDanych", "DataFile"), c.dataFile);
+        EXPECT_EQ(dm->ADOBaza.isOpen(), c.polaczony);
+        EXPECT_EQ(p->AdvGlowButtonDrukuj->isEnabled(), c.polaczony);
+        EXPECT_EQ(p->windowTitle(), c.tytul);
+        EXPECT_EQ(p->AdvToolBarPager->currentWidget(), p->AdvPage1);
+    }
+    EXPECT_EQ(QFileInfo(h + "nowe/moje.rec").permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_FALSE(QFile::exists(h + "nowe/moje"));
+}
+
+TEST_F(Panel, NewFileButtonCreatesFromTheTemplateAndExistingFileIsNotReplaced)
+{
+    const QString nowy = testenv::home() + QStringLiteral("/drugi.rec");
+    testenv::dialogs().expectFile(Kind::OpenFile, nowy);
+    testenv::dialogs().expectMessage();
+    p->AdvToolBarButton3->click();
+    ASSERT_TRUE(dm->ADOBaza.isOpen());
+    ASSERT_TRUE(dm->WykonajSQL("insert into LEKARZE (nazwa1) values ('Nowak')", false));
+
+    // Choosing it again opens it as it is.
+    testenv::dialogs().expectFile(Kind::OpenFile, nowy);
+    p->AdvToolBarButton3->click();
+    ASSERT_TRUE(dm->WykonajSQL("select count(*) as n from LEKARZE where nazwa1='Nowak'", true));
+    EXPECT_EQ(dm->ADOQuery.asInteger("n"), 1);
+    EXPECT_EQ(testenv::dialogs().texts().size(), 3);
+}
+
+TEST_F(Panel, CancelledCommandChangesNothing)
+{
+    const QString tytul = p->windowTitle();
+    testenv::dialogs().expectFile(Kind::OpenFile, QString());
+    p->AdvToolBarButton3->click();
+    EXPECT_EQ(p->windowTitle(), tytul);
+    EXPECT_TRUE(dm->ADOBaza.isOpen());
+    EXPECT_TRUE(p->AdvGlowButtonDrukuj->isEnabled());
+    EXPECT_EQ(DataFile, domyslny);
+}
+
+TEST_F(Panel, PrintButtonFollowsTheConnectionAlsoWhenTheFileVanishes)
+{
+    ASSERT_TRUE(p->AdvGlowButtonDrukuj->isEnabled());
+    dm->ZamknijBaze();
+    ASSERT_TRUE(QFile::remove(DataFile));
+    testenv::dialogs().expectMessage();
+    p->PolaczZBaza();
+    EXPECT_EQ(testenv::dialogs().texts(), QStringList{QStringLiteral("Brak pliku z danymi. Utwórz nowy plik!")});
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Velsano [brak danych]"));
+    EXPECT_FALSE(p->AdvGlowButtonDrukuj->isEnabled());
+}
+
+TEST_F(Panel, RegisterTableMissingLeavesTheConnectionClosed)
+{
+    // A data file whose registers cannot be opened: printing must not be offered.
+    ASSERT_TRUE(dm->WykonajSQL("drop table LEKARZE", false));
+    testenv::dialogs().expectMessage();
+    p->PolaczZBaza();
+    const QStringList t = testenv::dialogs().texts();
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(t.back(), QStringLiteral("Nie można połączyć się z bazą danych. Wybierz inny plik lub utwórz nowy!"));
+    EXPECT_FALSE(dm->ADOBaza.isOpen());
+    EXPECT_FALSE(p->AdvGlowButtonDrukuj->isEnabled());
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Velsano [") + DataFile + QStringLiteral("]"));
+}
+
+TEST_F(Panel, ExitConfirmation)
+{
+    const struct { int odpowiedz; bool zamkniety; } przypadki[] = {
+        {dialogs::No, false},
+        {dialogs::Cancel, false},
+        {dialogs::Yes, true},
+    };
+    QFile::remove(plikUzytkownika);
+    Skala = 77;
+    SMTPSerwer = QStringLiteral("poczta.przychodnia.invalid");
+    gRecDrukSzerokosc = 93.3;
+    DrukarkaNazwa = QStringLiteral("Drukarka w gabinecie");
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.odpowiedz);
+        testenv::dialogs().clear();
+        testenv::dialogs().expectQuestion(c.odpowiedz);
+        EXPECT_EQ(p->close(), c.zamkniety);
+        ASSERT_EQ(testenv::dialogs().shown().size(), 1u);
+        EXPECT_EQ(testenv::dialogs().shown()[0].text, QStringLiteral("Czy zamknąć program?"));
+        EXPECT_EQ(testenv::dialogs().shown()[0].caption, QStringLiteral("Uwaga"));
+        EXPECT_EQ(QFile::exists(plikUzytkownika), c.zamkniety);
+    }
+    EXPECT_EQ(czytaj(plikUzytkownika, "Recepta", "Skala"), QStringLiteral("77"));
+    EXPECT_EQ(czytaj(plikUzytkownika, "Poczta", "SMTPSerwer"), QStringLiteral("poczta.przychodnia.invalid"));
+    EXPECT_EQ(czytaj(plikUzytkownika, "Recepta", "gRecDrukSzerokoscNew"), QStringLiteral("9330"));
+    // The configured printer, not whichever happens to be current.
+    EXPECT_EQ(czytaj(plikUzytkownika, "Wydruk", "DrukarkaNazwa"), QStringLiteral("Drukarka w gabinecie"));
+    EXPECT_EQ(czytaj(plikUzytkownika, "Wydruk", "gDrukarka"), QStringLiteral("Drukarka w gabinecie"));
+    EXPECT_EQ(czytaj(plikUzytkownika, "Recepta", "ReceptyDrukujONFZ"), QStringLiteral("0"));
+}
+
+TEST_F(Panel, ExitWithUnwritableSettingsFileAsksAgain)
+{
+    QFile zwykly(testenv::path(QStringLiteral("zwykly_plik")));
+    ASSERT_TRUE(zwykly.open(QIODevice::WriteOnly));
+    zwykly.close();
+    gPlikINI = testenv::home() + QStringLiteral("/zwykly_plik/velsano.ini");
+    const QString pytanie = QStringLiteral("Nie można zapisać ustawień programu w pliku [") + gPlikINI +
+                            QStringLiteral("].\n\nCzy mimo to zamknąć program?");
+
+    const struct { int odpowiedz; bool zamkniety; } przypadki[] = {
+        {dialogs::No, false}, {dialogs::Cancel, false}, {dialogs::Yes, true}};
+    for (const auto& c : przypadki) {
+        auto& d = testenv::dialogs();
+        d.clear();
+        d.expectQuestion(dialogs::Yes);
+        d.expectQuestion(c.odpowiedz);
+        EXPECT_EQ(p->close(), c.zamkniety);
+        ASSERT_EQ(d.shown().size(), 2u);
+        EXPECT_EQ(d.shown()[1].text, pytanie);
+        EXPECT_EQ(d.shown()[1].defaultButton, dialogs::No);
+    }
+}
+
+TEST_F(Panel, CloseCommandsAskToo)
+{
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(p->AdvToolBarButton1),
+                               static_cast<QAbstractButton*>(p->AdvGlowButtonZamknij)}) {
+        testenv::dialogs().clear();
+        testenv::dialogs().expectQuestion(dialogs::No);
+        b->click();
+        EXPECT_EQ(testenv::dialogs().texts(), QStringList{QStringLiteral("Czy zamknąć program?")});
+    }
+}
+
+TEST_F(Panel, SettingsCommandShowsOnlyTheGeneralPage)
+{
+    TFormUstawieniaProgramu* u = noweUstawienia();
+    Skala = 120;
+    NowaWersjaCheck = true;
+    AktualizacjaLekarz = true;
+    gFolderLekow = QStringLiteral("/srv/leki");
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(p->AdvToolBarButton2),
+                               static_cast<QAbstractButton*>(p->AdvGlowButtonUstawienia)}) {
+        testenv::dialogs().expectModal([u](QDialog* w) {
+            EXPECT_EQ(w, u);
+            u->FormActivate();
+            QTabWidget* t = u->AdvOfficePagerDokumenty;
+            EXPECT_EQ(t->currentWidget(), u->AdvOfficePagerOgolne);
+            for (int i = 0; i < t->count(); ++i)
+                EXPECT_EQ(t->isTabVisible(i), t->widget(i) == u->AdvOfficePagerOgolne) << t->tabText(i).toStdString();
+            QWidget* strona = u->AdvOfficePagerOgolne;
+            for (QWidget* widoczny : std::initializer_list<QWidget*>{
+                     u->AdvOfficeCheckBoxLokal, u->AdvOfficeCheckBoxSprawdzWersja, u->AdvEditSkala,
+                     u->LabelSkalaZakres, u->FolderLeki, u->AdvOfficeCheckBoxProponujAaktualizacje})
+                EXPECT_TRUE(widoczny->isVisibleTo(strona)) << widoczny->metaObject()->className();
+            for (QWidget* ukryty : std::initializer_list<QWidget*>{
+                     u->AdvGroupBox2, u->AdvOfficeCheckBoxBLROff, u->AdvDirectoryEditKopie,
+                     u->AdvOfficeCheckBoxLekiRecepturoweAllProfile, u->AdvOfficeCheckBoxHasloDomyslne})
+                EXPECT_FALSE(ukryty->isVisibleTo(strona)) << ukryty->metaObject()->className();
+            EXPECT_EQ(u->AdvEditSkala->text(), QStringLiteral("120"));
+            EXPECT_TRUE(u->AdvOfficeCheckBoxSprawdzWersja->isChecked());
+            EXPECT_TRUE(u->AdvOfficeCheckBoxProponujAaktualizacje->isChecked());
+            EXPECT_EQ(u->FolderLeki->text(), QStringLiteral("/srv/leki"));
+            return 2;
+        });
+        b->click();
+    }
+}
+
+TEST_F(Panel, WebPagesAndHelpGoToTheDesktop)
+{
+    p->AdvToolBarButtonNowaWersja->click();
+    p->Image3Click();
+    p->Image2Click();
+    // No help file: nothing is opened and nothing is said.
+    p->AdvToolBarButton6->click();
+    QFile pomoc(folderProgramu + QStringLiteral("help.chm"));
+    ASSERT_TRUE(pomoc.open(QIODevice::WriteOnly));
+    pomoc.close();
+    p->AdvToolBarButton6->click();
+    p->ApplicationEvents1Help();
+
+    const QUrl plikPomocy = QUrl::fromLocalFile(folderProgramu + QStringLiteral("help.chm"));
+    EXPECT_EQ(otwarte, (QList<QUrl>{AdresStronyAktualizacji(serwer.adres(), QStringLiteral("2.1.5.0")),
+                                    kStronaDomowa, kStronaSklepu, plikPomocy, plikPomocy}));
+    EXPECT_TRUE(serwer.zadania.isEmpty()); // the command sends no request of its own
+    EXPECT_TRUE(testenv::dialogs().shown().empty());
+}
+
+TEST_F(Panel, AboutCommandShowsTheAboutWindow)
+{
+    oprogramie = std::make_unique<TFormoprogramie>();
+    Formoprogramie = oprogramie.get();
+    testenv::dialogs().expectModal([this](QDialog* w) {
+        EXPECT_EQ(w, oprogramie.get());
+        return 2;
+    });
+    p->AdvToolBarButton8->click();
+}
+
+TEST_F(Panel, PrintWindowOpensWithTheMainWindowMinimised)
+{
+    TFormDrukRecept druk;
+    FormDrukRecept = &druk;
+    p->show();
+    Qt::WindowStates stanWTrakcie;
+    testenv::dialogs().expectModal([&](QDialog* w) {
+        EXPECT_EQ(w, &druk);
+        stanWTrakcie = p->windowState();
+        return 0;
+    });
+    p->AdvGlowButtonDrukuj->click();
+    FormDrukRecept = nullptr;
+    EXPECT_TRUE(stanWTrakcie.testFlag(Qt::WindowMinimized));
+    EXPECT_FALSE(p->windowState().testFlag(Qt::WindowMinimized));
+    p->hide();
+}
+
+TEST_F(Panel, PrinterDialogCancelledKeepsTheConfiguredPrinter)
+{
+    DrukarkaNazwa = QStringLiteral("Drukarka w gabinecie");
+    testenv::dialogs().expectModal([](QDialog*) { return 0; });
+    p->AdvToolBarButton7->click();
+    EXPECT_EQ(DrukarkaNazwa, QStringLiteral("Drukarka w gabinecie"));
+
+    // Confirmed: the printer chosen there becomes the configured one.
+    testenv::dialogs().expectModal([](QDialog*) { return 1; });
+    p->AdvToolBarButton7->click();
+    const QString wybrana = printer::currentName();
+    EXPECT_EQ(DrukarkaNazwa, wybrana.isEmpty() ? QStringLiteral("Drukarka w gabinecie") : wybrana);
+    printer::discard();
+}
+
+} // namespace
