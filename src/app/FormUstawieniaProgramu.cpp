@@ -24,17 +24,6 @@
 
 TFormUstawieniaProgramu* FormUstawieniaProgramu = nullptr;
 
-QString gFolderKopii;
-bool gBLROff = false;
-QString gDomyslnyOddzial;
-QString gDomyslnaJM;
-bool gLekiRecepturoweWszystkieProfile = false;
-int gProgWolnychNumerow = 0;
-QString gFolderLekow;
-bool gBlokuj100Proc = false;
-bool gWspolnePule = false;
-int gInterlinia = 0;
-bool gUzyjBold = false;
 
 int OgraniczSkale(int skala)
 {

@@ -3,6 +3,8 @@
 // dimension sets of issued prescriptions. It writes no key itself; the exit does.
 #pragma once
 
+#include "data/Ustawienia.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,19 +17,6 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 struct _ReceptyWymiary;
-
-// Options that live only until the program ends (the file does not keep them).
-extern QString gFolderKopii;
-extern bool gBLROff;
-extern QString gDomyslnyOddzial;
-extern QString gDomyslnaJM;
-extern bool gLekiRecepturoweWszystkieProfile;
-extern int gProgWolnychNumerow;
-extern QString gFolderLekow;
-extern bool gBlokuj100Proc;
-extern bool gWspolnePule;
-extern int gInterlinia;
-extern bool gUzyjBold;
 
 // Barcode scale kept within 50..150 per cent.
 int OgraniczSkale(int skala);

@@ -38,6 +38,18 @@ QString DrukarkaNazwa;
 int gRecDrukUkladKartki = 0, gRecDrukAlignV = 0, gRecDrukAlignH = 0, gRecDrukIloscRecept = 0, gRecDrukRamka = 0;
 bool gRecDrukPeselKod = false;
 
+QString gFolderKopii;
+bool gBLROff = false;
+QString gDomyslnyOddzial;
+QString gDomyslnaJM;
+bool gLekiRecepturoweWszystkieProfile = false;
+int gProgWolnychNumerow = 0;
+QString gFolderLekow;
+bool gBlokuj100Proc = false;
+bool gWspolnePule = false;
+int gInterlinia = 0;
+bool gUzyjBold = false;
+
 namespace {
 
 const QString sBaza = QStringLiteral("BazaDanych");

@@ -42,6 +42,20 @@ extern QString DrukarkaNazwa;
 extern int gRecDrukUkladKartki, gRecDrukAlignV, gRecDrukAlignH, gRecDrukIloscRecept, gRecDrukRamka;
 extern bool gRecDrukPeselKod;
 
+// Options that live only until the program ends (the file does not keep them);
+// edited in the settings window, read by the issuing windows.
+extern QString gFolderKopii;
+extern bool gBLROff;
+extern QString gDomyslnyOddzial;
+extern QString gDomyslnaJM;
+extern bool gLekiRecepturoweWszystkieProfile;
+extern int gProgWolnychNumerow;
+extern QString gFolderLekow;
+extern bool gBlokuj100Proc;
+extern bool gWspolnePule;
+extern int gInterlinia;
+extern bool gUzyjBold;
+
 // Reads every key from gPlikINI into the variables; a missing or unreadable file gives the defaults.
 void WczytajUstawienia();
 // Writes [Ustawienia], [Poczta], [Recepta] and [Wydruk]. Stops at the first key that cannot be
