@@ -96,8 +96,11 @@ void GenerujNumeryZestawu(_DaneRecepty& zestaw)
             const QString numer = prefiks + DodajDoNumeru(pierwszy, k);
             zestaw.recepty_lista.append(numer + CyfraKontrolnaRecepty(numer));
         }
-    } else {
+    } else if (rodzaj == RodzajZestawu::PusteRp || rodzaj == RodzajZestawu::RpNRL ||
+               rodzaj == RodzajZestawu::Pielegniarki || rodzaj == RodzajZestawu::PielegniarkiNRL ||
+               rodzaj == RodzajZestawu::PusteRpw) {
         for (int k = 0; k < zestaw.recepty_ilosc; ++k)
             zestaw.recepty_lista.append(NumerNiekodowany);
     }
+    // A kind this program does not know gets no forms rather than blank ones.
 }

@@ -157,6 +157,10 @@ TEST(GenerujNumery, NiekodowaneKazdegoRodzaju)
     z.recepty_lista << QStringLiteral("stary");
     GenerujNumeryZestawu(z);
     EXPECT_TRUE(z.recepty_lista.isEmpty());
+    // A kind the program does not know prints nothing.
+    _DaneRecepty nieznany = zestaw(5, true, QString(), QString(), 5);
+    GenerujNumeryZestawu(nieznany);
+    EXPECT_TRUE(nieznany.recepty_lista.isEmpty());
 }
 
 TEST(GenerujNumery, WeterynaryjneLiczaOdPierwszegoNumeru)

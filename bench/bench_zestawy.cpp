@@ -1,0 +1,185 @@
+// Timings of the print window's set list and of set expansion: the list's select and a full
+// refresh of the list over a data file of many sets (the 1000 newest shown), and the expansion
+// of many 300-form sets into their numbers.
+//
+//   bench_zestawy [number of sets, default 100000] [sets to expand, default 10000]
+#include "data/DataModuleFak.h"
+#include "platform/dialogs/Dialogs.h"
+#include "sets/FormDrukRecept.h"
+#include "sets/ListaZestawow.h"
+#include "sets/NumeryRecepty.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+QString numer(qint64 biezaca)
+{
+    const QString bez = QStringLiteral("07123456") + QString::number(biezaca).rightJustified(12, QLatin1Char('0')) +
+                        QLatin1Char('0');
+    return bez + CyfraKontrolnaRecepty(bez);
+}
+
+// Stores `liczba` sets spread over the last three years, straight into the table.
+bool wypelnij(TDataModuleFak& dm, int liczba)
+{
+    static const char* const nazwiska[] = {"Nowak", "Kowalski", "Wiśniewska", "Wójcik", "Kowalczyk", "Kamińska",
+                                           "Lewandowski", "Zieliński", "Szymańska", "Woźniak", "Dąbrowski",
+                                           "Kozłowska", "Jankowski", "Mazur", "Kwiatkowska", "Krawczyk",
+                                           "Piotrowski", "Grabowska", "Nowakowski", "Pawłowska", "Michalski",
+                                           "Król", "Wieczorek", "Jabłońska", "Wróbel", "Nowicka", "Majewski",
+                                           "Olszewska", "Stępień", "Żak"};
+    static const char* const imiona[] = {"Anna", "Piotr", "Łucja", "Jan", "Ewa", "Żaneta", "Marek", "Ścibor"};
+    QSqlDatabase& db = dm.ADOBaza.connection();
+    if (!db.transaction())
+        return false;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "insert into ZESTAWY_RECEPT (lek_nazwa, sw_skrot, sw_nazwa, sw_regon, recepty_start, recepty_end, "
+        "recepty_puste, recepty_zakres, recepty_ilosc, recepty_lista, druk, data_wpr, data_druk, status, uwagi) "
+        "values (?, ?, ?, '123456785', ?, ?, 0, 1, 300, '', ?, ?, ?, 1, '')"));
+    const QDateTime teraz = QDateTime::currentDateTime();
+    const qint64 okres = 3LL * 365 * 24 * 3600;
+    for (int i = 0; i < liczba; ++i) {
+        const int n = int(std::size(nazwiska)), m = int(std::size(imiona));
+        const QString lekarz = QStringLiteral("lek. %1 %2").arg(QString::fromUtf8(nazwiska[i % n]),
+                                                                QString::fromUtf8(imiona[(i / n) % m]));
+        const qint64 pierwszy = 1000 + qint64(i) * 300;
+        // Entry dates in no particular order, so the sort has work to do.
+        const QDateTime wpr = teraz.addSecs(-((qint64(i) * 7919) % okres));
+        const bool druk = i % 2 == 0;
+        q.addBindValue(lekarz);
+        q.addBindValue(QStringLiteral("Przychodnia %1").arg(i % 40));
+        q.addBindValue(QStringLiteral("Niepubliczny ZOZ nr %1").arg(i % 40));
+        q.addBindValue(numer(pierwszy));
+        q.addBindValue(numer(pierwszy + 299));
+        q.addBindValue(druk ? 1 : 0);
+        q.addBindValue(wpr.toString(Qt::ISODate));
+        q.addBindValue(druk ? wpr.addDays(1).toString(Qt::ISODate) : QString());
+        if (!q.exec()) {
+            std::fprintf(stderr, "insert failed: %s\n", qPrintable(q.lastError().text()));
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+struct Wynik {
+    double mediana, minimum;
+};
+
+Wynik zmierz(int powtorzenia, const std::function<void()>& f)
+{
+    std::vector<double> czasy;
+    for (int i = 0; i < powtorzenia; ++i) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        czasy.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(czasy.begin(), czasy.end());
+    return {czasy[czasy.size() / 2], czasy.front()};
+}
+
+void wypisz(const char* opis, const Wynik& w, int powtorzenia)
+{
+    std::printf("  %-58s median %8.1f ms   min %8.1f ms   (%d runs)\n", opis, w.mediana, w.minimum, powtorzenia);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int liczbaZestawow = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
+    const int doRozwiniecia = argc > 2 ? std::max(1, atoi(argv[2])) : 10000;
+
+    QTemporaryDir katalog;
+    const QString plik = katalog.path() + QStringLiteral("/bench.rec");
+    if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/tempdb"), plik)) {
+        std::fprintf(stderr, "the template tempdb is not next to the benchmark; build the target tempdb\n");
+        return 1;
+    }
+    TDataModuleFak dm;
+    if (dm.PolaczZPlikiem(plik) != TDataModuleFak::WynikPolaczenia::Polaczono)
+        return 1;
+
+    QElapsedTimer t;
+    t.start();
+    if (!wypelnij(dm, liczbaZestawow))
+        return 1;
+    std::printf("Set list over a data file of %d sets (made in %.0f ms)\n", liczbaZestawow, t.nsecsElapsed() / 1e6);
+
+    const int powtorzenia = 7;
+    struct Wariant {
+        const char* opis;
+        FiltrZestawow filtr;
+    };
+    const Wariant warianty[] = {
+        {"select: everything, \"Daty >\" (1000 newest)", {QString(), QString(), WydrukWszystkie, DataWszystko, 1}},
+        {"select: last 30 days, not printed, \"Daty >\"", {QString(), QString(), WydrukNie, DataOstatnie30, 1}},
+        {"select: name contains \"kowal\", \"Nazwisko imię <\"", {QStringLiteral("kowal"), QString(), WydrukWszystkie,
+                                                                  DataWszystko, 2}},
+        {"select: provider contains \"zoz nr 1\", \"Nr recepty od >\"",
+         {QString(), QStringLiteral("zoz nr 1"), WydrukWszystkie, DataWszystko, 13}},
+    };
+    for (const Wariant& w : warianty) {
+        const ZapytanieSQL z = ZapytanieListyZestawow(w.filtr, QDate::currentDate());
+        int wiersze = 0;
+        const Wynik wynik = zmierz(powtorzenia, [&] {
+            dm.WykonajSQL(z.sql, true, z.parametry);
+            wiersze = dm.ADOQuery.recordCount();
+        });
+        wypisz(w.opis, wynik, powtorzenia);
+        if (wiersze != std::min(MaksWierszyListyZestawow, liczbaZestawow) && w.filtr.lekarz.isEmpty() &&
+            w.filtr.swiadczeniodawca.isEmpty() && w.filtr.data == DataWszystko)
+            std::fprintf(stderr, "unexpected row count %d\n", wiersze);
+    }
+
+    // The whole refresh as the user sees it: select, rows of the list, selection.
+    dialogs::setApplicationTitle(QStringLiteral("Velsano"));
+    TFormDrukRecept okno;
+    okno.AdvComboBoxData->setCurrentIndex(DataWszystko);
+    okno.AdvComboBoxSort->setCurrentIndex(1);
+    const Wynik odswiezenie = zmierz(powtorzenia, [&] { okno.OdswiezListeZestawow(-1); });
+    wypisz("window refresh: everything, \"Daty >\"", odswiezenie, powtorzenia);
+    std::printf("  rows in the list: %d\n", okno.ListViewZestawy->topLevelItemCount());
+
+    // Expansion of 300-form range sets, as the print launch does for each set it prints.
+    std::vector<_DaneRecepty> zestawy(static_cast<size_t>(doRozwiniecia));
+    for (int i = 0; i < doRozwiniecia; ++i) {
+        _DaneRecepty& z = zestawy[size_t(i)];
+        z.recepty_zakres = true;
+        z.recepty_puste = RodzajZestawu::Kodowane;
+        z.recepty_start = numer(1000 + qint64(i) * 300);
+        z.recepty_end = numer(1000 + qint64(i) * 300 + 299);
+        z.recepty_ilosc = 300;
+    }
+    t.restart();
+    qint64 numery = 0;
+    for (_DaneRecepty& z : zestawy) {
+        GenerujNumeryZestawu(z);
+        numery += z.recepty_lista.size();
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    std::printf("Expansion of %d sets of 300 numbers\n", doRozwiniecia);
+    std::printf("  %lld numbers in %.1f ms: %.1f us a set, %.2f million numbers a second\n", numery, ms,
+                ms * 1000.0 / doRozwiniecia, numery / ms / 1000.0);
+    return numery == qint64(doRozwiniecia) * 300 ? 0 : 1;
+}

@@ -1,0 +1,146 @@
+// Automatic form geometry and the millimetre texts of the print-settings page.
+#include "sets/GeometriaWydruku.h"
+
+#include "platform/printer/Printer.h"
+
+#include <QPrinter>
+#include <cmath>
+
+namespace {
+
+constexpr double kMmNaCal = 25.4;
+constexpr double kMinSzerokoscA3 = 70.0; // narrower forms mean six were laid out on A4
+
+QString liczbaOgolna(double v)
+{
+    QString t = QString::number(v, 'g', 15);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+} // namespace
+
+double ZaokraglijDo2(double v)
+{
+    return std::trunc(v / 0.01 + 0.5) * 0.01;
+}
+
+GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, const MetrykiDrukarki& m)
+{
+    GeometriaWydruku g;
+    if (liczbaRecept != 3 && liczbaRecept != 6) {
+        g.komunikaty << QStringLiteral("Parametry wyznaczane są tylko gdy na jednej kartce mają być 3 lub 6 recept!");
+        return g;
+    }
+    if (m.dpiX <= 0 || m.dpiY <= 0 || m.szerokoscDruku <= 0 || m.wysokoscDruku <= 0) {
+        g.komunikaty << QStringLiteral("Nie można odczytać parametrów drukarki. Sprawdź ustawienia drukarki!");
+        return g;
+    }
+    const bool szesc = liczbaRecept == 6;
+    // Dots per millimetre; a printer may resolve differently across and down the page.
+    const double dx = m.dpiX / kMmNaCal;
+    const double dy = m.dpiY / kMmNaCal;
+    const double wysokoscDots = wysokosc * dy;
+
+    if (szesc && wysokoscDots > m.wysokoscDruku * 0.5) {
+        g.komunikaty << QStringLiteral("Wybrano opcję drukowania 6 recept na kartce. Zmień ustawienia drukarki i wybierz "
+                                       "papier formatu A3 lub ustawiona wartość w polu wysokość recepty jest zbyt duża!");
+        return g;
+    }
+    g.wyznaczona = true;
+
+    // Top: the forms centred down the sheet (six: down each half), less the unprintable top.
+    const double wolne = szesc ? (m.wysokoscKartki / 2 - wysokoscDots) * 0.5 : (m.wysokoscKartki - wysokoscDots) * 0.5;
+    double gora = 0;
+    if (wolne <= 0) {
+        g.komunikaty << (szesc ? QStringLiteral("Wysokość recepty jest zbyt duża. Nie zmieści się 6 recept na stronie.")
+                               : QStringLiteral("Ustawiona wysokość recepty jest zbyt duża. Nie zmieści się na stronie."));
+    } else if (m.marginesGorny <= 0) {
+        gora = wolne / dy;
+    } else if (wolne - m.marginesGorny > 0) {
+        gora = (wolne - m.marginesGorny) / dy;
+    }
+    g.odstepGora = int(gora);
+
+    // Left and gap: the chosen margin, unless the printer's own margin is wider; a wider
+    // unprintable strip at the right moves the forms right by the difference.
+    double x = margines;
+    double odstep = 2.0 * margines;
+    double marginesDrukarki = 0;
+    if (m.marginesLewy > 0) {
+        const double prawy = double(m.szerokoscKartki) - m.szerokoscDruku - m.marginesLewy;
+        double przesuniecie = 0;
+        if (prawy > m.marginesLewy) {
+            przesuniecie = prawy - m.marginesLewy;
+            marginesDrukarki = prawy;
+        } else {
+            marginesDrukarki = m.marginesLewy;
+        }
+        if (margines * dx >= marginesDrukarki) {
+            x = (przesuniecie + margines * dx - marginesDrukarki) / dx;
+            odstep = 2.0 * margines;
+        } else {
+            x = przesuniecie / dx;
+            odstep = 2.0 * marginesDrukarki / dx;
+        }
+    }
+    // Three forms across the printable width between two margins x and two gaps.
+    const double szerokosc = (m.szerokoscDruku - 2 * x * dx - 2 * odstep * dx) * (1.0 / 3.0) / dx;
+
+    g.odstepLewy = ZaokraglijDo2(x);
+    g.odstep = ZaokraglijDo2(odstep);
+    g.szerokosc = ZaokraglijDo2(szerokosc);
+
+    if (szesc && szerokosc < kMinSzerokoscA3)
+        g.komunikaty << QStringLiteral("Szerokość recepty jest mniejsza niż 70mm. Sprawdź czy w ustawieniach drukarki "
+                                       "wybrano papier A3!");
+
+    QString podsumowanie = QStringLiteral("Wyznaczone parametry to:\r\n\r\n- szerokość recepty\r\n- odstęp pierwszej "
+                                          "recepty z lewej\r\n- odstępy pomiędzy receptami\r\n- odstęp pierwszej "
+                                          "recepty od góry.");
+    if (m.marginesLewy > 0)
+        podsumowanie += QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: ") +
+                        liczbaOgolna(ZaokraglijDo2(marginesDrukarki / dx)) + QStringLiteral(").");
+    g.komunikaty << podsumowanie;
+    return g;
+}
+
+QString TekstMilimetrow(double mm)
+{
+    QString t = QString::number(mm, 'f', 2);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+double MilimetryZTekstu(const QString& tekst)
+{
+    QString t = tekst.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+int LiczbaZTekstu(const QString& tekst)
+{
+    bool ok = false;
+    const int v = tekst.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+MetrykiDrukarki MetrykiBiezacejDrukarki()
+{
+    QPrinter& p = printer::current();
+    MetrykiDrukarki m;
+    m.dpiX = p.logicalDpiX();
+    m.dpiY = p.logicalDpiY();
+    const QRect kartka = p.paperRect(QPrinter::DevicePixel).toRect();
+    const QRect druk = p.pageRect(QPrinter::DevicePixel).toRect();
+    m.marginesLewy = druk.x() - kartka.x();
+    m.marginesGorny = druk.y() - kartka.y();
+    m.szerokoscKartki = kartka.width();
+    m.wysokoscKartki = kartka.height();
+    m.szerokoscDruku = druk.width();
+    m.wysokoscDruku = druk.height();
+    return m;
+}

@@ -1,0 +1,46 @@
+// Form width and offsets on the sheet worked out from the printer's metrics (three or six forms
+// a sheet), and the texts of the millimetre values in the print-settings edits.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the printer says about its page, in printer dots.
+struct MetrykiDrukarki {
+    int dpiX = 0;                // dots per inch across
+    int dpiY = 0;                // dots per inch down
+    int marginesLewy = 0;        // unprintable strip at the left (physical offset X)
+    int marginesGorny = 0;       // unprintable strip at the top (physical offset Y)
+    int szerokoscKartki = 0;     // physical width
+    int wysokoscKartki = 0;      // physical height
+    int szerokoscDruku = 0;      // printable width
+    int wysokoscDruku = 0;       // printable height
+};
+
+struct GeometriaWydruku {
+    // False when nothing is to change (one form a sheet, or six forms taller than half a page).
+    bool wyznaczona = false;
+    int odstepGora = 0;        // "Odstęp pierwszej recepty od góry", whole mm
+    double odstepLewy = 0;     // "Odstęp pierwszej recepty od lewej strony", mm, two decimals
+    double odstep = 0;         // "Odstęp pomiędzy receptami", mm, two decimals
+    double szerokosc = 0;      // "Szerokość", mm, two decimals
+    QStringList komunikaty;    // notices for the user, in the order they are shown
+};
+
+// The geometry for `liczbaRecept` forms a sheet (1, 3 or 6) of height `wysokosc` mm with a
+// margin of `margines` mm: three forms across the printable width, centred down the page
+// (six: in the upper half). Printer margins wider than the chosen one are respected.
+GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, const MetrykiDrukarki& m);
+
+// v rounded to two decimals, halves away from zero for positive values.
+double ZaokraglijDo2(double v);
+
+// Millimetres as the edits show them: two decimals with a decimal comma ("93,00").
+QString TekstMilimetrow(double mm);
+// Millimetres typed by the user: a decimal comma or point; empty or unreadable gives 0.
+double MilimetryZTekstu(const QString& tekst);
+// A whole number typed by the user; empty or unreadable gives 0.
+int LiczbaZTekstu(const QString& tekst);
+
+// The metrics of the program's current printer with its present paper and orientation.
+MetrykiDrukarki MetrykiBiezacejDrukarki();

@@ -1,0 +1,74 @@
+// The list of prescription sets in the print window without the widgets: its columns, the
+// filter and sort choices, the SQL built from them, and the texts of one list row.
+#pragma once
+
+#include "data/DataModuleFak.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace jet { class Dataset; }
+
+// Columns of the list; the set's id sits in a last column that is never shown.
+enum KolumnaListyZestawow : int {
+    KolPusta = 0,
+    KolLp,
+    KolData,
+    KolLekarz,
+    KolSwiadczeniodawca,
+    KolPierwszy,
+    KolOstatni,
+    KolIlosc,
+    KolWydruk,
+    KolDataWydruku,
+    KolIdz,
+    LiczbaKolumnListy
+};
+
+// The list never holds more rows than this, whatever the filter.
+inline constexpr int MaksWierszyListyZestawow = 1000;
+
+// Indexes of the date filter items.
+enum FiltrDaty : int { DataDzisiaj = 0, DataWczoraj, DataOstatnie7, DataOstatnie30, DataWszystko };
+// Indexes of the printed filter items.
+enum FiltrWydruku : int { WydrukWszystkie = 0, WydrukNie, WydrukTak };
+// The sort order the window starts with ("Daty >").
+inline constexpr int SortowanieDomyslne = 1;
+
+const QStringList& NaglowkiListyZestawow();
+const QStringList& PozycjeFiltruDaty();
+const QStringList& PozycjeFiltruWydruku();
+const QStringList& PozycjeSortowania();
+
+// The ORDER BY text of a sort order; every order ends with the newest set first. An index
+// outside the list gives the start order.
+QString PorzadekSortowania(int indeks);
+
+// The date condition (with its leading " and ") for an item of the date filter, counted back
+// from `dzis`; empty for "wszystko [< 1000]" and for no chosen item.
+QString WarunekDaty(int indeks, const QDate& dzis);
+
+// A LIKE pattern that finds `tekst` anywhere, its own %, _ and \ taken literally
+// (used with " escape '\'").
+QString WzorzecZawiera(const QString& tekst);
+
+struct FiltrZestawow {
+    QString lekarz;           // part of the prescriber's name
+    QString swiadczeniodawca; // part of the provider's short or full name
+    int wydruk = WydrukWszystkie;
+    int data = DataOstatnie7;
+    int sortowanie = SortowanieDomyslne;
+};
+
+struct ZapytanieSQL {
+    QString sql;
+    ParametrySQL parametry;
+};
+
+// The select of the list: typed texts go in as bound values only.
+ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzis);
+
+// Texts of one list row (LiczbaKolumnListy of them) for the set at row `wiersz` of a result of
+// the list's select; `lp` is the running number shown.
+QStringList TekstyWierszaZestawu(const jet::Dataset& q, int wiersz, int lp);

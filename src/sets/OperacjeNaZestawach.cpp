@@ -1,0 +1,110 @@
+// Split and paste of stored prescription sets.
+#include "sets/OperacjeNaZestawach.h"
+
+#include "data/DataModuleFak.h"
+#include "sets/NumeryRecepty.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// Runs `zapis` inside one transaction of the data file: true and committed when it returned
+// true, rolled back when it returned false or threw.
+template <typename F>
+bool wTransakcji(TDataModuleFak& dm, F&& zapis)
+{
+    if (!dm.ADOBaza.transaction())
+        return false;
+    bool ok = false;
+    try {
+        ok = zapis();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velsano: set not written: %s\n", e.what());
+        ok = false;
+    }
+    if (ok && dm.ADOBaza.commit())
+        return true;
+    dm.ADOBaza.rollback();
+    return false;
+}
+
+} // namespace
+
+WynikPodzialu PodzielNumeryZestawu(const _DaneRecepty& zestaw, int ilosc, _DaneRecepty& pierwszy,
+                                   _DaneRecepty& drugi)
+{
+    if (!zestaw.recepty_zakres)
+        return WynikPodzialu::ListaNumerow;
+    _DaneRecepty z = zestaw;
+    GenerujNumeryZestawu(z);
+    if (ilosc <= RozmiarCzesciPodzialu || z.recepty_lista.size() != ilosc)
+        return WynikPodzialu::BledneZakresy;
+    const QStringList numery = z.recepty_lista;
+    z.recepty_lista.clear();
+
+    pierwszy = z;
+    pierwszy.recepty_end = numery.at(RozmiarCzesciPodzialu - 1);
+    pierwszy.recepty_ilosc = RozmiarCzesciPodzialu;
+
+    drugi = z;
+    drugi.idz = -1;
+    drugi.recepty_start = numery.at(RozmiarCzesciPodzialu);
+    drugi.recepty_end = numery.last();
+    drugi.recepty_ilosc = ilosc - RozmiarCzesciPodzialu;
+    return WynikPodzialu::Podzielono;
+}
+
+WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNowego)
+{
+    _DaneRecepty zestaw;
+    if (!dm.WczytajZestawZBazy(idz, zestaw))
+        return WynikPodzialu::BrakZestawu;
+    _DaneRecepty pierwszy, drugi;
+    const WynikPodzialu wynik = PodzielNumeryZestawu(zestaw, ilosc, pierwszy, drugi);
+    if (wynik != WynikPodzialu::Podzielono)
+        return wynik;
+    // The shortened set goes first: until then the stored set still ends on the new set's last
+    // number, and the duplicate test of the new set would refuse it.
+    const bool zapisano = wTransakcji(dm, [&] {
+        return dm.ZapiszZestawWBazie(pierwszy.idz, pierwszy, true, true, true, true) &&
+               dm.ZapiszZestawWBazie(-1, drugi, true, true, true, true);
+    });
+    if (!zapisano)
+        return WynikPodzialu::NieZapisano;
+    if (idNowego)
+        *idNowego = drugi.idz;
+    return WynikPodzialu::Podzielono;
+}
+
+int WklejDaneZestawu(TDataModuleFak& dm, int idSkopiowanego, const QList<int>& cele, GrupaDanychZestawu grupa)
+{
+    _DaneRecepty wzor;
+    if (!dm.WczytajZestawZBazy(idSkopiowanego, wzor))
+        return -1;
+    const bool swiadczeniodawca = grupa == GrupaDanychZestawu::Swiadczeniodawca;
+    int zapisane = 0;
+    for (const int idz : cele) {
+        if (idz == idSkopiowanego)
+            continue;
+        _DaneRecepty cel;
+        if (!dm.WczytajZestawZBazy(idz, cel))
+            continue;
+        // Every save writes the printed flag and date; the target keeps its own.
+        const bool bezDatyWydruku = dm.ADOQuery.isNull(QStringLiteral("data_druk"));
+        _DaneRecepty z = wzor;
+        z.druk = cel.druk;
+        z.data_druk = cel.data_druk;
+        const bool ok = wTransakcji(dm, [&] {
+            if (!dm.ZapiszZestawWBazie(idz, z, false, false, swiadczeniodawca, !swiadczeniodawca))
+                return false;
+            return !bezDatyWydruku ||
+                   dm.WykonajSQL(QStringLiteral("update ZESTAWY_RECEPT set data_druk=null where idz=") +
+                                     QString::number(idz),
+                                 false);
+        });
+        if (ok)
+            ++zapisane;
+    }
+    return zapisane;
+}

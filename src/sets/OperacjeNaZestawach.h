@@ -1,0 +1,40 @@
+// Operations of the print window on stored prescription sets, without the widgets: splitting
+// a set after its 300th form and pasting one set's provider or prescriber data into others.
+#pragma once
+
+#include "data/DaneRecepty.h"
+
+#include <QList>
+#include <QString>
+
+class TDataModuleFak;
+
+// Forms kept by the first part of a split; only larger unprinted sets can be split.
+inline constexpr int RozmiarCzesciPodzialu = 300;
+
+enum class WynikPodzialu {
+    Podzielono,
+    BrakZestawu,         // the set cannot be loaded
+    ListaNumerow,        // the set keeps an explicit number list: not split
+    BledneZakresy,       // its numbers do not count up to the expected number of forms
+    NieZapisano          // the data file refused a part; nothing was changed
+};
+
+// Cuts a range set of `ilosc` forms after its 300th number: `pierwszy` keeps the set's id and
+// the first 300 numbers, `drugi` is a new set (id -1) with the rest and everything else of the
+// set. The number lists of the parts are left empty (ranges are rebuilt at print time).
+WynikPodzialu PodzielNumeryZestawu(const _DaneRecepty& zestaw, int ilosc, _DaneRecepty& pierwszy,
+                                   _DaneRecepty& drugi);
+
+// Loads the set `idz` and splits it in the data file: the shortened set and the new set are
+// written together or not at all. `idNowego` gets the new set's id. A refused write shows the
+// data module's own message (a duplicate range); the caller reports the failure.
+WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNowego = nullptr);
+
+enum class GrupaDanychZestawu { Swiadczeniodawca, Lekarz };
+
+// Writes the provider (or prescriber) columns of the set `idSkopiowanego`, as stored now, into
+// each set of `cele` other than itself. Everything else of a target stays, its printed flag and
+// printing date included. Returns how many sets were written; -1 when the copied set cannot be
+// loaded. A target that is gone or cannot be written is skipped.
+int WklejDaneZestawu(TDataModuleFak& dm, int idSkopiowanego, const QList<int>& cele, GrupaDanychZestawu grupa);

@@ -1,0 +1,696 @@
+// The print window driven through its handlers and widgets on a real data file: the list and
+// its commands (selection rules, delete, printed marks, split, copy and paste, search), and the
+// print-settings page (every control and its settings variable, paper choice, geometry, colours).
+#include "data/Ustawienia.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/printer/Printer.h"
+#include "printing/Drukarki.h"
+#include "registers/FormBazaLekarzy.h"
+#include "registers/FormBazaSwiadczeniodawcow.h"
+#include "sets/FormDrukRecept.h"
+#include "sets/GeometriaWydruku.h"
+#include "sets/ListaZestawow.h"
+#include "support/TestEnv.h"
+#include "ZestawyTestowe.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+class OknoDruku : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(dm.PolaczZPlikiem(testenv::copyTemplate()), TDataModuleFak::WynikPolaczenia::Polaczono);
+        gPlikINI = testenv::path(".config/Korvena/velsano/velsano.ini");
+        WczytajUstawienia(); // no file: every default
+        gFolderProgramu = testenv::home() + QStringLiteral("/program/");
+        QDir().mkpath(gFolderProgramu);
+        gWersjaProgramu = QStringLiteral("2.1.5.0");
+        printer::usePdfOutput(testenv::path("wydruk.pdf"));
+        okno = std::make_unique<TFormDrukRecept>();
+        FormDrukRecept = okno.get();
+    }
+    void TearDown() override
+    {
+        FormDrukRecept = nullptr;
+        okno.reset();
+        printer::discard();
+    }
+
+    int dodaj(zestawy::Zestaw s)
+    {
+        s.pierwszy = nastepny;
+        nastepny += 10000;
+        return zestawy::zapisz(dm, s);
+    }
+
+    QTreeWidgetItem* wiersz(int id) const
+    {
+        for (int i = 0; i < okno->ListViewZestawy->topLevelItemCount(); ++i)
+            if (TFormDrukRecept::IdWiersza(okno->ListViewZestawy->topLevelItem(i)) == id)
+                return okno->ListViewZestawy->topLevelItem(i);
+        return nullptr;
+    }
+
+    QList<int> naLiscie() const
+    {
+        QList<int> ids;
+        for (int i = 0; i < okno->ListViewZestawy->topLevelItemCount(); ++i)
+            ids << TFormDrukRecept::IdWiersza(okno->ListViewZestawy->topLevelItem(i));
+        return ids;
+    }
+
+    QList<int> zaznaczone() const
+    {
+        QList<int> ids;
+        for (QTreeWidgetItem* w : okno->ZaznaczoneWiersze())
+            ids << TFormDrukRecept::IdWiersza(w);
+        return ids;
+    }
+
+    void zaznacz(const QList<int>& ids)
+    {
+        okno->ListViewZestawy->clearSelection();
+        for (int id : ids) {
+            QTreeWidgetItem* w = wiersz(id);
+            ASSERT_TRUE(w) << id;
+            w->setSelected(true);
+        }
+    }
+
+    _DaneRecepty wczytaj(int id)
+    {
+        _DaneRecepty z;
+        EXPECT_TRUE(dm.WczytajZestawZBazy(id, z)) << id;
+        return z;
+    }
+
+    // The six commands a refresh disables, the split and the printed-flag pair.
+    QList<bool> polecenia() const
+    {
+        return {okno->ButtonZestawy->isEnabled(), okno->ButtonDrukuj->isEnabled(), okno->ButtonEdytuj->isEnabled(),
+                okno->ButtonUsun->isEnabled(),    okno->ButtonWydrukowany->isEnabled(),
+                okno->ButtonOdblokuj->isEnabled(), okno->ButtonPodziel->isEnabled()};
+    }
+
+    TDataModuleFak dm;
+    std::unique_ptr<TFormDrukRecept> okno;
+    qint64 nastepny = 10000;
+};
+
+TEST_F(OknoDruku, ActivationListsTheSetsAndSelectsTheNewest)
+{
+    zestawy::Zestaw s;
+    s.wprowadzony = QDateTime::currentDateTime().addSecs(-60);
+    const int starszy = dodaj(s);
+    s.wprowadzony = QDateTime::currentDateTime();
+    const int nowszy = dodaj(s);
+    okno->FormActivate();
+    EXPECT_EQ(okno->windowTitle(), dialogs::applicationTitle() + QStringLiteral(" v. 2.1.5.0"));
+    EXPECT_EQ(naLiscie(), (QList<int>{nowszy, starszy}));
+    EXPECT_EQ(zaznaczone(), QList<int>{nowszy});
+    EXPECT_EQ(okno->IdZaznaczonegoZestawu, nowszy);
+    EXPECT_EQ(okno->AdvComboBoxData->currentIndex(), DataOstatnie7);
+    EXPECT_EQ(okno->AdvComboBoxSort->currentText(), QStringLiteral("Daty >"));
+
+    // A refresh keeps the set asked for; one that is not listed gives the first row.
+    okno->OdswiezListeZestawow(starszy);
+    EXPECT_EQ(zaznaczone(), QList<int>{starszy});
+    okno->OdswiezListeZestawow(starszy + 100);
+    EXPECT_EQ(zaznaczone(), QList<int>{nowszy});
+    EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
+}
+
+TEST_F(OknoDruku, EmptyListLeavesTheCommandsDisabled)
+{
+    okno->FormActivate();
+    EXPECT_EQ(okno->ListViewZestawy->topLevelItemCount(), 0);
+    EXPECT_EQ(polecenia(), QList<bool>(7, false));
+    EXPECT_EQ(okno->IdZaznaczonegoZestawu, -1);
+    testenv::dialogs().expectMessage();
+    okno->ButtonUsunClick();
+    testenv::dialogs().expectMessage();
+    okno->ZaznaczJakoWydrukowany(okno->ButtonWydrukowany);
+    EXPECT_EQ(testenv::dialogs().texts(),
+              (QStringList{"Wybierz zestaw do usunięcia!", "Nie wybrano żadnego zestawu!"}));
+}
+
+TEST_F(OknoDruku, CommandsFollowTheSelection)
+{
+    zestawy::Zestaw s;
+    s.ilosc = 301;
+    const int duzy = dodaj(s);
+    s.ilosc = 300;
+    const int rowny = dodaj(s);
+    s.ilosc = 400;
+    s.wydrukowany = true;
+    const int wydrukowany = dodaj(s);
+    okno->FormActivate();
+
+    // Zestawy, Drukuj zestaw, Edytuj, Usuń, Zaznacz, Odznacz, Podziel.
+    const struct {
+        QList<int> wybor;
+        QList<bool> oczekiwane;
+    } przypadki[] = {
+        {{duzy}, {true, true, true, true, true, false, true}},
+        {{rowny}, {true, true, true, true, true, false, false}},        // 300 forms: nothing to split
+        {{wydrukowany}, {true, true, true, true, false, true, false}},  // printed: no split
+        {{duzy, wydrukowany}, {true, true, false, true, true, true, false}},
+        {{duzy, rowny}, {true, true, false, true, true, true, false}},
+        {{}, {false, false, false, false, false, false, false}},
+    };
+    for (const auto& p : przypadki) {
+        zaznacz(p.wybor);
+        EXPECT_EQ(polecenia(), p.oczekiwane) << p.wybor.size();
+        if (p.wybor.isEmpty())
+            EXPECT_EQ(okno->IdZaznaczonegoZestawu, -1);
+        else
+            EXPECT_TRUE(p.wybor.contains(okno->IdZaznaczonegoZestawu));
+    }
+}
+
+TEST_F(OknoDruku, DeleteAsksAndRemovesTheSelectedSets)
+{
+    zestawy::Zestaw s;
+    const int a = dodaj(s), b = dodaj(s), c = dodaj(s);
+    okno->FormActivate();
+    zaznacz({a, c});
+    testenv::dialogs().expectQuestion(dialogs::No);
+    okno->ButtonUsun->click();
+    EXPECT_EQ(naLiscie().size(), 3);
+    testenv::dialogs().expectQuestion(dialogs::Yes);
+    okno->ButtonUsunClick();
+    EXPECT_EQ(naLiscie(), QList<int>{b});
+    EXPECT_EQ(zaznaczone(), QList<int>{b});
+    _DaneRecepty z;
+    EXPECT_FALSE(dm.WczytajZestawZBazy(a, z));
+    EXPECT_EQ(testenv::dialogs().texts(),
+              QStringList(2, QStringLiteral("Czy chcesz usunąć zaznaczone zestawy? Liczba do usunięcia: 2")));
+}
+
+TEST_F(OknoDruku, PrintedFlagModes)
+{
+    zestawy::Zestaw s;
+    const int a = dodaj(s);
+    const int c = dodaj(s);
+    s.wydrukowany = true;
+    const QDateTime dawno(QDate(2025, 1, 2), QTime(3, 4, 5));
+    s.wydruk = dawno;
+    const int b = dodaj(s);
+
+    const QString zaznacz1 = "Czy chcesz zaznaczyć że wybrane zestawy zostały wydrukowane?\r\n\r\nLiczba zestawów: ";
+    const QString zaznacz3 = "Czy chcesz zaznaczyć wydrukowane zestawy jako wydrukowane?\r\n\r\nLiczba zestawów: ";
+    const QString odblokuj = "Czy chcesz odblokować wybrane zestawy aby je można było ponownie wydrukować?\r\n\r\n"
+                             "Liczba zestawów do odblokowania: ";
+    enum Nadawca { Zaznacz, Odznacz, Brak };
+    const struct {
+        Nadawca nadawca;
+        QList<int> wybor;
+        int odpowiedz;
+        QString pytanie;
+        QList<bool> wydrukowane; // a, b, c afterwards
+    } przypadki[] = {
+        {Zaznacz, {a, b}, dialogs::Yes, zaznacz1 + "1", {true, true, false}},
+        {Zaznacz, {b}, dialogs::Yes, zaznacz1 + "0", {false, true, false}},  // asked even with nothing to mark
+        {Zaznacz, {a}, dialogs::No, zaznacz1 + "1", {false, true, false}},
+        {Odznacz, {a, b, c}, dialogs::Yes, odblokuj + "1", {false, false, false}},
+        {Odznacz, {b}, dialogs::Cancel, odblokuj + "1", {false, true, false}},
+        {Brak, {a, b, c}, dialogs::Yes, zaznacz3 + "2", {true, true, true}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.pytanie.toStdString());
+        ASSERT_TRUE(dm.UstawWydrukowany(a, false, {}));
+        ASSERT_TRUE(dm.UstawWydrukowany(c, false, {}));
+        ASSERT_TRUE(dm.WykonajSQL("update ZESTAWY_RECEPT set druk=1, data_druk=#01-02-2025 03:04:05# where idz=" +
+                                      QString::number(b),
+                                  false));
+        okno->FormActivate();
+        zaznacz(p.wybor);
+        const int ostatniNaLiscie = zaznaczone().last();
+        testenv::dialogs().clear();
+        testenv::dialogs().expectQuestion(p.odpowiedz);
+        const QDateTime przed = QDateTime::currentDateTime().addSecs(-1);
+        okno->ZaznaczJakoWydrukowany(p.nadawca == Zaznacz   ? static_cast<QObject*>(okno->ButtonWydrukowany)
+                                     : p.nadawca == Odznacz ? okno->ButtonOdblokuj
+                                                            : nullptr);
+        EXPECT_EQ(testenv::dialogs().texts(), QStringList{p.pytanie});
+        const QList<int> ids = {a, b, c};
+        for (int i = 0; i < 3; ++i) {
+            const _DaneRecepty z = wczytaj(ids[i]);
+            EXPECT_EQ(z.druk, p.wydrukowane[i]) << i;
+            if (ids[i] == b && z.druk) {
+                EXPECT_EQ(z.data_druk, dawno); // a set marked before keeps its first date
+            } else if (z.druk) {
+                EXPECT_GE(z.data_druk, przed);
+            }
+        }
+        // The refresh after Yes keeps the last selected set in list order.
+        if (p.odpowiedz == dialogs::Yes) {
+            EXPECT_EQ(zaznaczone(), QList<int>{ostatniNaLiscie});
+        }
+    }
+}
+
+TEST_F(OknoDruku, SplitOf301FormsGivesConsecutiveSetsOf300And1)
+{
+    zestawy::Zestaw s;
+    s.ilosc = 301;
+    const int id = dodaj(s);
+    okno->FormActivate();
+    ASSERT_TRUE(okno->ButtonPodziel->isEnabled());
+    testenv::dialogs().expectQuestion(dialogs::No);
+    okno->ButtonPodziel->click();
+    EXPECT_EQ(naLiscie().size(), 1);
+
+    testenv::dialogs().expectQuestion(dialogs::Yes);
+    okno->ButtonPodzielClick();
+    EXPECT_EQ(testenv::dialogs().texts(),
+              QStringList(2, "Czy chcesz podzielić zaznaczony zestaw na dwa zestawy?\n\nPierwszy zestaw: 300 recept\n"
+                             "Drugi zestaw: 1 recept"));
+    ASSERT_EQ(naLiscie().size(), 2);
+    EXPECT_EQ(zaznaczone(), QList<int>{id});
+    const int nowy = naLiscie().first() == id ? naLiscie().last() : naLiscie().first();
+    EXPECT_EQ(TFormDrukRecept::IloscWiersza(wiersz(id)), 300);
+    EXPECT_EQ(TFormDrukRecept::IloscWiersza(wiersz(nowy)), 1);
+    EXPECT_EQ(wiersz(id)->text(KolOstatni), zestawy::numer(10000 + 299));
+    EXPECT_EQ(wiersz(nowy)->text(KolPierwszy), zestawy::numer(10000 + 300));
+    EXPECT_EQ(wiersz(nowy)->text(KolOstatni), zestawy::numer(10000 + 300));
+}
+
+TEST_F(OknoDruku, SplitOfASetWhoseNumbersDoNotAddUpIsRefused)
+{
+    zestawy::Zestaw s;
+    s.ilosc = 350;
+    const int id = dodaj(s);
+    ASSERT_TRUE(dm.WykonajSQL("update ZESTAWY_RECEPT set recepty_ilosc=360 where idz=" + QString::number(id), false));
+    okno->FormActivate();
+    testenv::dialogs().expectQuestion(dialogs::Yes);
+    testenv::dialogs().expectMessage();
+    okno->ButtonPodzielClick();
+    EXPECT_EQ(testenv::dialogs().texts().last(),
+              QStringLiteral("Błędne zakresy numerów recept przed i po wstępnym podziale. Zestawu nie można podzielić."));
+    EXPECT_EQ(naLiscie(), QList<int>{id});
+}
+
+TEST_F(OknoDruku, CopyAndPasteProviderDataKeepsPrintedState)
+{
+    zestawy::Zestaw s;
+    s.skrot = QStringLiteral("Wzór");
+    const int wzor = dodaj(s);
+    s.skrot = QStringLiteral("Stary");
+    s.wydrukowany = true;
+    s.wydruk = QDateTime(QDate(2025, 6, 7), QTime(8, 9));
+    const int cel1 = dodaj(s);
+    s.wydrukowany = false;
+    const int cel2 = dodaj(s);
+    okno->FormActivate();
+
+    zaznacz({wzor});
+    okno->PopupMenu1Popup();
+    EXPECT_TRUE(okno->Kopiujdanezestawubeznumerwrecept1->isEnabled());
+    EXPECT_FALSE(okno->Wklej1->isEnabled()); // nothing copied yet
+    okno->Kopiujdanezestawubeznumerwrecept1->trigger();
+    EXPECT_EQ(okno->IdSkopiowanegoZestawu, wzor);
+
+    zaznacz({wzor, cel1, cel2});
+    okno->PopupMenu1Popup();
+    EXPECT_FALSE(okno->Kopiujdanezestawubeznumerwrecept1->isEnabled());
+    EXPECT_TRUE(okno->Wklej1->isEnabled());
+    testenv::dialogs().expectMessage();
+    okno->Wklej1->trigger();
+    EXPECT_EQ(testenv::dialogs().texts(), QStringList{"Liczba zestawów zmodyfikowanych: 2"});
+    EXPECT_EQ(zaznaczone(), QList<int>{wzor});
+    EXPECT_EQ(wiersz(cel1)->text(KolSwiadczeniodawca), QStringLiteral("Wzór"));
+    EXPECT_EQ(wiersz(cel1)->text(KolWydruk), QStringLiteral("tak"));
+    EXPECT_EQ(wiersz(cel1)->text(KolDataWydruku), QStringLiteral("07-06-2025"));
+    EXPECT_EQ(wiersz(cel2)->text(KolSwiadczeniodawca), QStringLiteral("Wzór"));
+    EXPECT_EQ(wiersz(cel2)->text(KolWydruk), QString());
+
+    // Once the copied set is gone, a paste says so.
+    ASSERT_TRUE(dm.WykonajSQL("delete from ZESTAWY_RECEPT where idz=" + QString::number(wzor), false));
+    okno->OdswiezListeZestawow(-1);
+    zaznacz({cel1});
+    testenv::dialogs().clear();
+    testenv::dialogs().expectMessage();
+    okno->Wklejdanewiadczeniodawcydozaznaczonychzestawwbeznumerwrecept1->trigger();
+    EXPECT_EQ(testenv::dialogs().texts(),
+              QStringList{"Nie można wczytać skopiowanego zestawu recept z bazy danych"});
+}
+
+TEST_F(OknoDruku, SearchAndClear)
+{
+    zestawy::Zestaw s;
+    s.lekarz = QStringLiteral("lek. Łukasz Żółć");
+    const int zolc = dodaj(s);
+    s.lekarz = QStringLiteral("lek. Anna Nowak");
+    s.wydrukowany = true;
+    const int nowak = dodaj(s);
+    s.wprowadzony = QDateTime::currentDateTime().addDays(-100);
+    const int stary = dodaj(s);
+    okno->FormActivate();
+    EXPECT_EQ(naLiscie(), (QList<int>{nowak, zolc}));
+
+    okno->AdvEditLekNAz->setText(QStringLiteral("ŻÓŁĆ"));
+    QTest::keyClick(okno->AdvEditLekNAz, Qt::Key_Return);
+    EXPECT_EQ(naLiscie(), QList<int>{zolc});
+
+    okno->AdvEditLekNAz->clear();
+    okno->AdvComboBoxWydruk->setCurrentIndex(WydrukTak);
+    okno->AdvComboBoxData->setCurrentIndex(DataWszystko);
+    okno->AdvComboBoxSort->setCurrentIndex(0);
+    emit okno->AdvComboBoxSort->activated(0);
+    EXPECT_EQ(naLiscie(), (QList<int>{stary, nowak}));
+
+    okno->BitBtn3->click();
+    EXPECT_EQ(okno->AdvComboBoxData->currentIndex(), DataOstatnie7);
+    EXPECT_EQ(okno->AdvComboBoxWydruk->currentIndex(), WydrukWszystkie);
+    EXPECT_EQ(okno->AdvComboBoxSort->currentIndex(), 0);
+    EXPECT_TRUE(okno->AdvEditLekNAz->text().isEmpty());
+    EXPECT_EQ(naLiscie(), (QList<int>{nowak, zolc})); // the same entry date: the newer set first
+}
+
+TEST_F(OknoDruku, StoredDateFilterOutsideTheListShowsEverySet)
+{
+    zestawy::Zestaw s;
+    s.wprowadzony = QDateTime::currentDateTime().addDays(-400);
+    const int stary = dodaj(s);
+    gFiltrZestawyData = 7;
+    okno->FormActivate();
+    EXPECT_EQ(okno->AdvComboBoxData->currentIndex(), -1);
+    EXPECT_EQ(naLiscie(), QList<int>{stary});
+    okno->done(0);
+    EXPECT_EQ(gFiltrZestawyData, -1);
+}
+
+TEST_F(OknoDruku, SettingsPageShowsAndKeepsItsVariables)
+{
+    struct Calkowita {
+        QLineEdit* pole;
+        int* zmienna;
+        bool przyZamknieciu;
+    };
+    const Calkowita calkowite[] = {
+        {okno->AdvEditRecWys, &gRecDrukWysokosc, false},
+        {okno->AdvEditWysRamkaDaneLekarz, &gRecDrukRamkaDolna, false},
+        {okno->AdvEditOdstepStopka, &gRecDrukOdstepStopka, false},
+        {okno->AdvEditWysRamkaPacjent, &gRecDrukRamkaPacjent, false},
+        {okno->AdvEditZwiekszRamkeDaneLekarza, &gRecZwiekszRamkeDaneLekarza, false},
+        {okno->AdvEditWysRamkaSwiadczeniodawca, &gRecDrukRamkaGorna, false},
+        {okno->AdvEditOdstepRegon, &gOdstepRegon, true},
+        {okno->AdvEditWysRamkaDataWystawienia, &gRecDrukRamkaDataWystawienia, false},
+        {okno->AdvEditSzerRamkaOddzial, &gRecDrukSzerokoscOddzial, false},
+        {okno->AdvEditWysokoscPolaNaLek, &WysokoscPolaLeku2021, true},
+        {okno->AdvEditWysokoscPolaNaLekOdstep, &WysokoscPolaLekuOdstep, true},
+        {okno->AdvEditRecMargY, &gRecDrukMargY, false},
+        {okno->AdvEditPrzesuniecieDolnejLiniiRecept, &gOdstepDrugiejLiniiRecept, true},
+    };
+    const std::pair<QLineEdit*, double*> milimetry[] = {
+        {okno->AdvEditRecSzer, &gRecDrukSzerokosc},
+        {okno->AdvEditRecMargX, &gRecDrukMargX},
+        {okno->AdvEditOdstep, &gRecDrukOdstep},
+    };
+    const std::pair<QLineEdit*, QString*> teksty[] = {
+        {okno->AdvEditPrefiksPWZ, &ReceptyPrefiksPWZ},
+        {okno->AdvEditPrefiksTELEFON, &ReceptyPrefiksTELEFON},
+        {okno->AdvEditStopka1, &ReceptyStopka},
+        {okno->AdvEditStopka2, &ReceptyStopka2},
+    };
+    const std::pair<QCheckBox*, bool*> wybory[] = {
+        {okno->AdvOfficeCheckBoxRamka, &ReceptyRamka},
+        {okno->AdvOfficeCheckBoxRysujLinie, &ReceptyElementyGraf},
+        {okno->AdvOfficeCheckBoxPogrubioneLinie, &ReceptyDrukujPogrubioneLinie},
+        {okno->AdvOfficeCheckBoxLiniePodzialu, &ReceptyLiniePodzialow},
+        {okno->AdvOfficeCheckBoxCentrujSwiadcz, &CentrujNaglowek},
+        {okno->AdvOfficeCheckBoxDrukujPESEL, &gDrukujPESEL},
+        {okno->AdvOfficeCheckBoxDrukuNumerPWZ, &gReceptaDrukujPWZPodKodem},
+        {okno->AdvOfficeCheckBoxDrukujKodPWZ_REGON_ZAKOD, &gKodPWZ_REGON_ZAKOD},
+        {okno->AdvOfficeCheckBoxPokwitowanie, &DrukujPokwitowanie},
+        {okno->AdvOfficeCheckBoxWetKodKreskowy, &ReceptyWetKodKreskowy},
+        {okno->AdvOfficeCheckBoxWetRpwRoz, &ReceptyWetRpwRoz},
+        {okno->AdvOfficeCheckBoxWetBezZielonegoPaska, &ReceptyWetBezZielonegoPaska},
+    };
+    struct Lista {
+        QComboBox* pole;
+        int* zmienna;
+        int liczbaPozycji;
+        bool przyZamknieciu;
+    };
+    const Lista listy[] = {
+        {okno->AdvComboBoxLiczbaRecept, &ReceptyLiczba, 3, true},
+        {okno->AdvComboBoxLiczbaReceptWBloczku, &gWielkoscBloczka, 8, true},
+        {okno->AdvComboBoxNumeracjaBloczkow, &gNumerujBloczkiINT, 3, false},
+        {okno->AdvOfficeCheckBoxStosCombo, &ReceptyStosNowe, 3, true},
+        {okno->AdvComboBoxOkladkaBloczka, &ReceptyDrukujOkladkeBloczka, 6, true},
+        {okno->AdvComboBoxWysokosc, &gStopkaFont, 3, true},
+        {okno->AdvComboBoxData, &gFiltrZestawyData, 5, true},
+    };
+
+    // Distinct values in the variables; every showing puts them into the controls.
+    int i = 0;
+    for (const Calkowita& c : calkowite)
+        *c.zmienna = 100 + i++;
+    for (const auto& [pole, zmienna] : milimetry)
+        *zmienna = 80.25 + i++;
+    for (const auto& [pole, zmienna] : teksty)
+        *zmienna = QStringLiteral("tekst %1").arg(i++);
+    for (const auto& [pole, zmienna] : wybory)
+        *zmienna = i++ % 2;
+    for (const Lista& l : listy)
+        *l.zmienna = l.liczbaPozycji - 1;
+    okno->FormActivate();
+    i = 0;
+    for (const Calkowita& c : calkowite)
+        EXPECT_EQ(c.pole->text(), QString::number(100 + i++));
+    for (const auto& [pole, zmienna] : milimetry)
+        EXPECT_EQ(pole->text(), QStringLiteral("%1,25").arg(80 + i++));
+    for (const auto& [pole, zmienna] : teksty)
+        EXPECT_EQ(pole->text(), QStringLiteral("tekst %1").arg(i++));
+    for (const auto& [pole, zmienna] : wybory)
+        EXPECT_EQ(pole->isChecked(), bool(i++ % 2)) << pole->text().toStdString();
+    for (const Lista& l : listy) {
+        EXPECT_EQ(l.pole->count(), l.liczbaPozycji);
+        EXPECT_EQ(l.pole->currentIndex(), l.liczbaPozycji - 1);
+    }
+
+    // The user changes every control and closes the window.
+    for (const Calkowita& c : calkowite)
+        c.pole->setText(QStringLiteral("7"));
+    for (const auto& [pole, zmienna] : milimetry)
+        pole->setText(QStringLiteral("1,5"));
+    for (const auto& [pole, zmienna] : teksty)
+        pole->setText(QStringLiteral("nowy"));
+    for (const auto& [pole, zmienna] : wybory)
+        pole->setChecked(!pole->isChecked());
+    for (const Lista& l : listy)
+        l.pole->setCurrentIndex(0);
+    okno->done(0);
+
+    // Closing keeps only the values the page stores at close; the others wait for a print.
+    i = 0;
+    for (const Calkowita& c : calkowite) {
+        EXPECT_EQ(*c.zmienna, c.przyZamknieciu ? 7 : 100 + i) << i;
+        ++i;
+    }
+    for (const auto& [pole, zmienna] : milimetry)
+        EXPECT_DOUBLE_EQ(*zmienna, 80.25 + i++);
+    for (const auto& [pole, zmienna] : teksty)
+        EXPECT_EQ(*zmienna, QStringLiteral("tekst %1").arg(i++));
+    for (const auto& [pole, zmienna] : wybory)
+        EXPECT_EQ(*zmienna, !(i++ % 2)) << pole->text().toStdString();
+    for (const Lista& l : listy)
+        EXPECT_EQ(*l.zmienna, l.przyZamknieciu ? 0 : l.liczbaPozycji - 1);
+
+    // Shown again, the page holds the variables' values, not what was typed.
+    okno->FormActivate();
+    EXPECT_EQ(okno->AdvEditRecWys->text(), QStringLiteral("100"));
+    EXPECT_EQ(okno->AdvEditOdstepRegon->text(), QStringLiteral("7"));
+    EXPECT_EQ(okno->AdvEditRecSzer->text(), QStringLiteral("93,25"));
+}
+
+TEST_F(OknoDruku, CheckBoxesThatDependOnOthers)
+{
+    const struct {
+        QCheckBox* glowny;
+        QCheckBox* zalezny;
+    } pary[] = {
+        {okno->AdvOfficeCheckBoxRysujLinie, okno->AdvOfficeCheckBoxPogrubioneLinie},
+        {okno->AdvOfficeCheckBoxDrukuNumerPWZ, okno->AdvOfficeCheckBoxDrukujKodPWZ_REGON_ZAKOD},
+    };
+    ReceptyElementyGraf = false;
+    gReceptaDrukujPWZPodKodem = false;
+    okno->FormActivate();
+    for (const auto& p : pary) {
+        EXPECT_FALSE(p.zalezny->isEnabled());
+        p.glowny->click();
+        EXPECT_TRUE(p.zalezny->isEnabled());
+        p.glowny->click();
+        EXPECT_FALSE(p.zalezny->isEnabled());
+    }
+}
+
+TEST_F(OknoDruku, FolderOfNumberFilesFallsBackToTheProgramFolder)
+{
+    const QString istniejacy = testenv::home() + QStringLiteral("/pliki");
+    QDir().mkpath(istniejacy);
+    const std::pair<QString, QString> przypadki[] = {
+        {QString(), gFolderProgramu},
+        {testenv::home() + QStringLiteral("/brak"), gFolderProgramu},
+        {istniejacy, istniejacy},
+    };
+    for (const auto& [przed, po] : przypadki) {
+        ReceptyPath = przed;
+        okno->FormActivate();
+        EXPECT_EQ(ReceptyPath, po);
+    }
+}
+
+TEST_F(OknoDruku, SixFormsOnAPrinterWithoutA3AsksAndNoRestoresTheChoiceBefore)
+{
+    DrukarkaNazwa = QStringLiteral("Brak takiej drukarki");
+    const QString pytanie =
+        QStringLiteral("Drukarka [Brak takiej drukarki] nie obsługuje papieru A3. Czy mimo to zmienić liczbę recept na 6?");
+    const struct {
+        int przed;
+        int odpowiedz;
+        int po;
+        QPageSize::PageSizeId papier;
+    } przypadki[] = {
+        {0, dialogs::No, 0, QPageSize::A4},
+        {1, dialogs::Cancel, 1, QPageSize::A4},
+        {0, dialogs::Yes, 2, QPageSize::A3},
+    };
+    for (const auto& p : przypadki) {
+        printer::setPageSize(QPageSize(QPageSize::A4));
+        okno->AdvComboBoxLiczbaRecept->setCurrentIndex(p.przed);
+        okno->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
+        testenv::dialogs().clear();
+        testenv::dialogs().expectQuestion(p.odpowiedz);
+        okno->AdvComboBoxLiczbaReceptChange();
+        EXPECT_EQ(testenv::dialogs().texts(), QStringList{pytanie});
+        EXPECT_EQ(okno->AdvComboBoxLiczbaRecept->currentIndex(), p.po);
+        EXPECT_EQ(printer::current().pageLayout().pageSize().id(), p.papier);
+    }
+    EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
+
+    // Three a sheet: landscape A4 without a question.
+    testenv::dialogs().clear();
+    okno->AdvComboBoxLiczbaRecept->setCurrentIndex(1);
+    okno->AdvComboBoxLiczbaReceptChange();
+    EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
+    EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);
+}
+
+TEST_F(OknoDruku, SixFormsOnAPrinterWithA3ChangesThePaperAtOnce)
+{
+    const QString nazwa = QStringLiteral("VelsanoTestPDF");
+    if (printer::indexOf(nazwa) < 0 || !DrukarkaMaPapierA3(nazwa))
+        GTEST_SKIP() << "the virtual printer with A3 paper is not set up (scripts/setup-test-printer.sh)";
+    DrukarkaNazwa = nazwa;
+    okno->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
+    okno->AdvComboBoxLiczbaReceptChange();
+    EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
+    EXPECT_EQ(okno->AdvComboBoxLiczbaRecept->currentIndex(), 2);
+    EXPECT_EQ(printer::currentName().toLower(), nazwa.toLower());
+    EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
+}
+
+TEST_F(OknoDruku, AutomaticGeometryFillsTheEditsFromThePrinter)
+{
+    okno->FormActivate();
+    okno->AdvComboBoxLiczbaRecept->setCurrentIndex(0);
+    const QString szerokosc = okno->AdvEditRecSzer->text();
+    testenv::dialogs().expectMessage();
+    okno->Receptyzmarginesem4mm1->trigger();
+    EXPECT_EQ(testenv::dialogs().texts(),
+              QStringList{"Parametry wyznaczane są tylko gdy na jednej kartce mają być 3 lub 6 recept!"});
+    EXPECT_EQ(okno->AdvEditRecSzer->text(), szerokosc);
+
+    printer::setPageSize(QPageSize(QPageSize::A4));
+    printer::setOrientation(QPageLayout::Portrait);
+    okno->AdvComboBoxLiczbaRecept->setCurrentIndex(1);
+    okno->AdvEditRecWys->setText(QStringLiteral("202"));
+    testenv::dialogs().clear();
+    testenv::dialogs().expectMessage();
+    okno->Receptyzmarginesem4mm1->trigger();
+    EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);
+    const GeometriaWydruku g = WyznaczGeometrie(3, 202, 4, MetrykiBiezacejDrukarki());
+    ASSERT_TRUE(g.wyznaczona);
+    EXPECT_EQ(testenv::dialogs().texts(), g.komunikaty);
+    EXPECT_EQ(okno->AdvEditRecMargY->text(), QString::number(g.odstepGora));
+    EXPECT_EQ(okno->AdvEditRecMargX->text(), TekstMilimetrow(g.odstepLewy));
+    EXPECT_EQ(okno->AdvEditOdstep->text(), TekstMilimetrow(g.odstep));
+    EXPECT_EQ(okno->AdvEditRecSzer->text(), TekstMilimetrow(g.szerokosc));
+    // Three forms, two gaps and two margins fill the printable width of landscape A4.
+    const MetrykiDrukarki m = MetrykiBiezacejDrukarki();
+    EXPECT_GT(m.szerokoscKartki, m.wysokoscKartki);
+    EXPECT_NEAR(3 * g.szerokosc + 2 * g.odstepLewy + 2 * g.odstep, m.szerokoscDruku * 25.4 / m.dpiX, 0.05);
+}
+
+TEST_F(OknoDruku, ColourPanels)
+{
+    okno->FormActivate();
+    testenv::dialogs().expectModal([](QDialog* w) {
+        auto* okno = qobject_cast<QColorDialog*>(w);
+        EXPECT_TRUE(okno);
+        if (okno)
+            okno->setCurrentColor(QColor(10, 20, 30));
+        return int(QDialog::Accepted);
+    });
+    okno->PanelKolorLekarz->click();
+    EXPECT_EQ(gKolorDaneLek, 10 | 20 << 8 | 30 << 16); // 0x00BBGGRR
+    EXPECT_EQ(gKolorDaneSw, 0);
+
+    testenv::dialogs().expectModal([](QDialog* w) {
+        qobject_cast<QColorDialog*>(w)->setCurrentColor(Qt::white);
+        return int(QDialog::Rejected);
+    });
+    okno->PanelKolorStopkaClick(okno->PanelKolorStopka);
+    EXPECT_EQ(gKolorDaneStopka, 0);
+    EXPECT_EQ(TFormDrukRecept::KolorPanelu(okno->PanelKolorLekarz), gKolorDaneLek);
+}
+
+TEST_F(OknoDruku, RegistersOpenOutsidePickModeAndPagesSwitch)
+{
+    TFormBazaLekarzy lekarze;
+    TFormBazaSwiadczeniodawcow swiadczeniodawcy;
+    FormBazaLekarzy = &lekarze;
+    FormBazaSwiadczeniodawcow = &swiadczeniodawcy;
+    lekarze.UstawTrybWyboru(true);
+    swiadczeniodawcy.UstawTrybWyboru(true);
+    for (QDialog* oczekiwane : {static_cast<QDialog*>(&lekarze), static_cast<QDialog*>(&swiadczeniodawcy)}) {
+        testenv::dialogs().expectModal([oczekiwane](QDialog* w) {
+            EXPECT_EQ(w, oczekiwane);
+            return 0;
+        });
+    }
+    okno->Button4->click();
+    okno->Button7->click();
+    EXPECT_FALSE(lekarze.TrybWyboru());
+    EXPECT_FALSE(swiadczeniodawcy.TrybWyboru());
+    FormBazaLekarzy = nullptr;
+    FormBazaSwiadczeniodawcow = nullptr;
+
+    okno->Button10->click();
+    EXPECT_EQ(okno->AdvOfficePager1->currentWidget(), okno->AdvOfficePageUstawienia);
+    okno->Button11->click();
+    EXPECT_EQ(okno->AdvOfficePager1->currentWidget(), okno->AdvOfficePageRecepty);
+}
+
+} // namespace

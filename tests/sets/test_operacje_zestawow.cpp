@@ -1,0 +1,194 @@
+// Split and paste on a real data file: consecutive numbers across the two parts, all or
+// nothing when a part is refused, and pastes that write one group of columns only.
+#include "platform/jet/Dataset.h"
+#include "sets/OperacjeNaZestawach.h"
+#include "support/TestEnv.h"
+#include "ZestawyTestowe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OperacjeZestawow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(dm.PolaczZPlikiem(testenv::copyTemplate()), TDataModuleFak::WynikPolaczenia::Polaczono);
+    }
+
+    _DaneRecepty wczytaj(int idz)
+    {
+        _DaneRecepty z;
+        EXPECT_TRUE(dm.WczytajZestawZBazy(idz, z)) << idz;
+        return z;
+    }
+
+    int liczbaZestawow()
+    {
+        EXPECT_TRUE(dm.WykonajSQL(QStringLiteral("select * from ZESTAWY_RECEPT"), true));
+        return dm.ADOQuery.recordCount();
+    }
+
+    bool dataWydrukuPusta(int idz)
+    {
+        EXPECT_TRUE(dm.WykonajSQL(QStringLiteral("select * from ZESTAWY_RECEPT where idz=") + QString::number(idz), true));
+        return dm.ADOQuery.isNull(QStringLiteral("data_druk"));
+    }
+
+    TDataModuleFak dm;
+};
+
+TEST_F(OperacjeZestawow, SplitAfterTheThreeHundredthNumberKeepsTheNumbersConsecutive)
+{
+    for (const int ilosc : {301, 302, 600, 1000}) {
+        SCOPED_TRACE(ilosc);
+        zestawy::Zestaw s;
+        s.pierwszy = qint64(ilosc) * 10000;
+        s.ilosc = ilosc;
+        s.wprowadzony = QDateTime(QDate(2025, 12, 1), QTime(7, 45));
+        const int id = zestawy::zapisz(dm, s);
+        ASSERT_GT(id, 0);
+        _DaneRecepty przed = wczytaj(id);
+        GenerujNumeryZestawu(przed);
+        ASSERT_EQ(przed.recepty_lista.size(), ilosc);
+
+        int idNowego = -1;
+        ASSERT_EQ(PodzielZestaw(dm, id, ilosc, &idNowego), WynikPodzialu::Podzielono);
+        ASSERT_GT(idNowego, id);
+        _DaneRecepty pierwszy = wczytaj(id);
+        _DaneRecepty drugi = wczytaj(idNowego);
+        EXPECT_EQ(pierwszy.recepty_ilosc, 300);
+        EXPECT_EQ(drugi.recepty_ilosc, ilosc - 300);
+        EXPECT_EQ(pierwszy.recepty_start, przed.recepty_start);
+        EXPECT_EQ(pierwszy.recepty_end, przed.recepty_lista.at(299));
+        EXPECT_EQ(drugi.recepty_start, przed.recepty_lista.at(300));
+        EXPECT_EQ(drugi.recepty_end, przed.recepty_lista.last());
+        // Everything else of the set goes with the new part.
+        for (const _DaneRecepty* c : {&pierwszy, &drugi}) {
+            EXPECT_EQ(c->data_wpr, s.wprowadzony);
+            EXPECT_EQ(c->lek_nazwa, s.lekarz);
+            EXPECT_EQ(c->sw_skrot, s.skrot);
+            EXPECT_TRUE(c->recepty_zakres);
+            EXPECT_FALSE(c->druk);
+        }
+        GenerujNumeryZestawu(pierwszy);
+        GenerujNumeryZestawu(drugi);
+        EXPECT_EQ(pierwszy.recepty_lista + drugi.recepty_lista, przed.recepty_lista);
+    }
+}
+
+TEST_F(OperacjeZestawow, SplitRefusedByTheDataFileChangesNothing)
+{
+    zestawy::Zestaw s;
+    s.pierwszy = 1000;
+    s.ilosc = 401;
+    const int id = zestawy::zapisz(dm, s);
+    // Another set starts where the second part would: the data module refuses the new set.
+    zestawy::Zestaw inny;
+    inny.pierwszy = 1300;
+    inny.ilosc = 5;
+    ASSERT_GT(zestawy::zapisz(dm, inny), 0);
+    const _DaneRecepty przed = wczytaj(id);
+
+    testenv::dialogs().expectMessage();
+    EXPECT_EQ(PodzielZestaw(dm, id, 401), WynikPodzialu::NieZapisano);
+    EXPECT_EQ(testenv::dialogs().texts(),
+              QStringList{"Zestaw o numerach:\n\n" + zestawy::numer(1300) + "\n" + zestawy::numer(1400) +
+                          "\n\njest już w bazie danych!"});
+    EXPECT_EQ(wczytaj(id), przed);
+    EXPECT_EQ(liczbaZestawow(), 2);
+}
+
+TEST_F(OperacjeZestawow, SplitOutcomesThatWriteNothing)
+{
+    zestawy::Zestaw lista;
+    lista.zakres = false;
+    lista.ilosc = 320;
+    lista.pierwszy = 1000;
+    const int idListy = zestawy::zapisz(dm, lista);
+    zestawy::Zestaw zakres;
+    zakres.ilosc = 320;
+    zakres.pierwszy = 5000;
+    const int idZakresu = zestawy::zapisz(dm, zakres);
+
+    const struct {
+        int idz;
+        int ilosc;
+        WynikPodzialu wynik;
+    } przypadki[] = {
+        {idListy, 320, WynikPodzialu::ListaNumerow},  // an explicit list keeps its numbers
+        {idZakresu, 321, WynikPodzialu::BledneZakresy}, // the list shows a count the range does not hold
+        {idZakresu, 300, WynikPodzialu::BledneZakresy}, // nothing to cut off
+        {idZakresu + 100, 320, WynikPodzialu::BrakZestawu},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(PodzielZestaw(dm, p.idz, p.ilosc), p.wynik) << p.idz << " " << p.ilosc;
+    }
+    EXPECT_EQ(liczbaZestawow(), 2);
+    EXPECT_EQ(wczytaj(idZakresu).recepty_ilosc, 320);
+    EXPECT_EQ(wczytaj(idListy).recepty_lista.size(), 320);
+}
+
+TEST_F(OperacjeZestawow, PasteWritesOneGroupAndKeepsEachTargetsPrintedState)
+{
+    for (const GrupaDanychZestawu grupa : {GrupaDanychZestawu::Swiadczeniodawca, GrupaDanychZestawu::Lekarz}) {
+        const bool sw = grupa == GrupaDanychZestawu::Swiadczeniodawca;
+        SCOPED_TRACE(sw ? "provider" : "prescriber");
+        ASSERT_TRUE(dm.WykonajSQL(QStringLiteral("delete from ZESTAWY_RECEPT"), false));
+
+        zestawy::Zestaw wzor;
+        wzor.lekarz = QStringLiteral("lek. Nowy Lekarz");
+        wzor.skrot = QStringLiteral("Nowy ZOZ");
+        wzor.nazwa = QStringLiteral("Nowy Zakład Opieki");
+        wzor.pierwszy = 100;
+        wzor.wydrukowany = true;
+        wzor.wydruk = QDateTime(QDate(2026, 1, 1), QTime(1, 1));
+        const int idWzoru = zestawy::zapisz(dm, wzor);
+
+        zestawy::Zestaw cel;
+        cel.pierwszy = 2000;
+        cel.wydrukowany = true;
+        cel.wydruk = QDateTime(QDate(2025, 5, 5), QTime(5, 5));
+        cel.wprowadzony = QDateTime(QDate(2025, 4, 4), QTime(4, 4));
+        const int wydrukowany = zestawy::zapisz(dm, cel);
+        cel.pierwszy = 3000;
+        cel.wydrukowany = false;
+        const int niewydrukowany = zestawy::zapisz(dm, cel);
+        // Unmarked sets hold no printing date at all.
+        ASSERT_TRUE(dm.UstawWydrukowany(niewydrukowany, false, QDateTime::currentDateTime()));
+        ASSERT_TRUE(dataWydrukuPusta(niewydrukowany));
+        const _DaneRecepty przedW = wczytaj(wydrukowany);
+        const _DaneRecepty przedN = wczytaj(niewydrukowany);
+        const _DaneRecepty zrodlo = wczytaj(idWzoru);
+
+        // The copied set among the targets is not written and not counted.
+        EXPECT_EQ(WklejDaneZestawu(dm, idWzoru, {idWzoru, wydrukowany, niewydrukowany}, grupa), 2);
+
+        for (const auto& [id, przed] : {std::pair{wydrukowany, przedW}, {niewydrukowany, przedN}}) {
+            _DaneRecepty oczekiwany = przed;
+            if (sw) {
+                oczekiwany.sw_skrot = zrodlo.sw_skrot;
+                oczekiwany.sw_nazwa = zrodlo.sw_nazwa;
+                oczekiwany.sw_linia1 = zrodlo.sw_linia1;
+            } else {
+                oczekiwany.lek_nazwa = zrodlo.lek_nazwa;
+            }
+            EXPECT_EQ(wczytaj(id), oczekiwany) << id;
+        }
+        EXPECT_TRUE(dataWydrukuPusta(niewydrukowany));
+        EXPECT_EQ(wczytaj(idWzoru), zrodlo);
+    }
+}
+
+TEST_F(OperacjeZestawow, PasteFromAGoneSetOrOntoAGoneSet)
+{
+    zestawy::Zestaw s;
+    const int wzor = zestawy::zapisz(dm, s);
+    s.pierwszy = 5000;
+    const int cel = zestawy::zapisz(dm, s);
+    EXPECT_EQ(WklejDaneZestawu(dm, wzor, {cel, cel + 50}, GrupaDanychZestawu::Lekarz), 1);
+    ASSERT_TRUE(dm.WykonajSQL(QStringLiteral("delete from ZESTAWY_RECEPT where idz=") + QString::number(wzor), false));
+    EXPECT_EQ(WklejDaneZestawu(dm, wzor, {cel}, GrupaDanychZestawu::Swiadczeniodawca), -1);
+}
+
+} // namespace
