@@ -526,8 +526,16 @@ QWidget* TFormDrukRecept::zbudujStroneUstawien()
     connect(AdvComboBoxLiczbaRecept, &QComboBox::currentIndexChanged, this, [this](int indeks) {
         m_liczbaReceptPoprzednia = m_liczbaReceptBiezaca;
         m_liczbaReceptBiezaca = indeks;
+        m_liczbaReceptZmieniona = true;
     });
-    connect(AdvComboBoxLiczbaRecept, &QComboBox::activated, this, [this] { AdvComboBoxLiczbaReceptChange(); });
+    // Only a change the user makes chooses the paper: picking the item already shown does nothing.
+    // Qt reports the change of index before the activation that caused it.
+    connect(AdvComboBoxLiczbaRecept, &QComboBox::activated, this, [this] {
+        const bool zmiana = m_liczbaReceptZmieniona;
+        m_liczbaReceptZmieniona = false;
+        if (zmiana)
+            AdvComboBoxLiczbaReceptChange();
+    });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
     return strona;
@@ -614,7 +622,9 @@ void TFormDrukRecept::OdswiezListeZestawow(int id)
                                                            QItemSelectionModel::ClearAndSelect |
                                                                QItemSelectionModel::Rows);
         ListViewZestawy->scrollToItem(wybrany);
-        ListViewZestawy->setFocus();
+        // A search started with Enter leaves the cursor in its filter, so the user can type on.
+        if (!AdvEditLekNAz->hasFocus() && !AdvEditSw->hasFocus())
+            ListViewZestawy->setFocus();
     }
     ListViewZestawy->setUpdatesEnabled(true);
 }
@@ -876,6 +886,7 @@ void TFormDrukRecept::FormActivate()
         QComboBox* c = this->*p.pole;
         c->setCurrentIndex(*p.zmienna >= 0 && *p.zmienna < c->count() ? *p.zmienna : -1);
     }
+    m_liczbaReceptZmieniona = false; // loaded, not chosen by the user
     AdvOfficeCheckBoxRysujLinieClick();
     AdvOfficeCheckBoxDrukuNumerPWZClick();
     UstawKolorPanelu(PanelKolorSw, gKolorDaneSw);
@@ -924,6 +935,7 @@ void TFormDrukRecept::AdvComboBoxLiczbaReceptChange()
             // Back to what was chosen before; the printer's paper stays as it was.
             const int poprzednia = m_liczbaReceptPoprzednia;
             AdvComboBoxLiczbaRecept->setCurrentIndex(poprzednia == 0 || poprzednia == 1 ? poprzednia : 1);
+            m_liczbaReceptZmieniona = false;
         }
         break;
     default:

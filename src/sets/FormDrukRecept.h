@@ -175,6 +175,7 @@ private:
 
     int m_liczbaReceptBiezaca = -1;   // index of "Liczba recept na stronie" now
     int m_liczbaReceptPoprzednia = -1; // and before its last change
+    bool m_liczbaReceptZmieniona = false; // changed since the user last picked an item
 };
 
 extern TFormDrukRecept* FormDrukRecept;

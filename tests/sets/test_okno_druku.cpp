@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -134,6 +135,8 @@ TEST_F(OknoDruku, ActivationListsTheSetsAndSelectsTheNewest)
     okno->OdswiezListeZestawow(starszy + 100);
     EXPECT_EQ(zaznaczone(), QList<int>{nowszy});
     EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
+    // The hourglass of the refresh is gone again.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(OknoDruku, EmptyListLeavesTheCommandsDisabled)
@@ -307,6 +310,36 @@ TEST_F(OknoDruku, SplitOfASetWhoseNumbersDoNotAddUpIsRefused)
     EXPECT_EQ(naLiscie(), QList<int>{id});
 }
 
+TEST_F(OknoDruku, SplitRefusedByTheDataFileLeavesTheSetWhole)
+{
+    zestawy::Zestaw s;
+    s.ilosc = 310;
+    const int id = dodaj(s);
+    // Another set starts on the 301st number: the second part cannot be stored.
+    const QString drugiPoczatek = zestawy::numer(10000 + 300);
+    s.pierwszy = 10000 + 300;
+    s.ilosc = 2;
+    const int inny = zestawy::zapisz(dm, s);
+    ASSERT_GT(inny, 0);
+    okno->FormActivate();
+    zaznacz({id});
+    ASSERT_TRUE(okno->ButtonPodziel->isEnabled());
+    testenv::dialogs().expectQuestion(dialogs::Yes);
+    testenv::dialogs().expectMessage();
+    testenv::dialogs().expectMessage();
+    okno->ButtonPodziel->click();
+    const QStringList teksty = testenv::dialogs().texts();
+    ASSERT_EQ(teksty.size(), 3);
+    EXPECT_TRUE(teksty.at(1).startsWith(QStringLiteral("Zestaw o numerach:\n\n") + drugiPoczatek));
+    EXPECT_EQ(teksty.at(2),
+              QStringLiteral("Nie można zapisać podzielonego zestawu w bazie danych. Zestaw pozostał bez zmian."));
+    EXPECT_EQ(naLiscie().size(), 2);
+    const _DaneRecepty z = wczytaj(id);
+    EXPECT_EQ(z.recepty_ilosc, 310);
+    EXPECT_EQ(z.recepty_end, zestawy::numer(10000 + 309));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(OknoDruku, CopyAndPasteProviderDataKeepsPrintedState)
 {
     zestawy::Zestaw s;
@@ -382,6 +415,29 @@ TEST_F(OknoDruku, SearchAndClear)
     EXPECT_EQ(okno->AdvComboBoxSort->currentIndex(), 0);
     EXPECT_TRUE(okno->AdvEditLekNAz->text().isEmpty());
     EXPECT_EQ(naLiscie(), (QList<int>{nowak, zolc})); // the same entry date: the newer set first
+}
+
+TEST_F(OknoDruku, SearchWithEnterKeepsTheCursorInTheFilter)
+{
+    zestawy::Zestaw s;
+    s.lekarz = QStringLiteral("lek. Anna Nowak");
+    const int nowak = dodaj(s);
+    s.lekarz = QStringLiteral("lek. Jan Kowalski");
+    dodaj(s);
+    okno->show();
+    if (!QTest::qWaitForWindowActive(okno.get()))
+        GTEST_SKIP() << "the window cannot be made active on this platform";
+    EXPECT_EQ(naLiscie().size(), 2);
+    okno->AdvEditLekNAz->setFocus();
+    QTest::keyClicks(okno->AdvEditLekNAz, QStringLiteral("nowak"));
+    QTest::keyClick(okno->AdvEditLekNAz, Qt::Key_Return);
+    EXPECT_EQ(naLiscie(), QList<int>{nowak});
+    EXPECT_EQ(zaznaczone(), QList<int>{nowak});
+    EXPECT_TRUE(okno->AdvEditLekNAz->hasFocus());
+    // A click on "Wyszukaj" hands the focus to the list.
+    QTest::mouseClick(okno->BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(okno->ListViewZestawy->hasFocus());
+    okno->hide();
 }
 
 TEST_F(OknoDruku, StoredDateFilterOutsideTheListShowsEverySet)
@@ -594,6 +650,40 @@ TEST_F(OknoDruku, SixFormsOnAPrinterWithoutA3AsksAndNoRestoresTheChoiceBefore)
     EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
     EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);
+}
+
+TEST_F(OknoDruku, OnlyAChangeOfTheFormsASheetChoosesThePaper)
+{
+    DrukarkaNazwa = QStringLiteral("Brak takiej drukarki");
+    ReceptyLiczba = 2;
+    okno->FormActivate();
+    QComboBox* liczba = okno->AdvComboBoxLiczbaRecept;
+    ASSERT_EQ(liczba->currentIndex(), 2);
+
+    // Picking the item already shown is no change: no question, the choice stays.
+    emit liczba->activated(2);
+    EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
+    EXPECT_EQ(liczba->currentIndex(), 2);
+
+    // Up to "3" with the keyboard: landscape A4 without a question.
+    printer::setPageSize(QPageSize(QPageSize::A3));
+    QTest::keyClick(liczba, Qt::Key_Up);
+    EXPECT_EQ(liczba->currentIndex(), 1);
+    EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
+    EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);
+
+    // Down to "6 (A3)" on a printer without A3: "No" goes back to "3" and the paper stays.
+    testenv::dialogs().expectQuestion(dialogs::No);
+    QTest::keyClick(liczba, Qt::Key_Down);
+    EXPECT_EQ(testenv::dialogs().texts(),
+              QStringList{"Drukarka [Brak takiej drukarki] nie obsługuje papieru A3. Czy mimo to zmienić liczbę recept "
+                          "na 6?"});
+    EXPECT_EQ(liczba->currentIndex(), 1);
+    EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A4);
+    // The list put back from code asks nothing more.
+    emit liczba->activated(1);
+    EXPECT_EQ(testenv::dialogs().texts().size(), 1);
 }
 
 TEST_F(OknoDruku, SixFormsOnAPrinterWithA3ChangesThePaperAtOnce)
