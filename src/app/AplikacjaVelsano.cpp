@@ -11,8 +11,13 @@ TAplikacja::TAplikacja(int& argc, char** argv)
 
 bool TAplikacja::notify(QObject* receiver, QEvent* event)
 {
+    return DostarczZObsluga([&] { return QApplication::notify(receiver, event); });
+}
+
+bool DostarczZObsluga(const std::function<bool()>& dostarcz)
+{
     try {
-        return QApplication::notify(receiver, event);
+        return dostarcz();
     } catch (...) {
         // Only the handler concerned ends; the event loop goes on.
         PokazWyjatek(std::current_exception());

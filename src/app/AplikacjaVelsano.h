@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <exception>
+#include <functional>
 
 class TAplikacja : public QApplication {
     Q_OBJECT
@@ -13,6 +14,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Runs one delivery of an event; an exception that escapes it is shown and the delivery counts
+// as not handled. The application object delivers every event through it.
+bool DostarczZObsluga(const std::function<bool()>& dostarcz);
 // Shows the exception's text in an error box captioned with the application title.
 void PokazWyjatek(std::exception_ptr wyjatek);
 // The text shown for an exception; empty for one that carries no text.

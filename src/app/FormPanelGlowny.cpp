@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -151,6 +152,10 @@ TFormPanelGlowny::TFormPanelGlowny(QWidget* parent)
     pasek->addWidget(Image3);
     glowny->addLayout(pasek);
     setCentralWidget(srodek);
+
+    PopupMenu1 = new QMenu(this);
+    Wylijemail1 = PopupMenu1->addAction(QStringLiteral("Wyślij e-mail ..."));
+    connect(Wylijemail1, &QAction::triggered, this, &TFormPanelGlowny::Wylijemail1Click);
 
     connect(AdvToolBarButton3, &QToolButton::clicked, this, [this] { AdvToolBarButton3Click(AdvToolBarButton3); });
     connect(AdvToolBarButton4, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton4Click);

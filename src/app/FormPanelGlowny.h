@@ -5,6 +5,7 @@
 
 #include "app/AktualizacjaWersji.h"
 #include "app/StartProgramu.h"
+#include "data/MD5.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -12,7 +13,9 @@
 
 class QCloseEvent;
 class QGroupBox;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -72,6 +75,10 @@ public:
     QPushButton* AdvGlowButtonUstawienia = nullptr;  // "Ustawienia programu..."
     QPushButton* AdvGlowButtonZamknij = nullptr;     // "Zamknij program"
     QLabel* Image3 = nullptr;
+    // A pop-up menu that no control shows; kept with its one item.
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Wylijemail1 = nullptr;  // "Wyślij e-mail ..."
+    TMD5 MD51;                       // the digest component the window carries; nothing calls it
 
 protected:
     bool event(QEvent* e) override;

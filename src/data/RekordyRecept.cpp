@@ -3,8 +3,10 @@
 #include "data/RekordyRecept.h"
 
 #include "data/DataCzas.h"
+#include "data/DataModuleFak.h"
 
 #include <QLocale>
+#include <QSqlField>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -239,6 +241,20 @@ void WczytajUstawieniaFakturyZWiersza(const QSqlRecord& r, UstawieniaFaktury& u)
         u.STOPKA_ALIGN = 2;
     if (u.STOPKA_LOGO_ALIGN == 0)
         u.STOPKA_LOGO_ALIGN = 1;
+}
+
+bool WczytajUstawieniaFaktury(TDataModuleFak& dm)
+{
+    if (!dm.WykonajSQL(QStringLiteral("select * from USTAWIENIA "), true) || dm.ADOQuery.isEmpty())
+        return false;
+    QSqlRecord wiersz;
+    for (const QString& kolumna : dm.ADOQuery.fieldNames()) {
+        QSqlField pole(kolumna);
+        pole.setValue(dm.ADOQuery.value(kolumna));
+        wiersz.append(pole);
+    }
+    WczytajUstawieniaFakturyZWiersza(wiersz, gUstawieniaFaktury);
+    return true;
 }
 
 QString NazwaTypuDokumentu(int typDokumentu, int zaliczkowa, bool dlugaForma)

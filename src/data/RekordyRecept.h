@@ -12,6 +12,7 @@
 #include <array>
 
 class QSqlRecord;
+class TDataModuleFak;
 
 // ---------------------------------------------------------------------------------------------
 // Dimension sets: lengths of the issued form in whole millimetres.
@@ -303,6 +304,9 @@ struct UstawieniaFaktury {
 // reads as empty or 0), a tax summing or calculation kind other than 2 becomes 1, an alignment of
 // 0 its default, and SYMBOL_WALUTY is true only for 1. The tax number has no column and stays.
 void WczytajUstawieniaFakturyZWiersza(const QSqlRecord& wiersz, UstawieniaFaktury& ustawienia);
+// Fills gUstawieniaFaktury from the first row of USTAWIENIA through the data module's first
+// scratch query. False, with the settings unchanged, when the query fails or finds no row.
+bool WczytajUstawieniaFaktury(TDataModuleFak& dm);
 
 struct NumerDokumentu {
     int rodzaj = 0;

@@ -3,6 +3,8 @@
 
 #include "app/AplikacjaVelsano.h"
 #include "app/FormLogin.h"
+#include "app/OknaProgramu.h"
+#include "issuing/FormObliczSubChemiczna.h"
 #include "platform/jet/JetDatabase.h"
 
 #include <QFontDatabase>
@@ -10,10 +12,48 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
 
 #include <stdexcept>
 
 namespace {
+
+TEST(ProgramEntry, MakesTheDataModuleAndEveryWindowOnceInTheFixedOrder)
+{
+    ASSERT_EQ(DataModuleFak, nullptr);
+    UtworzOknaProgramu();
+    const QList<QObject*> obiekty = ObiektyProgramu();
+    QStringList klasy;
+    for (QObject* o : obiekty)
+        klasy << QString::fromLatin1(o->metaObject()->className());
+    EXPECT_EQ(klasy, (QStringList{"TDataModuleFak", "TFormPanelGlowny", "TFormCreateWydruk", "TfrmPreview",
+                                  "TFormPulaDodaj", "TFormLogin", "TFormUstawieniaProgramu",
+                                  "TFormBazaSwiadczeniodawcow", "TFormoprogramie", "TFormDrukRecept",
+                                  "TFormPodsumowanieW", "TFormPostepWydruku", "TFormPrzelew", "TFormReceptyZakres",
+                                  "TFormBazaLekow", "TFormDaneRecepty", "TFormDrukowanieRecept",
+                                  "TFormSwiadczeniodawcaDodaj", "TFormBazaLekarzy", "TFormLekarzDodaj",
+                                  "TFormLekDodaj", "TFormBazaPacjentow", "TFormPacjentDodaj", "TFormBadanieTyp",
+                                  "TFormImportCSV", "TFormObliczSubChemiczna"}));
+    ASSERT_EQ(obiekty.size(), 26);
+    EXPECT_EQ(obiekty[0], DataModuleFak);
+    EXPECT_EQ(obiekty[1], FormPanelGlowny);
+    EXPECT_EQ(obiekty[8], Formoprogramie);
+    EXPECT_EQ(obiekty[25], FormObliczSubChemiczna);
+    // Nothing shows itself: the entry shows the main window, code shows the others.
+    for (QObject* o : obiekty) {
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+        }
+    }
+    EXPECT_EQ(FormObliczSubChemiczna->windowTitle(), QStringLiteral("Dodawanie szablonów"));
+    EXPECT_TRUE(testenv::dialogs().shown().empty());
+
+    UsunOknaProgramu();
+    EXPECT_TRUE(ObiektyProgramu().isEmpty());
+    EXPECT_EQ(DataModuleFak, nullptr);
+    EXPECT_EQ(FormPanelGlowny, nullptr);
+    EXPECT_EQ(FormObliczSubChemiczna, nullptr);
+}
 
 TEST_F(AppTest, AboutWindowClosesWithResult2AndOpensItsLink)
 {
@@ -77,6 +117,33 @@ TEST(Wyjatki, TextOfAnEscapedException)
     ASSERT_EQ(testenv::dialogs().shown().size(), 1u);
     EXPECT_EQ(testenv::dialogs().shown()[0].text, QStringLiteral("Brak dostępu"));
     EXPECT_EQ(testenv::dialogs().shown()[0].caption, dialogs::applicationTitle());
+}
+
+TEST(Wyjatki, ExceptionFromAClickHandlerIsShownAndTheWindowKeepsWorking)
+{
+    QPushButton przycisk(QStringLiteral("Drukuj"));
+    przycisk.show();
+    int klikniec = 0;
+    QObject::connect(&przycisk, &QPushButton::clicked, [&klikniec] {
+        if (++klikniec == 1)
+            throw jet::DatabaseError(QStringLiteral("database is locked"));
+    });
+    const auto kliknij = [&przycisk] {
+        return DostarczZObsluga([&przycisk] {
+            QTest::mouseClick(&przycisk, Qt::LeftButton);
+            return true;
+        });
+    };
+
+    testenv::dialogs().expect(dialogs::Kind::Error);
+    EXPECT_FALSE(kliknij());
+    ASSERT_EQ(testenv::dialogs().shown().size(), 1u);
+    EXPECT_EQ(testenv::dialogs().shown()[0].text, QStringLiteral("database is locked"));
+
+    // Only that handler ended: the next click is handled as usual and shows nothing.
+    EXPECT_TRUE(kliknij());
+    EXPECT_EQ(klikniec, 2);
+    EXPECT_EQ(testenv::dialogs().shown().size(), 1u);
 }
 
 TEST(Czcionki, TahomaIsRegisteredWhenPresent)

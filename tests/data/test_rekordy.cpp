@@ -1,8 +1,10 @@
 // Records of issued prescriptions, dimension sets, dictionaries, invoice settings, MD5 and pads.
 #include "data/Bloczki.h"
+#include "data/DataModuleFak.h"
 #include "data/MD5.h"
 #include "data/RekordyRecept.h"
 #include "data/Slowniki.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +282,32 @@ TEST(Faktury, WczytanieWierszaPoprawiaWartosci)
         EXPECT_EQ(u.DomyslnyTerminPlatnosci, 30);
         EXPECT_EQ(u.Nip, QStringLiteral("{nip}"));   // no column: kept
     }
+}
+
+TEST(Faktury, WczytanieZTabeliUstawien)
+{
+    TDataModuleFak dm;
+    ASSERT_EQ(dm.PolaczZPlikiem(testenv::copyTemplate()), TDataModuleFak::WynikPolaczenia::Polaczono);
+    const UstawieniaFaktury przed = gUstawieniaFaktury;
+    // The schema has no such table: the loader says so and keeps the record.
+    EXPECT_FALSE(WczytajUstawieniaFaktury(dm));
+    ASSERT_TRUE(dm.WykonajSQL("create table USTAWIENIA (id integer primary key, Nazwa text, Stopka text, "
+                              "SumujPodatek integer, STOPKA_ALIGN integer, SYMBOL_WALUTY integer)",
+                              false));
+    EXPECT_FALSE(WczytajUstawieniaFaktury(dm)); // no row
+    EXPECT_EQ(gUstawieniaFaktury, przed);
+    ASSERT_TRUE(dm.WykonajSQL("insert into USTAWIENIA (Nazwa, Stopka, SumujPodatek, STOPKA_ALIGN, SYMBOL_WALUTY) "
+                              "values ('Przychodnia', 'stopka', 0, 0, 1)",
+                              false));
+    ASSERT_TRUE(dm.WykonajSQL("insert into USTAWIENIA (Nazwa) values ('drugi')", false));
+    EXPECT_TRUE(WczytajUstawieniaFaktury(dm));
+    EXPECT_EQ(gUstawieniaFaktury.Nazwa, QStringLiteral("Przychodnia"));
+    EXPECT_EQ(gUstawieniaFaktury.Stopka, QStringLiteral("stopka"));
+    EXPECT_EQ(gUstawieniaFaktury.SumujPodatek, 1);
+    EXPECT_EQ(gUstawieniaFaktury.STOPKA_ALIGN, 2);
+    EXPECT_TRUE(gUstawieniaFaktury.SYMBOL_WALUTY);
+    EXPECT_EQ(gUstawieniaFaktury.Nip, QStringLiteral("{nip}"));
+    gUstawieniaFaktury = UstawieniaFaktury();
 }
 
 TEST(Faktury, NazwaTypuDokumentu)
