@@ -86,23 +86,24 @@ QVector<ZnakStylu> stylujZnaczniki(const QString& t)
     return wynik;
 }
 
-// Deletes every occurrence of the tag; the remaining characters keep their styles.
+// Deletes every occurrence of the tag, also those that a deletion brings together ("<<b>b>"); the
+// remaining characters keep their styles. One pass: the tag is dropped as soon as it ends the
+// text kept so far.
 void usunWszystkie(QVector<ZnakStylu>& znaki, const QString& znacznik)
 {
     const qsizetype m = znacznik.size();
-    for (;;) {
-        qsizetype znaleziony = -1;
-        for (qsizetype k = 0; k + m <= znaki.size() && znaleziony < 0; ++k) {
-            qsizetype j = 0;
-            while (j < m && znaki[k + j].znak == znacznik[j])
-                ++j;
-            if (j == m)
-                znaleziony = k;
-        }
-        if (znaleziony < 0)
-            return;
-        znaki.remove(znaleziony, m);
+    qsizetype n = 0; // characters kept, at the front of the vector
+    for (qsizetype k = 0; k < znaki.size(); ++k) {
+        znaki[n++] = znaki[k];
+        if (n < m)
+            continue;
+        qsizetype j = 0;
+        while (j < m && znaki[n - m + j].znak == znacznik[j])
+            ++j;
+        if (j == m)
+            n -= m;
     }
+    znaki.resize(n);
 }
 
 QToolButton* przyciskNarzedzia(const QString& tekst, const QString& podpowiedz, int tag, bool przelacznik)
@@ -447,10 +448,12 @@ void TFormSwiadczeniodawcaDodaj::FormatujZaznaczenie(int tag, int wyrownanie, bo
         return;
     }
     default: {
+        // Exactly these three: a strike-out (from pasted or imported text) goes as well.
         QTextCharFormat f;
         f.setFontWeight(pogrubienie ? QFont::Bold : QFont::Normal);
         f.setFontItalic(kursywa);
         f.setFontUnderline(podkreslenie);
+        f.setFontStrikeOut(false);
         pole->mergeCurrentCharFormat(f);
         return;
     }

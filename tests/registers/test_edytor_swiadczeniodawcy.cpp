@@ -6,6 +6,7 @@
 #include "registers/FormSwiadczeniodawcaDodaj.h"
 
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QFontDialog>
@@ -80,6 +81,9 @@ TEST_F(EdytorSwiadczeniodawcy, TaggedPlainTextBecomesCentredBoldAndItalic)
         {"1 < 2 <", "C:1 < 2 <"},
         {"a<b", "C:a<b"},
         {"", "C:"},
+        // A tag that a deletion brings together goes too.
+        {"<<b>b>x", "C:[b]x[/]"},
+        {"<</b>/b>y", "C:y"},
     };
     for (const auto& p : przypadki) {
         edytor.UstawTekstRTF(nullptr, QString::fromUtf8(p.tekst), false);
@@ -90,6 +94,18 @@ TEST_F(EdytorSwiadczeniodawcy, TaggedPlainTextBecomesCentredBoldAndItalic)
     edytor.UstawTekstRTF(nullptr, "<b>a</b>\r\nb", false);
     EXPECT_EQ(opis(edytor.RichEditText->document()), QStringLiteral("C:[b]a[/]\nC:b"));
     EXPECT_FALSE(edytor.RichEditText->textCursor().hasSelection());
+}
+
+TEST_F(EdytorSwiadczeniodawcy, LongTaggedTextLoadsQuickly)
+{
+    // Stamp texts also come from number files; a long one must not stall the window.
+    const QString tekst = QStringLiteral("<b>x</b><i>y</i>\r\n").repeated(20000);
+    QElapsedTimer t;
+    t.start();
+    edytor.UstawTekstRTF(nullptr, tekst, false);
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_EQ(edytor.RichEditText->document()->blockCount(), 20000);
+    EXPECT_EQ(edytor.RichEditText->toPlainText().count(QLatin1Char('<')), 0);
 }
 
 TEST_F(EdytorSwiadczeniodawcy, StampRoutinesWorkOnAnotherBoxWithoutShowingTheWindow)
@@ -407,6 +423,16 @@ TEST_F(EdytorSwiadczeniodawcy, ToolbarButtonsRewriteTheStyleOfTheSelection)
         k.przycisk->click();
         EXPECT_EQ(opis(edytor.RichEditText->document()), QString::fromUtf8(k.oczekiwany)) << k.oczekiwany;
     }
+    // The style becomes exactly the three buttons' set: a strike-out of stored text goes too.
+    edytor.UstawTekstRTF(nullptr, "{\\rtf1 jeden {\\strike\\b dwa} trzy}", true);
+    zaznacz(6, 9);
+    edytor.btnBold->setChecked(false);
+    edytor.btnItalic->click();
+    const QTextCharFormat cf = edytor.RichEditText->currentCharFormat();
+    EXPECT_FALSE(cf.fontStrikeOut());
+    EXPECT_LT(cf.fontWeight(), int(QFont::DemiBold));
+    EXPECT_TRUE(cf.fontItalic());
+    edytor.btnCenter->click();
     // At most one alignment button is down.
     EXPECT_TRUE(edytor.btnCenter->isChecked());
     EXPECT_FALSE(edytor.btnLeft->isChecked());

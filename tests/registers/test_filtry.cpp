@@ -24,6 +24,10 @@ protected:
         wstaw("DANE_JEDNOSTKI", {{"nazwa1", "Zdrowie"}, {"nazwa2", "Pokój 505"}, {"nazwa7", "Łódź Bałuty"},
                                  {"nazwa_skrot", "ZDROWIE"}, {"umowa", "100120000"}, {"kod", 0}});
         wstaw("DANE_JEDNOSTKI", {{"nazwa1", "Lipa"}, {"nazwa2", "Dział\\2"}, {"nazwa_skrot", "ŻURAWX1"}, {"kod", 0}});
+        // Texts that mean something to the SQL dialect layer: date literals, booleans, functions,
+        // double quotes and brackets.
+        wstaw("DANE_JEDNOSTKI", {{"nazwa1", "Wiąz"}, {"nazwa4", "Dyżur #12-31-2020# True now() \"Cud\" [A]; --"},
+                                 {"nazwa_skrot", "WIĄZ"}, {"kod", 0}});
 
         wstaw("LEKARZE", {{"nazwa1", "Anna Łukasiewicz"}, {"kodLekarza", "85010112345"}, {"numer_umowy", "1234567"},
                           {"domyslnySwiad", "CEBULA"}});
@@ -52,7 +56,11 @@ TEST_F(Filtry, Providers)
         QStringList oczekiwane;
     } przypadki[] = {
         // Empty boxes: everyone, in Polish order (C < Ć < L < O < Z < Ż), which byte order gets wrong.
-        {"", "", "", {"Cebula Klinika", "Ćma Gabinet", "Lipa", "O'Neill Clinic", "Zdrowie", "Żuraw NZOZ"}},
+        {"", "", "", {"Cebula Klinika", "Ćma Gabinet", "Lipa", "O'Neill Clinic", "Wiąz", "Zdrowie", "Żuraw NZOZ"}},
+        {"", "#12-31-2020# true", "", {"Wiąz"}},
+        {"", "now() \"cud\" [a]; --", "", {"Wiąz"}},
+        {"", "#12-31-2020", "", {"Wiąz"}},
+        {"", "2020-12-31", "", {}},
         // REGON from its first digit only: 981200000 and 100120000 hold "12" further on.
         {"12", "", "", {"Cebula Klinika"}},
         {"5", "", "", {"O'Neill Clinic", "Żuraw NZOZ"}},
@@ -117,9 +125,9 @@ TEST_F(Filtry, Prescribers)
 TEST_F(Filtry, SortClauseOrdersBothWays)
 {
     EXPECT_EQ(uruchom(rejestry::SqlSwiadczeniodawcow({}, rejestry::KlauzulaSortowania("nazwa_skrot", false))),
-              (QStringList{"Cebula Klinika", "Ćma Gabinet", "O'Neill Clinic", "Zdrowie", "Żuraw NZOZ", "Lipa"}));
+              (QStringList{"Cebula Klinika", "Ćma Gabinet", "O'Neill Clinic", "Wiąz", "Zdrowie", "Żuraw NZOZ", "Lipa"}));
     EXPECT_EQ(uruchom(rejestry::SqlSwiadczeniodawcow({}, rejestry::KlauzulaSortowania("nazwa_skrot", true))),
-              (QStringList{"Lipa", "Żuraw NZOZ", "Zdrowie", "O'Neill Clinic", "Ćma Gabinet", "Cebula Klinika"}));
+              (QStringList{"Lipa", "Żuraw NZOZ", "Zdrowie", "Wiąz", "O'Neill Clinic", "Ćma Gabinet", "Cebula Klinika"}));
     EXPECT_EQ(uruchom(rejestry::SqlLekarzy({}, rejestry::KlauzulaSortowania("numer_umowy", true))),
               (QStringList{"Ewa Lis", "Jan O'Neill", "Zenon Ćwik", "Łucja Nowak", "Anna Łukasiewicz"}));
     EXPECT_TRUE(rejestry::KlauzulaSortowania({}, false).isEmpty());

@@ -155,6 +155,13 @@ const QHash<QString, WordInfo>& words()
     return table;
 }
 
+// Characters that would split blocks or frames inside QTextDocument, or stand for an object
+// that is not there, are not text here (the writer drops them too).
+bool isTextCharacter(char16_t c)
+{
+    return (c >= 0x20 || c == u'\t') && c != 0xfdd0 && c != 0xfdd1 && c != 0xfffc && c != 0xfffe && c != 0xffff;
+}
+
 bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 int hexValue(char16_t c)
@@ -222,6 +229,11 @@ private:
             return; // a closing brace too many
         if (state().dest == Dest::FontTable)
             commitFont();
+        if (m_stack.size() == 2 && state().dest == Dest::Text) {
+            // The document's own group closes: an empty last paragraph keeps the formatting it had.
+            m_closingChr = state().chr;
+            m_closingChrSet = true;
+        }
         m_stack.pop_back();
     }
 
@@ -467,7 +479,7 @@ private:
         case Dest::FontTable:
             if (c == u';')
                 commitFont();
-            else if (m_fontOpen)
+            else if (m_fontOpen && isTextCharacter(c) && c != u'\t') // no font name holds these
                 m_font.name.append(QChar(c));
             break;
         case Dest::ColorTable:
@@ -484,8 +496,7 @@ private:
 
     void appendText(char16_t c)
     {
-        // Characters that would split blocks or frames inside QTextDocument are not text here.
-        if ((c < 0x20 && c != u'\t') || c == 0x2029 || c == 0xfdd0 || c == 0xfdd1 || c == 0xfffe || c == 0xffff)
+        if (!isTextCharacter(c) || c == 0x2029)
             return;
         const State& s = state();
         if (!m_runText.isEmpty() && !(s.chr == m_runProps))
@@ -518,7 +529,8 @@ private:
         // Writers end the last paragraph with \par too; what follows it is no paragraph unless it has text.
         if (last && m_runs.empty() && m_paragraphs > 0)
             return;
-        const QTextCharFormat blockChars = charFormat(m_runs.empty() ? state().chr : m_runs.front().props);
+        const CharProps& empty = last && m_closingChrSet && m_stack.size() == 1 ? m_closingChr : state().chr;
+        const QTextCharFormat blockChars = charFormat(m_runs.empty() ? empty : m_runs.front().props);
         if (m_paragraphs == 0) {
             m_cursor.setBlockFormat(blockFormat(para));
             m_cursor.setBlockCharFormat(blockChars);
@@ -616,7 +628,30 @@ private:
     std::vector<Run> m_runs;
     ParaProps m_lastPara;
     int m_paragraphs = 0;
+    CharProps m_closingChr;
+    bool m_closingChrSet = false;
 };
+
+// Plain text as a document holds it: line ends of any kind start paragraphs; control characters
+// (which no stamp holds and RTF cannot carry) are dropped, as the RTF path drops them.
+QString plainDocumentText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'\r') {
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            out += u'\n';
+        } else if (c == u'\n' || c == 0x2029) {
+            out += u'\n';
+        } else if (isTextCharacter(c)) {
+            out += QChar(c);
+        }
+    }
+    return out;
+}
 
 } // namespace
 
@@ -634,7 +669,7 @@ void readRtf(const QString& rtf, QTextDocument* doc)
         return;
     doc->clear();
     if (!isRtf(rtf)) {
-        doc->setPlainText(rtf);
+        doc->setPlainText(plainDocumentText(rtf));
         return;
     }
     Reader(rtf, doc).run();

@@ -118,7 +118,7 @@ inline void PrintTo(const Run& r, std::ostream* os)
 {
     *os << "{\"" << show(r.text) << "\" style=" << r.style << " color="
         << (r.color.isValid() ? r.color.name().toStdString() : std::string("auto")) << " pt=" << r.points
-        << " family=\"" << r.family.toStdString() << "\"}";
+        << " family=\"" << show(r.family) << "\"}";
 }
 
 inline void PrintTo(const Para& p, std::ostream* os)

@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfTextTest, ::testing::Values(
     TextCase{"tableCells", R"({\rtf1 \intbl a\cell b\cell\row c})", u"a\tb\nc"_qs},
     TextCase{"bulletTextOfOldLists", R"({\rtf1{\pntext\f0 \'b7\tab}{\*\pn\pnlvlblt{\pntxtb \'b7}}a})",
              u"·\ta"_qs},
-    TextCase{"controlCharactersDropped", "{\\rtf1 a\\u1?\\u8233?b\\u10?c}", u"abc"_qs}));
+    TextCase{"controlCharactersDropped", "{\\rtf1 a\\u1?\\u8233?b\\u10?c}", u"abc"_qs},
+    TextCase{"objectMarkWithoutObjectDropped", R"({\rtf1 a\u-4?b\'01c})", u"abc"_qs}));
 
 // Every destination that holds no document text is skipped, with or without \*.
 TEST(RtfReader, SkipsNonTextDestinations)
@@ -217,6 +218,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfFormatTest, ::testing::Values(
     FormatCase{"paragraphFormattingAlsoScopedToGroups", R"({\rtf1{\qc a\par}b})",
                {P(Qt::AlignHCenter, {R("a", Plain, {}, 0, {})}), P(Qt::AlignLeft, {R("b", Plain, {}, 0, {})})}}));
 
+TEST(RtfReader, FontNamesHoldNoControlCharacters)
+{
+    QTextDocument doc;
+    richtext::readRtf(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Ta\\'01ho\\u-4?ma\tCE;}}\\f0 x}"), &doc);
+    EXPECT_EQ(paragraphs(doc), std::vector<Para>{P(Qt::AlignLeft, {R("x", Plain, {}, 0, "TahomaCE")})});
+}
+
+// An empty document keeps the formatting its writer gave it, although the closing brace of the
+// document comes before the end of its only paragraph.
+TEST(RtfReader, EmptyDocumentKeepsItsFormatting)
+{
+    QTextDocument doc;
+    richtext::readRtf(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\qc\\f0\\fs28\\b}"), &doc);
+    ASSERT_EQ(doc.blockCount(), 1);
+    EXPECT_EQ(doc.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(doc.begin().charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(doc.begin().charFormat().fontPointSize(), 14);
+    EXPECT_GE(doc.begin().charFormat().fontWeight(), int(QFont::DemiBold));
+    // What follows a closing brace too many is still read with the state outside every group.
+    richtext::readRtf(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs28 a}}\\b b"), &doc);
+    EXPECT_EQ(paragraphs(doc), std::vector<Para>{P(Qt::AlignLeft, {R("a", Plain, {}, 14, "Arial"),
+                                                                   R("b", Bold, {}, 0, "Arial")})});
+}
+
 TEST(RtfReader, SuperAndSubscript)
 {
     QTextDocument doc;
@@ -251,6 +276,9 @@ TEST(RtfReader, TextThatIsNotRtfIsPlainText)
     QTextDocument doc;
     richtext::readRtf(QStringLiteral("NZOZ {Zdrowie}\nul. Polna 1\\2"), &doc);
     EXPECT_EQ(rawText(doc), u"NZOZ {Zdrowie}\nul. Polna 1\\2"_qs);
+    // Line ends of any kind are paragraphs; control characters are no text, as in RTF.
+    richtext::readRtf(u"a\r\nb\rc\u2029d\te\0f\u000cg\ufffch"_qs, &doc);
+    EXPECT_EQ(show(rawText(doc)), show(u"a\nb\nc\nd\tefgh"_qs));
     EXPECT_EQ(richtext::toPlainText(QStringLiteral("a\r\nb\rc")), u"a\nb\nc"_qs);
     EXPECT_EQ(richtext::toPlainText(QString()), QString());
 }
@@ -369,6 +397,109 @@ TEST(RtfReader, EveryTruncationReadsAPrefix)
             }
         }
     }
+}
+
+// ---- mutations of real documents ----
+
+// Damages a document the way storage, hand edits and careless writers do: bytes cut out, doubled,
+// overwritten, pieces of RTF syntax dropped in, numbers blown up.
+QString mutate(const QString& original, QRandomGenerator& rng)
+{
+    static const char* const tokens[] = {
+        "{", "}", "\\", "\\'", "\\'9", "\\'zz", "\\*", "{\\*", "\\fonttbl", "{\\fonttbl{\\f9 X", "\\colortbl",
+        "{\\colortbl;\\red300;", "\\par", "\\pard", "\\plain", "\\uc9 ", "\\uc0 ", "\\u-99999999999 ", "\\u321",
+        "\\bin", "\\bin2147483647 ", "\\fs0 ", "\\fs-1 ", "\\cf99 ", "\\f-3 ", "\\li-99999999 ", "\\qc", "\\line",
+        "\\tab", "\\cell", "\\row", "\\b0", "\\ul", "\\ulnone", "\\strike", "\\~", "\\-", "{\\pict ", "{\\field ",
+        "99999999999999999999", "-", ";", " ", "\r\n", "\0",
+    };
+    QString s = original;
+    const int count = 1 + int(rng.bounded(8));
+    for (int k = 0; k < count; ++k) {
+        const qsizetype at = s.isEmpty() ? 0 : qsizetype(rng.bounded(quint32(s.size())));
+        const qsizetype len = qsizetype(rng.bounded(1u, 40u));
+        switch (rng.bounded(6)) {
+        case 0: s.remove(at, len); break;
+        case 1: s.insert(at, s.mid(at, len)); break;
+        case 2:
+            if (at < s.size())
+                s[at] = QChar(char16_t(rng.bounded(2) ? rng.bounded(0x80u) : rng.bounded(0x10000u)));
+            break;
+        case 3: {
+            const char* t = tokens[rng.bounded(quint32(std::size(tokens)))];
+            s.insert(at, t[0] == 0 ? QString(QChar(0)) : QString::fromLatin1(t));
+            break;
+        }
+        case 4: s.truncate(at); break;
+        default: { // a piece moved elsewhere
+            const QString piece = s.mid(at, len);
+            s.remove(at, len);
+            s.insert(s.isEmpty() ? 0 : qsizetype(rng.bounded(quint32(s.size()))), piece);
+            break;
+        }
+        }
+    }
+    return s;
+}
+
+// The runs as they look: a run without its own font or size has the document's.
+std::vector<Para> resolved(const QTextDocument& doc)
+{
+    std::vector<Para> out = paragraphs(doc);
+    const QFont font = doc.defaultFont();
+    for (Para& p : out) {
+        std::vector<Run> runs;
+        for (Run r : p.runs) {
+            if (r.family.isEmpty())
+                r.family = font.family();
+            if (r.points == 0)
+                r.points = font.pointSizeF();
+            Run probe = r;
+            if (!runs.empty() && (probe.text = runs.back().text, probe == runs.back()))
+                runs.back().text += r.text; // looks the same as the run before it
+            else
+                runs.push_back(r);
+        }
+        p.runs = std::move(runs);
+    }
+    return out;
+}
+
+// Whatever the reader made of a damaged document, writing it and reading that back gives the
+// same document: nothing it keeps is lost or changed by a save in the stamp editor.
+TEST(RtfReader, MutatedDocumentsNeitherCrashNorHangAndSurviveASave)
+{
+    // VELSANO_RTF_FUZZ_ROUNDS and VELSANO_RTF_FUZZ_SEED give a longer run by hand.
+    const int rounds = qEnvironmentVariableIsSet("VELSANO_RTF_FUZZ_ROUNDS")
+        ? qEnvironmentVariableIntValue("VELSANO_RTF_FUZZ_ROUNDS") : 400;
+    QRandomGenerator rng(qEnvironmentVariableIsSet("VELSANO_RTF_FUZZ_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("VELSANO_RTF_FUZZ_SEED")) : 77011u);
+    QElapsedTimer total;
+    total.start();
+    for (const char* file : {"rtf/richedit_stamp.rtf", "rtf/libreoffice.rtf", "rtf/wordpad.rtf", "rtf/msword.rtf",
+                             "registers/pieczatka_richedit.rtf"}) {
+        const QString rtf = readFile(testenv::fixture(QLatin1String(file)));
+        int failures = 0;
+        for (int round = 0; round < rounds && failures < 3; ++round) {
+            const QString broken = mutate(rtf, rng);
+            QElapsedTimer t;
+            t.start();
+            QTextDocument doc;
+            richtext::readRtf(broken, &doc);
+            const QString written = richtext::toRtf(&doc);
+            QTextDocument back;
+            richtext::readRtf(written, &back);
+            ASSERT_LT(t.elapsed(), 5000) << file << " round " << round << " looks like a hang";
+            if (rawText(back) != rawText(doc) || !(resolved(back) == resolved(doc))
+                || richtext::toRtf(&back) != written) {
+                ++failures;
+                ADD_FAILURE() << file << " round " << round << "\ninput: " << show(broken)
+                              << "\nwritten: " << show(written) << "\nagain: " << show(richtext::toRtf(&back))
+                              << "\nread:" << ::testing::PrintToString(resolved(doc))
+                              << "\nback:" << ::testing::PrintToString(resolved(back));
+            }
+        }
+    }
+    EXPECT_LT(total.elapsed(), qint64(rounds) * 50);
 }
 
 } // namespace
