@@ -88,12 +88,26 @@ void TDataModuleFak::OtworzBaze(const QString& path)
 
 void TDataModuleFak::ADOBazaAfterConnect()
 {
-    if (WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true))
-        return;
+    // The probe fails on an older file for want of its table or column, and the upgrade's
+    // statements on the tables and columns that are there already: not worth reporting.
+    struct Oczekiwane {
+        QStringList& lista;
+        Oczekiwane(QStringList& l, QStringList bledy) : lista(l) { lista = std::move(bledy); }
+        ~Oczekiwane() { lista.clear(); }
+    };
+    {
+        Oczekiwane o(m_oczekiwaneBledy, {QStringLiteral("no such table"), QStringLiteral("no such column")});
+        if (WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true))
+            return;
+    }
+    // Only a missing table or column makes an older file. Any other failure of the probe (a
+    // damaged or busy file) is no reason to rewrite the file: the connection is refused.
+    if (!m_ostatniBlad.contains(QLatin1String("no such table")) &&
+        !m_ostatniBlad.contains(QLatin1String("no such column")))
+        throw jet::DatabaseError(m_ostatniBlad);
     dialogs::message(QStringLiteral("Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć"));
     const QStringList& lista = ListaPolecenSchematu();
-    m_aktualizacja = true;
-    struct Koniec { bool& f; ~Koniec() { f = false; } } koniec{m_aktualizacja};
+    Oczekiwane o(m_oczekiwaneBledy, {QStringLiteral("already exists"), QStringLiteral("duplicate column name")});
     bool profile = false, tresc = false;
     for (int i = 0; i < lista.size(); ++i) {
         const int krok = i + 1;
@@ -166,9 +180,17 @@ bool TDataModuleFak::wykonaj(jet::Dataset& q, const QString& sql, bool open, con
             q.open();
         else
             q.execSql();
+        m_ostatniBlad.clear();
         return true;
     } catch (const std::exception& e) {
-        if (!m_aktualizacja)
+        // The schema check expects some failures (see ADOBazaAfterConnect); any other one is
+        // worth a line.
+        const QString tekst = QString::fromUtf8(e.what());
+        m_ostatniBlad = tekst;
+        bool oczekiwany = false;
+        for (const QString& b : m_oczekiwaneBledy)
+            oczekiwany = oczekiwany || tekst.contains(b);
+        if (!oczekiwany)
             std::fprintf(stderr, "velsano: SQL failed: %s\n  in: %s\n", e.what(), qPrintable(sql));
         q.close();
         return false;

@@ -43,7 +43,9 @@ public:
     void OtworzBaze(const QString& path);
     // Closes the data-file connection, the drug-register connection and every query on them.
     void ZamknijBaze();
-    // The schema check and upgrade, run on every opening of the data file.
+    // The schema check and upgrade, run on every opening of the data file. Throws
+    // jet::DatabaseError, changing nothing, when the probe fails for another reason than a
+    // missing table or column (a damaged file).
     void ADOBazaAfterConnect();
 
     // Runs one statement on ADOQuery / ADOQuery2: opened as a select when `open`, executed
@@ -70,7 +72,8 @@ public:
                             bool lekarz);
 
 private:
-    bool m_aktualizacja = false; // the upgrade expects most statements to fail: don't log those
+    QStringList m_oczekiwaneBledy; // failures the schema check expects: not written to stderr
+    QString m_ostatniBlad;         // the driver's text of the last failed statement
     bool wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params);
     void wypelnijZestaw(_DaneRecepty& z);
 };

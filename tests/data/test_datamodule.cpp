@@ -30,6 +30,17 @@ TEST_F(DataModule, FailedStatementReturnsFalseAndLeavesNoRows)
     EXPECT_EQ(dm.ADOQuery2.asString("nazwa1"), QStringLiteral("Anna"));
 }
 
+TEST_F(DataModule, FailedStatementWritesTheDriversTextToStandardError)
+{
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(dm.WykonajSQL("select * from NIE_MA_TAKIEJ", true));
+    EXPECT_FALSE(dm.WykonajSQL2("insert into LEKARZE (nie_ma_kolumny) values (1)", false));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("no such table: NIE_MA_TAKIEJ"), std::string::npos) << err;
+    EXPECT_NE(err.find("nie_ma_kolumny"), std::string::npos) << err;
+    EXPECT_NE(err.find("select * from NIE_MA_TAKIEJ"), std::string::npos) << err;
+}
+
 TEST_F(DataModule, ValuesFromOutsideAreBoundNotPasted)
 {
     const QString nazwisko = QStringLiteral("O'Neill'); drop table LEKARZE; --");

@@ -94,6 +94,33 @@ TEST_F(Schemat, TemplateHoldsTheWholeSchemaAndNeedsNoUpgrade)
     for (const auto& [t, k] : oczekiwaneKolumny())
         EXPECT_EQ(kolumny(dm.ADOBaza, t), k) << t.toStdString();
 
+    // Each table's first column is its auto-numbered key; the Jet types keep their meaning.
+    for (const auto& [t, k] : oczekiwaneKolumny()) {
+        QSqlQuery q(dm.ADOBaza.connection());
+        ASSERT_TRUE(q.exec(QStringLiteral("pragma table_info(%1)").arg(t)));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value("pk").toInt(), 1) << t.toStdString();
+        EXPECT_EQ(q.value("type").toString().toLower(), QStringLiteral("integer")) << t.toStdString();
+        ASSERT_TRUE(q.exec(QStringLiteral("select sql from sqlite_master where name='%1'").arg(t)) && q.next());
+        EXPECT_TRUE(q.value(0).toString().contains(QLatin1String("autoincrement"), Qt::CaseInsensitive))
+            << t.toStdString();
+    }
+    struct Typ { const char* tabela; const char* kolumna; const char* typ; };
+    const Typ typy[] = {
+        {"ZESTAWY_RECEPT", "recepty_lista", "text"}, {"ZESTAWY_RECEPT", "data_wpr", "date"},
+        {"ZESTAWY_RECEPT", "sw_regon", "varchar(20)"}, {"ZESTAWY_RECEPT", "druk", "integer"},
+        {"DANE_JEDNOSTKI", "kod", "integer"}, {"DANE_JEDNOSTKI", "DANE_SW_RTF", "text"},
+        {"D_PACJENT", "proF", "boolean"}, {"D_BADANIA", "cena", "double"}, {"D_LEKI", "trescRecptury", "text"},
+        {"D_PULE", "aktywna", "boolean"}, {"eskierowania", "data_anulowania", "date"},
+    };
+    for (const Typ& t : typy) {
+        QSqlQuery q(dm.ADOBaza.connection());
+        ASSERT_TRUE(q.exec(QStringLiteral("select type from pragma_table_info('%1') where name='%2'")
+                               .arg(QLatin1String(t.tabela), QLatin1String(t.kolumna))));
+        ASSERT_TRUE(q.next()) << t.tabela << "." << t.kolumna;
+        EXPECT_EQ(q.value(0).toString().toLower(), QLatin1String(t.typ)) << t.tabela << "." << t.kolumna;
+    }
+
     // Every foreign key cascades.
     const std::vector<std::pair<QString, QString>> klucze = {
         {"D_RECEPTA", "D_PACJENT"}, {"D_LEKI", "D_RECEPTA"}, {"D_PULE", "D_SWIAD"}, {"D_BADANIA", "D_PACJENT"},
@@ -178,6 +205,57 @@ TEST_F(Schemat, OlderFileIsBroughtUpToDate)
     EXPECT_EQ(po, przed);
 }
 
+TEST_F(Schemat, FailingProfileFillDoesNotCostTheConnection)
+{
+    // D_SWIAD without the profile columns, and a row that cannot be changed.
+    const QString plik = testenv::path(QStringLiteral("profil.rec"));
+    jet::Database::createEmpty(plik);
+    {
+        jet::Database db;
+        db.open(plik);
+        db.execute(ListaPolecenSchematu()[24 - 1]);
+        db.execute("insert into D_SWIAD (Nazwa1) values ('a')");
+        db.execute("create trigger zablokuj before update on D_SWIAD begin select raise(abort, 'zablokowany'); end");
+        db.close();
+    }
+    testenv::dialogs().expectMessage();
+    ::testing::internal::CaptureStderr();
+    const auto wynik = dm.PolaczZPlikiem(plik);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(wynik, TDataModuleFak::WynikPolaczenia::Polaczono);
+    EXPECT_EQ(testenv::dialogs().texts(),
+              QStringList{"Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć"});
+    EXPECT_NE(err.find("zablokowany"), std::string::npos) << err;
+    // The rest of the list ran: the file is complete, the row keeps its empty profile.
+    for (const auto& [t, k] : oczekiwaneKolumny())
+        EXPECT_EQ(kolumny(dm.ADOBaza, t), k) << t.toStdString();
+    ASSERT_TRUE(dm.WykonajSQL("select * from D_SWIAD where PROFIL_NR is null", true));
+    EXPECT_EQ(dm.ADOQuery.recordCount(), 1);
+}
+
+TEST_F(Schemat, ExpectedFailuresOfTheCheckAreNotReported)
+{
+    // An empty file, an older one and a current one: the probe and the statements that find
+    // their table or column fail as planned, and nothing of that reaches standard error.
+    const QString pusta = testenv::path(QStringLiteral("pusta.rec"));
+    jet::Database::createEmpty(pusta);
+    const QString stara = testenv::copyTemplate(QStringLiteral("stara.rec"));
+    {
+        jet::Database db;
+        db.open(stara);
+        db.execute("drop table eskierowania");
+        db.close();
+    }
+    const QString biezaca = testenv::copyTemplate(QStringLiteral("biezaca.rec"));
+    testenv::dialogs().expectMessage();
+    testenv::dialogs().expectMessage();
+    ::testing::internal::CaptureStderr();
+    for (const QString& plik : {pusta, stara, biezaca})
+        EXPECT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string());
+    EXPECT_EQ(testenv::dialogs().texts().size(), 2);
+}
+
 TEST_F(Schemat, FileLackingOnlyTheLastTableGetsItWithoutFills)
 {
     const QString plik = testenv::copyTemplate();
@@ -226,6 +304,28 @@ TEST_F(Schemat, ForeignOrDamagedFilesAreRefusedAndNeverUpgraded)
              f.resize(n / 3);
              f.seek(100);
              f.write(QByteArray(4000, '\xAB'));
+             return p;
+         }},
+        {"a data file whose last table is damaged inside",
+         [] {
+             // The file opens and its schema reads; only the probe's table cannot be read.
+             const QString p = testenv::copyTemplate("wnetrze.rec");
+             qint64 strona = 0, rozmiar = 0;
+             {
+                 jet::Database db;
+                 db.open(p);
+                 QSqlQuery q(db.connection());
+                 q.exec("select rootpage from sqlite_master where name='eskierowania'");
+                 q.next();
+                 strona = q.value(0).toLongLong();
+                 q.exec("pragma page_size");
+                 q.next();
+                 rozmiar = q.value(0).toLongLong();
+             }
+             QFile f(p);
+             f.open(QIODevice::ReadWrite);
+             f.seek((strona - 1) * rozmiar);
+             f.write(QByteArray(rozmiar, '\xAB'));
              return p;
          }},
         {"another program's SQLite database",

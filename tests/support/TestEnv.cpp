@@ -24,20 +24,33 @@ protected:
 std::unique_ptr<QTemporaryDir> gHome;
 std::unique_ptr<FailingResponder> gResponder;
 
+// Points HOME, the XDG folders and the documents folder into `h`, creating them. The runtime
+// folder must be private to its owner, or Qt refuses it and falls back to a shared one.
+void useHome(const QString& h)
+{
+    const QDir dir(h);
+    for (const char* sub : {".config", ".local/share", ".local/state", ".local/runtime", ".cache", "Documents"})
+        dir.mkpath(QString::fromLatin1(sub));
+    QFile::setPermissions(h + QStringLiteral("/.local/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The documents folder named explicitly, so no user-dirs file of the machine can move it.
+    QFile dirs(h + QStringLiteral("/.config/user-dirs.dirs"));
+    if (dirs.open(QIODevice::WriteOnly))
+        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
+    qputenv("HOME", h.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (h + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (h + QStringLiteral("/.local/share")).toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (h + QStringLiteral("/.local/state")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (h + QStringLiteral("/.cache")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", (h + QStringLiteral("/.local/runtime")).toLocal8Bit());
+    qputenv("XDG_DOCUMENTS_DIR", (h + QStringLiteral("/Documents")).toLocal8Bit());
+}
+
 class HomeListener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         gHome = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/velsano-test-XXXXXX"));
-        const QString h = gHome->path();
-        QDir(h).mkpath(QStringLiteral(".config"));
-        QDir(h).mkpath(QStringLiteral(".local/share"));
-        QDir(h).mkpath(QStringLiteral("Documents"));
-        QDir(h).mkpath(QStringLiteral(".cache"));
-        qputenv("HOME", h.toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (h + QStringLiteral("/.config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (h + QStringLiteral("/.local/share")).toLocal8Bit());
-        qputenv("XDG_CACHE_HOME", (h + QStringLiteral("/.cache")).toLocal8Bit());
-        qputenv("XDG_DOCUMENTS_DIR", (h + QStringLiteral("/Documents")).toLocal8Bit());
+        useHome(gHome->path());
         gResponder = std::make_unique<FailingResponder>();
     }
     void OnTestEnd(const ::testing::TestInfo&) override
@@ -48,6 +61,14 @@ class HomeListener : public ::testing::EmptyTestEventListener {
 };
 
 } // namespace
+
+std::unique_ptr<QTemporaryDir> gProcessHome;
+
+void useProcessHome()
+{
+    gProcessHome = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/velsano-tests-XXXXXX"));
+    useHome(gProcessHome->path());
+}
 
 void installListener()
 {

@@ -3,12 +3,18 @@
 
 #include <QApplication>
 
-namespace testenv { void installListener(); }
+namespace testenv {
+void useProcessHome();
+void installListener();
+} // namespace testenv
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
+    // Whatever the application object reads or caches at start lands in a temporary home too;
+    // each test then gets a fresh one of its own.
+    testenv::useProcessHome();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     testenv::installListener();

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -212,5 +213,31 @@ TEST(ShellOpen, RelativePathsBecomeAbsolute)
     EXPECT_EQ(opened.at(0), QUrl::fromLocalFile(testenv::home() + QStringLiteral("/rel.txt")));
     shell::setUrlOpener(nullptr);
 }
+
+// Every test of every executable runs in a home of its own; what one test leaves behind is gone
+// before the next one starts, and nothing points into the real user's folders.
+QString gPreviousHome;
+
+void checkFreshHome()
+{
+    const QString home = testenv::home();
+    ASSERT_FALSE(home.isEmpty());
+    EXPECT_EQ(qEnvironmentVariable("HOME"), home);
+    EXPECT_EQ(QDir(home).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(shell::appDataFolder().startsWith(home + QLatin1Char('/')));
+    EXPECT_TRUE(shell::documentsFolder().startsWith(home + QLatin1Char('/')));
+    for (auto location : {QStandardPaths::GenericDataLocation, QStandardPaths::GenericCacheLocation,
+                          QStandardPaths::RuntimeLocation})
+        EXPECT_TRUE(QStandardPaths::writableLocation(location).startsWith(home + QLatin1Char('/'))) << location;
+    if (!gPreviousHome.isEmpty()) {
+        EXPECT_NE(home, gPreviousHome);
+        EXPECT_FALSE(QFileInfo::exists(gPreviousHome));
+    }
+    gPreviousHome = home;
+    writeBytes(home + QStringLiteral("/left-behind"), "x");
+}
+
+TEST(TestHome, IsFreshForTheFirstTest) { checkFreshHome(); }
+TEST(TestHome, IsFreshForTheNextTest) { checkFreshHome(); }
 
 } // namespace
