@@ -221,6 +221,10 @@ bool save(const QString& path, const Document& doc)
         f.cancelWriting();
         return false;
     }
+    // A settings file may hold passwords: a new one is for its owner only. An existing file keeps
+    // the permissions its owner gave it.
+    if (!doc.exists)
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return f.commit();
 }
 

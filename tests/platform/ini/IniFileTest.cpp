@@ -40,6 +40,12 @@ QString copyOf(const QString& name)
     return target;
 }
 
+// Owner, group and others; the "user" bits only repeat the owner's for the current user.
+QFileDevice::Permissions modeOf(const QString& path)
+{
+    return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 TEST(IniFileRead, FixtureStrings)
@@ -284,12 +290,25 @@ TEST(IniFileWrite, CreatesMissingFile)
     ASSERT_TRUE(file.writeInteger(u("Ogólne"), u("Kopie"), 2));
     ASSERT_TRUE(file.writeBool(u("Wydruk"), u("Podgląd"), false));
     EXPECT_EQ(readBytes(path), u("[Ogólne]\nMiasto=Łódź\nKopie=2\n\n[Wydruk]\nPodgląd=0\n").toUtf8());
+    // It may hold passwords: nobody but its owner reads a new one.
+    EXPECT_EQ(modeOf(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     // A second object on the same file sees every write at once.
     const ini::IniFile other(path);
     EXPECT_EQ(other.readString(u("OGÓLNE"), u("MIASTO"), {}), u("Łódź"));
     EXPECT_EQ(other.readInteger(u("Ogólne"), u("Kopie"), 0), 2);
     EXPECT_FALSE(other.readBool(u("Wydruk"), u("Podgląd"), true));
+}
+
+TEST(IniFileWrite, KeepsThePermissionsOfAnExistingFile)
+{
+    const QString path = testenv::path(QStringLiteral("shared.ini"));
+    writeBytes(path, "[A]\nk=1\n");
+    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, shared));
+    ASSERT_TRUE(ini::IniFile(path).writeString(u("A"), u("k"), u("2")));
+    EXPECT_EQ(readBytes(path), QByteArray("[A]\nk=2\n"));
+    EXPECT_EQ(modeOf(path), shared);
 }
 
 TEST(IniFileWrite, FailsWithoutTouchingAnything)
