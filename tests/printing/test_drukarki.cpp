@@ -4,6 +4,7 @@
 
 #include "platform/printer/Printer.h"
 #include "support/TestEnv.h"
+#include "support/TestPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +12,7 @@
 
 namespace {
 
-const QString kPdfQueue = QStringLiteral("VelsanoTestPDF");
-const QString kTrayQueue = QStringLiteral("VelsanoTestTrays");
-const QString kNotInstalled = QStringLiteral("Velsano No Such Printer");
-
-bool testQueuesInstalled()
-{
-    return printer::indexOf(kPdfQueue) >= 0 && printer::indexOf(kTrayQueue) >= 0;
-}
-
-#define SKIP_WITHOUT_TEST_QUEUES()                                                               \
-    if (!testQueuesInstalled())                                                                  \
-    GTEST_SKIP() << "no test printers; scripts/setup-test-printer.sh sets them up"
+using namespace testprinters;
 
 QPageLayout layout() { return printer::current().pageLayout(); }
 
