@@ -2,31 +2,41 @@
 
 #include "data/DataModuleFak.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/jet/DatasetModel.h"
 #include "registers/FiltryRejestrow.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
 #include "registers/WidokiRejestrow.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 TFormBazaSwiadczeniodawcow* FormBazaSwiadczeniodawcow = nullptr;
 
 TFormBazaSwiadczeniodawcow::TFormBazaSwiadczeniodawcow(QWidget* parent)
-    : QDialog(parent)
+    : OknoRejestru(
+        {
+            QStringLiteral("Baza świadczeniodawców"),
+            QStringLiteral("Wybierz z listy"),
+            QStringLiteral("Czy chcesz usunąć wybranego świadczeniodawce?"),
+            &TDataModuleFak::ADOQueryJednostki,
+            &rejestry::KolumnySwiadczeniodawcow,
+            {
+                {QStringLiteral("kod"), QStringLiteral("Domyślny"), &TDataModuleFak::ADOQueryJednostkikodGetText},
+                {QStringLiteral("umowa"), QStringLiteral("REGON"), {}},
+                {QStringLiteral("kod_miejsca"), QStringLiteral("Kod miejsca"), {}},
+                {QStringLiteral("nazwa_skrot"), QStringLiteral("Nazwa skrócona"), {}},
+                {QStringLiteral("nazwa1"), QStringLiteral("Nazwa świadczeniodawcy"),
+                 &TDataModuleFak::ADOQueryJednostkinazwa1GetText},
+                {QStringLiteral("logo"), QStringLiteral("Pieczątka"), {}},
+            },
+            {{0, 60}, {1, 90}, {4, 320}},
+        },
+        parent)
 {
-    setWindowTitle(QStringLiteral("Baza świadczeniodawców"));
-    resize(900, 520);
-
     AdvOfficeComboBoxKod = rejestry::PoleFiltru(this);
     AdvOfficeComboBoxSkrot = rejestry::PoleFiltru(this);
     AdvOfficeComboBoxNazwa = rejestry::PoleFiltru(this);
-    AdvGlowButton5 = new QPushButton(QStringLiteral("Usuń filtr"));
     auto* filtry = new QHBoxLayout;
     filtry->addWidget(new QLabel(QStringLiteral("REGON")));
     filtry->addWidget(AdvOfficeComboBoxKod);
@@ -34,142 +44,18 @@ TFormBazaSwiadczeniodawcow::TFormBazaSwiadczeniodawcow(QWidget* parent)
     filtry->addWidget(AdvOfficeComboBoxSkrot);
     filtry->addWidget(new QLabel(QStringLiteral("Nazwa świadczeniodawcy")));
     filtry->addWidget(AdvOfficeComboBoxNazwa, 1);
-    filtry->addWidget(AdvGlowButton5);
 
-    DBAdvGridNabywcy = new QTableView;
-    rejestry::UstawSiatke(DBAdvGridNabywcy);
-
-    AdvGlowButton1 = new QPushButton(QStringLiteral("Dodaj"));
-    AdvGlowButton3 = new QPushButton(QStringLiteral("Edytuj"));
-    AdvGlowButton4 = new QPushButton(QStringLiteral("Usuń"));
-    AdvGlowButton2 = new QPushButton(QStringLiteral("Wybierz z listy"));
     AdvGlowButton6 = new QPushButton(QStringLiteral("Ustaw jako domyślny"));
-    auto* przyciski = new QHBoxLayout;
-    for (QPushButton* b : {AdvGlowButton1, AdvGlowButton3, AdvGlowButton4, AdvGlowButton2, AdvGlowButton6})
-        przyciski->addWidget(b);
-    przyciski->addStretch();
-
-    auto* glowny = new QVBoxLayout(this);
-    glowny->addLayout(filtry);
-    glowny->addWidget(DBAdvGridNabywcy, 1);
-    glowny->addLayout(przyciski);
-
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    AdvGlowButton2->setVisible(false);
-
-    connect(AdvGlowButton5, &QPushButton::clicked, this, [this] { AdvGlowButton5Click(); });
-    connect(AdvGlowButton1, &QPushButton::clicked, this, [this] { DodajTowar(); });
-    connect(AdvGlowButton3, &QPushButton::clicked, this, [this] { EdytujTowar(); });
-    connect(AdvGlowButton4, &QPushButton::clicked, this, [this] { UsunTowarZListy(); });
-    connect(AdvGlowButton2, &QPushButton::clicked, this, [this] { DBAdvGridNabywcyDblClick(); });
     connect(AdvGlowButton6, &QPushButton::clicked, this, [this] { AdvGlowButton6Click(); });
-    connect(DBAdvGridNabywcy, &QTableView::doubleClicked, this, [this] { DBAdvGridNabywcyDblClick(); });
-    QHeaderView* naglowek = DBAdvGridNabywcy->horizontalHeader();
-    connect(naglowek, &QHeaderView::sectionClicked, this, [this, naglowek](int kolumna) {
-        DBAdvGridNabywcyClickSort(kolumna, naglowek->sortIndicatorOrder() == Qt::DescendingOrder);
-    });
 
-    podlaczModel();
+    zbudujUklad(filtry, {AdvOfficeComboBoxKod, AdvOfficeComboBoxNazwa, AdvOfficeComboBoxSkrot}, {AdvGlowButton6});
 }
 
-void TFormBazaSwiadczeniodawcow::podlaczModel()
+QString TFormBazaSwiadczeniodawcow::sql(const QString& sortowanie) const
 {
-    if (!DataModuleFak || (Model && Model->dataset() == &DataModuleFak->ADOQueryJednostki))
-        return;
-    auto* stary = Model;
-    Model = new jet::DatasetModel(&DataModuleFak->ADOQueryJednostki, this);
-    Model->setColumns({
-        {QStringLiteral("kod"), QStringLiteral("Domyślny"), &TDataModuleFak::ADOQueryJednostkikodGetText},
-        {QStringLiteral("umowa"), QStringLiteral("REGON"), {}},
-        {QStringLiteral("kod_miejsca"), QStringLiteral("Kod miejsca"), {}},
-        {QStringLiteral("nazwa_skrot"), QStringLiteral("Nazwa skrócona"), {}},
-        {QStringLiteral("nazwa1"), QStringLiteral("Nazwa świadczeniodawcy"), &TDataModuleFak::ADOQueryJednostkinazwa1GetText},
-        {QStringLiteral("logo"), QStringLiteral("Pieczątka"), {}},
-    });
-    DBAdvGridNabywcy->setModel(Model);
-    Model->bindSelection(DBAdvGridNabywcy->selectionModel());
-    connect(Model, &jet::DatasetModel::moveFailed, this, [](const QString& tekst) { dialogs::message(tekst); });
-    DBAdvGridNabywcy->setColumnWidth(0, 60);
-    DBAdvGridNabywcy->setColumnWidth(1, 90);
-    DBAdvGridNabywcy->setColumnWidth(4, 320);
-    delete stary;
-}
-
-void TFormBazaSwiadczeniodawcow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FormActivate();
-}
-
-bool TFormBazaSwiadczeniodawcow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (const int k = rejestry::KlawiszEnter(event)) {
-        AdvOfficeComboBoxNazwaKeyDown(k);
-        return true; // Enter filters; it must not also press a button or close the window
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TFormBazaSwiadczeniodawcow::UstawTrybWyboru(bool wybor)
-{
-    m_trybWyboru = wybor;
-    AdvGlowButton2->setVisible(wybor);
-}
-
-bool TFormBazaSwiadczeniodawcow::listaPusta() const
-{
-    return !DataModuleFak || DataModuleFak->ADOQueryJednostki.isEmpty() || DataModuleFak->ADOQueryJednostki.recNo() < 0;
-}
-
-bool TFormBazaSwiadczeniodawcow::ZmianaFiltru()
-{
-    if (!DataModuleFak)
-        return false;
-    podlaczModel();
-    const rejestry::FiltrSwiadczeniodawcow filtr{AdvOfficeComboBoxKod->currentText(),
-                                                 AdvOfficeComboBoxNazwa->currentText(),
-                                                 AdvOfficeComboBoxSkrot->currentText()};
-    jet::Dataset& q = DataModuleFak->ADOQueryJednostki;
-    if (rejestry::OtworzListe(q, rejestry::SqlSwiadczeniodawcow(filtr, m_sortowanie)))
-        return true;
-    if (!m_sortowanie.isEmpty()) {
-        // An order the database refuses would fail every later refresh: drop it and list again.
-        m_sortowanie.clear();
-        DBAdvGridNabywcy->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-        rejestry::OtworzListe(q, rejestry::SqlSwiadczeniodawcow(filtr, m_sortowanie));
-    }
-    return false;
-}
-
-void TFormBazaSwiadczeniodawcow::FormActivate()
-{
-    ZmianaFiltru();
-}
-
-void TFormBazaSwiadczeniodawcow::AdvOfficeComboBoxNazwaKeyDown(int key)
-{
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        ZmianaFiltru();
-}
-
-void TFormBazaSwiadczeniodawcow::AdvGlowButton5Click()
-{
-    AdvOfficeComboBoxKod->setEditText(QString());
-    AdvOfficeComboBoxNazwa->setEditText(QString());
-    AdvOfficeComboBoxSkrot->setEditText(QString());
-    ZmianaFiltru();
-}
-
-void TFormBazaSwiadczeniodawcow::DBAdvGridNabywcyClickSort(int kolumna, bool malejaco)
-{
-    const QString pole = rejestry::KolumnySwiadczeniodawcow().value(kolumna);
-    if (pole.isEmpty())
-        return;
-    m_sortowanie = rejestry::KlauzulaSortowania(pole, malejaco);
-    ZmianaFiltru();
+    return rejestry::SqlSwiadczeniodawcow(
+        {AdvOfficeComboBoxKod->currentText(), AdvOfficeComboBoxNazwa->currentText(), AdvOfficeComboBoxSkrot->currentText()},
+        sortowanie);
 }
 
 void TFormBazaSwiadczeniodawcow::DodajTowar()
@@ -186,30 +72,6 @@ void TFormBazaSwiadczeniodawcow::EdytujTowar()
         return;
     FormSwiadczeniodawcaDodaj->WypelnijFormularzSwiadczeniodawcy(false, false);
     dialogs::execModal(FormSwiadczeniodawcaDodaj);
-}
-
-void TFormBazaSwiadczeniodawcow::UsunTowarZListy()
-{
-    if (listaPusta())
-        return;
-    if (!DataModuleFak->PytanieTakNie(QStringLiteral("Czy chcesz usunąć wybranego świadczeniodawce?"), 1))
-        return;
-    try {
-        DataModuleFak->ADOQueryJednostki.remove();
-    } catch (const jet::DatabaseError& e) {
-        dialogs::message(e.text());
-    }
-}
-
-void TFormBazaSwiadczeniodawcow::DBAdvGridNabywcyDblClick()
-{
-    if (listaPusta())
-        return;
-    if (m_trybWyboru) {
-        done(WynikWybrano);
-        return;
-    }
-    EdytujTowar();
 }
 
 void TFormBazaSwiadczeniodawcow::AdvGlowButton6Click()

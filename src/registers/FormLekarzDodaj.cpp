@@ -5,12 +5,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <functional>
 
@@ -33,15 +29,8 @@ public:
 } // namespace
 
 TFormLekarzDodaj::TFormLekarzDodaj(QWidget* parent)
-    : QDialog(parent)
+    : EdytorRejestru(QStringLiteral("Nowy lekarz"), parent)
 {
-    setWindowTitle(QStringLiteral("Nowy lekarz"));
-
-    auto* strony = new QTabWidget;
-    auto* ogolne = new QWidget;
-    strony->addTab(ogolne, QStringLiteral("Ogólne"));
-    auto* siatka = new QGridLayout(ogolne);
-
     AdvEditNazwaPesel = new QLineEdit;
     AdvEditNazwa1 = new QLineEdit;
     AdvEditNazwaSpec = new QLineEdit;
@@ -78,23 +67,7 @@ TFormLekarzDodaj::TFormLekarzDodaj(QWidget* parent)
     siatka->addWidget(AdvEditOpis, r, 1);
     siatka->setColumnMinimumWidth(1, 320);
 
-    Button3 = new QPushButton(QStringLiteral("Zapisz"));
-    Button4 = new QPushButton(QStringLiteral("Zamknij"));
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(Button3);
-    przyciski->addWidget(Button4);
-
-    auto* glowny = new QVBoxLayout(this);
-    glowny->addWidget(strony);
-    glowny->addLayout(przyciski);
-
-    for (QPushButton* b : {Button3, Button4}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { done(2); });
+    zbudujUklad();
 }
 
 void TFormLekarzDodaj::WyczyscDaneWstepne()
@@ -142,7 +115,7 @@ void TFormLekarzDodaj::WczytajLekarza(bool nowy, bool ukryjDomyslny)
 
 void TFormLekarzDodaj::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    EdytorRejestru::showEvent(event);
     FormActivate();
 }
 

@@ -2,15 +2,15 @@
 // ADOQueryLekarze); result 1 only after the row was written.
 #pragma once
 
-#include <QDialog>
+#include "registers/EdytorRejestru.h"
+
 #include <QString>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
-class TFormLekarzDodaj : public QDialog {
+class TFormLekarzDodaj : public EdytorRejestru {
     Q_OBJECT
 public:
     explicit TFormLekarzDodaj(QWidget* parent = nullptr);
@@ -31,7 +31,7 @@ public:
     void AdvComboBoxDomyslnySwDropDown();  // refills the default-provider list
     // "Zapisz": writes the row and closes with 1; on a refused write tells the user, leaves no
     // pending change in the query and keeps the window open. True when written.
-    bool Button3Click();
+    bool Button3Click() override;
 
     QLineEdit* AdvEditNazwaPesel = nullptr;   // kodLekarza
     QLineEdit* AdvEditNazwa1 = nullptr;       // nazwa1
@@ -41,8 +41,6 @@ public:
     QComboBox* AdvComboBoxDrukujZakres = nullptr;  // lek_drukuj_zakres
     QComboBox* AdvComboBoxDomyslnySw = nullptr;    // domyslnySwiad
     QLineEdit* AdvEditOpis = nullptr;         // nazwa3, never shown
-    QPushButton* Button3 = nullptr;           // "Zapisz"
-    QPushButton* Button4 = nullptr;           // "Zamknij"
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -120,15 +119,8 @@ QToolButton* przyciskNarzedzia(const QString& tekst, const QString& podpowiedz, 
 } // namespace
 
 TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
-    : QDialog(parent)
+    : EdytorRejestru(QStringLiteral("Dane świadczeniodawcy"), parent)
 {
-    setWindowTitle(QStringLiteral("Dane świadczeniodawcy"));
-
-    auto* strony = new QTabWidget;
-    auto* ogolne = new QWidget;
-    strony->addTab(ogolne, QStringLiteral("Ogólne"));
-    auto* siatka = new QGridLayout(ogolne);
-
     AdvEditNazwaSkrot = new QLineEdit;
     AdvEditNazwaSkrot->setProperty(WlasciwoscTag, TagZnaczniki);
     siatka->addWidget(new QLabel(QStringLiteral("Nazwa skrócona")), 0, 0);
@@ -224,26 +216,8 @@ TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
     MemoFromRTFPom->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoFromRTFPom->hide();
 
-    Button3 = new QPushButton(QStringLiteral("Zapisz"));
-    Button4 = new QPushButton(QStringLiteral("Zamknij"));
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    przyciski->addWidget(Button3);
-    przyciski->addWidget(Button4);
+    zbudujUklad()->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* glowny = new QVBoxLayout(this);
-    glowny->addWidget(strony);
-    glowny->addLayout(przyciski);
-    glowny->setSizeConstraint(QLayout::SetFixedSize);
-
-    // Enter in an edit must not press a button by itself.
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
-
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { done(2); });
     connect(Button1, &QPushButton::clicked, this, [this] { WstawPlikZmien(2); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(2); });
     connect(Button6, &QPushButton::clicked, this, [this] { WstawPlikZmien(1); });
@@ -265,7 +239,7 @@ bool TFormSwiadczeniodawcaDodaj::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && FormShortCut(static_cast<QKeyEvent*>(event)))
         return true;
-    return QDialog::eventFilter(watched, event);
+    return EdytorRejestru::eventFilter(watched, event);
 }
 
 bool TFormSwiadczeniodawcaDodaj::FormShortCut(QKeyEvent* zdarzenie)

@@ -2,7 +2,8 @@
 // routines other windows use to turn tagged plain text into rich text, RTF and plain lines.
 #pragma once
 
-#include <QDialog>
+#include "registers/EdytorRejestru.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +19,7 @@ class QKeyEvent;
 inline constexpr char WlasciwoscTag[] = "Tag";
 inline constexpr int TagZnaczniki = 10;
 
-class TFormSwiadczeniodawcaDodaj : public QDialog {
+class TFormSwiadczeniodawcaDodaj : public EdytorRejestru {
     Q_OBJECT
 public:
     explicit TFormSwiadczeniodawcaDodaj(QWidget* parent = nullptr);
@@ -31,7 +32,7 @@ public:
 
     // "Zapisz": checks the REGON, writes the row and closes with 1. True when written; a refused
     // write is reported and leaves no pending change in the query.
-    bool Button3Click();
+    bool Button3Click() override;
     void WstawPlikZmien(int tag);   // picture "Wstaw / Zmień": Tag 1 logo, Tag 2 stamp picture
     void Button2Click(int tag);     // picture "Usuń": Tag 1 logo, Tag 2 stamp picture
     void AdvEdittNumerRegonChange();
@@ -66,8 +67,6 @@ public:
     QLineEdit* AdvEdittKodMiejsca = nullptr;    // kod_miejsca
     QComboBox* AdvComboBoxDrukujZakres = nullptr;  // sw_drukuj_zakres
     QPlainTextEdit* MemoFromRTFPom = nullptr;   // hidden: splits the stamp into plain lines
-    QPushButton* Button3 = nullptr;             // "Zapisz"
-    QPushButton* Button4 = nullptr;             // "Zamknij"
 
     QToolButton* btnBold = nullptr;
     QToolButton* btnItalic = nullptr;
