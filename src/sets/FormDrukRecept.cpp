@@ -666,15 +666,8 @@ void TFormDrukRecept::ButtonUsunClick()
         if (ok)
             identyfikatory << id;
     }
-    if (DataModuleFak) {
-        // One transaction: many rows go at the speed of one.
-        const bool transakcja = DataModuleFak->ADOBaza.transaction();
-        for (const int id : identyfikatory)
-            DataModuleFak->WykonajSQL(QStringLiteral("delete from ZESTAWY_RECEPT where idz=") + QString::number(id),
-                                      false);
-        if (transakcja)
-            DataModuleFak->ADOBaza.commit();
-    }
+    if (DataModuleFak && !UsunZestawy(*DataModuleFak, identyfikatory))
+        dialogs::message(QStringLiteral("Nie można usunąć zaznaczonych zestawów z bazy danych. Zestawy pozostały bez zmian."));
     OdswiezListeZestawow(-1);
 }
 
@@ -713,21 +706,9 @@ void TFormDrukRecept::ZaznaczJakoWydrukowany(QObject* sender)
                   liczba;
     if (dialogs::question(pytanie) != dialogs::Yes)
         return;
-    if (DataModuleFak) {
-        const bool wydrukowany = tryb != 2;
-        const QDateTime teraz = QDateTime::currentDateTime();
-        const bool transakcja = DataModuleFak->ADOBaza.transaction();
-        try {
-            for (const int id : identyfikatory)
-                DataModuleFak->UstawWydrukowany(id, wydrukowany, teraz);
-        } catch (...) {
-            if (transakcja)
-                DataModuleFak->ADOBaza.rollback();
-            throw;
-        }
-        if (transakcja)
-            DataModuleFak->ADOBaza.commit();
-    }
+    if (DataModuleFak &&
+        !UstawZestawyWydrukowane(*DataModuleFak, identyfikatory, tryb != 2, QDateTime::currentDateTime()))
+        dialogs::message(QStringLiteral("Nie można zapisać zmian w bazie danych. Zestawy pozostały bez zmian."));
     OdswiezListeZestawow(ostatni);
 }
 

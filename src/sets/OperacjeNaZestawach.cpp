@@ -77,6 +77,25 @@ WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNoweg
     return WynikPodzialu::Podzielono;
 }
 
+bool UsunZestawy(TDataModuleFak& dm, const QList<int>& ids)
+{
+    return wTransakcji(dm, [&] {
+        for (const int idz : ids)
+            if (!dm.WykonajSQL(QStringLiteral("delete from ZESTAWY_RECEPT where idz=") + QString::number(idz), false))
+                return false;
+        return true;
+    });
+}
+
+bool UstawZestawyWydrukowane(TDataModuleFak& dm, const QList<int>& ids, bool wydrukowany, const QDateTime& kiedy)
+{
+    return wTransakcji(dm, [&] {
+        for (const int idz : ids)
+            dm.UstawWydrukowany(idz, wydrukowany, kiedy); // false only for a set that is gone
+        return true;
+    });
+}
+
 int WklejDaneZestawu(TDataModuleFak& dm, int idSkopiowanego, const QList<int>& cele, GrupaDanychZestawu grupa)
 {
     _DaneRecepty wzor;

@@ -1,9 +1,11 @@
-// Operations of the print window on stored prescription sets, without the widgets: splitting
-// a set after its 300th form and pasting one set's provider or prescriber data into others.
+// Operations of the print window on stored prescription sets, without the widgets: deleting and
+// marking sets, splitting a set after its 300th form and pasting one set's provider or prescriber
+// data into others.
 #pragma once
 
 #include "data/DaneRecepty.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -30,6 +32,14 @@ WynikPodzialu PodzielNumeryZestawu(const _DaneRecepty& zestaw, int ilosc, _DaneR
 // written together or not at all. `idNowego` gets the new set's id. A refused write shows the
 // data module's own message (a duplicate range); the caller reports the failure.
 WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNowego = nullptr);
+
+// Deletes the sets `ids`, all of them or none: false when the data file refused one.
+bool UsunZestawy(TDataModuleFak& dm, const QList<int>& ids);
+
+// Marks the sets `ids` printed on `kiedy` (a set already marked keeps its first date), or clears
+// the mark and the date; all of them or none. A set that is gone is passed over. False when the
+// data file refused a write.
+bool UstawZestawyWydrukowane(TDataModuleFak& dm, const QList<int>& ids, bool wydrukowany, const QDateTime& kiedy);
 
 enum class GrupaDanychZestawu { Swiadczeniodawca, Lekarz };
 

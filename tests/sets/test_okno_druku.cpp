@@ -139,6 +139,38 @@ TEST_F(OknoDruku, ActivationListsTheSetsAndSelectsTheNewest)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(OknoDruku, RefusedDeleteOrMarkSaysSoAndKeepsTheList)
+{
+    zestawy::Zestaw s;
+    const int a = dodaj(s);
+    s.pierwszy = 50000;
+    const int b = dodaj(s);
+    for (const char* zdarzenie : {"delete", "update"})
+        dm.ADOBaza.execute(QStringLiteral("create trigger bez_%1_%2 before %1 on ZESTAWY_RECEPT when old.idz=%2 "
+                                          "begin select raise(abort, 'zablokowany'); end")
+                               .arg(QLatin1String(zdarzenie))
+                               .arg(b));
+    okno->FormActivate();
+    zaznacz({a, b});
+    ::testing::internal::CaptureStderr();
+    testenv::dialogs().expectQuestion(dialogs::Yes);
+    testenv::dialogs().expectMessage();
+    okno->ButtonUsunClick();
+    testenv::dialogs().expectQuestion(dialogs::Yes);
+    testenv::dialogs().expectMessage();
+    okno->ZaznaczJakoWydrukowany(okno->ButtonWydrukowany);
+    ::testing::internal::GetCapturedStderr();
+    const QStringList teksty = testenv::dialogs().texts();
+    ASSERT_EQ(teksty.size(), 4);
+    EXPECT_EQ(teksty.at(1),
+              QStringLiteral("Nie można usunąć zaznaczonych zestawów z bazy danych. Zestawy pozostały bez zmian."));
+    EXPECT_EQ(teksty.at(3), QStringLiteral("Nie można zapisać zmian w bazie danych. Zestawy pozostały bez zmian."));
+    EXPECT_EQ(naLiscie().size(), 2);
+    _DaneRecepty z;
+    ASSERT_TRUE(dm.WczytajZestawZBazy(a, z));
+    EXPECT_FALSE(z.druk);
+}
+
 TEST_F(OknoDruku, EmptyListLeavesTheCommandsDisabled)
 {
     okno->FormActivate();

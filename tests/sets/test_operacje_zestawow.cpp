@@ -191,4 +191,39 @@ TEST_F(OperacjeZestawow, PasteFromAGoneSetOrOntoAGoneSet)
     EXPECT_EQ(WklejDaneZestawu(dm, wzor, {cel}, GrupaDanychZestawu::Swiadczeniodawca), -1);
 }
 
+TEST_F(OperacjeZestawow, DeleteAndPrintedMarksAreAllOrNothing)
+{
+    zestawy::Zestaw s;
+    const int a = zestawy::zapisz(dm, s);
+    s.pierwszy = 5000;
+    const int b = zestawy::zapisz(dm, s);
+    s.pierwszy = 9000;
+    const int c = zestawy::zapisz(dm, s);
+    ASSERT_GT(a, 0);
+    const QList<_DaneRecepty> przed = {wczytaj(a), wczytaj(b), wczytaj(c)};
+    const QDateTime kiedy(QDate(2026, 3, 4), QTime(10, 30));
+
+    // Every write to the last set is refused: the earlier ones must not stay done.
+    dm.ADOBaza.execute(QStringLiteral("create trigger bez_usuwania before delete on ZESTAWY_RECEPT when old.idz=%1 "
+                                      "begin select raise(abort, 'zablokowany'); end").arg(c));
+    dm.ADOBaza.execute(QStringLiteral("create trigger bez_zmian before update on ZESTAWY_RECEPT when old.idz=%1 "
+                                      "begin select raise(abort, 'zablokowany'); end").arg(c));
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(UsunZestawy(dm, {a, b, c}));
+    EXPECT_FALSE(UstawZestawyWydrukowane(dm, {a, b, c}, true, kiedy));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ((QList<_DaneRecepty>{wczytaj(a), wczytaj(b), wczytaj(c)}), przed);
+
+    // Without the refused set both go through; a set that is gone is passed over.
+    EXPECT_TRUE(UstawZestawyWydrukowane(dm, {a, b, c + 100}, true, kiedy));
+    EXPECT_TRUE(wczytaj(a).druk);
+    EXPECT_EQ(wczytaj(a).data_druk, kiedy);
+    EXPECT_TRUE(wczytaj(b).druk);
+    EXPECT_TRUE(UstawZestawyWydrukowane(dm, {b}, false, kiedy));
+    EXPECT_FALSE(wczytaj(b).druk);
+    EXPECT_TRUE(dataWydrukuPusta(b));
+    EXPECT_TRUE(UsunZestawy(dm, {a, b}));
+    EXPECT_EQ(liczbaZestawow(), 1);
+}
+
 } // namespace
