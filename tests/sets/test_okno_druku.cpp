@@ -301,6 +301,46 @@ TEST_F(OknoDruku, PrintedFlagModes)
     }
 }
 
+TEST_F(OknoDruku, NothingToMarkStillAsksAndYesOnlyRefreshes)
+{
+    zestawy::Zestaw s;
+    s.wydrukowany = true;
+    const QDateTime dawno(QDate(2025, 1, 2), QTime(3, 4, 5));
+    s.wydruk = dawno;
+    const int wydrukowany = dodaj(s);
+    okno->FormActivate();
+    zaznacz({wydrukowany});
+    // A set stored behind the window's back shows up only when the list is refreshed.
+    s.wydrukowany = false;
+    const int nowy = dodaj(s);
+
+    const QString pytanie1 = "Czy chcesz zaznaczyć że wybrane zestawy zostały wydrukowane?\r\n\r\nLiczba zestawów: 0";
+    const QString pytanie3 = "Czy chcesz zaznaczyć wydrukowane zestawy jako wydrukowane?\r\n\r\nLiczba zestawów: 0";
+    const struct {
+        QObject* nadawca;
+        int odpowiedz;
+        QString pytanie;
+        QList<int> lista;
+    } przypadki[] = {
+        {okno->ButtonWydrukowany, dialogs::No, pytanie1, {wydrukowany}},
+        {nullptr, dialogs::Cancel, pytanie3, {wydrukowany}},
+        {nullptr, dialogs::Yes, pytanie3, {nowy, wydrukowany}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.odpowiedz);
+        testenv::dialogs().clear();
+        testenv::dialogs().expectQuestion(p.odpowiedz);
+        okno->ZaznaczJakoWydrukowany(p.nadawca);
+        EXPECT_EQ(testenv::dialogs().texts(), QStringList{p.pytanie});
+        EXPECT_EQ(naLiscie(), p.lista);
+        EXPECT_EQ(zaznaczone(), QList<int>{wydrukowany});
+    }
+    // Nothing was written: the printed set keeps its date, the other stays unprinted.
+    EXPECT_EQ(wczytaj(wydrukowany).data_druk, dawno);
+    EXPECT_FALSE(wczytaj(nowy).druk);
+    EXPECT_EQ(wiersz(nowy)->text(KolWydruk), QString());
+}
+
 TEST_F(OknoDruku, SplitOf301FormsGivesConsecutiveSetsOf300And1)
 {
     zestawy::Zestaw s;

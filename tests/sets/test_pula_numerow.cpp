@@ -101,6 +101,9 @@ TEST(PulaNumerow, SteppingForwardAndBack)
     const QString lista = numer(7) + "," + numer(3) + "," + numer(9);
     // Numbers of another series at the end: the steps stay in the first number's series.
     const QString innaSeria = numer(102, "01", "654321");
+    // ... and one that differs in its prefix and in digit 21 as well.
+    QString innyPrefiks = QStringLiteral("02123456000000000102") + QStringLiteral("5");
+    innyPrefiks += CyfraKontrolnaRecepty(innyPrefiks);
     const struct {
         const char* opis;
         _PulaNumerow pula;
@@ -111,6 +114,8 @@ TEST(PulaNumerow, SteppingForwardAndBack)
         {"at the end", {numer(100), numer(102), numer(102)}, {}, {numer(101), numer(100), ""}},
         {"one-number pool", {numer(100), numer(100), ""}, {numer(100)}, {}},
         {"last number of another series", {numer(100), innaSeria, numer(100)}, {numer(101), numer(102)}, {""}},
+        {"last number of another prefix and digit 21", {numer(100), innyPrefiks, ""},
+         {numer(100), numer(101), numer(102)}, {}},
         {"list", {"", "", numer(7), lista}, {numer(3), numer(9)}, {}},
         {"list, middle", {"", "", numer(3), lista}, {numer(9)}, {numer(7)}},
         {"number not in the list", {"", "", numer(8), lista}, {}, {}},
