@@ -30,6 +30,16 @@ void _ReceptyWymiary::PrzywrocDomyslne()
 
 // ----- drug lines ----------------------------------------------------------------------------
 
+QString _PacjentInfo::LiniaUlicy() const
+{
+    const QString dom = numerDomu.trimmed();
+    const QString lokal = mumerMieszkania.trimmed();
+    const QString numer = (!dom.isEmpty() && !lokal.isEmpty())
+                              ? dom + QLatin1Char('/') + lokal
+                              : (numerDomu + QLatin1Char(' ') + mumerMieszkania).trimmed();
+    return (ulica + QLatin1Char(' ') + numer).trimmed();
+}
+
 void DodajLek(_ReceptaInfo& recepta, _LekInfo lek)
 {
     recepta.Leki.append(std::move(lek));

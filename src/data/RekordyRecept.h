@@ -76,6 +76,9 @@ struct _PacjentInfo {
     QString inny_dokument_panstwo;
     QString inny_dokument_numer;
 
+    // Street and house as the printouts show them: "Długa 5/12", or "Długa 5" without a flat.
+    QString LiniaUlicy() const;
+
     bool operator==(const _PacjentInfo&) const = default;
 };
 

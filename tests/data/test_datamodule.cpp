@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
 namespace {
 
 class DataModule : public ::testing::Test {
@@ -21,6 +26,7 @@ TEST_F(DataModule, FailedStatementReturnsFalseAndLeavesNoRows)
     ASSERT_TRUE(dm.WykonajSQL("select * from LEKARZE", true));
     EXPECT_EQ(dm.ADOQuery.recordCount(), 1);
     EXPECT_FALSE(dm.WykonajSQL("select * from NIE_MA_TAKIEJ", true));
+    EXPECT_FALSE(dm.ADOQuery.active());
     EXPECT_TRUE(dm.ADOQuery.eof());
     EXPECT_TRUE(dm.ADOQuery.isEmpty());
     EXPECT_FALSE(dm.WykonajSQL2("update NIE_MA set x=1", false));
@@ -67,6 +73,36 @@ TEST_F(DataModule, QuestionIsYesOnlyForTak)
     }
 }
 
+// The real task dialog, answered by pressing Enter as soon as it shows.
+bool pytanieZEnterem(TDataModuleFak& dm, int domyslny)
+{
+    dialogs::Responder* testowy = dialogs::responder();
+    dialogs::setResponder(nullptr);
+    QString tytul, tresc;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            t.stop();
+            tytul = okno->windowTitle();
+            tresc = okno->text();
+            QTest::keyClick(okno, Qt::Key_Return);
+        }
+    });
+    t.start();
+    const bool wynik = dm.PytanieTakNie(QStringLiteral("Czy usunąć zestaw?"), domyslny);
+    dialogs::setResponder(testowy);
+    EXPECT_EQ(tytul, QStringLiteral("Uwaga"));
+    EXPECT_EQ(tresc, QStringLiteral("Czy usunąć zestaw?"));
+    return wynik;
+}
+
+TEST_F(DataModule, EnterAnswersTheDefaultOfTheRealQuestion)
+{
+    EXPECT_FALSE(pytanieZEnterem(dm, 1)); // "Nie", as every caller asks
+    EXPECT_TRUE(pytanieZEnterem(dm, 2));  // "Tak"
+}
+
 TEST_F(DataModule, ProviderShortNamesAreDistinctSortedAndNonEmpty)
 {
     for (const char* s : {"Żabka", "alfa", "ALFA", "", "Łąka", "beta"})
@@ -82,6 +118,9 @@ TEST_F(DataModule, ProviderShortNamesAreDistinctSortedAndNonEmpty)
 TEST_F(DataModule, ProviderNamesWithOnlyEmptyShortNamesGiveEmptyList)
 {
     ASSERT_TRUE(dm.WykonajSQL("insert into DANE_JEDNOSTKI (nazwa1, nazwa_skrot) values ('a', '')", false));
+    ASSERT_TRUE(dm.WykonajSQL("insert into DANE_JEDNOSTKI (nazwa1) values ('b')", false)); // null short name
+    ASSERT_TRUE(dm.WykonajSQL("insert into D_LEKI_BAZA (nazwa, grupa) values ('a', '')", false));
+    ASSERT_TRUE(dm.WykonajSQL("insert into D_LEKI_BAZA (nazwa) values ('b')", false));
     QStringList lista{"x"};
     dm.ListaSkrotowSwiadczeniodawcow(lista);
     EXPECT_TRUE(lista.isEmpty());

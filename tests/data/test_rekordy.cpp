@@ -46,6 +46,10 @@ TEST(Wymiary, ZestawyProgramu)
     EXPECT_EQ(gWymiary3.Nazwa, QStringLiteral("zestaw 3"));
     EXPECT_EQ(&gZestawWymiarow2, &gWymiary2);
     EXPECT_EQ(gWymiary3.WysRamkiDataR, 17);
+    // Each start begins with the named defaults: nothing keeps the sets between runs.
+    EXPECT_EQ(gWymiary1, _ReceptyWymiary(1));
+    EXPECT_EQ(gWymiary2, _ReceptyWymiary(2));
+    EXPECT_EQ(gWymiary3, _ReceptyWymiary(3));
 }
 
 TEST(Wymiary, SzerokoscObokRamkiPacjenta)
@@ -104,6 +108,29 @@ TEST(Recepta, Domyslne)
     EXPECT_EQ(p.przewlekle, QStringLiteral("X"));
     EXPECT_TRUE(p.oddzialNFZ.isEmpty());
     EXPECT_EQ(p.inny_dokument_typ, 0);
+}
+
+TEST(Recepta, LiniaUlicyPacjenta)
+{
+    const struct {
+        const char *ulica, *dom, *lokal, *linia;
+    } przypadki[] = {
+        {"Długa", "5", "12", "Długa 5/12"},
+        {"Długa", " 5 ", " 12 ", "Długa 5/12"},
+        {"Długa", "5", "", "Długa 5"},
+        {"Długa", "5", "   ", "Długa 5"},
+        {"Długa", "", "12", "Długa 12"},
+        {"", "5", "12", "5/12"},
+        {"", "", "", ""},
+        {"  Wiejska ", "", "", "Wiejska"},
+    };
+    for (const auto& p : przypadki) {
+        _PacjentInfo pacjent;
+        pacjent.ulica = QString::fromUtf8(p.ulica);
+        pacjent.numerDomu = QString::fromUtf8(p.dom);
+        pacjent.mumerMieszkania = QString::fromUtf8(p.lokal);
+        EXPECT_EQ(pacjent.LiniaUlicy(), QString::fromUtf8(p.linia)) << p.ulica << "|" << p.dom << "|" << p.lokal;
+    }
 }
 
 _LekInfo lek(const char* nazwa)

@@ -74,6 +74,37 @@ const std::map<QString, QStringList>& oczekiwaneKolumny()
     return m;
 }
 
+// Every foreign key of a file as "table.column>target.column on-delete", sorted.
+QStringList kluczeObce(jet::Database& db)
+{
+    QStringList out;
+    for (const QString& t : tabele(db)) {
+        QSqlQuery q(db.connection());
+        q.exec(QStringLiteral("pragma foreign_key_list(%1)").arg(t));
+        while (q.next())
+            out << QStringLiteral("%1.%2>%3.%4 %5")
+                       .arg(t, q.value("from").toString(), q.value("table").toString(), q.value("to").toString(),
+                            q.value("on_delete").toString().toUpper());
+    }
+    out.sort(Qt::CaseInsensitive);
+    return out;
+}
+
+const QStringList& kluczeObceWzorca()
+{
+    static const QStringList k = [] {
+        QStringList l = {
+            "D_BADANIA.id_pacjent>D_PACJENT.idp CASCADE",  "D_BADANIA_TYP.id_profil>D_SWIAD.ids CASCADE",
+            "D_LEKI.id_recepta>D_RECEPTA.idr CASCADE",     "D_PULE.id_profil>D_SWIAD.ids CASCADE",
+            "D_RECEPTA.id_pacjent>D_PACJENT.idp CASCADE",  "erecepty3.id_pacjent>D_PACJENT.idp CASCADE",
+            "eskierowania.id_pacjent>D_PACJENT.idp CASCADE",
+        };
+        l.sort(Qt::CaseInsensitive);
+        return l;
+    }();
+    return k;
+}
+
 class Schemat : public ::testing::Test {
 protected:
     TDataModuleFak dm;
@@ -132,6 +163,7 @@ TEST_F(Schemat, TemplateHoldsTheWholeSchemaAndNeedsNoUpgrade)
         EXPECT_EQ(q.record().value("table").toString(), cel);
         EXPECT_EQ(q.record().value("on_delete").toString().toUpper(), QStringLiteral("CASCADE"));
     }
+    EXPECT_EQ(kluczeObce(dm.ADOBaza), kluczeObceWzorca());
     // ... and the cascade works: a patient's prescriptions and their drug lines go with the patient.
     ASSERT_TRUE(dm.WykonajSQL("insert into D_PACJENT (imie) values ('Jan')", false));
     ASSERT_TRUE(dm.WykonajSQL("insert into D_RECEPTA (id_pacjent, numer) values (1, 'x')", false));
@@ -160,6 +192,45 @@ TEST_F(Schemat, EmptyDatabaseIsUpgradedWithTheMessage)
               QStringList{"Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć"});
     EXPECT_EQ(tabele(dm.ADOBaza).size(), 14);
     EXPECT_TRUE(dm.WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true));
+    // Every table with every column in order, and every foreign key, as in a new file.
+    for (const auto& [t, k] : oczekiwaneKolumny())
+        EXPECT_EQ(kolumny(dm.ADOBaza, t), k) << t.toStdString();
+    EXPECT_EQ(kluczeObce(dm.ADOBaza), kluczeObceWzorca());
+    // No profile existed, so the fill had nothing to number; the copy ran on an empty table.
+    for (const char* tabela : {"D_SWIAD", "D_LEKI"}) {
+        ASSERT_TRUE(dm.WykonajSQL(QStringLiteral("select * from %1").arg(QLatin1String(tabela)), true));
+        EXPECT_TRUE(dm.ADOQuery.isEmpty()) << tabela;
+    }
+}
+
+TEST_F(Schemat, FileThatStaysOutdatedIsUpgradedAtEveryConnection)
+{
+    // The last table's name is taken by a view without the probed column: the probe fails, and
+    // so does the statement that would create the table, so no upgrade ever completes.
+    const QString plik = testenv::copyTemplate();
+    {
+        jet::Database db;
+        db.open(plik);
+        db.execute("drop table eskierowania");
+        QSqlQuery q(db.connection());
+        ASSERT_TRUE(q.exec("create view eskierowania as select idp as ider from D_PACJENT"));
+        db.close();
+    }
+    const QString komunikat = QStringLiteral("Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć");
+    for (int polaczenie = 1; polaczenie <= 2; ++polaczenie) {
+        SCOPED_TRACE(polaczenie);
+        testenv::dialogs().clear();
+        testenv::dialogs().expectMessage();
+        ::testing::internal::CaptureStderr();
+        const auto wynik = dm.PolaczZPlikiem(plik);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string()); // the failures are the expected ones
+        ASSERT_EQ(wynik, TDataModuleFak::WynikPolaczenia::Polaczono);
+        EXPECT_EQ(testenv::dialogs().texts(), QStringList{komunikat});
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(dm.WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true));
+        ::testing::internal::GetCapturedStderr();
+        dm.ZamknijBaze();
+    }
 }
 
 TEST_F(Schemat, OlderFileIsBroughtUpToDate)
@@ -264,13 +335,20 @@ TEST_F(Schemat, FileLackingOnlyTheLastTableGetsItWithoutFills)
         db.open(plik);
         db.execute("drop table eskierowania");
         db.execute("insert into D_SWIAD (Nazwa1) values ('a')");
+        db.execute("insert into D_PACJENT (imie) values ('Ewa')");
+        db.execute("insert into D_RECEPTA (id_pacjent) values (1)");
+        db.execute("insert into D_LEKI (id_recepta, Tresc, trescRecptury) values (1, 'krótka', 'pełna treść')");
         db.close();
     }
     testenv::dialogs().expectMessage();
     ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
-    EXPECT_EQ(kolumny(dm.ADOBaza, "eskierowania"), oczekiwaneKolumny().at("eskierowania"));
+    for (const auto& [t, k] : oczekiwaneKolumny())
+        EXPECT_EQ(kolumny(dm.ADOBaza, t), k) << t.toStdString();
+    EXPECT_EQ(kluczeObce(dm.ADOBaza), kluczeObceWzorca());
     ASSERT_TRUE(dm.WykonajSQL("select * from D_SWIAD where PROFIL_NR is null", true));
     EXPECT_EQ(dm.ADOQuery.recordCount(), 1); // the profile fill did not run
+    ASSERT_TRUE(dm.WykonajSQL("select * from D_LEKI", true));
+    EXPECT_EQ(dm.ADOQuery.asString("trescRecptury"), QStringLiteral("pełna treść")); // nor did the copy
 }
 
 TEST_F(Schemat, ForeignOrDamagedFilesAreRefusedAndNeverUpgraded)

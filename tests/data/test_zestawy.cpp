@@ -178,6 +178,48 @@ TEST_F(Zestawy, LoadOfOlderRows)
     _DaneRecepty nic = pelny(0, true);
     EXPECT_FALSE(dm.WczytajZestawZBazy(idz + 100, nic));
     EXPECT_EQ(nic, pelny(0, true)); // unchanged
+
+    // The next save with prescriber data moves the specialty to lek_spec_long.
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(idz, w, false, false, false, true));
+    ASSERT_TRUE(dm.WykonajSQL("select * from ZESTAWY_RECEPT", true));
+    EXPECT_EQ(dm.ADOQuery.asString("lek_spec"), QString());
+    EXPECT_EQ(dm.ADOQuery.asString("lek_spec_long"), QStringLiteral("chirurg"));
+    ASSERT_TRUE(dm.WczytajZestawZBazy(idz, w));
+    EXPECT_EQ(w.lek_spec, QStringLiteral("chirurg"));
+}
+
+TEST(DaneRecepty, NowyRekordIKopia)
+{
+    const _DaneRecepty r;
+    EXPECT_EQ(r.idz, -1);
+    EXPECT_FALSE(r.druk);
+    EXPECT_EQ(r.data_druk, QDate(1899, 12, 31).startOfDay());
+    EXPECT_EQ(r.data_wpr, QDate(1899, 12, 30).startOfDay());
+    EXPECT_EQ(r.recepty_puste, 0);
+    EXPECT_FALSE(r.recepty_zakres);
+    EXPECT_EQ(r.recepty_ilosc, 300);
+    EXPECT_EQ(r.lek_pwzkod, QStringLiteral("TAK"));
+    EXPECT_TRUE(r.lek_drukuj && r.sw_drukuj && r.sw_drukuj_regon);
+    EXPECT_EQ(r.nrBloczka, -1);
+    EXPECT_EQ(r.liczbaBloczkow, -1);
+    EXPECT_FALSE(r.pusta || r.okladka || r.zPokwitowaniem || r.pierwszaWZestawie);
+    EXPECT_TRUE(r.recepty_lista.isEmpty());
+    for (const QString* t : {&r.numerRecepty, &r.numerOstatni, &r.liczbaWBloczku, &r.recepty_start, &r.recepty_end,
+                             &r.sw_regon, &r.sw_nazwa, &r.sw_skrot, &r.sw_linia1, &r.sw_linia6, &r.DANE_SW_RTF,
+                             &r.sw_p, &r.sw_logo, &r.PacjentDane, &r.PacjentPESEL, &r.lek_pwz, &r.lek_telefon,
+                             &r.lek_nazwa, &r.lek_spec, &r.peselLekarza})
+        EXPECT_TRUE(t->isEmpty());
+
+    // A copy owns its texts and its number list.
+    _DaneRecepty a;
+    a.recepty_lista = QStringList{"1", "2"};
+    a.sw_nazwa = QStringLiteral("NZOZ");
+    _DaneRecepty b = a;
+    b.recepty_lista.append(QStringLiteral("3"));
+    b.recepty_lista[0] = QStringLiteral("9");
+    b.sw_nazwa += QStringLiteral(" bis");
+    EXPECT_EQ(a.recepty_lista, (QStringList{"1", "2"}));
+    EXPECT_EQ(a.sw_nazwa, QStringLiteral("NZOZ"));
 }
 
 TEST_F(Zestawy, PrintedMarkingKeepsTheFirstDate)
