@@ -206,6 +206,10 @@ TEST_F(EdytorSwiadczeniodawcy, SaveKeepsSevenLinesAndTheWholeStampAsRtf)
         for (int k = 1; k <= p.linii; ++k)
             bezZnacznikow << QStringLiteral("Linia %1 Łódź").arg(k);
         EXPECT_EQ(richtext::toPlainText(rtf), bezZnacznikow.join('\n')) << p.linii << " lines";
+        // Every line keeps its formatting, the eighth and ninth too.
+        QTextDocument zapisany;
+        richtext::readRtf(rtf, &zapisany);
+        EXPECT_EQ(opis(&zapisany), opis(edytor.RichEditText->document())) << p.linii << " lines";
         EXPECT_EQ(w.value("kod").toInt(), 100) << "editing keeps the default mark";
         // The row in the shared query shows the same.
         EXPECT_EQ(dm.ADOQueryJednostki.asString("nazwa1"), w.value("nazwa1").toString());
@@ -310,6 +314,35 @@ TEST_F(EdytorSwiadczeniodawcy, DefaultRowModeEditsOrCreatesTheRowWithKod100)
     ASSERT_TRUE(edytor.Button3Click());
     EXPECT_EQ(kolumna("DANE_JEDNOSTKI", "nazwa1"), (QStringList{"inny", "Domyślny 2"}));
     EXPECT_EQ(kolumna("DANE_JEDNOSTKI", "kod"), (QStringList{"0", "100"}));
+}
+
+TEST_F(EdytorSwiadczeniodawcy, DefaultRowModeTakesTheFirstOfSeveralMarkedRows)
+{
+    const int pierwszy = wstaw("DANE_JEDNOSTKI", {{"nazwa1", "Pierwszy"}, {"nazwa_skrot", "P"}, {"kod", 100}});
+    const int drugi = wstaw("DANE_JEDNOSTKI", {{"nazwa1", "Drugi"}, {"nazwa_skrot", "D"}, {"kod", 100}});
+    edytor.WypelnijFormularzSwiadczeniodawcy(false, true);
+    EXPECT_EQ(edytor.AdvEditNazwaSkrot->text(), QStringLiteral("P"));
+    edytor.AdvEditNazwaSkrot->setText("P2");
+    ASSERT_TRUE(edytor.Button3Click());
+    EXPECT_EQ(wiersz("DANE_JEDNOSTKI", "idj", pierwszy).value("nazwa_skrot").toString(), QStringLiteral("P2"));
+    EXPECT_EQ(wiersz("DANE_JEDNOSTKI", "idj", drugi).value("nazwa_skrot").toString(), QStringLiteral("D"));
+    EXPECT_EQ(kolumna("DANE_JEDNOSTKI", "kod"), (QStringList{"100", "100"}));
+}
+
+TEST_F(EdytorSwiadczeniodawcy, CloseLeavesTheRowAsItWas)
+{
+    const int id = wstaw("DANE_JEDNOSTKI", {{"nazwa1", "Stary"}, {"nazwa_skrot", "STARY"}, {"umowa", "123456785"},
+                                            {"kod", 0}});
+    const Wiersz przed = wiersz("DANE_JEDNOSTKI", "idj", id);
+    edytuj(id);
+    edytor.AdvEditNazwaSkrot->setText("ZMIENIONY");
+    edytor.AdvEdittNumerRegon->setText("555000007");
+    edytor.UstawTekstRTF(nullptr, "Nowy", false);
+    edytor.Button4->click();
+    EXPECT_EQ(edytor.result(), 2);
+    EXPECT_EQ(wiersz("DANE_JEDNOSTKI", "idj", id), przed);
+    EXPECT_EQ(dm.ADOQueryJednostki.state(), jet::Dataset::State::Browse);
+    EXPECT_EQ(dm.ADOQueryJednostki.asString("nazwa_skrot"), QStringLiteral("STARY"));
 }
 
 TEST_F(EdytorSwiadczeniodawcy, RefusedSaveLeavesNothingPendingAndTheWindowOpen)

@@ -150,8 +150,11 @@ TEST_F(Lekarze, DeleteOnlyOnYes)
 TEST_F(Lekarze, AddFromTheListStartsEmptyAndStoresARow)
 {
     lista.FormActivate();
-    // Left over from a number-file import: the list must not show it.
+    // Left over from a number-file import, which showed the default-provider box: the list must
+    // show neither.
     edytor.DaneWstepneNazwisko = "Stary";
+    edytor.WczytajLekarza(true, false);
+    ASSERT_FALSE(edytor.AdvComboBoxDomyslnySw->isHidden());
     testenv::dialogs().expectModal([&](QDialog* w) {
         EXPECT_EQ(w, &edytor);
         EXPECT_EQ(edytor.windowTitle(), QStringLiteral("Nowy lekarz"));
@@ -179,6 +182,7 @@ TEST_F(Lekarze, AddFromTheListStartsEmptyAndStoresARow)
 
 TEST_F(Lekarze, EditLoadsTheRowAndKeepsTheHiddenBarcodeText)
 {
+    edytor.WczytajLekarza(true, false); // as a number-file import leaves it
     lista.FormActivate();
     wybierz(0);
     testenv::dialogs().expectModal([&](QDialog*) {

@@ -250,6 +250,28 @@ TEST_F(ListaSwiadczeniodawcow, SetDefaultCases)
     }
 }
 
+TEST_F(ListaSwiadczeniodawcow, SetDefaultLeavesExactlyOneDefaultEvenWhenSeveralCarryTheMark)
+{
+    // The set editor's provider save also writes 100, so a data file may hold several.
+    surowySql(QStringLiteral("update DANE_JEDNOSTKI set kod=100 where idj=%1").arg(idZuraw));
+    lista.FormActivate();
+    // Either marked row counts as the default already.
+    for (int r : {1, 2}) {
+        testenv::dialogs().clear();
+        wybierz(r);
+        testenv::dialogs().expectMessage();
+        lista.AdvGlowButton6Click();
+        EXPECT_EQ(testenv::dialogs().texts(), QStringList{"Wskaż świadczeniodawcę, który ma być domyślnym."});
+    }
+    EXPECT_EQ(domyslne(), (QStringList{"0", "100", "100"}));
+    wybierz(0);
+    testenv::dialogs().expectTask(0);
+    testenv::dialogs().expectMessage();
+    lista.AdvGlowButton6Click();
+    EXPECT_EQ(domyslne(), (QStringList{"100", "0", "0"}));
+    EXPECT_EQ(nazwy(dm.ADOQueryJednostki, "kod"), (QStringList{"100", "0", "0"})) << "the grid shows it at once";
+}
+
 TEST_F(ListaSwiadczeniodawcow, SetDefaultThatFailsChangesNothingAndSaysSo)
 {
     surowySql("create trigger nie_domyslny before update of kod on DANE_JEDNOSTKI when new.kod = 100 "
