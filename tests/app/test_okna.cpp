@@ -72,6 +72,12 @@ TEST_F(AppTest, AboutWindowClosesWithResult2AndOpensItsLink)
     o->setResult(0);
     QTest::keyClick(o, Qt::Key_Escape);
     EXPECT_EQ(o->result(), 2);
+    // The close box ends the same way.
+    o->show();
+    o->setResult(0);
+    EXPECT_TRUE(o->close());
+    EXPECT_EQ(o->result(), 2);
+    EXPECT_FALSE(o->isVisible());
 
     emit o->HTMLabel1->linkActivated(kStronaDomowa.toString());
     EXPECT_EQ(otwarte, QList<QUrl>{kStronaDomowa});
@@ -87,13 +93,18 @@ TEST(Logowanie, EmptyBoxAtEveryShowingAndTheTypedPasswordKept)
 
     const struct { const char* wpisane; } przypadki[] = {{"tajne123"}, {""}};
     for (const auto& c : przypadki) {
-        l.FormActivate();
+        // Shown as a window: an empty box with the keyboard focus, also after an earlier entry.
+        l.show();
+        l.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&l));
         EXPECT_TRUE(l.AdvEditHaslo->text().isEmpty());
+        EXPECT_TRUE(l.AdvEditHaslo->hasFocus());
         QTest::keyClicks(l.AdvEditHaslo, QString::fromUtf8(c.wpisane));
         l.setResult(0);
-        l.ButtonZapisz->click();
+        QTest::mouseClick(l.ButtonZapisz, Qt::LeftButton); // the button takes the focus
         EXPECT_EQ(l.WpisaneHaslo, QString::fromUtf8(c.wpisane));
         EXPECT_EQ(l.result(), 1);
+        EXPECT_FALSE(l.isVisible());
     }
 }
 

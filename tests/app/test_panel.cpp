@@ -2,6 +2,8 @@
 // confirmation, the settings and About windows, web pages and help.
 #include "AppTestSupport.h"
 
+#include "data/SchematBazy.h"
+#include "platform/jet/JetDatabase.h"
 #include "platform/printer/Printer.h"
 #include "sets/FormDrukRecept.h"
 
@@ -119,6 +121,49 @@ TEST_F(Panel, CancelledCommandChangesNothing)
     EXPECT_EQ(DataFile, domyslny);
 }
 
+TEST_F(Panel, OlderDataFileIsUpgradedBeforeItsRegistersOpen)
+{
+    // A file of an earlier version: only the sets table, with one set, and no register tables,
+    // so the registers can open only after the upgrade has made them.
+    const QString stary = testenv::path(QStringLiteral("archiwum/2019.rec"));
+    jet::Database::createEmpty(stary);
+    {
+        jet::Database db;
+        db.open(stary);
+        db.execute(ListaPolecenSchematu()[11 - 1]);
+        db.execute("insert into ZESTAWY_RECEPT (lek_nazwa, recepty_start) values ('Nowak', '0001')");
+        db.close();
+    }
+    p->AdvToolBarPager->setCurrentWidget(p->AdvPage2);
+    auto& d = testenv::dialogs();
+    d.expectFile(Kind::OpenFile, stary);
+    d.expectMessage();
+
+    p->AdvToolBarButton4->click();
+
+    EXPECT_EQ(d.texts().mid(1),
+              QStringList{QStringLiteral("Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć")});
+    EXPECT_EQ(DataFile, stary);
+    ASSERT_TRUE(dm->ADOBaza.isOpen());
+    EXPECT_TRUE(dm->ADOQueryLekarze.active());
+    EXPECT_TRUE(dm->ADOQueryJednostki.active());
+    EXPECT_TRUE(p->AdvGlowButtonDrukuj->isEnabled());
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Velsano [") + stary + QStringLiteral("]"));
+    EXPECT_EQ(p->AdvToolBarPager->currentWidget(), p->AdvPage1);
+    // The set stored by the earlier version is still there.
+    ASSERT_TRUE(dm->WykonajSQL("select lek_nazwa, recepty_start from ZESTAWY_RECEPT", true));
+    ASSERT_EQ(dm->ADOQuery.recordCount(), 1);
+    EXPECT_EQ(dm->ADOQuery.asString("lek_nazwa"), QStringLiteral("Nowak"));
+    EXPECT_EQ(dm->ADOQuery.asString("recepty_start"), QStringLiteral("0001"));
+
+    // Opened again it is current: no message.
+    d.clear();
+    d.expectFile(Kind::OpenFile, stary);
+    p->AdvToolBarButton4->click();
+    EXPECT_EQ(d.texts().size(), 1);
+    EXPECT_TRUE(dm->ADOBaza.isOpen());
+}
+
 TEST_F(Panel, PrintButtonFollowsTheConnectionAlsoWhenTheFileVanishes)
 {
     ASSERT_TRUE(p->AdvGlowButtonDrukuj->isEnabled());
@@ -174,6 +219,40 @@ TEST_F(Panel, ExitConfirmation)
     EXPECT_EQ(czytaj(plikUzytkownika, "Wydruk", "DrukarkaNazwa"), QStringLiteral("Drukarka w gabinecie"));
     EXPECT_EQ(czytaj(plikUzytkownika, "Wydruk", "gDrukarka"), QStringLiteral("Drukarka w gabinecie"));
     EXPECT_EQ(czytaj(plikUzytkownika, "Recepta", "ReceptyDrukujONFZ"), QStringLiteral("0"));
+}
+
+TEST_F(Panel, SettingsChangedInTheWindowReachTheFileOnlyAtAConfirmedExit)
+{
+    TFormUstawieniaProgramu* u = noweUstawienia();
+    testenv::dialogs().expectModal([u](QDialog*) {
+        u->FormActivate();
+        u->AdvEditSkala->setText(QStringLiteral("130"));
+        u->AdvEditSMTPSerwer->setText(QStringLiteral("smtp.gabinet.invalid"));
+        u->AdvEditSMTPPort->setText(QStringLiteral("587"));
+        u->ButtonZapisz->click();
+        return u->result();
+    });
+    p->AdvGlowButtonUstawienia->click();
+    ASSERT_EQ(Skala, 130);
+
+    for (int odpowiedz : {dialogs::No, dialogs::Cancel}) {
+        testenv::dialogs().expectQuestion(odpowiedz);
+        EXPECT_FALSE(p->close());
+        // Still running with the new values; the file has not seen them.
+        EXPECT_EQ(Skala, 130);
+        EXPECT_EQ(SMTPSerwer, QStringLiteral("smtp.gabinet.invalid"));
+        EXPECT_EQ(SMTPPort, 587);
+        EXPECT_EQ(czytaj(plikUzytkownika, "Recepta", "Skala"), QStringLiteral("<brak>"));
+        EXPECT_EQ(czytaj(plikUzytkownika, "Poczta", "SMTPSerwer"), QStringLiteral("<brak>"));
+    }
+
+    testenv::dialogs().expectQuestion(dialogs::Yes);
+    EXPECT_TRUE(p->close());
+    EXPECT_EQ(czytaj(plikUzytkownika, "Recepta", "Skala"), QStringLiteral("130"));
+    EXPECT_EQ(czytaj(plikUzytkownika, "Poczta", "SMTPSerwer"), QStringLiteral("smtp.gabinet.invalid"));
+    EXPECT_EQ(czytaj(plikUzytkownika, "Poczta", "SMTPPort"), QStringLiteral("587"));
+    // The keys written the moment they changed are still there.
+    EXPECT_EQ(czytaj(plikUzytkownika, "BazaDanych", "DataFile"), domyslny);
 }
 
 TEST_F(Panel, ExitWithUnwritableSettingsFileAsksAgain)

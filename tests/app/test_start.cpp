@@ -4,6 +4,7 @@
 
 #include "data/DataCzas.h"
 #include "platform/printer/Printer.h"
+#include "support/TestPrinters.h"
 
 #include <QLocale>
 #include <QPageLayout>
@@ -265,6 +266,51 @@ TEST_F(Start, PrinterAtStartSetsThePaperOfTheFormsASheetChoice)
         EXPECT_EQ(printer::current().pageLayout().orientation(), c.orientacja);
         EXPECT_EQ(printer::current().pageLayout().pageSize().id(), c.papier);
         EXPECT_EQ(DrukarkaNazwa, QStringLiteral("Drukarka, której nie ma"));
+    }
+    printer::discard();
+}
+
+TEST_F(Start, ConfiguredPrinterIsSelectedAtStartAndOnlyThreeOrSixASheetSetItsPaper)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    using testprinters::kPdfQueue;
+    using testprinters::kTrayQueue;
+    // biezaca: the printer current before the start; the settings file names kTrayQueue in
+    // lower case. The queue's driver default is portrait A4.
+    const struct {
+        const char* opis;
+        int liczba;
+        QString biezaca;
+        QPageLayout::Orientation orientacja;
+        QPageSize::PageSizeId papier;
+    } przypadki[] = {
+        {"one a sheet, already current: paper left alone", 0, kTrayQueue, QPageLayout::Portrait, QPageSize::A5},
+        {"one a sheet, another current: the driver's defaults", 0, kPdfQueue, QPageLayout::Portrait, QPageSize::A4},
+        {"three a sheet", 1, kTrayQueue, QPageLayout::Landscape, QPageSize::A4},
+        {"six a sheet", 2, kPdfQueue, QPageLayout::Portrait, QPageSize::A3},
+        {"an unknown choice: paper left alone", 7, kTrayQueue, QPageLayout::Portrait, QPageSize::A5},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        WyczyscUstawienia();
+        DataFile.clear();
+        QFile::remove(plikUzytkownika);
+        zapisz(plikUzytkownika, "Wydruk", "DrukarkaNazwa", kTrayQueue.toLower());
+        zapisz(plikUzytkownika, "Recepta", "ReceptyLiczba", QString::number(c.liczba));
+        ASSERT_TRUE(printer::select(c.biezaca));
+        printer::setPageSize(QPageSize(QPageSize::A5));
+        ASSERT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A5);
+
+        nowyPanel()->FormActivate();
+
+        EXPECT_EQ(printer::currentName(), kTrayQueue);
+        EXPECT_EQ(printer::current().pageLayout().orientation(), c.orientacja);
+        EXPECT_EQ(printer::current().pageLayout().pageSize().id(), c.papier);
+        EXPECT_EQ(DrukarkaNazwa, kTrayQueue.toLower());
+        EXPECT_TRUE(testenv::dialogs().shown().empty());
+        panel.reset();
+        FormPanelGlowny = nullptr;
+        dm->ZamknijBaze();
     }
     printer::discard();
 }
