@@ -41,10 +41,12 @@ namespace {
 
 const QString kPlikUstawien = QStringLiteral("velsano.ini");
 
+// Like every new settings file, for its owner only: it may hold the e-mail password.
 bool utworzPustyPlik(const QString& sciezka)
 {
     QFile f(sciezka);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString folderDoPokazania(const QString& folder) { return QDir::toNativeSeparators(folder); }

@@ -156,6 +156,9 @@ TEST_F(OknoUstawien, SwitchingPortableOnWithoutPerUserFile)
     EXPECT_TRUE(gUstawieniaLokalne);
     EXPECT_EQ(czytaj(plikLokalny, "BazaDanych", "DataFile"), QStringLiteral("/dane/gabinet.rec"));
     EXPECT_EQ(czytaj(plikLokalny, "Aktualizacja", "Sprawdz"), QStringLiteral("<brak>"));
+    // It may hold the e-mail password: nobody but its owner reads the new copy.
+    EXPECT_EQ(QFile::permissions(plikLokalny) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(OknoUstawien, SwitchingPortableOnInAFolderThatCannotBeWritten)
