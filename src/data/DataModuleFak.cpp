@@ -5,12 +5,23 @@
 
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 
 TDataModuleFak* DataModuleFak = nullptr;
 
 namespace {
 const QString kZestaw = QStringLiteral("select * from ZESTAWY_RECEPT  where idz=");
+
+// What the driver says of an older file: a table or a column it lacks.
+const QStringList kBrakWSchemacie = {QStringLiteral("no such table"), QStringLiteral("no such column")};
+// What it says when the upgrade meets a table or column that is there already.
+const QStringList kJestWSchemacie = {QStringLiteral("already exists"), QStringLiteral("duplicate column name")};
+
+bool zawieraKtorys(const QString& tekst, const QStringList& fragmenty)
+{
+    return std::any_of(fragmenty.begin(), fragmenty.end(), [&](const QString& f) { return tekst.contains(f); });
+}
 
 QDateTime czytajDate(const jet::Dataset& q, const QString& col)
 {
@@ -92,22 +103,22 @@ void TDataModuleFak::ADOBazaAfterConnect()
     // statements on the tables and columns that are there already: not worth reporting.
     struct Oczekiwane {
         QStringList& lista;
-        Oczekiwane(QStringList& l, QStringList bledy) : lista(l) { lista = std::move(bledy); }
         ~Oczekiwane() { lista.clear(); }
     };
     {
-        Oczekiwane o(m_oczekiwaneBledy, {QStringLiteral("no such table"), QStringLiteral("no such column")});
+        m_oczekiwaneBledy = kBrakWSchemacie;
+        Oczekiwane o{m_oczekiwaneBledy};
         if (WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true))
             return;
     }
     // Only a missing table or column makes an older file. Any other failure of the probe (a
     // damaged or busy file) is no reason to rewrite the file: the connection is refused.
-    if (!m_ostatniBlad.contains(QLatin1String("no such table")) &&
-        !m_ostatniBlad.contains(QLatin1String("no such column")))
+    if (!zawieraKtorys(m_ostatniBlad, kBrakWSchemacie))
         throw jet::DatabaseError(m_ostatniBlad);
     dialogs::message(QStringLiteral("Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć"));
     const QStringList& lista = ListaPolecenSchematu();
-    Oczekiwane o(m_oczekiwaneBledy, {QStringLiteral("already exists"), QStringLiteral("duplicate column name")});
+    m_oczekiwaneBledy = kJestWSchemacie;
+    Oczekiwane o{m_oczekiwaneBledy};
     bool profile = false, tresc = false;
     for (int i = 0; i < lista.size(); ++i) {
         const int krok = i + 1;
@@ -187,10 +198,7 @@ bool TDataModuleFak::wykonaj(jet::Dataset& q, const QString& sql, bool open, con
         // worth a line.
         const QString tekst = QString::fromUtf8(e.what());
         m_ostatniBlad = tekst;
-        bool oczekiwany = false;
-        for (const QString& b : m_oczekiwaneBledy)
-            oczekiwany = oczekiwany || tekst.contains(b);
-        if (!oczekiwany)
+        if (!zawieraKtorys(tekst, m_oczekiwaneBledy))
             std::fprintf(stderr, "velsano: SQL failed: %s\n  in: %s\n", e.what(), qPrintable(sql));
         q.close();
         return false;
