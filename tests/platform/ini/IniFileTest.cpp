@@ -13,7 +13,7 @@ namespace {
 
 QString here(const QString& name)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QLatin1Char('/') + name;
+    return QStringLiteral(VELSANO_FIXTURES "/ini/") + name;
 }
 
 QByteArray readBytes(const QString& path)
