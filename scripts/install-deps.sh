@@ -9,6 +9,7 @@ pkgs=(
   fonts-wine fonts-liberation fonts-dejavu-core
   poppler-utils zbar-tools sqlite3 libsqlite3-dev xvfb xauth
   cups printer-driver-cups-pdf
+  qt6-translations-l10n
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,6 +1,6 @@
 #include "app/AplikacjaVelsano.h"
 
-#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/Commands.h"
 
 #include <cstdio>
 
@@ -25,21 +25,8 @@ bool DostarczZObsluga(const std::function<bool()>& dostarcz)
     }
 }
 
-QString TekstWyjatku(std::exception_ptr wyjatek)
-{
-    try {
-        if (wyjatek)
-            std::rethrow_exception(wyjatek);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return {};
-}
-
 void PokazWyjatek(std::exception_ptr wyjatek)
 {
-    const QString tekst = TekstWyjatku(wyjatek);
-    std::fprintf(stderr, "velsano: unhandled exception: %s\n", qPrintable(tekst));
-    dialogs::error(tekst, dialogs::applicationTitle());
+    std::fprintf(stderr, "velsano: unhandled exception: %s\n", qPrintable(dialogs::exceptionText(wyjatek)));
+    dialogs::showException(wyjatek);
 }

@@ -1,4 +1,5 @@
 #include "app/FormLogin.h"
+#include "platform/dialogs/Commands.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ TFormLogin::TFormLogin(QWidget* parent)
     dol->addStretch(1);
     dol->addWidget(ButtonZapisz);
     glowny->addLayout(dol);
-    connect(ButtonZapisz, &QPushButton::clicked, this, &TFormLogin::ButtonZapiszClick);
+    dialogs::connectCommand(ButtonZapisz, &QPushButton::clicked, this, &TFormLogin::ButtonZapiszClick);
 }
 
 void TFormLogin::showEvent(QShowEvent* e)

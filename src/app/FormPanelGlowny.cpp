@@ -5,6 +5,7 @@
 #include "data/DataCzas.h"
 #include "data/DataModuleFak.h"
 #include "data/Ustawienia.h"
+#include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/printer/Printer.h"
 #include "platform/shell/Shell.h"
@@ -155,22 +156,22 @@ TFormPanelGlowny::TFormPanelGlowny(QWidget* parent)
 
     PopupMenu1 = new QMenu(this);
     Wylijemail1 = PopupMenu1->addAction(QStringLiteral("Wyślij e-mail ..."));
-    connect(Wylijemail1, &QAction::triggered, this, &TFormPanelGlowny::Wylijemail1Click);
+    dialogs::connectCommand(Wylijemail1, &QAction::triggered, this, &TFormPanelGlowny::Wylijemail1Click);
 
-    connect(AdvToolBarButton3, &QToolButton::clicked, this, [this] { AdvToolBarButton3Click(AdvToolBarButton3); });
-    connect(AdvToolBarButton4, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton4Click);
-    connect(AdvToolBarButton2, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton2Click);
-    connect(AdvToolBarButton7, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton7Click);
-    connect(AdvToolBarButton1, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton1Click);
-    connect(AdvToolBarButton6, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton6Click);
-    connect(AdvToolBarButton8, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton8Click);
-    connect(AdvToolBarButtonNowaWersja, &QToolButton::clicked, this, &TFormPanelGlowny::SprawdzNowaWersja);
-    connect(AdvGlowButtonDrukuj, &QPushButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton12Click);
-    connect(AdvGlowButtonUstawienia, &QPushButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton2Click);
-    connect(AdvGlowButtonZamknij, &QPushButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton1Click);
+    dialogs::connectCommand(AdvToolBarButton3, &QToolButton::clicked, this, [this] { AdvToolBarButton3Click(AdvToolBarButton3); });
+    dialogs::connectCommand(AdvToolBarButton4, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton4Click);
+    dialogs::connectCommand(AdvToolBarButton2, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton2Click);
+    dialogs::connectCommand(AdvToolBarButton7, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton7Click);
+    dialogs::connectCommand(AdvToolBarButton1, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton1Click);
+    dialogs::connectCommand(AdvToolBarButton6, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton6Click);
+    dialogs::connectCommand(AdvToolBarButton8, &QToolButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton8Click);
+    dialogs::connectCommand(AdvToolBarButtonNowaWersja, &QToolButton::clicked, this, &TFormPanelGlowny::SprawdzNowaWersja);
+    dialogs::connectCommand(AdvGlowButtonDrukuj, &QPushButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton12Click);
+    dialogs::connectCommand(AdvGlowButtonUstawienia, &QPushButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton2Click);
+    dialogs::connectCommand(AdvGlowButtonZamknij, &QPushButton::clicked, this, &TFormPanelGlowny::AdvToolBarButton1Click);
     auto* pomoc = new QShortcut(QKeySequence::HelpContents, this);
     pomoc->setContext(Qt::ApplicationShortcut);
-    connect(pomoc, &QShortcut::activated, this, &TFormPanelGlowny::ApplicationEvents1Help);
+    dialogs::connectCommand(pomoc, &QShortcut::activated, this, &TFormPanelGlowny::ApplicationEvents1Help);
 
     setFixedSize(sizeHint());
 }
@@ -192,7 +193,7 @@ bool TFormPanelGlowny::event(QEvent* e)
 bool TFormPanelGlowny::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == Image3 && e->type() == QEvent::MouseButtonRelease) {
-        Image3Click();
+        dialogs::runCommand([this] { Image3Click(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, e);

@@ -2,6 +2,7 @@
 
 #include "data/RekordyRecept.h"
 #include "data/Ustawienia.h"
+#include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/shell/Shell.h"
 
@@ -104,7 +105,7 @@ TEdycjaFolderu::TEdycjaFolderu(const QString& tytul, QWidget* parent)
     l->addWidget(Edycja, 1);
     l->addWidget(Przycisk);
     setFocusProxy(Edycja);
-    connect(Przycisk, &QToolButton::clicked, this, &TEdycjaFolderu::Przegladaj);
+    dialogs::connectCommand(Przycisk, &QToolButton::clicked, this, &TEdycjaFolderu::Przegladaj);
 }
 
 QString TEdycjaFolderu::text() const { return Edycja->text(); }
@@ -400,12 +401,12 @@ TFormUstawieniaProgramu::TFormUstawieniaProgramu(QWidget* parent)
     dol->addWidget(Button4);
     glowny->addLayout(dol);
 
-    connect(ButtonZapisz, &QPushButton::clicked, this, &TFormUstawieniaProgramu::ButtonZapiszClick);
-    connect(Button4, &QPushButton::clicked, this, &TFormUstawieniaProgramu::reject);
+    dialogs::connectCommand(ButtonZapisz, &QPushButton::clicked, this, &TFormUstawieniaProgramu::ButtonZapiszClick);
+    dialogs::connectCommand(Button4, &QPushButton::clicked, this, &TFormUstawieniaProgramu::reject);
     connect(AdvOfficeComboBoxZestaw, &QComboBox::currentIndexChanged, this,
             &TFormUstawieniaProgramu::AdvOfficeComboBoxZestawChange);
-    connect(Button1, &QPushButton::clicked, this, &TFormUstawieniaProgramu::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TFormUstawieniaProgramu::Button2Click);
+    dialogs::connectCommand(Button1, &QPushButton::clicked, this, &TFormUstawieniaProgramu::Button1Click);
+    dialogs::connectCommand(Button2, &QPushButton::clicked, this, &TFormUstawieniaProgramu::Button2Click);
     connect(CheckBoxeWus, &QCheckBox::toggled, this, &TFormUstawieniaProgramu::CheckBoxeWusClick);
     for (QComboBox* c : {AdvEditDomain, AdvComboBoxType, AdvComboBoxPokazKomunikat})
         connect(c, &QComboBox::currentIndexChanged, this, &TFormUstawieniaProgramu::AdvEditDomainChange);

@@ -2,6 +2,7 @@
 
 #include "app/AktualizacjaWersji.h"
 #include "platform/shell/Shell.h"
+#include "platform/dialogs/Commands.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,7 +61,7 @@ TFormoprogramie::TFormoprogramie(QWidget* parent)
                        adres.toHtmlEscaped() + QStringLiteral("\">") + adres.toHtmlEscaped() +
                        QStringLiteral("</a>"));
     HTMLabel1->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    connect(HTMLabel1, &QLabel::linkActivated, this, [](const QString& link) { shell::openUrl(QUrl(link)); });
+    dialogs::connectCommand(HTMLabel1, &QLabel::linkActivated, this, [](const QString& link) { shell::openUrl(QUrl(link)); });
     gora->addWidget(Image1, 0, Qt::AlignTop);
     gora->addWidget(HTMLabel1, 1);
     glowny->addLayout(gora, 1);
@@ -70,7 +71,7 @@ TFormoprogramie::TFormoprogramie(QWidget* parent)
     dol->addStretch(1);
     dol->addWidget(Button4);
     glowny->addLayout(dol);
-    connect(Button4, &QPushButton::clicked, this, &TFormoprogramie::Button4Click);
+    dialogs::connectCommand(Button4, &QPushButton::clicked, this, &TFormoprogramie::Button4Click);
     setMinimumWidth(560);
 }
 

@@ -11,6 +11,7 @@
 int main(int argc, char** argv)
 {
     TAplikacja app(argc, argv);
+    dialogs::installPolishTranslation();
     QApplication::setApplicationName(QStringLiteral("velsano"));
     dialogs::setApplicationTitle(kNazwaProduktu);
     ZarejestrujCzcionki();

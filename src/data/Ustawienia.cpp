@@ -296,9 +296,13 @@ bool ZapiszUstawienia()
         I(sRec, "WysokoscPolaLekuOdstep", WysokoscPolaLekuOdstep, 6),
         I(sRec, "gOdstepRegon", gOdstepRegon, 2),
     };
-    for (const Klucz& k : kolejnosc)
+    for (const Klucz& k : kolejnosc) {
+        // No printer chosen: no printer to name, so the key keeps what the file holds.
+        if (k.text == &DrukarkaNazwa && DrukarkaNazwa.isEmpty())
+            continue;
         if (!zapisz(f, k))
             return false;
+    }
     return true;
 }
 

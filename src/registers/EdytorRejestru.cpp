@@ -1,4 +1,5 @@
 #include "registers/EdytorRejestru.h"
+#include "platform/dialogs/Commands.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,8 +20,8 @@ EdytorRejestru::EdytorRejestru(const QString& tytul, QWidget* parent)
 
     Button3 = new QPushButton(QStringLiteral("Zapisz"));
     Button4 = new QPushButton(QStringLiteral("Zamknij"));
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { done(2); });
+    dialogs::connectCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    dialogs::connectCommand(Button4, &QPushButton::clicked, this, [this] { done(2); });
 }
 
 QVBoxLayout* EdytorRejestru::zbudujUklad()

@@ -1,6 +1,7 @@
 #include "registers/FormBazaSwiadczeniodawcow.h"
 
 #include "data/DataModuleFak.h"
+#include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "registers/FiltryRejestrow.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
@@ -46,7 +47,7 @@ TFormBazaSwiadczeniodawcow::TFormBazaSwiadczeniodawcow(QWidget* parent)
     filtry->addWidget(AdvOfficeComboBoxNazwa, 1);
 
     AdvGlowButton6 = new QPushButton(QStringLiteral("Ustaw jako domyślny"));
-    connect(AdvGlowButton6, &QPushButton::clicked, this, [this] { AdvGlowButton6Click(); });
+    dialogs::connectCommand(AdvGlowButton6, &QPushButton::clicked, this, [this] { AdvGlowButton6Click(); });
 
     zbudujUklad(filtry, {AdvOfficeComboBoxKod, AdvOfficeComboBoxNazwa, AdvOfficeComboBoxSkrot}, {AdvGlowButton6});
 }

@@ -3,12 +3,14 @@
 #include "data/DataModuleFak.h"
 #include "data/Ustawienia.h"
 #include "data/Walidatory.h"
+#include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/richtext/Rtf.h"
+#include "registers/Pieczatka.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +18,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -33,78 +37,6 @@ namespace {
 
 const QString kDomyslnySql = QStringLiteral("select * from DANE_JEDNOSTKI where kod=100");
 
-// Trims blanks, line breaks and other control characters from both ends.
-QString przytnij(const QString& t)
-{
-    qsizetype a = 0, b = t.size();
-    while (a < b && t[a] <= QLatin1Char(' '))
-        ++a;
-    while (b > a && t[b - 1] <= QLatin1Char(' '))
-        --b;
-    return t.mid(a, b - a);
-}
-
-struct ZnakStylu {
-    QChar znak;
-    bool pogrubienie = false;
-    bool kursywa = false;
-};
-
-// Styles the characters of a tagged text: "<b" / "<i" switch bold / italic on, "</b" / "</i" off;
-// the character after the tag letter is taken for the closing ">" and not looked at. The tag
-// characters themselves stay in the text (unstyled) until the tags are deleted.
-QVector<ZnakStylu> stylujZnaczniki(const QString& t)
-{
-    QVector<ZnakStylu> wynik;
-    wynik.reserve(t.size());
-    bool b = false, i = false;
-    qsizetype k = 0;
-    const qsizetype n = t.size();
-    while (k < n) {
-        const QChar c = t[k];
-        if (c == QLatin1Char('<') && k + 1 < n) {
-            const QChar c1 = t[k + 1];
-            int dlugosc = 0;
-            if (c1 == QLatin1Char('b') || c1 == QLatin1Char('i')) {
-                (c1 == QLatin1Char('b') ? b : i) = true;
-                dlugosc = 3;
-            } else if (c1 == QLatin1Char('/') && k + 2 < n
-                       && (t[k + 2] == QLatin1Char('b') || t[k + 2] == QLatin1Char('i'))) {
-                (t[k + 2] == QLatin1Char('b') ? b : i) = false;
-                dlugosc = 4;
-            }
-            if (dlugosc > 0) {
-                for (int j = 0; j < dlugosc && k < n; ++j, ++k)
-                    wynik.append({t[k], false, false});
-                continue;
-            }
-        }
-        wynik.append({c, b, i});
-        ++k;
-    }
-    return wynik;
-}
-
-// Deletes every occurrence of the tag, also those that a deletion brings together ("<<b>b>"); the
-// remaining characters keep their styles. One pass: the tag is dropped as soon as it ends the
-// text kept so far.
-void usunWszystkie(QVector<ZnakStylu>& znaki, const QString& znacznik)
-{
-    const qsizetype m = znacznik.size();
-    qsizetype n = 0; // characters kept, at the front of the vector
-    for (qsizetype k = 0; k < znaki.size(); ++k) {
-        znaki[n++] = znaki[k];
-        if (n < m)
-            continue;
-        qsizetype j = 0;
-        while (j < m && znaki[n - m + j].znak == znacznik[j])
-            ++j;
-        if (j == m)
-            n -= m;
-    }
-    znaki.resize(n);
-}
-
 QToolButton* przyciskNarzedzia(const QString& tekst, const QString& podpowiedz, int tag, bool przelacznik)
 {
     auto* b = new QToolButton;
@@ -114,6 +46,22 @@ QToolButton* przyciskNarzedzia(const QString& tekst, const QString& podpowiedz, 
     b->setCheckable(przelacznik);
     b->setAutoRaise(true);
     return b;
+}
+
+// The usual picture of a paragraph alignment: four lines, long and short by turns, flush left,
+// centred or flush right. Drawn here, so it shows whatever fonts are installed.
+QIcon ikonaWyrownania(Qt::Alignment wyrownanie, const QColor& kolor)
+{
+    QPixmap obraz(16, 16);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    const int dlugosci[] = {14, 8, 14, 8};
+    for (int i = 0; i < 4; ++i) {
+        const int d = dlugosci[i];
+        const int x = (wyrownanie & Qt::AlignLeft) ? 1 : (wyrownanie & Qt::AlignRight) ? 15 - d : (16 - d) / 2;
+        p.fillRect(x, 2 + 3 * i, d, 2, kolor);
+    }
+    return QIcon(obraz);
 }
 
 } // namespace
@@ -154,9 +102,13 @@ TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
     btnItalic = przyciskNarzedzia(QStringLiteral("I"), QStringLiteral("Kursywa"), 2, true);
     btnUnderline = przyciskNarzedzia(QStringLiteral("U"), QStringLiteral("Podkreślenie"), 3, true);
     btnFontColor = przyciskNarzedzia(QStringLiteral("A"), QStringLiteral("Kolor tekstu"), 10, false);
-    btnLeft = przyciskNarzedzia(QStringLiteral("⯇"), QStringLiteral("Wyrównanie do lewej"), 5, true);
-    btnCenter = przyciskNarzedzia(QStringLiteral("≡"), QStringLiteral("Wyrównanie do środka"), 5, true);
-    btnRight = przyciskNarzedzia(QStringLiteral("⯈"), QStringLiteral("Wyrównanie do prawej"), 5, true);
+    btnLeft = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do lewej"), 5, true);
+    btnCenter = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do środka"), 5, true);
+    btnRight = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do prawej"), 5, true);
+    const QColor kolorIkon = palette().color(QPalette::ButtonText);
+    btnLeft->setIcon(ikonaWyrownania(Qt::AlignLeft, kolorIkon));
+    btnCenter->setIcon(ikonaWyrownania(Qt::AlignHCenter, kolorIkon));
+    btnRight->setIcon(ikonaWyrownania(Qt::AlignRight, kolorIkon));
     btnFont = przyciskNarzedzia(QStringLiteral("F"), QStringLiteral("Czcionka"), 20, false);
     {
         QFont f = btnBold->font();
@@ -176,7 +128,7 @@ TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
     auto* narzedzia = new QVBoxLayout;
     for (QToolButton* b : {btnBold, btnItalic, btnUnderline, btnFontColor, btnLeft, btnCenter, btnRight, btnFont}) {
         narzedzia->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, b] { btnBoldClick(b); });
+        dialogs::connectCommand(b, &QToolButton::clicked, this, [this, b] { btnBoldClick(b); });
     }
     narzedzia->addStretch();
 
@@ -218,10 +170,10 @@ TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
 
     zbudujUklad()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { WstawPlikZmien(2); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(2); });
-    connect(Button6, &QPushButton::clicked, this, [this] { WstawPlikZmien(1); });
-    connect(Button7, &QPushButton::clicked, this, [this] { Button2Click(1); });
+    dialogs::connectCommand(Button1, &QPushButton::clicked, this, [this] { WstawPlikZmien(2); });
+    dialogs::connectCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(2); });
+    dialogs::connectCommand(Button6, &QPushButton::clicked, this, [this] { WstawPlikZmien(1); });
+    dialogs::connectCommand(Button7, &QPushButton::clicked, this, [this] { Button2Click(1); });
     connect(AdvEdittNumerRegon, &QLineEdit::textChanged, this, [this] { AdvEdittNumerRegonChange(); });
     connect(AdvEdittKodMiejsca, &QLineEdit::textChanged, this, [this] { AdvEdittNumerRegonChange(); });
     connect(RichEditText, &QTextEdit::cursorPositionChanged, this, [this] { RichEditTextSelectionChange(); });
@@ -281,80 +233,21 @@ void TFormSwiadczeniodawcaDodaj::UstawTekstRTF(QTextEdit* pole, const QString& t
 {
     if (!pole)
         pole = RichEditText;
-    const QString t = przytnij(tekst);
     pole->clear();
     pole->setAcceptRichText(true);
-    if (jestRTF) {
-        richtext::readRtf(t, pole->document());
-        pole->moveCursor(QTextCursor::Start);
-        return;
-    }
-
-    QString zwykly = t;
-    zwykly.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    zwykly.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QVector<ZnakStylu> znaki = stylujZnaczniki(zwykly);
-    for (const char* z : {"<b>", "<i>", "</b>", "</i>"})
-        usunWszystkie(znaki, QLatin1String(z));
-
-    QTextBlockFormat akapit;
-    akapit.setAlignment(Qt::AlignHCenter);
-    QTextCursor c(pole->document());
-    c.beginEditBlock();
-    c.setBlockFormat(akapit);
-    QString odcinek;
-    bool b = false, i = false;
-    const auto format = [](bool pogr, bool kurs) {
-        QTextCharFormat f;
-        f.setFontWeight(pogr ? QFont::Bold : QFont::Normal);
-        f.setFontItalic(kurs);
-        return f;
-    };
-    const auto wypisz = [&] {
-        if (!odcinek.isEmpty())
-            c.insertText(odcinek, format(b, i));
-        odcinek.clear();
-    };
-    for (const ZnakStylu& z : std::as_const(znaki)) {
-        if (z.znak == QLatin1Char('\n')) {
-            wypisz();
-            c.insertBlock(akapit, format(z.pogrubienie, z.kursywa));
-            continue;
-        }
-        if (z.pogrubienie != b || z.kursywa != i) {
-            wypisz();
-            b = z.pogrubienie;
-            i = z.kursywa;
-        }
-        odcinek += z.znak;
-    }
-    wypisz();
-    if (CentrujNaglowek) {
-        c.select(QTextCursor::Document);
-        c.mergeBlockFormat(akapit);
-    }
-    c.endEditBlock();
+    ::UstawTekstRTF(pole->document(), tekst, jestRTF, CentrujNaglowek);
     pole->moveCursor(QTextCursor::Start);
 }
 
 QString TFormSwiadczeniodawcaDodaj::PobierzRTF(QTextEdit* pole)
 {
-    if (!pole)
-        pole = RichEditText;
-    return richtext::toRtf(pole->document());
+    return ::PobierzRTF((pole ? pole : RichEditText)->document());
 }
 
 QStringList TFormSwiadczeniodawcaDodaj::LiniePieczatki()
 {
     MemoFromRTFPom->setPlainText(RichEditText->toPlainText());
-    QStringList linie;
-    const QTextDocument* d = MemoFromRTFPom->document();
-    // An empty memo still has one empty block: it holds no line.
-    if (MemoFromRTFPom->toPlainText().isEmpty())
-        return linie;
-    for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
-        linie << b.text();
-    return linie;
+    return ::LiniePieczatki(RichEditText->document());
 }
 
 void TFormSwiadczeniodawcaDodaj::FormatujZaznaczenie(int tag, int wyrownanie, bool pogrubienie, bool kursywa,
@@ -381,7 +274,19 @@ void TFormSwiadczeniodawcaDodaj::FormatujZaznaczenie(int tag, int wyrownanie, bo
     }
     case 20: {
         const QTextCharFormat obecny = pole->currentCharFormat();
-        const QFont czcionka = obecny.font().resolve(pole->document()->defaultFont());
+        QFont czcionka = obecny.font().resolve(pole->document()->defaultFont());
+        // The dialog finds the style to preselect by its name, and names a font without one in
+        // the language it speaks ("Pogrubiona"), which the font's own style names ("Bold") never
+        // match: give the font the name of its style as the font database knows it. (The
+        // database's bold() and italic() read style names in that language too; font() does not.)
+        const QString rodzina = czcionka.family();
+        for (const QString& styl : QFontDatabase::styles(rodzina)) {
+            const QFont wzor = QFontDatabase::font(rodzina, styl, 10);
+            if (wzor.bold() == czcionka.bold() && wzor.italic() == czcionka.italic()) {
+                czcionka.setStyleName(styl);
+                break;
+            }
+        }
         QFontDialog okno(czcionka, this);
         okno.setWindowTitle(QStringLiteral("Czcionka"));
         if (dialogs::execModal(&okno) != QDialog::Accepted)
@@ -562,9 +467,10 @@ bool TFormSwiadczeniodawcaDodaj::Button3Click()
         q->setValue(QStringLiteral("logo"), AdvEditPieczatka->text());
         q->setValue(QStringLiteral("logoSW"), AdvEditLogo->text());
         q->setValue(QStringLiteral("sw_drukuj_zakres"), AdvComboBoxDrukujZakres->currentIndex());
-        const QStringList linie = LiniePieczatki();
+        MemoFromRTFPom->setPlainText(RichEditText->toPlainText());
+        const QStringList linie = SiedemLiniiPieczatki(RichEditText->document());
         for (int k = 1; k <= 7; ++k)
-            q->setValue(QStringLiteral("nazwa%1").arg(k), k <= linie.size() ? linie[k - 1] : QString());
+            q->setValue(QStringLiteral("nazwa%1").arg(k), linie[k - 1]);
         q->setValue(QStringLiteral("DANE_SW_RTF"), PobierzRTF(RichEditText));
         q->post();
     } catch (const jet::DatabaseError& e) {

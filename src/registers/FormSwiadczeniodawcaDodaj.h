@@ -1,5 +1,5 @@
-// `TFormSwiadczeniodawcaDodaj`: the editor of one provider (a row of DANE_JEDNOSTKI), and the stamp
-// routines other windows use to turn tagged plain text into rich text, RTF and plain lines.
+// `TFormSwiadczeniodawcaDodaj`: the editor of one provider (a row of DANE_JEDNOSTKI). Its stamp
+// routines are thin wrappers over registers/Pieczatka.h, which other windows call directly.
 #pragma once
 
 #include "registers/EdytorRejestru.h"
@@ -42,10 +42,11 @@ public:
     // Ctrl+B / Ctrl+I: tags around the focused edit's selection. True when the key was handled.
     bool FormShortCut(QKeyEvent* zdarzenie);
 
-    // The whole content of the box (RichEditText when null) as RTF.
+    // The whole content of the box (RichEditText when null) as RTF (::PobierzRTF).
     QString PobierzRTF(QTextEdit* pole = nullptr);
     // Puts a stamp text into the box (RichEditText when null): RTF as rich text, or plain text
-    // whose "<b>", "</b>", "<i>", "</i>" tags become bold and italic.
+    // whose "<b>", "</b>", "<i>", "</i>" tags become bold and italic (::UstawTekstRTF with the
+    // print setting CentrujNaglowek); the cursor goes to the start.
     void UstawTekstRTF(QTextEdit* pole, const QString& tekst, bool jestRTF);
     // Wraps the selection of a focused QLineEdit with Tag 10 in the two tags.
     void OtoczZaznaczenieZnacznikami(QWidget* kontrolka, const QString& otwarcie, const QString& zamkniecie);
@@ -77,7 +78,7 @@ public:
     QToolButton* btnRight = nullptr;
     QToolButton* btnFont = nullptr;
 
-    // The stamp split into plain lines the way the save does it (through MemoFromRTFPom).
+    // The stamp of RichEditText split into plain lines (::LiniePieczatki), also left in MemoFromRTFPom.
     QStringList LiniePieczatki();
 
 protected:

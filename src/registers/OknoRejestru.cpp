@@ -1,6 +1,7 @@
 #include "registers/OknoRejestru.h"
 
 #include "data/DataModuleFak.h"
+#include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "registers/FiltryRejestrow.h"
 #include "registers/WidokiRejestrow.h"
@@ -12,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 OknoRejestru::OknoRejestru(Opis opis, QWidget* parent)
@@ -30,14 +32,14 @@ OknoRejestru::OknoRejestru(Opis opis, QWidget* parent)
     AdvGlowButton4 = new QPushButton(QStringLiteral("Usuń"));
     AdvGlowButton2 = new QPushButton(m_opis.tekstWyboru);
 
-    connect(AdvGlowButton5, &QPushButton::clicked, this, [this] { AdvGlowButton5Click(); });
-    connect(AdvGlowButton1, &QPushButton::clicked, this, [this] { DodajTowar(); });
-    connect(AdvGlowButton3, &QPushButton::clicked, this, [this] { EdytujTowar(); });
-    connect(AdvGlowButton4, &QPushButton::clicked, this, [this] { UsunTowarZListy(); });
-    connect(AdvGlowButton2, &QPushButton::clicked, this, [this] { DBAdvGridNabywcyDblClick(); });
-    connect(DBAdvGridNabywcy, &QTableView::doubleClicked, this, [this] { DBAdvGridNabywcyDblClick(); });
+    dialogs::connectCommand(AdvGlowButton5, &QPushButton::clicked, this, [this] { AdvGlowButton5Click(); });
+    dialogs::connectCommand(AdvGlowButton1, &QPushButton::clicked, this, [this] { DodajTowar(); });
+    dialogs::connectCommand(AdvGlowButton3, &QPushButton::clicked, this, [this] { EdytujTowar(); });
+    dialogs::connectCommand(AdvGlowButton4, &QPushButton::clicked, this, [this] { UsunTowarZListy(); });
+    dialogs::connectCommand(AdvGlowButton2, &QPushButton::clicked, this, [this] { DBAdvGridNabywcyDblClick(); });
+    dialogs::connectCommand(DBAdvGridNabywcy, &QTableView::doubleClicked, this, [this] { DBAdvGridNabywcyDblClick(); });
     QHeaderView* naglowek = DBAdvGridNabywcy->horizontalHeader();
-    connect(naglowek, &QHeaderView::sectionClicked, this, [this, naglowek](int kolumna) {
+    dialogs::connectCommand(naglowek, &QHeaderView::sectionClicked, this, [this, naglowek](int kolumna) {
         DBAdvGridNabywcyClickSort(kolumna, naglowek->sortIndicatorOrder() == Qt::DescendingOrder);
     });
 }
@@ -86,6 +88,10 @@ void OknoRejestru::podlaczModel()
     connect(Model, &jet::DatasetModel::moveFailed, this, [](const QString& tekst) { dialogs::message(tekst); });
     for (const auto& [kolumna, szerokosc] : std::as_const(m_opis.szerokosci))
         DBAdvGridNabywcy->setColumnWidth(kolumna, szerokosc);
+    // Every header shows its whole text, with room for the sort arrow.
+    QHeaderView* naglowek = DBAdvGridNabywcy->horizontalHeader();
+    for (int k = 0; k < Model->columnCount(); ++k)
+        DBAdvGridNabywcy->setColumnWidth(k, std::max(naglowek->sectionSize(k), naglowek->sectionSizeHint(k)));
     delete stary;
 }
 
@@ -98,7 +104,7 @@ void OknoRejestru::showEvent(QShowEvent* event)
 bool OknoRejestru::eventFilter(QObject* watched, QEvent* event)
 {
     if (const int k = rejestry::KlawiszEnter(event)) {
-        AdvOfficeComboBoxNazwaKeyDown(k);
+        dialogs::runCommand([this, k] { AdvOfficeComboBoxNazwaKeyDown(k); });
         return true; // Enter filters; it must not also press a button or close the window
     }
     return QDialog::eventFilter(watched, event);

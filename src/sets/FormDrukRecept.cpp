@@ -3,26 +3,20 @@
 
 #include "data/DataModuleFak.h"
 #include "data/Ustawienia.h"
+#include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
-#include "platform/printer/Printer.h"
-#include "printing/Drukarki.h"
 #include "registers/FormBazaLekarzy.h"
 #include "registers/FormBazaSwiadczeniodawcow.h"
-#include "sets/GeometriaWydruku.h"
 #include "sets/ListaZestawow.h"
 #include "sets/OperacjeNaZestawach.h"
+#include "sets/StronaUstawienWydruku.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -32,8 +26,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -93,84 +85,6 @@ public:
     }
 };
 
-// Controls of the settings page bound to their settings variables. "Stored at close" values go
-// back into their variable whenever the window closes; the others only with a print.
-struct PoleCalkowite {
-    QLineEdit* TFormDrukRecept::*pole;
-    int* zmienna;
-    bool przyZamknieciu;
-};
-const PoleCalkowite kPolaCalkowite[] = {
-    {&TFormDrukRecept::AdvEditRecWys, &gRecDrukWysokosc, false},
-    {&TFormDrukRecept::AdvEditWysRamkaDaneLekarz, &gRecDrukRamkaDolna, false},
-    {&TFormDrukRecept::AdvEditOdstepStopka, &gRecDrukOdstepStopka, false},
-    {&TFormDrukRecept::AdvEditWysRamkaPacjent, &gRecDrukRamkaPacjent, false},
-    {&TFormDrukRecept::AdvEditZwiekszRamkeDaneLekarza, &gRecZwiekszRamkeDaneLekarza, false},
-    {&TFormDrukRecept::AdvEditWysRamkaSwiadczeniodawca, &gRecDrukRamkaGorna, false},
-    {&TFormDrukRecept::AdvEditOdstepRegon, &gOdstepRegon, true},
-    {&TFormDrukRecept::AdvEditWysRamkaDataWystawienia, &gRecDrukRamkaDataWystawienia, false},
-    {&TFormDrukRecept::AdvEditSzerRamkaOddzial, &gRecDrukSzerokoscOddzial, false},
-    {&TFormDrukRecept::AdvEditWysokoscPolaNaLek, &WysokoscPolaLeku2021, true},
-    {&TFormDrukRecept::AdvEditWysokoscPolaNaLekOdstep, &WysokoscPolaLekuOdstep, true},
-    {&TFormDrukRecept::AdvEditRecMargY, &gRecDrukMargY, false},
-    {&TFormDrukRecept::AdvEditPrzesuniecieDolnejLiniiRecept, &gOdstepDrugiejLiniiRecept, true},
-};
-
-struct PoleMilimetrow {
-    QLineEdit* TFormDrukRecept::*pole;
-    double* zmienna;
-};
-const PoleMilimetrow kPolaMilimetrow[] = {
-    {&TFormDrukRecept::AdvEditRecSzer, &gRecDrukSzerokosc},
-    {&TFormDrukRecept::AdvEditRecMargX, &gRecDrukMargX},
-    {&TFormDrukRecept::AdvEditOdstep, &gRecDrukOdstep},
-};
-
-struct PoleTekstowe {
-    QLineEdit* TFormDrukRecept::*pole;
-    QString* zmienna;
-};
-const PoleTekstowe kPolaTekstowe[] = {
-    {&TFormDrukRecept::AdvEditPrefiksPWZ, &ReceptyPrefiksPWZ},
-    {&TFormDrukRecept::AdvEditPrefiksTELEFON, &ReceptyPrefiksTELEFON},
-    {&TFormDrukRecept::AdvEditStopka1, &ReceptyStopka},
-    {&TFormDrukRecept::AdvEditStopka2, &ReceptyStopka2},
-};
-
-struct PoleWyboru {
-    QCheckBox* TFormDrukRecept::*pole;
-    bool* zmienna;
-};
-const PoleWyboru kPolaWyboru[] = {
-    {&TFormDrukRecept::AdvOfficeCheckBoxRamka, &ReceptyRamka},
-    {&TFormDrukRecept::AdvOfficeCheckBoxRysujLinie, &ReceptyElementyGraf},
-    {&TFormDrukRecept::AdvOfficeCheckBoxPogrubioneLinie, &ReceptyDrukujPogrubioneLinie},
-    {&TFormDrukRecept::AdvOfficeCheckBoxLiniePodzialu, &ReceptyLiniePodzialow},
-    {&TFormDrukRecept::AdvOfficeCheckBoxCentrujSwiadcz, &CentrujNaglowek},
-    {&TFormDrukRecept::AdvOfficeCheckBoxDrukujPESEL, &gDrukujPESEL},
-    {&TFormDrukRecept::AdvOfficeCheckBoxDrukuNumerPWZ, &gReceptaDrukujPWZPodKodem},
-    {&TFormDrukRecept::AdvOfficeCheckBoxDrukujKodPWZ_REGON_ZAKOD, &gKodPWZ_REGON_ZAKOD},
-    {&TFormDrukRecept::AdvOfficeCheckBoxPokwitowanie, &DrukujPokwitowanie},
-    {&TFormDrukRecept::AdvOfficeCheckBoxWetKodKreskowy, &ReceptyWetKodKreskowy},
-    {&TFormDrukRecept::AdvOfficeCheckBoxWetRpwRoz, &ReceptyWetRpwRoz},
-    {&TFormDrukRecept::AdvOfficeCheckBoxWetBezZielonegoPaska, &ReceptyWetBezZielonegoPaska},
-};
-
-struct PoleListy {
-    QComboBox* TFormDrukRecept::*pole;
-    int* zmienna;
-    bool przyZamknieciu;
-};
-const PoleListy kPolaListy[] = {
-    {&TFormDrukRecept::AdvComboBoxLiczbaRecept, &ReceptyLiczba, true},
-    {&TFormDrukRecept::AdvComboBoxLiczbaReceptWBloczku, &gWielkoscBloczka, true},
-    {&TFormDrukRecept::AdvComboBoxNumeracjaBloczkow, &gNumerujBloczkiINT, false},
-    {&TFormDrukRecept::AdvOfficeCheckBoxStosCombo, &ReceptyStosNowe, true},
-    {&TFormDrukRecept::AdvComboBoxOkladkaBloczka, &ReceptyDrukujOkladkeBloczka, true},
-    {&TFormDrukRecept::AdvComboBoxWysokosc, &gStopkaFont, true},
-    {&TFormDrukRecept::AdvComboBoxData, &gFiltrZestawyData, true},
-};
-
 QPushButton* przycisk(const QString& napis, QWidget* rodzic)
 {
     auto* p = new QPushButton(napis, rodzic);
@@ -192,26 +106,6 @@ QComboBox* lista(const QStringList& pozycje, QWidget* rodzic)
     return c;
 }
 
-QLineEdit* poleLiczby(QWidget* rodzic, bool zUlamkiem)
-{
-    auto* e = new QLineEdit(rodzic);
-    const QString wzorzec = zUlamkiem ? QStringLiteral("-?[0-9]{0,4}([.,][0-9]{0,2})?") : QStringLiteral("-?[0-9]{0,5}");
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(wzorzec), e));
-    e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000,00")) + 16);
-    return e;
-}
-
-QColor kolorZWindows(int kolor)
-{
-    return QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);
-}
-
-int kolorDoWindows(const QColor& kolor)
-{
-    return kolor.red() | (kolor.green() << 8) | (kolor.blue() << 16);
-}
-
 } // namespace
 
 TFormDrukRecept::TFormDrukRecept(QWidget* parent)
@@ -223,7 +117,9 @@ TFormDrukRecept::TFormDrukRecept(QWidget* parent)
 
     AdvOfficePager1 = new QTabWidget(this);
     AdvOfficePageRecepty = zbudujStroneZestawow();
-    AdvOfficePageUstawienia = zbudujStroneUstawien();
+    AdvOfficePageUstawienia = new TStronaUstawienWydruku(this);
+    dialogs::connectCommand(AdvOfficePageUstawienia->Button11, &QPushButton::clicked, this,
+                            &TFormDrukRecept::Button11Click);
     AdvOfficePager1->addTab(AdvOfficePageRecepty, QStringLiteral("         Zestawy recept         "));
     AdvOfficePager1->addTab(AdvOfficePageUstawienia, QStringLiteral("   Ustawienia  wydruku recept "));
 
@@ -286,7 +182,9 @@ QWidget* TFormDrukRecept::zbudujStroneZestawow()
         paleta.setColor(QPalette::Inactive, rola, paleta.color(QPalette::Active, rola));
     ListViewZestawy->setPalette(paleta);
     for (int k = 0; k < KolIdz; ++k) {
-        ListViewZestawy->setColumnWidth(k, szerokosci[k]);
+        // Every header shows its whole text (the first, empty column stays a sliver).
+        const int naglowek = k == KolPusta ? 0 : ListViewZestawy->header()->sectionSizeHint(k);
+        ListViewZestawy->setColumnWidth(k, std::max(szerokosci[k], naglowek));
         ListViewZestawy->headerItem()->setTextAlignment(k, RysowanieWierszy::wyrownanie(k));
     }
     ListViewZestawy->setColumnHidden(KolIdz, true);
@@ -341,203 +239,28 @@ QWidget* TFormDrukRecept::zbudujStroneZestawow()
     uklad->addLayout(panel);
 
     connect(ListViewZestawy, &QTreeWidget::itemSelectionChanged, this, [this] { ListViewZestawySelectItem(); });
-    connect(ListViewZestawy, &QWidget::customContextMenuRequested, this, &TFormDrukRecept::pokazMenu);
+    dialogs::connectCommand(ListViewZestawy, &QWidget::customContextMenuRequested, this, &TFormDrukRecept::pokazMenu);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
-    connect(Kopiujdanezestawubeznumerwrecept1, &QAction::triggered, this,
+    dialogs::connectCommand(Kopiujdanezestawubeznumerwrecept1, &QAction::triggered, this,
             [this] { Kopiujdanezestawubeznumerwrecept1Click(); });
-    connect(Wklej1, &QAction::triggered, this, [this] { Wklej1Click(); });
-    connect(Wklejdanewiadczeniodawcydozaznaczonychzestawwbeznumerwrecept1, &QAction::triggered, this,
+    dialogs::connectCommand(Wklej1, &QAction::triggered, this, [this] { Wklej1Click(); });
+    dialogs::connectCommand(Wklejdanewiadczeniodawcydozaznaczonychzestawwbeznumerwrecept1, &QAction::triggered, this,
             [this] { Wklejdanewiadczeniodawcydozaznaczonychzestawwbeznumerwrecept1Click(); });
-    connect(ButtonUsun, &QPushButton::clicked, this, [this] { ButtonUsunClick(); });
-    connect(ButtonWydrukowany, &QPushButton::clicked, this, [this] { ZaznaczJakoWydrukowany(ButtonWydrukowany); });
-    connect(ButtonOdblokuj, &QPushButton::clicked, this, [this] { ZaznaczJakoWydrukowany(ButtonOdblokuj); });
-    connect(ButtonPodziel, &QPushButton::clicked, this, [this] { ButtonPodzielClick(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(AdvEditLekNAz, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
-    connect(AdvEditSw, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
+    dialogs::connectCommand(ButtonUsun, &QPushButton::clicked, this, [this] { ButtonUsunClick(); });
+    dialogs::connectCommand(ButtonWydrukowany, &QPushButton::clicked, this, [this] { ZaznaczJakoWydrukowany(ButtonWydrukowany); });
+    dialogs::connectCommand(ButtonOdblokuj, &QPushButton::clicked, this, [this] { ZaznaczJakoWydrukowany(ButtonOdblokuj); });
+    dialogs::connectCommand(ButtonPodziel, &QPushButton::clicked, this, [this] { ButtonPodzielClick(); });
+    dialogs::connectCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    dialogs::connectCommand(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    dialogs::connectCommand(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    dialogs::connectCommand(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+    dialogs::connectCommand(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    dialogs::connectCommand(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    dialogs::connectCommand(AdvEditLekNAz, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
+    dialogs::connectCommand(AdvEditSw, &QLineEdit::returnPressed, this, [this] { BitBtn1Click(); });
     // Only the user's choice searches; lists set from code do not.
     for (QComboBox* c : {AdvComboBoxData, AdvComboBoxWydruk, AdvComboBoxSort})
-        connect(c, &QComboBox::activated, this, [this] { BitBtn1Click(); });
-    return strona;
-}
-
-QWidget* TFormDrukRecept::zbudujStroneUstawien()
-{
-    auto* strona = new QWidget(this);
-    auto* tresc = new QWidget;
-    auto grupa = [&](const QString& tytul) {
-        auto* g = new QGroupBox(tytul, tresc);
-        return std::make_pair(g, new QFormLayout(g));
-    };
-
-    auto [parametry, fParametry] = grupa(QStringLiteral("  Parametry recepty [mm]  "));
-    auto liczba = [&](QFormLayout* f, const QString& etykieta, bool zUlamkiem) {
-        QLineEdit* e = poleLiczby(tresc, zUlamkiem);
-        f->addRow(etykieta, e);
-        return e;
-    };
-    AdvEditRecSzer = liczba(fParametry, QStringLiteral("Szerokość"), true);
-    AdvEditRecWys = liczba(fParametry, QStringLiteral("Wysokość"), false);
-    AdvEditWysRamkaDaneLekarz = liczba(fParametry, QStringLiteral("Wysokość ramki dane i podpis lekarza"), false);
-    AdvEditOdstepStopka = liczba(fParametry, QStringLiteral("Odstęp stopki (od dolnej krawędzi recepty)"), false);
-    AdvEditWysRamkaPacjent = liczba(fParametry, QStringLiteral("Wysokość ramki danych pacjenta"), false);
-    AdvEditZwiekszRamkeDaneLekarza =
-        liczba(fParametry, QStringLiteral("Zwiększ szerokość ramki dane lekarza o"), false);
-    AdvEditWysRamkaSwiadczeniodawca =
-        liczba(fParametry, QStringLiteral("Wysokość ramki danych Świadczeniodawca"), false);
-    AdvEditOdstepRegon = liczba(fParametry, QStringLiteral("Odstęp kodu kreskowego numeru REGON"), false);
-    AdvEditOdstepRegon->setToolTip(QStringLiteral("Odstęp kodu kreskowego REGON od prawej krawędzi recepty"));
-    AdvEditWysRamkaDataWystawienia = liczba(fParametry, QStringLiteral("Wysokość ramki data wystawienia"), false);
-    AdvEditSzerRamkaOddzial = liczba(fParametry, QStringLiteral("Szerokość ramki uprawnienia"), false);
-    AdvEditWysokoscPolaNaLek = liczba(fParametry, QStringLiteral("Wysokość pola na leki"), false);
-    AdvEditWysokoscPolaNaLek->setToolTip(QStringLiteral("Wysokość pola na leki. Wpisz 0 aby linie były niewidoczne"));
-    AdvEditWysokoscPolaNaLekOdstep = liczba(fParametry, QStringLiteral("Odstęp Y"), false);
-    AdvEditWysokoscPolaNaLekOdstep->setToolTip(QStringLiteral("Odstęp pierwszej linii"));
-
-    auto [polozenie, fPolozenie] = grupa(QStringLiteral("  Położenie recept na wydruku   [mm] "));
-    AdvEditRecMargX = liczba(fPolozenie, QStringLiteral("Odstęp pierwszej recepty od lewej strony"), true);
-    AdvEditRecMargY = liczba(fPolozenie, QStringLiteral("Odstęp pierwszej recepty od góry"), false);
-    AdvEditOdstep = liczba(fPolozenie, QStringLiteral("Odstęp pomiędzy receptami"), true);
-    AdvEditPrzesuniecieDolnejLiniiRecept = liczba(fPolozenie, QStringLiteral("Przesuń dolne recepty (gdy A3) o"), false);
-    AdvGlowButtonSzablon = przycisk(
-        QStringLiteral("Wyznacz automatycznie parametry recepty\n(szerokość oraz odstępy od lewej, od góry i pomiędzy)"),
-        tresc);
-    PopupMenuAutoParametry = new QMenu(AdvGlowButtonSzablon);
-    QAction** pozycje[] = {&Receptyzmarginesem3mm1, &Receptyzmarginesem4mm1, &Receptyzmarginesem5mm1,
-                           &Receptyzmarginesem6mm1};
-    for (int i = 0; i < 4; ++i) {
-        const int margines = 3 + i;
-        QAction* a = PopupMenuAutoParametry->addAction(QStringLiteral("Recepty z marginesem %1 mm").arg(margines));
-        a->setProperty(kTag, margines);
-        connect(a, &QAction::triggered, this, [this, a] { Receptyzmarginesem6mm1Click(a); });
-        *pozycje[i] = a;
-    }
-    AdvGlowButtonSzablon->setMenu(PopupMenuAutoParametry);
-    BitBtn4 = przycisk(QString(), tresc);
-    BitBtn4->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    BitBtn4->setToolTip(QStringLiteral("Ustawienia drukarki"));
-    auto* szablon = new QHBoxLayout;
-    szablon->addWidget(AdvGlowButtonSzablon, 1);
-    szablon->addWidget(BitBtn4);
-    fPolozenie->addRow(szablon);
-
-    auto [opcje, fOpcje] = grupa(QStringLiteral("  Opcje  "));
-    auto wybor = [&](QFormLayout* f, const QString& napis) {
-        auto* c = new QCheckBox(napis, tresc);
-        f->addRow(c);
-        return c;
-    };
-    auto panelKoloru = [&](QFormLayout* f, const QString& etykieta) {
-        QPushButton* p = przycisk(QString(), tresc);
-        p->setFixedSize(48, 20);
-        f->addRow(etykieta, p);
-        UstawKolorPanelu(p, 0);
-        connect(p, &QPushButton::clicked, this, [this, p] { PanelKolorStopkaClick(p); });
-        return p;
-    };
-    AdvOfficeCheckBoxRamka = wybor(fOpcje, QStringLiteral("Rysuj ramkę wokół recepty"));
-    AdvOfficeCheckBoxRysujLinie = wybor(fOpcje, QStringLiteral("Rysuj linie recepty oraz etykiety"));
-    AdvOfficeCheckBoxRysujLinie->setToolTip(QStringLiteral("Na wydruku będzie tylko numer recepty"));
-    AdvOfficeCheckBoxPogrubioneLinie = wybor(fOpcje, QStringLiteral("Linie recepty pogrubione"));
-    AdvOfficeCheckBoxLiniePodzialu = wybor(fOpcje, QStringLiteral("Rysuj linie podziału"));
-    AdvOfficeCheckBoxCentrujSwiadcz = wybor(fOpcje, QStringLiteral("Centruj dane świadczeniodawcy"));
-    AdvOfficeCheckBoxDrukujPESEL = wybor(fOpcje, QStringLiteral("Drukuj napis PESEL [w sekcji PACJENT]"));
-    AdvOfficeCheckBoxDrukuNumerPWZ = wybor(fOpcje, QStringLiteral("Drukuj numer PWZ i REGON pod kodem kreskowym"));
-    AdvOfficeCheckBoxDrukujKodPWZ_REGON_ZAKOD =
-        wybor(fOpcje, QStringLiteral("Drukuj numer PWZ i REGON pod kodem kreskowym w postaci zakodowanej"));
-    PanelKolorSw = panelKoloru(fOpcje, QStringLiteral("Kolor czcionki 'Dane świadczeniodawcy'"));
-    PanelKolorLekarz = panelKoloru(fOpcje, QStringLiteral("Kolor czcionki 'Dane lekarza lub pielęgniarki i położnej'"));
-    AdvEditPrefiksPWZ = new QLineEdit(tresc);
-    fOpcje->addRow(QStringLiteral("Tekst poprzedzający numer PWZ"), AdvEditPrefiksPWZ);
-    AdvEditPrefiksTELEFON = new QLineEdit(tresc);
-    fOpcje->addRow(QStringLiteral("Tekst poprzedzający numer telefonu"), AdvEditPrefiksTELEFON);
-
-    auto [wydruk, fWydruk] = grupa(QStringLiteral("  Ustawienia wydruku recepty  "));
-    AdvComboBoxLiczbaRecept = lista({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("6 (A3)")}, tresc);
-    fWydruk->addRow(QStringLiteral("Liczba recept na stronie"), AdvComboBoxLiczbaRecept);
-    AdvOfficeCheckBoxPokwitowanie = wybor(fWydruk, QStringLiteral("Drukuj pokwitowanie na końcu wydruku"));
-    AdvComboBoxLiczbaReceptWBloczku = lista({QStringLiteral("automatycznie (l. rec. / l. rec. na str.)"),
-                                             QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("75"),
-                                             QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("300"),
-                                             QStringLiteral("500")},
-                                            tresc);
-    fWydruk->addRow(QStringLiteral("Liczba recept w bloczku"), AdvComboBoxLiczbaReceptWBloczku);
-    AdvComboBoxNumeracjaBloczkow = lista({QStringLiteral("brak"), QStringLiteral("ciagła [dla każdego lekarza oddzielnie]"),
-                                          QStringLiteral("każdy zestaw oddzielnie")},
-                                         tresc);
-    fWydruk->addRow(QStringLiteral("Numeracja bloczków"), AdvComboBoxNumeracjaBloczkow);
-    AdvOfficeCheckBoxStosCombo = lista({QStringLiteral("nie"), QStringLiteral("tak (wyrównanie w bloczkach)"),
-                                        QStringLiteral("tak (bez wyrównania w bloczkach)")},
-                                       tresc);
-    fWydruk->addRow(QStringLiteral("Drukowanie w stosie"), AdvOfficeCheckBoxStosCombo);
-    AdvComboBoxOkladkaBloczka = lista({QStringLiteral("brak okładki"), QStringLiteral("1 okładka bez pokwitowania"),
-                                       QStringLiteral("1 okładka z pokwitowaniem"),
-                                       QStringLiteral("2 okładki z pokwitowaniem"),
-                                       QStringLiteral("1 okładka z pokwitowaniem + 1 okładka bez pokwitowania"),
-                                       QStringLiteral("2 okładki z pokwitowaniem + 1 okładka bez pokwitowania")},
-                                      tresc);
-    fWydruk->addRow(QStringLiteral("Okładka bloczka"), AdvComboBoxOkladkaBloczka);
-
-    auto [stopka, fStopka] = grupa(QStringLiteral("  Dane podmiotu drukującego  "));
-    AdvEditStopka1 = new QLineEdit(tresc);
-    fStopka->addRow(QStringLiteral("Linia 1"), AdvEditStopka1);
-    AdvEditStopka2 = new QLineEdit(tresc);
-    fStopka->addRow(QStringLiteral("Linia 2"), AdvEditStopka2);
-    AdvComboBoxWysokosc = lista({QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3")}, tresc);
-    fStopka->addRow(QStringLiteral("Wielkość czcionki"), AdvComboBoxWysokosc);
-    PanelKolorStopka = panelKoloru(fStopka, QStringLiteral("Kolor czcionki"));
-
-    auto [wet, fWet] = grupa(QStringLiteral(" Recepty weterynaryjne  "));
-    AdvOfficeCheckBoxWetKodKreskowy = wybor(fWet, QStringLiteral("Rysuj kod kreskowy"));
-    AdvOfficeCheckBoxWetRpwRoz = wybor(fWet, QStringLiteral("Recepty Rpw na różowo"));
-    AdvOfficeCheckBoxWetBezZielonegoPaska = wybor(fWet, QStringLiteral("Recepty bez zielonego paska"));
-
-    Button11 = przycisk(QStringLiteral("powrót do karty Zestawy recept"), tresc);
-
-    auto* siatka = new QGridLayout(tresc);
-    siatka->addWidget(parametry, 0, 0, 2, 1);
-    siatka->addWidget(polozenie, 0, 1);
-    siatka->addWidget(opcje, 1, 1, 2, 1);
-    siatka->addWidget(wydruk, 0, 2);
-    siatka->addWidget(stopka, 1, 2);
-    siatka->addWidget(wet, 2, 2);
-    siatka->addWidget(Button11, 3, 2, Qt::AlignRight);
-    siatka->setRowStretch(4, 1);
-
-    auto* przewijanie = new QScrollArea(strona);
-    przewijanie->setWidgetResizable(true);
-    przewijanie->setWidget(tresc);
-    auto* uklad = new QVBoxLayout(strona);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->addWidget(przewijanie);
-
-    // Two decimals always, whatever was typed.
-    for (QLineEdit* e : {AdvEditRecSzer, AdvEditRecMargX, AdvEditOdstep})
-        connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(TekstMilimetrow(MilimetryZTekstu(e->text()))); });
-    connect(AdvOfficeCheckBoxRysujLinie, &QCheckBox::toggled, this, [this] { AdvOfficeCheckBoxRysujLinieClick(); });
-    connect(AdvOfficeCheckBoxDrukuNumerPWZ, &QCheckBox::toggled, this,
-            [this] { AdvOfficeCheckBoxDrukuNumerPWZClick(); });
-    m_liczbaReceptBiezaca = AdvComboBoxLiczbaRecept->currentIndex();
-    connect(AdvComboBoxLiczbaRecept, &QComboBox::currentIndexChanged, this, [this](int indeks) {
-        m_liczbaReceptPoprzednia = m_liczbaReceptBiezaca;
-        m_liczbaReceptBiezaca = indeks;
-        m_liczbaReceptZmieniona = true;
-    });
-    // Only a change the user makes chooses the paper: picking the item already shown does nothing.
-    // Qt reports the change of index before the activation that caused it.
-    connect(AdvComboBoxLiczbaRecept, &QComboBox::activated, this, [this] {
-        const bool zmiana = m_liczbaReceptZmieniona;
-        m_liczbaReceptZmieniona = false;
-        if (zmiana)
-            AdvComboBoxLiczbaReceptChange();
-    });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+        dialogs::connectCommand(c, &QComboBox::activated, this, [this] { BitBtn1Click(); });
     return strona;
 }
 
@@ -834,136 +557,29 @@ void TFormDrukRecept::Button11Click()
     AdvOfficePager1->setCurrentWidget(AdvOfficePageRecepty);
 }
 
-// --- the print-settings page ----------------------------------------------------------------
-
-int TFormDrukRecept::KolorPanelu(const QPushButton* panel)
-{
-    return panel->property("kolor").toInt();
-}
-
-void TFormDrukRecept::UstawKolorPanelu(QPushButton* panel, int kolor)
-{
-    panel->setProperty("kolor", kolor);
-    panel->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; }")
-                             .arg(kolorZWindows(kolor).name()));
-}
+// --- the window and its settings page ------------------------------------------------------
 
 void TFormDrukRecept::FormActivate()
 {
     setWindowTitle(dialogs::applicationTitle() + QStringLiteral(" v. ") + gWersjaProgramu);
     if (ReceptyPath.isEmpty() || !QDir(ReceptyPath).exists())
         ReceptyPath = gFolderProgramu;
-
-    for (const PoleCalkowite& p : kPolaCalkowite)
-        (this->*p.pole)->setText(QString::number(*p.zmienna));
-    for (const PoleMilimetrow& p : kPolaMilimetrow)
-        (this->*p.pole)->setText(TekstMilimetrow(*p.zmienna));
-    for (const PoleTekstowe& p : kPolaTekstowe)
-        (this->*p.pole)->setText(*p.zmienna);
-    for (const PoleWyboru& p : kPolaWyboru)
-        (this->*p.pole)->setChecked(*p.zmienna);
-    // A stored index outside the items leaves the list without a chosen item.
-    for (const PoleListy& p : kPolaListy) {
-        QComboBox* c = this->*p.pole;
-        c->setCurrentIndex(*p.zmienna >= 0 && *p.zmienna < c->count() ? *p.zmienna : -1);
-    }
-    m_liczbaReceptZmieniona = false; // loaded, not chosen by the user
-    AdvOfficeCheckBoxRysujLinieClick();
-    AdvOfficeCheckBoxDrukuNumerPWZClick();
-    UstawKolorPanelu(PanelKolorSw, gKolorDaneSw);
-    UstawKolorPanelu(PanelKolorLekarz, gKolorDaneLek);
-    UstawKolorPanelu(PanelKolorStopka, gKolorDaneStopka);
+    AdvOfficePageUstawienia->Pokaz(UstawieniaZeZmiennych());
+    // A stored index outside the items leaves the list without a chosen item: no date condition.
+    const int data = gFiltrZestawyData;
+    AdvComboBoxData->setCurrentIndex(data >= 0 && data < AdvComboBoxData->count() ? data : -1);
     OdswiezListeZestawow(-1);
 }
 
 void TFormDrukRecept::FormClose()
 {
-    for (const PoleCalkowite& p : kPolaCalkowite)
-        if (p.przyZamknieciu)
-            *p.zmienna = LiczbaZTekstu((this->*p.pole)->text());
-    for (const PoleWyboru& p : kPolaWyboru)
-        *p.zmienna = (this->*p.pole)->isChecked();
-    for (const PoleListy& p : kPolaListy)
-        if (p.przyZamknieciu)
-            *p.zmienna = (this->*p.pole)->currentIndex();
-}
-
-void TFormDrukRecept::AdvOfficeCheckBoxRysujLinieClick()
-{
-    AdvOfficeCheckBoxPogrubioneLinie->setEnabled(AdvOfficeCheckBoxRysujLinie->isChecked());
-}
-
-void TFormDrukRecept::AdvOfficeCheckBoxDrukuNumerPWZClick()
-{
-    AdvOfficeCheckBoxDrukujKodPWZ_REGON_ZAKOD->setEnabled(AdvOfficeCheckBoxDrukuNumerPWZ->isChecked());
-}
-
-void TFormDrukRecept::AdvComboBoxLiczbaReceptChange()
-{
-    PO_Podajniki podajniki;
-    podajniki.UstawDrukarkeIPodajnik(DrukarkaNazwa, QString());
-    switch (AdvComboBoxLiczbaRecept->currentIndex()) {
-    case 1:
-        podajniki.UstawPapier(DrukarkaNazwa, QStringLiteral("VELSANO_A4"), 1, 1, true);
-        break;
-    case 2:
-        if (DrukarkaMaPapierA3(DrukarkaNazwa) ||
-            dialogs::question(QStringLiteral("Drukarka [") + DrukarkaNazwa +
-                              QStringLiteral("] nie obsługuje papieru A3. Czy mimo to zmienić liczbę recept na 6?")) ==
-                dialogs::Yes) {
-            podajniki.UstawPapier(DrukarkaNazwa, QStringLiteral("VELSANO_A3"), 1, 1, true);
-        } else {
-            // Back to what was chosen before; the printer's paper stays as it was.
-            const int poprzednia = m_liczbaReceptPoprzednia;
-            AdvComboBoxLiczbaRecept->setCurrentIndex(poprzednia == 0 || poprzednia == 1 ? poprzednia : 1);
-            m_liczbaReceptZmieniona = false;
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-void TFormDrukRecept::Receptyzmarginesem6mm1Click(QObject* sender)
-{
-    const int margines = sender ? sender->property(kTag).toInt() : 6;
-    const int indeks = AdvComboBoxLiczbaRecept->currentIndex();
-    const int liczbaRecept = indeks == 1 ? 3 : indeks == 2 ? 6 : 1;
-    if (liczbaRecept != 1)
-        printer::setOrientation(liczbaRecept == 3 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const MetrykiDrukarki metryki = liczbaRecept == 1 ? MetrykiDrukarki{} : MetrykiBiezacejDrukarki();
-    const GeometriaWydruku g = WyznaczGeometrie(liczbaRecept, LiczbaZTekstu(AdvEditRecWys->text()), margines, metryki);
-    if (g.wyznaczona) {
-        AdvEditRecMargY->setText(QString::number(g.odstepGora));
-        AdvEditRecMargX->setText(TekstMilimetrow(g.odstepLewy));
-        AdvEditOdstep->setText(TekstMilimetrow(g.odstep));
-        AdvEditRecSzer->setText(TekstMilimetrow(g.szerokosc));
-    }
-    for (const QString& komunikat : g.komunikaty)
-        dialogs::message(komunikat);
+    ZapiszUstawieniaPrzyZamknieciu(AdvOfficePageUstawienia->Odczytaj());
+    gFiltrZestawyData = AdvComboBoxData->currentIndex();
 }
 
 void TFormDrukRecept::BitBtn2Click()
 {
-    if (!printer::setupDialog(this))
-        return;
-    const QString nazwa = printer::currentName();
-    // A PDF file has no printer name to remember.
-    if (!nazwa.isEmpty())
-        DrukarkaNazwa = nazwa;
-}
-
-void TFormDrukRecept::PanelKolorStopkaClick(QObject* sender)
-{
-    auto* panel = qobject_cast<QPushButton*>(sender);
-    if (panel) {
-        QColorDialog okno(kolorZWindows(KolorPanelu(panel)), this);
-        if (dialogs::execModal(&okno) == QDialog::Accepted)
-            UstawKolorPanelu(panel, kolorDoWindows(okno.currentColor()));
-    }
-    gKolorDaneSw = KolorPanelu(PanelKolorSw);
-    gKolorDaneLek = KolorPanelu(PanelKolorLekarz);
-    gKolorDaneStopka = KolorPanelu(PanelKolorStopka);
+    AdvOfficePageUstawienia->BitBtn2Click();
 }
 
 // --- window events ---------------------------------------------------------------------------

@@ -1,13 +1,13 @@
 // `TFormDrukRecept`: the print window. Its first page lists the prescription sets (filters, sort
 // orders, printed marks, delete, split, copy and paste of provider or prescriber data); its
-// second page edits the print settings held in the settings variables.
+// second page (sets/StronaUstawienWydruku.h) edits the print settings held in the settings
+// variables.
 #pragma once
 
 #include <QDialog>
 #include <QList>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +16,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TStronaUstawienWydruku;
 
 class TFormDrukRecept : public QDialog {
     Q_OBJECT
@@ -51,22 +52,19 @@ public:
     void Button10Click();  // to the settings page
     void Button11Click();  // back to the sets page
 
-    // --- the print-settings page ------------------------------------------------------------
+    // --- the window and its settings page ----------------------------------------------------
+    // Every showing: the caption, the settings page from the settings variables, the list.
     void FormActivate();
+    // Closing: the values the page keeps at close go back into their variables.
     void FormClose();
-    void AdvComboBoxLiczbaReceptChange();
-    void Receptyzmarginesem6mm1Click(QObject* sender);
-    void BitBtn2Click();
-    void PanelKolorStopkaClick(QObject* sender);
-    void AdvOfficeCheckBoxRysujLinieClick();
-    void AdvOfficeCheckBoxDrukuNumerPWZClick();
+    void BitBtn2Click();   // "Ustawienia drukarki": the printer setup of the settings page
 
     int IdSkopiowanegoZestawu = -1;  // the set whose data "Kopiuj" took; -1 = none
     int IdZaznaczonegoZestawu = -1;  // the set selected last; -1 = none
 
     QTabWidget* AdvOfficePager1 = nullptr;
     QWidget* AdvOfficePageRecepty = nullptr;
-    QWidget* AdvOfficePageUstawienia = nullptr;
+    TStronaUstawienWydruku* AdvOfficePageUstawienia = nullptr; // the print settings
 
     // Sets page.
     QTreeWidget* ListViewZestawy = nullptr;
@@ -99,66 +97,6 @@ public:
     QAction* Wklej1 = nullptr;
     QAction* Wklejdanewiadczeniodawcydozaznaczonychzestawwbeznumerwrecept1 = nullptr;
 
-    // Settings page: "Parametry recepty [mm]".
-    QLineEdit* AdvEditRecSzer = nullptr;
-    QLineEdit* AdvEditRecWys = nullptr;
-    QLineEdit* AdvEditWysRamkaDaneLekarz = nullptr;
-    QLineEdit* AdvEditOdstepStopka = nullptr;
-    QLineEdit* AdvEditWysRamkaPacjent = nullptr;
-    QLineEdit* AdvEditZwiekszRamkeDaneLekarza = nullptr;
-    QLineEdit* AdvEditWysRamkaSwiadczeniodawca = nullptr;
-    QLineEdit* AdvEditOdstepRegon = nullptr;
-    QLineEdit* AdvEditWysRamkaDataWystawienia = nullptr;
-    QLineEdit* AdvEditSzerRamkaOddzial = nullptr;
-    QLineEdit* AdvEditWysokoscPolaNaLek = nullptr;
-    QLineEdit* AdvEditWysokoscPolaNaLekOdstep = nullptr;
-    // "Położenie recept na wydruku [mm]".
-    QLineEdit* AdvEditRecMargX = nullptr;
-    QLineEdit* AdvEditRecMargY = nullptr;
-    QLineEdit* AdvEditOdstep = nullptr;
-    QLineEdit* AdvEditPrzesuniecieDolnejLiniiRecept = nullptr;
-    QPushButton* AdvGlowButtonSzablon = nullptr;
-    QPushButton* BitBtn4 = nullptr;
-    QMenu* PopupMenuAutoParametry = nullptr;
-    QAction* Receptyzmarginesem3mm1 = nullptr;
-    QAction* Receptyzmarginesem4mm1 = nullptr;
-    QAction* Receptyzmarginesem5mm1 = nullptr;
-    QAction* Receptyzmarginesem6mm1 = nullptr;
-    // "Opcje".
-    QCheckBox* AdvOfficeCheckBoxRamka = nullptr;
-    QCheckBox* AdvOfficeCheckBoxRysujLinie = nullptr;
-    QCheckBox* AdvOfficeCheckBoxPogrubioneLinie = nullptr;
-    QCheckBox* AdvOfficeCheckBoxLiniePodzialu = nullptr;
-    QCheckBox* AdvOfficeCheckBoxCentrujSwiadcz = nullptr;
-    QCheckBox* AdvOfficeCheckBoxDrukujPESEL = nullptr;
-    QCheckBox* AdvOfficeCheckBoxDrukuNumerPWZ = nullptr;
-    QCheckBox* AdvOfficeCheckBoxDrukujKodPWZ_REGON_ZAKOD = nullptr;
-    QPushButton* PanelKolorSw = nullptr;
-    QPushButton* PanelKolorLekarz = nullptr;
-    QLineEdit* AdvEditPrefiksPWZ = nullptr;
-    QLineEdit* AdvEditPrefiksTELEFON = nullptr;
-    // "Ustawienia wydruku recepty".
-    QComboBox* AdvComboBoxLiczbaRecept = nullptr;
-    QCheckBox* AdvOfficeCheckBoxPokwitowanie = nullptr;
-    QComboBox* AdvComboBoxLiczbaReceptWBloczku = nullptr;
-    QComboBox* AdvComboBoxNumeracjaBloczkow = nullptr;
-    QComboBox* AdvOfficeCheckBoxStosCombo = nullptr;
-    QComboBox* AdvComboBoxOkladkaBloczka = nullptr;
-    // "Dane podmiotu drukującego".
-    QLineEdit* AdvEditStopka1 = nullptr;
-    QLineEdit* AdvEditStopka2 = nullptr;
-    QComboBox* AdvComboBoxWysokosc = nullptr;
-    QPushButton* PanelKolorStopka = nullptr;
-    // "Recepty weterynaryjne".
-    QCheckBox* AdvOfficeCheckBoxWetKodKreskowy = nullptr;
-    QCheckBox* AdvOfficeCheckBoxWetRpwRoz = nullptr;
-    QCheckBox* AdvOfficeCheckBoxWetBezZielonegoPaska = nullptr;
-    QPushButton* Button11 = nullptr;           // "powrót do karty Zestawy recept"
-
-    // The colour a panel shows, as a Windows colour value (0x00BBGGRR).
-    static int KolorPanelu(const QPushButton* panel);
-    static void UstawKolorPanelu(QPushButton* panel, int kolor);
-
 public slots:
     void done(int r) override;
 
@@ -168,14 +106,9 @@ protected:
 
 private:
     QWidget* zbudujStroneZestawow();
-    QWidget* zbudujStroneUstawien();
     void wlaczPolecenia(bool wlacz);
     void pokazMenu(const QPoint& pozycja);
     void wklej(bool swiadczeniodawca);
-
-    int m_liczbaReceptBiezaca = -1;   // index of "Liczba recept na stronie" now
-    int m_liczbaReceptPoprzednia = -1; // and before its last change
-    bool m_liczbaReceptZmieniona = false; // changed since the user last picked an item
 };
 
 extern TFormDrukRecept* FormDrukRecept;

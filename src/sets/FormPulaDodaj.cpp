@@ -2,6 +2,7 @@
 #include "sets/FormPulaDodaj.h"
 
 #include "data/DataModuleFak.h"
+#include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "sets/NumeryRecepty.h"
 #include "sets/PulaNumerow.h"
@@ -97,11 +98,11 @@ TFormPulaDodaj::TFormPulaDodaj(QWidget* parent)
 
     connect(AdvEditNazwaNumer1, &QLineEdit::textChanged, this, [this] { AdvEditNazwaNumer1Change(); });
     connect(AdvEditNazwaNumerO, &QLineEdit::textChanged, this, [this] { AdvEditNazwaNumer1Change(); });
-    connect(SpeedButtonNext, &QToolButton::clicked, this, [this] { SpeedButtonNextClick(); });
-    connect(SpeedButtonPrev, &QToolButton::clicked, this, [this] { SpeedButtonPrevClick(); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { done(2); });
+    dialogs::connectCommand(SpeedButtonNext, &QToolButton::clicked, this, [this] { SpeedButtonNextClick(); });
+    dialogs::connectCommand(SpeedButtonPrev, &QToolButton::clicked, this, [this] { SpeedButtonPrevClick(); });
+    dialogs::connectCommand(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    dialogs::connectCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    dialogs::connectCommand(Button4, &QPushButton::clicked, this, [this] { done(2); });
     PrzeliczPule();
 }
 

@@ -5,6 +5,7 @@
 #include "app/FormLogin.h"
 #include "app/OknaProgramu.h"
 #include "issuing/FormObliczSubChemiczna.h"
+#include "platform/dialogs/Commands.h"
 #include "platform/jet/JetDatabase.h"
 
 #include <QFontDatabase>
@@ -117,11 +118,11 @@ TEST(Wyjatki, TextOfAnEscapedException)
             return std::current_exception();
         }
     };
-    EXPECT_EQ(TekstWyjatku(z(std::runtime_error("Brak dostępu"))), QStringLiteral("Brak dostępu"));
-    EXPECT_EQ(TekstWyjatku(z(jet::DatabaseError(QStringLiteral("no such table: LEKARZE")))),
+    EXPECT_EQ(dialogs::exceptionText(z(std::runtime_error("Brak dostępu"))), QStringLiteral("Brak dostępu"));
+    EXPECT_EQ(dialogs::exceptionText(z(jet::DatabaseError(QStringLiteral("no such table: LEKARZE")))),
               QStringLiteral("no such table: LEKARZE"));
-    EXPECT_EQ(TekstWyjatku(z(42)), QString());
-    EXPECT_EQ(TekstWyjatku(nullptr), QString());
+    EXPECT_EQ(dialogs::exceptionText(z(42)), QString());
+    EXPECT_EQ(dialogs::exceptionText(nullptr), QString());
 
     testenv::dialogs().expect(dialogs::Kind::Error);
     PokazWyjatek(z(std::runtime_error("Brak dostępu")));
@@ -130,6 +131,7 @@ TEST(Wyjatki, TextOfAnEscapedException)
     EXPECT_EQ(testenv::dialogs().shown()[0].caption, dialogs::applicationTitle());
 }
 
+// The application object's last net, for an exception that no command caught.
 TEST(Wyjatki, ExceptionFromAClickHandlerIsShownAndTheWindowKeepsWorking)
 {
     QPushButton przycisk(QStringLiteral("Drukuj"));

@@ -241,3 +241,27 @@ TEST_F(Ustawienia, SingleKeyWritersKeepTheRest)
 }
 
 } // namespace
+
+namespace {
+
+// With no printer chosen there is no name to write: the key is skipped, so neither an empty
+// "DrukarkaNazwa=" appears nor a name stored before is lost.
+TEST_F(Ustawienia, NoPrinterChosenWritesNoPrinterName)
+{
+    DrukarkaNazwa.clear();
+    ASSERT_TRUE(ZapiszUstawienia());
+    QString plik = QString::fromUtf8(czytaj(gPlikINI));
+    EXPECT_FALSE(plik.contains(QStringLiteral("DrukarkaNazwa"))) << plik.toStdString();
+    EXPECT_TRUE(plik.contains(QStringLiteral("gDrukarka=")));
+    EXPECT_TRUE(plik.contains(QStringLiteral("gRecDrukRamka=")));
+
+    napisz(gPlikINI, "[Wydruk]\r\nDrukarkaNazwa=HP LaserJet\r\n");
+    ASSERT_TRUE(ZapiszUstawienia());
+    plik = QString::fromUtf8(czytaj(gPlikINI));
+    EXPECT_EQ(plik.count(QStringLiteral("DrukarkaNazwa")), 1);
+    EXPECT_TRUE(plik.contains(QStringLiteral("DrukarkaNazwa=HP LaserJet")));
+    WczytajUstawienia();
+    EXPECT_EQ(DrukarkaNazwa, QStringLiteral("HP LaserJet"));
+}
+
+} // namespace

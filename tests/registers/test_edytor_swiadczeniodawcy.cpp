@@ -535,14 +535,18 @@ TEST_F(EdytorSwiadczeniodawcy, ColourAndFontDialogsApplyOnlyOnOk)
         int rozmiar;
         double oczekiwany;
     } rozmiary[] = {{14, 14}, {100, 72}};
+    QList<QFont> poczatkowe;
     for (const auto& r : rozmiary) {
         testenv::dialogs().expectModal([&](QDialog* w) {
             auto* d = qobject_cast<QFontDialog*>(w);
             EXPECT_NE(d, nullptr);
+            poczatkowe << d->currentFont();
+            // The user picks the family, the style from the dialog's list and the size.
             QFont f(QStringLiteral("DejaVu Sans"));
             f.setPointSize(r.rozmiar);
             f.setBold(true);
             f.setItalic(true);
+            f.setStyleName(QStringLiteral("Bold Oblique"));
             d->setCurrentFont(f);
             return 1;
         });
@@ -556,6 +560,12 @@ TEST_F(EdytorSwiadczeniodawcy, ColourAndFontDialogsApplyOnlyOnOk)
         EXPECT_EQ(cf.foreground().color(), QColor(200, 0, 0));
     }
     EXPECT_EQ(opis(edytor.RichEditText->document()), QStringLiteral("C:[bi]jeden[/] dwa"));
+    // The second dialog starts from the bold italic the first one chose, in the Polish dialog too.
+    ASSERT_EQ(poczatkowe.size(), 2);
+    EXPECT_EQ(poczatkowe[1].family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_TRUE(poczatkowe[1].bold());
+    EXPECT_TRUE(poczatkowe[1].italic());
+    EXPECT_DOUBLE_EQ(poczatkowe[1].pointSizeF(), 14);
 }
 
 TEST_F(EdytorSwiadczeniodawcy, WhatTheEditorWritesReadsBackTheSame)

@@ -10,6 +10,7 @@
 #include "sets/FormDrukRecept.h"
 #include "sets/GeometriaWydruku.h"
 #include "sets/ListaZestawow.h"
+#include "sets/StronaUstawienWydruku.h"
 #include "support/TestEnv.h"
 #include "ZestawyTestowe.h"
 
@@ -45,6 +46,7 @@ protected:
         printer::usePdfOutput(testenv::path("wydruk.pdf"));
         okno = std::make_unique<TFormDrukRecept>();
         FormDrukRecept = okno.get();
+        strona = okno->AdvOfficePageUstawienia;
     }
     void TearDown() override
     {
@@ -111,6 +113,7 @@ protected:
 
     TDataModuleFak dm;
     std::unique_ptr<TFormDrukRecept> okno;
+    TStronaUstawienWydruku* strona = nullptr; // the print-settings page
     qint64 nastepny = 10000;
 };
 
@@ -533,44 +536,44 @@ TEST_F(OknoDruku, SettingsPageShowsAndKeepsItsVariables)
         bool przyZamknieciu;
     };
     const Calkowita calkowite[] = {
-        {okno->AdvEditRecWys, &gRecDrukWysokosc, false},
-        {okno->AdvEditWysRamkaDaneLekarz, &gRecDrukRamkaDolna, false},
-        {okno->AdvEditOdstepStopka, &gRecDrukOdstepStopka, false},
-        {okno->AdvEditWysRamkaPacjent, &gRecDrukRamkaPacjent, false},
-        {okno->AdvEditZwiekszRamkeDaneLekarza, &gRecZwiekszRamkeDaneLekarza, false},
-        {okno->AdvEditWysRamkaSwiadczeniodawca, &gRecDrukRamkaGorna, false},
-        {okno->AdvEditOdstepRegon, &gOdstepRegon, true},
-        {okno->AdvEditWysRamkaDataWystawienia, &gRecDrukRamkaDataWystawienia, false},
-        {okno->AdvEditSzerRamkaOddzial, &gRecDrukSzerokoscOddzial, false},
-        {okno->AdvEditWysokoscPolaNaLek, &WysokoscPolaLeku2021, true},
-        {okno->AdvEditWysokoscPolaNaLekOdstep, &WysokoscPolaLekuOdstep, true},
-        {okno->AdvEditRecMargY, &gRecDrukMargY, false},
-        {okno->AdvEditPrzesuniecieDolnejLiniiRecept, &gOdstepDrugiejLiniiRecept, true},
+        {strona->AdvEditRecWys, &gRecDrukWysokosc, false},
+        {strona->AdvEditWysRamkaDaneLekarz, &gRecDrukRamkaDolna, false},
+        {strona->AdvEditOdstepStopka, &gRecDrukOdstepStopka, false},
+        {strona->AdvEditWysRamkaPacjent, &gRecDrukRamkaPacjent, false},
+        {strona->AdvEditZwiekszRamkeDaneLekarza, &gRecZwiekszRamkeDaneLekarza, false},
+        {strona->AdvEditWysRamkaSwiadczeniodawca, &gRecDrukRamkaGorna, false},
+        {strona->AdvEditOdstepRegon, &gOdstepRegon, true},
+        {strona->AdvEditWysRamkaDataWystawienia, &gRecDrukRamkaDataWystawienia, false},
+        {strona->AdvEditSzerRamkaOddzial, &gRecDrukSzerokoscOddzial, false},
+        {strona->AdvEditWysokoscPolaNaLek, &WysokoscPolaLeku2021, true},
+        {strona->AdvEditWysokoscPolaNaLekOdstep, &WysokoscPolaLekuOdstep, true},
+        {strona->AdvEditRecMargY, &gRecDrukMargY, false},
+        {strona->AdvEditPrzesuniecieDolnejLiniiRecept, &gOdstepDrugiejLiniiRecept, true},
     };
     const std::pair<QLineEdit*, double*> milimetry[] = {
-        {okno->AdvEditRecSzer, &gRecDrukSzerokosc},
-        {okno->AdvEditRecMargX, &gRecDrukMargX},
-        {okno->AdvEditOdstep, &gRecDrukOdstep},
+        {strona->AdvEditRecSzer, &gRecDrukSzerokosc},
+        {strona->AdvEditRecMargX, &gRecDrukMargX},
+        {strona->AdvEditOdstep, &gRecDrukOdstep},
     };
     const std::pair<QLineEdit*, QString*> teksty[] = {
-        {okno->AdvEditPrefiksPWZ, &ReceptyPrefiksPWZ},
-        {okno->AdvEditPrefiksTELEFON, &ReceptyPrefiksTELEFON},
-        {okno->AdvEditStopka1, &ReceptyStopka},
-        {okno->AdvEditStopka2, &ReceptyStopka2},
+        {strona->AdvEditPrefiksPWZ, &ReceptyPrefiksPWZ},
+        {strona->AdvEditPrefiksTELEFON, &ReceptyPrefiksTELEFON},
+        {strona->AdvEditStopka1, &ReceptyStopka},
+        {strona->AdvEditStopka2, &ReceptyStopka2},
     };
     const std::pair<QCheckBox*, bool*> wybory[] = {
-        {okno->AdvOfficeCheckBoxRamka, &ReceptyRamka},
-        {okno->AdvOfficeCheckBoxRysujLinie, &ReceptyElementyGraf},
-        {okno->AdvOfficeCheckBoxPogrubioneLinie, &ReceptyDrukujPogrubioneLinie},
-        {okno->AdvOfficeCheckBoxLiniePodzialu, &ReceptyLiniePodzialow},
-        {okno->AdvOfficeCheckBoxCentrujSwiadcz, &CentrujNaglowek},
-        {okno->AdvOfficeCheckBoxDrukujPESEL, &gDrukujPESEL},
-        {okno->AdvOfficeCheckBoxDrukuNumerPWZ, &gReceptaDrukujPWZPodKodem},
-        {okno->AdvOfficeCheckBoxDrukujKodPWZ_REGON_ZAKOD, &gKodPWZ_REGON_ZAKOD},
-        {okno->AdvOfficeCheckBoxPokwitowanie, &DrukujPokwitowanie},
-        {okno->AdvOfficeCheckBoxWetKodKreskowy, &ReceptyWetKodKreskowy},
-        {okno->AdvOfficeCheckBoxWetRpwRoz, &ReceptyWetRpwRoz},
-        {okno->AdvOfficeCheckBoxWetBezZielonegoPaska, &ReceptyWetBezZielonegoPaska},
+        {strona->AdvOfficeCheckBoxRamka, &ReceptyRamka},
+        {strona->AdvOfficeCheckBoxRysujLinie, &ReceptyElementyGraf},
+        {strona->AdvOfficeCheckBoxPogrubioneLinie, &ReceptyDrukujPogrubioneLinie},
+        {strona->AdvOfficeCheckBoxLiniePodzialu, &ReceptyLiniePodzialow},
+        {strona->AdvOfficeCheckBoxCentrujSwiadcz, &CentrujNaglowek},
+        {strona->AdvOfficeCheckBoxDrukujPESEL, &gDrukujPESEL},
+        {strona->AdvOfficeCheckBoxDrukuNumerPWZ, &gReceptaDrukujPWZPodKodem},
+        {strona->AdvOfficeCheckBoxDrukujKodPWZ_REGON_ZAKOD, &gKodPWZ_REGON_ZAKOD},
+        {strona->AdvOfficeCheckBoxPokwitowanie, &DrukujPokwitowanie},
+        {strona->AdvOfficeCheckBoxWetKodKreskowy, &ReceptyWetKodKreskowy},
+        {strona->AdvOfficeCheckBoxWetRpwRoz, &ReceptyWetRpwRoz},
+        {strona->AdvOfficeCheckBoxWetBezZielonegoPaska, &ReceptyWetBezZielonegoPaska},
     };
     struct Lista {
         QComboBox* pole;
@@ -579,12 +582,12 @@ TEST_F(OknoDruku, SettingsPageShowsAndKeepsItsVariables)
         bool przyZamknieciu;
     };
     const Lista listy[] = {
-        {okno->AdvComboBoxLiczbaRecept, &ReceptyLiczba, 3, true},
-        {okno->AdvComboBoxLiczbaReceptWBloczku, &gWielkoscBloczka, 8, true},
-        {okno->AdvComboBoxNumeracjaBloczkow, &gNumerujBloczkiINT, 3, false},
-        {okno->AdvOfficeCheckBoxStosCombo, &ReceptyStosNowe, 3, true},
-        {okno->AdvComboBoxOkladkaBloczka, &ReceptyDrukujOkladkeBloczka, 6, true},
-        {okno->AdvComboBoxWysokosc, &gStopkaFont, 3, true},
+        {strona->AdvComboBoxLiczbaRecept, &ReceptyLiczba, 3, true},
+        {strona->AdvComboBoxLiczbaReceptWBloczku, &gWielkoscBloczka, 8, true},
+        {strona->AdvComboBoxNumeracjaBloczkow, &gNumerujBloczkiINT, 3, false},
+        {strona->AdvOfficeCheckBoxStosCombo, &ReceptyStosNowe, 3, true},
+        {strona->AdvComboBoxOkladkaBloczka, &ReceptyDrukujOkladkeBloczka, 6, true},
+        {strona->AdvComboBoxWysokosc, &gStopkaFont, 3, true},
         {okno->AdvComboBoxData, &gFiltrZestawyData, 5, true},
     };
 
@@ -645,9 +648,9 @@ TEST_F(OknoDruku, SettingsPageShowsAndKeepsItsVariables)
 
     // Shown again, the page holds the variables' values, not what was typed.
     okno->FormActivate();
-    EXPECT_EQ(okno->AdvEditRecWys->text(), QStringLiteral("100"));
-    EXPECT_EQ(okno->AdvEditOdstepRegon->text(), QStringLiteral("7"));
-    EXPECT_EQ(okno->AdvEditRecSzer->text(), QStringLiteral("93,25"));
+    EXPECT_EQ(strona->AdvEditRecWys->text(), QStringLiteral("100"));
+    EXPECT_EQ(strona->AdvEditOdstepRegon->text(), QStringLiteral("7"));
+    EXPECT_EQ(strona->AdvEditRecSzer->text(), QStringLiteral("93,25"));
 }
 
 TEST_F(OknoDruku, CheckBoxesThatDependOnOthers)
@@ -656,8 +659,8 @@ TEST_F(OknoDruku, CheckBoxesThatDependOnOthers)
         QCheckBox* glowny;
         QCheckBox* zalezny;
     } pary[] = {
-        {okno->AdvOfficeCheckBoxRysujLinie, okno->AdvOfficeCheckBoxPogrubioneLinie},
-        {okno->AdvOfficeCheckBoxDrukuNumerPWZ, okno->AdvOfficeCheckBoxDrukujKodPWZ_REGON_ZAKOD},
+        {strona->AdvOfficeCheckBoxRysujLinie, strona->AdvOfficeCheckBoxPogrubioneLinie},
+        {strona->AdvOfficeCheckBoxDrukuNumerPWZ, strona->AdvOfficeCheckBoxDrukujKodPWZ_REGON_ZAKOD},
     };
     ReceptyElementyGraf = false;
     gReceptaDrukujPWZPodKodem = false;
@@ -704,21 +707,21 @@ TEST_F(OknoDruku, SixFormsOnAPrinterWithoutA3AsksAndNoRestoresTheChoiceBefore)
     };
     for (const auto& p : przypadki) {
         printer::setPageSize(QPageSize(QPageSize::A4));
-        okno->AdvComboBoxLiczbaRecept->setCurrentIndex(p.przed);
-        okno->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
+        strona->AdvComboBoxLiczbaRecept->setCurrentIndex(p.przed);
+        strona->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
         testenv::dialogs().clear();
         testenv::dialogs().expectQuestion(p.odpowiedz);
-        okno->AdvComboBoxLiczbaReceptChange();
+        strona->AdvComboBoxLiczbaReceptChange();
         EXPECT_EQ(testenv::dialogs().texts(), QStringList{pytanie});
-        EXPECT_EQ(okno->AdvComboBoxLiczbaRecept->currentIndex(), p.po);
+        EXPECT_EQ(strona->AdvComboBoxLiczbaRecept->currentIndex(), p.po);
         EXPECT_EQ(printer::current().pageLayout().pageSize().id(), p.papier);
     }
     EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
 
     // Three a sheet: landscape A4 without a question.
     testenv::dialogs().clear();
-    okno->AdvComboBoxLiczbaRecept->setCurrentIndex(1);
-    okno->AdvComboBoxLiczbaReceptChange();
+    strona->AdvComboBoxLiczbaRecept->setCurrentIndex(1);
+    strona->AdvComboBoxLiczbaReceptChange();
     EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
     EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);
@@ -729,7 +732,7 @@ TEST_F(OknoDruku, OnlyAChangeOfTheFormsASheetChoosesThePaper)
     DrukarkaNazwa = QStringLiteral("Brak takiej drukarki");
     ReceptyLiczba = 2;
     okno->FormActivate();
-    QComboBox* liczba = okno->AdvComboBoxLiczbaRecept;
+    QComboBox* liczba = strona->AdvComboBoxLiczbaRecept;
     ASSERT_EQ(liczba->currentIndex(), 2);
 
     // Picking the item already shown is no change: no question, the choice stays.
@@ -764,10 +767,10 @@ TEST_F(OknoDruku, SixFormsOnAPrinterWithA3ChangesThePaperAtOnce)
     if (printer::indexOf(nazwa) < 0 || !DrukarkaMaPapierA3(nazwa))
         GTEST_SKIP() << "the virtual printer with A3 paper is not set up (scripts/setup-test-printer.sh)";
     DrukarkaNazwa = nazwa;
-    okno->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
-    okno->AdvComboBoxLiczbaReceptChange();
+    strona->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
+    strona->AdvComboBoxLiczbaReceptChange();
     EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
-    EXPECT_EQ(okno->AdvComboBoxLiczbaRecept->currentIndex(), 2);
+    EXPECT_EQ(strona->AdvComboBoxLiczbaRecept->currentIndex(), 2);
     EXPECT_EQ(printer::currentName().toLower(), nazwa.toLower());
     EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A3);
     EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
@@ -776,29 +779,29 @@ TEST_F(OknoDruku, SixFormsOnAPrinterWithA3ChangesThePaperAtOnce)
 TEST_F(OknoDruku, AutomaticGeometryFillsTheEditsFromThePrinter)
 {
     okno->FormActivate();
-    okno->AdvComboBoxLiczbaRecept->setCurrentIndex(0);
-    const QString szerokosc = okno->AdvEditRecSzer->text();
+    strona->AdvComboBoxLiczbaRecept->setCurrentIndex(0);
+    const QString szerokosc = strona->AdvEditRecSzer->text();
     testenv::dialogs().expectMessage();
-    okno->Receptyzmarginesem4mm1->trigger();
+    strona->Receptyzmarginesem4mm1->trigger();
     EXPECT_EQ(testenv::dialogs().texts(),
               QStringList{"Parametry wyznaczane są tylko gdy na jednej kartce mają być 3 lub 6 recept!"});
-    EXPECT_EQ(okno->AdvEditRecSzer->text(), szerokosc);
+    EXPECT_EQ(strona->AdvEditRecSzer->text(), szerokosc);
 
     printer::setPageSize(QPageSize(QPageSize::A4));
     printer::setOrientation(QPageLayout::Portrait);
-    okno->AdvComboBoxLiczbaRecept->setCurrentIndex(1);
-    okno->AdvEditRecWys->setText(QStringLiteral("202"));
+    strona->AdvComboBoxLiczbaRecept->setCurrentIndex(1);
+    strona->AdvEditRecWys->setText(QStringLiteral("202"));
     testenv::dialogs().clear();
     testenv::dialogs().expectMessage();
-    okno->Receptyzmarginesem4mm1->trigger();
+    strona->Receptyzmarginesem4mm1->trigger();
     EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);
     const GeometriaWydruku g = WyznaczGeometrie(3, 202, 4, MetrykiBiezacejDrukarki());
     ASSERT_TRUE(g.wyznaczona);
     EXPECT_EQ(testenv::dialogs().texts(), g.komunikaty);
-    EXPECT_EQ(okno->AdvEditRecMargY->text(), QString::number(g.odstepGora));
-    EXPECT_EQ(okno->AdvEditRecMargX->text(), TekstMilimetrow(g.odstepLewy));
-    EXPECT_EQ(okno->AdvEditOdstep->text(), TekstMilimetrow(g.odstep));
-    EXPECT_EQ(okno->AdvEditRecSzer->text(), TekstMilimetrow(g.szerokosc));
+    EXPECT_EQ(strona->AdvEditRecMargY->text(), QString::number(g.odstepGora));
+    EXPECT_EQ(strona->AdvEditRecMargX->text(), TekstMilimetrow(g.odstepLewy));
+    EXPECT_EQ(strona->AdvEditOdstep->text(), TekstMilimetrow(g.odstep));
+    EXPECT_EQ(strona->AdvEditRecSzer->text(), TekstMilimetrow(g.szerokosc));
     // Three forms, two gaps and two margins fill the printable width of landscape A4.
     const MetrykiDrukarki m = MetrykiBiezacejDrukarki();
     EXPECT_GT(m.szerokoscKartki, m.wysokoscKartki);
@@ -815,7 +818,7 @@ TEST_F(OknoDruku, ColourPanels)
             okno->setCurrentColor(QColor(10, 20, 30));
         return int(QDialog::Accepted);
     });
-    okno->PanelKolorLekarz->click();
+    strona->PanelKolorLekarz->click();
     EXPECT_EQ(gKolorDaneLek, 10 | 20 << 8 | 30 << 16); // 0x00BBGGRR
     EXPECT_EQ(gKolorDaneSw, 0);
 
@@ -823,9 +826,9 @@ TEST_F(OknoDruku, ColourPanels)
         qobject_cast<QColorDialog*>(w)->setCurrentColor(Qt::white);
         return int(QDialog::Rejected);
     });
-    okno->PanelKolorStopkaClick(okno->PanelKolorStopka);
+    strona->PanelKolorStopkaClick(strona->PanelKolorStopka);
     EXPECT_EQ(gKolorDaneStopka, 0);
-    EXPECT_EQ(TFormDrukRecept::KolorPanelu(okno->PanelKolorLekarz), gKolorDaneLek);
+    EXPECT_EQ(TStronaUstawienWydruku::KolorPanelu(strona->PanelKolorLekarz), gKolorDaneLek);
 }
 
 TEST_F(OknoDruku, RegistersOpenOutsidePickModeAndPagesSwitch)
@@ -851,7 +854,7 @@ TEST_F(OknoDruku, RegistersOpenOutsidePickModeAndPagesSwitch)
 
     okno->Button10->click();
     EXPECT_EQ(okno->AdvOfficePager1->currentWidget(), okno->AdvOfficePageUstawienia);
-    okno->Button11->click();
+    strona->Button11->click();
     EXPECT_EQ(okno->AdvOfficePager1->currentWidget(), okno->AdvOfficePageRecepty);
 }
 

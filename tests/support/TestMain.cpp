@@ -1,6 +1,8 @@
 // Shared main of every test executable: a headless QApplication and a fresh home per test.
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/Dialogs.h"
+
 #include <QApplication>
 
 namespace testenv {
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
     // each test then gets a fresh one of its own.
     testenv::useProcessHome();
     QApplication app(argc, argv);
+    // Qt's own dialogs and buttons read Polish, as in the program.
+    dialogs::installPolishTranslation();
     ::testing::InitGoogleTest(&argc, argv);
     testenv::installListener();
     return RUN_ALL_TESTS();

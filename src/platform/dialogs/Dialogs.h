@@ -49,6 +49,12 @@ public:
 void setResponder(Responder* responder);
 Responder* responder();
 
+// Loads Qt's own Polish translation (qtbase_pl from Qt's translations folder, Debian package
+// qt6-translations-l10n) into the application, so Qt's dialogs (files, folders, colours, fonts,
+// printer setup) and standard buttons read Polish. Call once after the application object is
+// made; false when the translation is not installed (the dialogs then stay English).
+bool installPolishTranslation();
+
 void setApplicationTitle(const QString& title);
 QString applicationTitle();
 

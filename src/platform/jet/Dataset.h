@@ -131,4 +131,21 @@ private:
     QString m_notUpdatable; // why post/remove are refused; "" when they are not
 };
 
+// Holds a dataset's change for one command: when the scope ends with the dataset still in
+// Edit or Insert (a post that threw, an early return), the change is cancelled, so the dataset
+// is in browse state again whatever happened. A command handler that edits a dataset makes one
+// before edit()/insert():
+//     jet::EditGuard guard(q);
+//     q.edit(); q.setValue(...); q.post(); // a throw here leaves q in Browse
+class EditGuard {
+public:
+    explicit EditGuard(Dataset& dataset) : m_dataset(dataset) {}
+    ~EditGuard() { m_dataset.cancel(); } // cancel() does nothing in browse state
+    EditGuard(const EditGuard&) = delete;
+    EditGuard& operator=(const EditGuard&) = delete;
+
+private:
+    Dataset& m_dataset;
+};
+
 } // namespace jet

@@ -5,12 +5,14 @@
 #include "platform/dialogs/Dialogs.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLibrary>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStringDecoder>
 
 #include <memory>
@@ -272,6 +274,10 @@ bool setupDialog(QWidget* parent)
     // Printer and paper only: the page range belongs to each print, and a PDF file has no
     // printer name to keep in the settings.
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // This dialog only chooses the printer: its confirm button prints nothing.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     return dialogs::execModal(&dialog) == QDialog::Accepted;
 }
 
