@@ -49,6 +49,10 @@ TEST_F(Lekarze, ListShowsEveryoneInPolishOrderAndFiltersOnEnter)
     EXPECT_EQ(nazwy(dm.ADOQueryLekarze), (QStringList{"Anna Łukasiewicz", "Jan O'Neill", "Łucja Nowak"}));
     EXPECT_EQ(lista.Model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("ID"));
     EXPECT_EQ(lista.Model->index(0, 6).data().toString(), QStringLiteral("42 111 22 33"));
+    // Every header shows its whole text.
+    const QHeaderView* naglowek = lista.DBAdvGridNabywcy->horizontalHeader();
+    for (int k = 0; k < lista.Model->columnCount(); ++k)
+        EXPECT_GE(naglowek->sectionSize(k), naglowek->sectionSizeHint(k)) << k;
 
     struct {
         QComboBox* pole;

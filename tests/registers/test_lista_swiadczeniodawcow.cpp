@@ -58,6 +58,10 @@ TEST_F(ListaSwiadczeniodawcow, GridShowsTheSharedQueryWithItsDisplayTexts)
     EXPECT_EQ(lista.Model->index(1, 0).data().toString(), QStringLiteral("Tak"));
     EXPECT_EQ(lista.Model->index(0, 0).data().toString(), QString());
     EXPECT_EQ(lista.Model->index(0, 4).data().toString(), QStringLiteral("Cebula Klinika | 90-001 Łódź"));
+    // Every header shows its whole text.
+    const QHeaderView* naglowek = lista.DBAdvGridNabywcy->horizontalHeader();
+    for (int k = 0; k < lista.Model->columnCount(); ++k)
+        EXPECT_GE(naglowek->sectionSize(k), naglowek->sectionSizeHint(k)) << k;
     EXPECT_EQ(lista.windowTitle(), QStringLiteral("Baza świadczeniodawców"));
 }
 

@@ -22,6 +22,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -131,6 +132,10 @@ TEST_F(OknoDruku, ActivationListsTheSetsAndSelectsTheNewest)
     EXPECT_EQ(okno->IdZaznaczonegoZestawu, nowszy);
     EXPECT_EQ(okno->AdvComboBoxData->currentIndex(), DataOstatnie7);
     EXPECT_EQ(okno->AdvComboBoxSort->currentText(), QStringLiteral("Daty >"));
+    // Every header shows its whole text.
+    const QHeaderView* naglowek = okno->ListViewZestawy->header();
+    for (int k = KolLp; k < KolIdz; ++k)
+        EXPECT_GE(naglowek->sectionSize(k), naglowek->sectionSizeHint(k)) << k;
 
     // A refresh keeps the set asked for; one that is not listed gives the first row.
     okno->OdswiezListeZestawow(starszy);
