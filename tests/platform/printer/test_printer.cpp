@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -178,12 +180,22 @@ TEST_F(PrinterTest, SetupDialogReportsTheAnswer)
     printer::usePdfOutput(testenv::path(QStringLiteral("out.pdf")));
     for (const int answer : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
         bool wasPrintDialog = false;
+        QStringList buttons;
         testenv::dialogs().expectModal([&](QDialog* d) {
             wasPrintDialog = qobject_cast<QPrintDialog*>(d) != nullptr;
+            if (auto* box = d->findChild<QDialogButtonBox*>())
+                for (QAbstractButton* b : box->buttons())
+                    buttons << b->text();
             return answer;
         });
         EXPECT_EQ(printer::setupDialog(), answer == QDialog::Accepted);
         EXPECT_TRUE(wasPrintDialog);
+        // Only a printer is chosen here: the confirm button does not say "Print", and the
+        // dialog speaks Polish.
+        EXPECT_TRUE(buttons.contains(QStringLiteral("OK"))) << buttons.join(' ').toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Anuluj"))) << buttons.join(' ').toStdString();
+        EXPECT_TRUE(buttons.filter(QStringLiteral("Print"), Qt::CaseInsensitive).isEmpty());
+        EXPECT_TRUE(buttons.filter(QStringLiteral("Drukuj"), Qt::CaseInsensitive).isEmpty());
     }
     EXPECT_TRUE(testenv::dialogs().allAnswered());
 }
