@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QPushButton>
 
 namespace {
@@ -85,6 +87,21 @@ TEST(Dialogs, ResponderRestoresThePreviousOne)
         EXPECT_EQ(dialogs::responder(), &inner);
     }
     EXPECT_EQ(dialogs::responder(), before);
+}
+
+} // namespace
+
+namespace {
+
+// Qt's own dialogs and buttons read Polish once the translation is loaded (the tests' main
+// loads it as the program does).
+TEST(Dialogs, QtsOwnDialogsSpeakPolish)
+{
+    EXPECT_TRUE(dialogs::installPolishTranslation());
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Szukaj w:"));
+    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Select Color"), QStringLiteral("Wybierz kolor"));
+    QDialogButtonBox przyciski(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(przyciski.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Anuluj"));
 }
 
 } // namespace
