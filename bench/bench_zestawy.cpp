@@ -1,13 +1,14 @@
-// Timings of the print window's set list and of set expansion: the list's select and a full
-// refresh of the list over a data file of many sets (the 1000 newest shown), and the expansion
-// of many 300-form sets into their numbers.
+// Timings of the print window's set list and of set expansion: the list's select, the duplicate
+// test of a new set, and full refreshes of the list (filtered and not) over a data file of many
+// sets (the 1000 newest shown), each beside its target; and the expansion of many 300-form sets
+// into their numbers.
 //
 //   bench_zestawy [number of sets, default 100000] [sets to expand, default 10000]
 #include "data/DataModuleFak.h"
 #include "platform/dialogs/Dialogs.h"
 #include "sets/FormDrukRecept.h"
 #include "sets/ListaZestawow.h"
-#include "sets/NumeryRecepty.h"
+#include "data/NumeryRecepty.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -69,7 +70,7 @@ bool wypelnij(TDataModuleFak& dm, int liczba)
         q.addBindValue(numer(pierwszy + 299));
         q.addBindValue(druk ? 1 : 0);
         q.addBindValue(wpr.toString(Qt::ISODate));
-        q.addBindValue(druk ? wpr.addDays(1).toString(Qt::ISODate) : QString());
+        q.addBindValue(druk ? QVariant(wpr.addDays(1).toString(Qt::ISODate)) : QVariant()); // never printed: NULL
         if (!q.exec()) {
             std::fprintf(stderr, "insert failed: %s\n", qPrintable(q.lastError().text()));
             db.rollback();
@@ -96,9 +97,20 @@ Wynik zmierz(int powtorzenia, const std::function<void()>& f)
     return {czasy[czasy.size() / 2], czasy.front()};
 }
 
-void wypisz(const char* opis, const Wynik& w, int powtorzenia)
+// Targets at 100,000 sets.
+constexpr double kCelDuplikatMs = 1.0;
+constexpr double kCelOdswiezenieMs = 50.0;
+bool gWszystkieCele = true;
+
+void wypisz(const char* opis, const Wynik& w, int powtorzenia, double cel = 0.0)
 {
-    std::printf("  %-58s median %8.1f ms   min %8.1f ms   (%d runs)\n", opis, w.mediana, w.minimum, powtorzenia);
+    std::printf("  %-58s median %8.2f ms   min %8.2f ms   (%d runs)", opis, w.mediana, w.minimum, powtorzenia);
+    if (cel > 0.0) {
+        const bool ok = w.mediana <= cel;
+        gWszystkieCele = gWszystkieCele && ok;
+        std::printf("   target <= %.0f ms: %s", cel, ok ? "ok" : "MISSED");
+    }
+    std::printf("\n");
 }
 
 } // namespace
@@ -152,14 +164,53 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "unexpected row count %d\n", wiersze);
     }
 
+    // The duplicate test every new set and every imported pad pays: a set that is there (first
+    // number, last number), and one that is not.
+    {
+        const int razy = 200;
+        const qint64 srodek = 1000 + qint64(liczbaZestawow / 2) * 300;
+        const qint64 poza = 1000 + qint64(liczbaZestawow + 10) * 300;
+        bool jest = false, niema = true;
+        const Wynik w1 = zmierz(razy, [&] { jest = dm.ZestawIstnieje(numer(srodek), numer(srodek + 299)); });
+        wypisz("duplicate test: a stored set", w1, razy, kCelDuplikatMs);
+        const Wynik w2 = zmierz(razy, [&] { niema = dm.ZestawIstnieje(numer(poza), numer(poza + 299)); });
+        wypisz("duplicate test: a new set", w2, razy, kCelDuplikatMs);
+        if (!jest || niema)
+            std::fprintf(stderr, "the duplicate test answered wrong\n");
+        QSqlQuery plan(dm.ADOBaza.connection());
+        plan.exec(QStringLiteral("explain query plan select * from ZESTAWY_RECEPT where recepty_start = 'x' or "
+                                 "recepty_start = 'y' or recepty_end = 'x' or recepty_end = 'y'"));
+        while (plan.next())
+            std::printf("    plan: %s\n", qPrintable(plan.value(3).toString()));
+    }
+
     // The whole refresh as the user sees it: select, rows of the list, selection.
     dialogs::setApplicationTitle(QStringLiteral("Velsano"));
     TFormDrukRecept okno;
-    okno.AdvComboBoxData->setCurrentIndex(DataWszystko);
-    okno.AdvComboBoxSort->setCurrentIndex(1);
-    const Wynik odswiezenie = zmierz(powtorzenia, [&] { okno.OdswiezListeZestawow(-1); });
-    wypisz("window refresh: everything, \"Daty >\"", odswiezenie, powtorzenia);
-    std::printf("  rows in the list: %d\n", okno.ListViewZestawy->topLevelItemCount());
+    const struct {
+        const char* opis;
+        const char* lekarz;
+        const char* swiadczeniodawca;
+        int wydruk, data, sortowanie;
+    } odswiezenia[] = {
+        {"window refresh: everything, \"Daty >\"", "", "", WydrukWszystkie, DataWszystko, 1},
+        {"window refresh: last 30 days, not printed", "", "", WydrukNie, DataOstatnie30, 1},
+        {"window refresh: name contains \"kowal\"", "kowal", "", WydrukWszystkie, DataWszystko, 2},
+        {"window refresh: name contains \"ŻAK\"", "ŻAK", "", WydrukWszystkie, DataWszystko, 1},
+        {"window refresh: provider contains \"zoz nr 1\"", "", "zoz nr 1", WydrukWszystkie, DataWszystko, 13},
+        {"window refresh: name matching nothing", "brak takiego", "", WydrukWszystkie, DataWszystko, 1},
+    };
+    for (const auto& o : odswiezenia) {
+        okno.AdvEditLekNAz->setText(QString::fromUtf8(o.lekarz));
+        okno.AdvEditSw->setText(QString::fromUtf8(o.swiadczeniodawca));
+        okno.AdvComboBoxWydruk->setCurrentIndex(o.wydruk);
+        okno.AdvComboBoxData->setCurrentIndex(o.data);
+        okno.AdvComboBoxSort->setCurrentIndex(o.sortowanie);
+        const Wynik w = zmierz(powtorzenia, [&] { okno.OdswiezListeZestawow(-1); });
+        wypisz(o.opis, w, powtorzenia, kCelOdswiezenieMs);
+        std::printf("    rows in the list: %d\n", okno.ListViewZestawy->topLevelItemCount());
+    }
+    std::printf("All targets %s\n", gWszystkieCele ? "ok" : "MISSED");
 
     // Expansion of 300-form range sets, as the print launch does for each set it prints.
     std::vector<_DaneRecepty> zestawy(static_cast<size_t>(doRozwiniecia));

@@ -279,7 +279,21 @@ void TFormPanelGlowny::AdvToolBarButton3Click(QObject* sender)
         return;
     }
 
-    if (QFileInfo::exists(wybrany)) {
+    // Only a file can be the data file: a folder is refused, and "Otwórz" wants one that exists.
+    const QFileInfo plik(wybrany);
+    QString odmowa;
+    if (plik.isDir())
+        odmowa = QStringLiteral("Wskazano folder, a nie plik z danymi. Wskaż plik z danymi.\n\nFolder: [");
+    else if (sender == AdvToolBarButton4 && !plik.isFile())
+        odmowa = QStringLiteral("Nie ma takiego pliku z danymi. Wskaż istniejący plik lub utwórz nowy.\n\nNazwa pliku: [");
+    if (!odmowa.isEmpty()) {
+        dialogs::message(odmowa + doPokazania(wybrany) + QStringLiteral("]"));
+        if (!sender)
+            PolaczZBaza(); // at start-up: says that there is no data file
+        return;
+    }
+
+    if (plik.exists()) {
         DataFile = wybrany; // an existing file is opened, never replaced
     } else if (shell::copyFile(gFolderProgramu + QStringLiteral("tempdb"), wybrany, true,
                                QFile::ReadOwner | QFile::WriteOwner)) {

@@ -2,8 +2,12 @@
 
 #include "data/SchematBazy.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/jet/JetSql.h"
 
 #include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +33,13 @@ QDateTime czytajDate(const jet::Dataset& q, const QString& col)
     return d.isValid() ? d : dataczas::epoch().startOfDay(); // a null date is day 0 of the scale
 }
 } // namespace
+
+QString TDataModuleFak::KomunikatNieZaktualizowano()
+{
+    return QStringLiteral("Nie można zaktualizować pliku z danymi do nowej wersji (na przykład plik jest tylko do "
+                          "odczytu albo nie jest plikiem danych tego programu). Plik pozostał bez zmian. "
+                          "Wybierz inny plik lub utwórz nowy!");
+}
 
 TDataModuleFak::TDataModuleFak(QObject* parent)
     : QObject(parent)
@@ -108,14 +119,47 @@ void TDataModuleFak::ADOBazaAfterConnect()
     {
         m_oczekiwaneBledy = kBrakWSchemacie;
         Oczekiwane o{m_oczekiwaneBledy};
-        if (WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true))
+        if (WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true)) {
+            UzupelnijBaze();
             return;
+        }
     }
     // Only a missing table or column makes an older file. Any other failure of the probe (a
     // damaged or busy file) is no reason to rewrite the file: the connection is refused.
     if (!zawieraKtorys(m_ostatniBlad, kBrakWSchemacie))
         throw jet::DatabaseError(m_ostatniBlad);
     dialogs::message(QStringLiteral("Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć"));
+    // All or nothing: a file that cannot be brought up to date (read-only, full disk, another
+    // program's file that merely shares a table name) is left exactly as it was.
+    QSqlDatabase& db = ADOBaza.connection();
+    if (!db.transaction())
+        throw BladAktualizacji(db.lastError().text());
+    try {
+        WykonajAktualizacje();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    bool aktualna = false;
+    {
+        m_oczekiwaneBledy = kBrakWSchemacie;
+        Oczekiwane o{m_oczekiwaneBledy};
+        aktualna = WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true) && SchematKompletny();
+    }
+    ADOQuery.close();
+    if (!aktualna || !db.commit()) {
+        db.rollback();
+        throw BladAktualizacji(m_ostatniBlad);
+    }
+    UzupelnijBaze();
+}
+
+void TDataModuleFak::WykonajAktualizacje()
+{
+    struct Oczekiwane {
+        QStringList& lista;
+        ~Oczekiwane() { lista.clear(); }
+    };
     const QStringList& lista = ListaPolecenSchematu();
     m_oczekiwaneBledy = kJestWSchemacie;
     Oczekiwane o{m_oczekiwaneBledy};
@@ -156,6 +200,110 @@ void TDataModuleFak::ADOBazaAfterConnect()
     }
 }
 
+bool TDataModuleFak::SchematKompletny()
+{
+    // The tables and columns a new file has, read once from a file made by the schema list.
+    static const QMap<QString, QStringList> wzorzec = [] {
+        QMap<QString, QStringList> w;
+        QTemporaryDir katalog;
+        if (!katalog.isValid())
+            return w;
+        const QString plik = katalog.filePath(QStringLiteral("wzorzec.rec"));
+        try {
+            jet::Database::createEmpty(plik);
+            jet::Database baza;
+            baza.open(plik);
+            baza.transaction();
+            for (const QString& polecenie : ListaPolecenSchematu()) {
+                try {
+                    baza.execute(polecenie);
+                } catch (const jet::DatabaseError&) {
+                    // the select and the copy of the list have nothing to work on here
+                }
+            }
+            baza.commit();
+            QSqlQuery q(baza.connection());
+            for (const QString& tabela : TabeleBazy()) {
+                QStringList kolumny;
+                if (q.exec(QStringLiteral("pragma table_info(\"%1\")").arg(tabela)))
+                    while (q.next())
+                        kolumny << q.value(1).toString().toLower();
+                w.insert(tabela.toLower(), kolumny);
+            }
+        } catch (const jet::DatabaseError& e) {
+            std::fprintf(stderr, "velsano: cannot build the schema pattern: %s\n", e.what());
+        }
+        return w;
+    }();
+    if (wzorzec.isEmpty())
+        return false;
+    QSqlQuery q(ADOBaza.connection());
+    for (auto it = wzorzec.cbegin(); it != wzorzec.cend(); ++it) {
+        QStringList kolumny;
+        if (q.exec(QStringLiteral("pragma table_info(\"%1\")").arg(it.key())))
+            while (q.next())
+                kolumny << q.value(1).toString().toLower();
+        for (const QString& k : it.value()) {
+            if (!kolumny.contains(k)) {
+                m_ostatniBlad = QStringLiteral("table %1 lacks column %2").arg(it.key(), k);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void TDataModuleFak::UzupelnijBaze()
+{
+    QSqlDatabase& db = ADOBaza.connection();
+    QStringList polecenia;
+    {
+        QSqlQuery q(db);
+        QStringList indeksy;
+        if (q.exec(QStringLiteral("select name from sqlite_master where type='index'")))
+            while (q.next())
+                indeksy << q.value(0).toString().toUpper();
+        for (const QString& polecenie : IndeksyBazy()) {
+            const QString nazwa = polecenie.section(QLatin1Char(' '), 2, 2).toUpper();
+            if (!indeksy.contains(nazwa))
+                polecenia << polecenie;
+        }
+        // Files written before every date got its time of day hold "yyyy-MM-dd": that day at
+        // midnight, which the one stored form writes out in full.
+        const QString krotka = QStringLiteral("[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]");
+        for (const QString& tabela : TabeleBazy()) {
+            QStringList kolumny;
+            if (q.exec(QStringLiteral("pragma table_info(\"%1\")").arg(tabela)))
+                while (q.next())
+                    if (q.value(2).toString().compare(QLatin1String("date"), Qt::CaseInsensitive) == 0)
+                        kolumny << q.value(1).toString();
+            for (const QString& k : kolumny) {
+                const QString gdzie = QStringLiteral(" where \"%1\" glob '%2'").arg(k, krotka);
+                if (q.exec(QStringLiteral("select 1 from \"%1\"").arg(tabela) + gdzie + QStringLiteral(" limit 1")) &&
+                    q.next())
+                    polecenia << QStringLiteral("update \"%1\" set \"%2\" = \"%2\" || 'T00:00:00'").arg(tabela, k) + gdzie;
+            }
+        }
+    }
+    if (polecenia.isEmpty() || !db.transaction())
+        return;
+    QSqlQuery q(db);
+    for (const QString& polecenie : std::as_const(polecenia)) {
+        // The index statements are Jet; the date rewrites are plain SQLite.
+        const QStringList sql = polecenie.startsWith(QLatin1String("create")) ? jet::translate(polecenie) : QStringList{polecenie};
+        for (const QString& s : sql) {
+            if (!q.exec(s)) {
+                // A read-only file stays as it is: it still reads, only slower.
+                std::fprintf(stderr, "velsano: data file not tidied: %s\n", qPrintable(q.lastError().text()));
+                db.rollback();
+                return;
+            }
+        }
+    }
+    if (!db.commit())
+        db.rollback();
+}
+
 TDataModuleFak::WynikPolaczenia TDataModuleFak::PolaczZPlikiem(const QString& path)
 {
     ZamknijBaze();
@@ -167,6 +315,11 @@ TDataModuleFak::WynikPolaczenia TDataModuleFak::PolaczZPlikiem(const QString& pa
         OtworzBaze(path);
         ADOQueryLekarze.open();
         ADOQueryJednostki.open();
+    } catch (const BladAktualizacji& e) {
+        std::fprintf(stderr, "velsano: cannot upgrade %s: %s\n", qPrintable(path), e.what());
+        ZamknijBaze();
+        dialogs::message(KomunikatNieZaktualizowano());
+        return WynikPolaczenia::Blad;
     } catch (const jet::DatabaseError& e) {
         std::fprintf(stderr, "velsano: cannot connect to %s: %s\n", qPrintable(path), e.what());
         // A half-open connection would let the print window run on a file without registers.
@@ -429,7 +582,8 @@ void TDataModuleFak::wypelnijZestaw(_DaneRecepty& z)
     z.recepty_ilosc = i("recepty_ilosc");
     z.recepty_lista = TekstPrzecinkowyNaListe(s("recepty_lista"));
     z.druk = i("druk") == 1;
-    z.data_druk = czytajDate(q, QStringLiteral("data_druk"));
+    // A set never printed has no printing date; it stays NULL through load and save.
+    z.data_druk = q.asDateTime(QStringLiteral("data_druk"));
     z.idz = i("idz");
 }
 

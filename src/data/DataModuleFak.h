@@ -4,14 +4,13 @@
 #pragma once
 
 #include "data/DaneRecepty.h"
+#include "data/WarunekSQL.h"
 #include "platform/jet/Dataset.h"
 #include "platform/jet/JetDatabase.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
-
-using ParametrySQL = QList<QPair<QString, QVariant>>;
 
 class TDataModuleFak : public QObject {
     Q_OBJECT
@@ -71,7 +70,22 @@ public:
     bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, bool zachowaj, bool numery, bool swiadczeniodawca,
                             bool lekarz);
 
+    // The upgrade of an older file could not be completed and was undone.
+    class BladAktualizacji : public jet::DatabaseError {
+    public:
+        using jet::DatabaseError::DatabaseError;
+    };
+    // What the user is told then; the connection is refused and the file left as it was.
+    static QString KomunikatNieZaktualizowano();
+
 private:
+    // The schema list run on an older file (inside the caller's transaction).
+    void WykonajAktualizacje();
+    // Every table and column of a new file is there.
+    bool SchematKompletny();
+    // Adds missing indexes and rewrites dates stored in the older date-only form; changes
+    // nothing when there is nothing to do, and leaves a file that refuses writes as it is.
+    void UzupelnijBaze();
     QStringList m_oczekiwaneBledy; // failures the schema check expects: not written to stderr
     QString m_ostatniBlad;         // the driver's text of the last failed statement
     bool wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params);

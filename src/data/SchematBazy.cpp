@@ -69,6 +69,15 @@ const QStringList& ListaPolecenSchematu()
     return lista;
 }
 
+const QStringList& IndeksyBazy()
+{
+    static const QStringList indeksy = {
+        QStringLiteral("create index ZESTAWY_RECEPT_START on ZESTAWY_RECEPT (recepty_start)"),
+        QStringLiteral("create index ZESTAWY_RECEPT_END on ZESTAWY_RECEPT (recepty_end)"),
+    };
+    return indeksy;
+}
+
 const QStringList& TabeleBazy()
 {
     static const QStringList tabele = {

@@ -10,5 +10,9 @@ const QStringList& ListaPolecenSchematu();
 // The probe run on every connection; when it fails the list above is run.
 inline const char* const ZapytanieSprawdzajaceSchemat = "select * from eskierowania where id_pacjent=-1234";
 
+// Indexes that keep the set table fast as it grows (the duplicate test looks sets up by their
+// first and last numbers). Part of every new file; added to an existing file when missing.
+const QStringList& IndeksyBazy();
+
 // The fourteen tables of a data file.
 const QStringList& TabeleBazy();

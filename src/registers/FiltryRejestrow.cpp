@@ -1,38 +1,6 @@
 #include "registers/FiltryRejestrow.h"
 
-#include "data/DataModuleFak.h"
-
 namespace rejestry {
-
-namespace {
-const QChar kEscape = QLatin1Char('\\');
-
-QString warunek(const QString& pole, const QString& wzorzec)
-{
-    return QLatin1Char(' ') + pole + QStringLiteral(" like ") + CytujSQL(wzorzec) + EscapeLike();
-}
-} // namespace
-
-QString EscapeLike()
-{
-    return QStringLiteral(" escape '\\'");
-}
-
-QString WzorzecLike(const QString& tekst, bool procentPrzed, bool procentPo)
-{
-    QString w;
-    w.reserve(tekst.size() + 4);
-    if (procentPrzed)
-        w += QLatin1Char('%');
-    for (const QChar c : tekst) {
-        if (c == kEscape || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            w += kEscape;
-        w += c;
-    }
-    if (procentPo)
-        w += QLatin1Char('%');
-    return w;
-}
 
 QString KlauzulaSortowania(const QString& pole, bool malejaco)
 {
@@ -41,38 +9,37 @@ QString KlauzulaSortowania(const QString& pole, bool malejaco)
     return QStringLiteral(" order by ") + pole + (malejaco ? QStringLiteral(" desc") : QStringLiteral(" asc"));
 }
 
-QString SqlSwiadczeniodawcow(const FiltrSwiadczeniodawcow& f, const QString& sortowanie)
+ZapytanieSQL SqlSwiadczeniodawcow(const FiltrSwiadczeniodawcow& f, const QString& sortowanie)
 {
-    QString w = QStringLiteral("(1=1) ");
+    ZapytanieSQL z{QStringLiteral("select * from DANE_JEDNOSTKI where (1=1)"), {}};
     if (!f.regon.isEmpty())
-        w += QStringLiteral(" and") + warunek(QStringLiteral("umowa"), WzorzecLike(f.regon, false, true));
+        DodajWarunek(z, WarunekLike(QStringLiteral("umowa"), QStringLiteral("regon"), f.regon, Dopasowanie::Poczatek));
     if (!f.nazwa.isEmpty()) {
         // A provider matches when any of its seven stamp lines holds the text.
-        const QString wzorzec = WzorzecLike(f.nazwa, true, true);
-        QStringList warunki;
+        QStringList linie;
         for (int i = 1; i <= 7; ++i)
-            warunki << warunek(QStringLiteral("nazwa%1").arg(i), wzorzec);
-        w += QStringLiteral(" and (") + warunki.join(QStringLiteral(" or")) + QLatin1Char(')');
+            linie << QStringLiteral("nazwa%1").arg(i);
+        DodajWarunek(z, WarunekLike(linie, QStringLiteral("nazwa"), f.nazwa, Dopasowanie::Zawiera));
     }
     if (!f.skrot.isEmpty())
-        w += QStringLiteral(" and") + warunek(QStringLiteral("nazwa_skrot"), WzorzecLike(f.skrot, true, true));
-    return QStringLiteral("select * from DANE_JEDNOSTKI where ") + w
-        + (sortowanie.isEmpty() ? QStringLiteral(" order by nazwa1") : sortowanie);
+        DodajWarunek(z, WarunekLike(QStringLiteral("nazwa_skrot"), QStringLiteral("skrot"), f.skrot, Dopasowanie::Zawiera));
+    z.sql += sortowanie.isEmpty() ? QStringLiteral(" order by nazwa1") : sortowanie;
+    return z;
 }
 
-QString SqlLekarzy(const FiltrLekarzy& f, const QString& sortowanie)
+ZapytanieSQL SqlLekarzy(const FiltrLekarzy& f, const QString& sortowanie)
 {
-    QString w = QStringLiteral("(1=1) ");
+    ZapytanieSQL z{QStringLiteral("select * from LEKARZE where (1=1)"), {}};
     if (!f.numer.isEmpty())
-        w += QStringLiteral(" and") + warunek(QStringLiteral("numer_umowy"), WzorzecLike(f.numer, false, true));
+        DodajWarunek(z, WarunekLike(QStringLiteral("numer_umowy"), QStringLiteral("numer"), f.numer, Dopasowanie::Poczatek));
     if (!f.swiad.isEmpty())
-        w += QStringLiteral(" and") + warunek(QStringLiteral("domyslnySwiad"), WzorzecLike(f.swiad, false, true));
+        DodajWarunek(z, WarunekLike(QStringLiteral("domyslnySwiad"), QStringLiteral("swiad"), f.swiad, Dopasowanie::Poczatek));
     if (!f.pesel.isEmpty())
-        w += QStringLiteral(" and") + warunek(QStringLiteral("kodLekarza"), WzorzecLike(f.pesel, false, true));
+        DodajWarunek(z, WarunekLike(QStringLiteral("kodLekarza"), QStringLiteral("pesel"), f.pesel, Dopasowanie::Poczatek));
     if (!f.nazwisko.isEmpty())
-        w += QStringLiteral(" and") + warunek(QStringLiteral("nazwa1"), WzorzecLike(f.nazwisko, true, true));
-    return QStringLiteral("select * from LEKARZE where ") + w
-        + (sortowanie.isEmpty() ? QStringLiteral(" order by nazwa1") : sortowanie);
+        DodajWarunek(z, WarunekLike(QStringLiteral("nazwa1"), QStringLiteral("nazwisko"), f.nazwisko, Dopasowanie::Zawiera));
+    z.sql += sortowanie.isEmpty() ? QStringLiteral(" order by nazwa1") : sortowanie;
+    return z;
 }
 
 const QStringList& KolumnySwiadczeniodawcow()

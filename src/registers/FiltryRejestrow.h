@@ -1,18 +1,14 @@
 // The list queries of the provider and prescriber registers: the filter boxes' texts and the
-// clicked column turned into Jet SQL. Typed texts enter only as quoted literals with their
-// quotes doubled and the LIKE wildcards escaped, so "O'Neill", "50%" or "a_b" find themselves.
+// clicked column turned into Jet SQL. Typed texts enter only as bound values (WarunekSQL.h),
+// so "O'Neill", "50%" or "a_b" find themselves.
 #pragma once
+
+#include "data/WarunekSQL.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace rejestry {
-
-// A LIKE pattern that matches `tekst` literally, with "%" before and/or after; for use with
-// " escape '\'" (EscapeLike).
-QString WzorzecLike(const QString& tekst, bool procentPrzed, bool procentPo);
-// The escape clause every pattern of WzorzecLike needs.
-QString EscapeLike();
 
 // " order by <pole> asc|desc", or empty for an empty field name.
 QString KlauzulaSortowania(const QString& pole, bool malejaco);
@@ -23,7 +19,7 @@ struct FiltrSwiadczeniodawcow {
     QString skrot;  // inside `nazwa_skrot`
 };
 // The select of DANE_JEDNOSTKI; `sortowanie` is a KlauzulaSortowania or empty (by `nazwa1`).
-QString SqlSwiadczeniodawcow(const FiltrSwiadczeniodawcow& filtr, const QString& sortowanie);
+ZapytanieSQL SqlSwiadczeniodawcow(const FiltrSwiadczeniodawcow& filtr, const QString& sortowanie);
 
 struct FiltrLekarzy {
     QString numer;    // prefix of `numer_umowy` (PWZ)
@@ -31,7 +27,7 @@ struct FiltrLekarzy {
     QString pesel;    // prefix of `kodLekarza`
     QString nazwisko; // inside `nazwa1`
 };
-QString SqlLekarzy(const FiltrLekarzy& filtr, const QString& sortowanie);
+ZapytanieSQL SqlLekarzy(const FiltrLekarzy& filtr, const QString& sortowanie);
 
 // The field behind each grid column of the two lists, in column order.
 const QStringList& KolumnySwiadczeniodawcow();

@@ -50,7 +50,7 @@ TFormBazaLekarzy::TFormBazaLekarzy(QWidget* parent)
     zbudujUklad(filtry, {AdvOfficeComboBoxSw, AdvOfficeComboBoxKod, AdvOfficeComboBoxNazwa, AdvOfficeComboBoxNumer});
 }
 
-QString TFormBazaLekarzy::sql(const QString& sortowanie) const
+ZapytanieSQL TFormBazaLekarzy::sql(const QString& sortowanie) const
 {
     return rejestry::SqlLekarzy({AdvOfficeComboBoxNumer->currentText(), AdvOfficeComboBoxSw->currentText(),
                                  AdvOfficeComboBoxKod->currentText(), AdvOfficeComboBoxNazwa->currentText()},

@@ -19,7 +19,7 @@ public:
     QComboBox* AdvOfficeComboBoxNumer = nullptr;  // PWZ number
 
 protected:
-    QString sql(const QString& sortowanie) const override;
+    ZapytanieSQL sql(const QString& sortowanie) const override;
 };
 
 extern TFormBazaLekarzy* FormBazaLekarzy;

@@ -52,7 +52,7 @@ TFormBazaSwiadczeniodawcow::TFormBazaSwiadczeniodawcow(QWidget* parent)
     zbudujUklad(filtry, {AdvOfficeComboBoxKod, AdvOfficeComboBoxNazwa, AdvOfficeComboBoxSkrot}, {AdvGlowButton6});
 }
 
-QString TFormBazaSwiadczeniodawcow::sql(const QString& sortowanie) const
+ZapytanieSQL TFormBazaSwiadczeniodawcow::sql(const QString& sortowanie) const
 {
     return rejestry::SqlSwiadczeniodawcow(
         {AdvOfficeComboBoxKod->currentText(), AdvOfficeComboBoxNazwa->currentText(), AdvOfficeComboBoxSkrot->currentText()},

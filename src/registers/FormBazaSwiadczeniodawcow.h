@@ -20,7 +20,7 @@ public:
     QPushButton* AdvGlowButton6 = nullptr;        // "Ustaw jako domyślny"
 
 protected:
-    QString sql(const QString& sortowanie) const override;
+    ZapytanieSQL sql(const QString& sortowanie) const override;
 };
 
 extern TFormBazaSwiadczeniodawcow* FormBazaSwiadczeniodawcow;

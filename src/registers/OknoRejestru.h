@@ -4,6 +4,7 @@
 // boxes, SQL and editor.
 #pragma once
 
+#include "data/WarunekSQL.h"
 #include "platform/jet/DatasetModel.h"
 
 #include <QDialog>
@@ -72,7 +73,7 @@ protected:
     // `pola` are the boxes "Usuń filtr" empties.
     void zbudujUklad(QHBoxLayout* filtry, const QList<QComboBox*>& pola, const QList<QPushButton*>& dodatkowe = {});
     // The select for the current filter boxes and `sortowanie` (empty: the default order).
-    virtual QString sql(const QString& sortowanie) const = 0;
+    virtual ZapytanieSQL sql(const QString& sortowanie) const = 0;
     // The register query, or null without a data module.
     jet::Dataset* zapytanie() const;
     bool listaPusta() const;

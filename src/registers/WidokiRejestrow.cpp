@@ -47,12 +47,14 @@ int KlawiszEnter(QEvent* zdarzenie)
     return k == Qt::Key_Return || k == Qt::Key_Enter ? k : 0;
 }
 
-bool OtworzListe(jet::Dataset& q, const QString& sql)
+bool OtworzListe(jet::Dataset& q, const ZapytanieSQL& zapytanie)
 {
     try {
         q.close();
         q.clearBindings();
-        q.setSql(sql);
+        q.setSql(zapytanie.sql);
+        for (const auto& [nazwa, wartosc] : zapytanie.parametry)
+            q.bindValue(nazwa, wartosc);
         q.open();
         return true;
     } catch (const jet::DatabaseError& e) {

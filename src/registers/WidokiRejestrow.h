@@ -2,6 +2,8 @@
 // a register query with a clear message instead of an escaping error.
 #pragma once
 
+#include "data/WarunekSQL.h"
+
 #include <QString>
 
 class QComboBox;
@@ -20,6 +22,6 @@ void UstawSiatke(QTableView* siatka);
 int KlawiszEnter(QEvent* zdarzenie);
 // Closes the query, sets the SQL and opens it. On a refusal the query stays closed (empty list),
 // the driver's text is shown, and false comes back.
-bool OtworzListe(jet::Dataset& q, const QString& sql);
+bool OtworzListe(jet::Dataset& q, const ZapytanieSQL& zapytanie);
 
 } // namespace rejestry

@@ -266,23 +266,35 @@ QWidget* TFormDrukRecept::zbudujStroneZestawow()
 
 // --- the list of sets ------------------------------------------------------------------------
 
+namespace {
+// Each row keeps the set's id, printed flag and count as item data, filled from the row in
+// one place; the commands decide from these, never from the texts shown.
+enum RolaWiersza : int { RolaIdz = Qt::UserRole, RolaDruk, RolaIlosc };
+
+void ZapiszDaneWiersza(QTreeWidgetItem* w, const DaneWierszaZestawu& d)
+{
+    w->setData(0, RolaIdz, d.idz);
+    w->setData(0, RolaDruk, d.druk);
+    w->setData(0, RolaIlosc, d.recepty_ilosc);
+}
+} // namespace
+
 int TFormDrukRecept::IdWiersza(const QTreeWidgetItem* wiersz, bool* ok)
 {
-    bool liczba = false;
-    const int id = wiersz ? wiersz->text(KolIdz).toInt(&liczba) : 0;
+    const QVariant v = wiersz ? wiersz->data(0, RolaIdz) : QVariant();
     if (ok)
-        *ok = liczba;
-    return liczba ? id : -1;
+        *ok = v.isValid();
+    return v.isValid() ? v.toInt() : -1;
 }
 
 bool TFormDrukRecept::WierszWydrukowany(const QTreeWidgetItem* wiersz)
 {
-    return wiersz && wiersz->text(KolWydruk) == QLatin1String("tak");
+    return wiersz && wiersz->data(0, RolaDruk).toBool();
 }
 
 int TFormDrukRecept::IloscWiersza(const QTreeWidgetItem* wiersz)
 {
-    return wiersz ? wiersz->text(KolIlosc).toInt() : 0;
+    return wiersz ? wiersz->data(0, RolaIlosc).toInt() : 0;
 }
 
 QList<QTreeWidgetItem*> TFormDrukRecept::ZaznaczoneWiersze() const
@@ -332,6 +344,7 @@ void TFormDrukRecept::OdswiezListeZestawow(int id)
         wiersze.reserve(n);
         for (int r = 0; r < n; ++r) {
             auto* w = new QTreeWidgetItem(TekstyWierszaZestawu(q, r, r + 1));
+            ZapiszDaneWiersza(w, CzytajWierszZestawu(q, r));
             if (!wybrany && id != -1 && IdWiersza(w) == id)
                 wybrany = w;
             wiersze << w;
@@ -513,7 +526,13 @@ void TFormDrukRecept::wklej(bool swiadczeniodawca)
         dialogs::message(QStringLiteral("Nie można wczytać skopiowanego zestawu recept z bazy danych"));
         return;
     }
-    dialogs::message(QStringLiteral("Liczba zestawów zmodyfikowanych: ") + QString::number(zapisane));
+    QString tekst = QStringLiteral("Liczba zestawów zmodyfikowanych: ") + QString::number(zapisane);
+    const int oczekiwane = int(cele.size() - cele.count(IdSkopiowanegoZestawu));
+    if (zapisane < oczekiwane)
+        tekst += QStringLiteral("\n\nNie można zapisać zmian w bazie danych (na przykład plik jest tylko do odczytu). "
+                                "Liczba zestawów pozostawionych bez zmian: ") +
+                 QString::number(oczekiwane - zapisane);
+    dialogs::message(tekst);
     OdswiezListeZestawow(IdSkopiowanegoZestawu);
 }
 

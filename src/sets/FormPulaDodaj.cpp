@@ -4,7 +4,7 @@
 #include "data/DataModuleFak.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
-#include "sets/NumeryRecepty.h"
+#include "data/NumeryRecepty.h"
 #include "sets/PulaNumerow.h"
 
 #include <QCheckBox>

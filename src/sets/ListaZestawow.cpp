@@ -1,30 +1,17 @@
 // The set list's columns, filters, sort orders, select and row texts.
 #include "sets/ListaZestawow.h"
 
+#include "data/TekstDaty.h"
 #include "platform/jet/Dataset.h"
 
 #include <iterator>
 
 namespace {
 
-const QString kFormatDaty = QStringLiteral("dd-MM-yyyy");
-
 // Jet date literal of the day n days before `dzis`.
 QString dzienWstecz(const QDate& dzis, int n)
 {
     return QLatin1Char('#') + dzis.addDays(-n).toString(QStringLiteral("MM-dd-yyyy")) + QLatin1Char('#');
-}
-
-// "dd-MM-yyyy" of a stored date (ISO text, or a date value); empty for null or unreadable.
-QString tekstDaty(const QVariant& v)
-{
-    if (v.isNull())
-        return QString();
-    const int typ = v.metaType().id();
-    if (typ == QMetaType::QDateTime || typ == QMetaType::QDate)
-        return v.toDate().toString(kFormatDaty);
-    const QDate d = QDate::fromString(v.toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d.toString(kFormatDaty) : QString();
 }
 
 } // namespace
@@ -126,49 +113,27 @@ QString WarunekDaty(int indeks, const QDate& dzis)
     }
 }
 
-QString WzorzecZawiera(const QString& tekst)
-{
-    QString w;
-    w.reserve(tekst.size() + 4);
-    w += QLatin1Char('%');
-    for (const QChar c : tekst) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            w += QLatin1Char('\\');
-        w += c;
-    }
-    w += QLatin1Char('%');
-    return w;
-}
-
 ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzis)
 {
-    ZapytanieSQL z;
-    QString warunek = QStringLiteral(" 1=1 ");
-    if (!filtr.lekarz.isEmpty()) {
-        warunek += QStringLiteral(" and lek_nazwa like :lek escape '\\' ");
-        z.parametry.append({QStringLiteral(":lek"), WzorzecZawiera(filtr.lekarz)});
-    }
-    if (!filtr.swiadczeniodawca.isEmpty()) {
-        warunek += QStringLiteral(" and (sw_skrot like :sw1 escape '\\' or sw_nazwa like :sw2 escape '\\') ");
-        const QString wzorzec = WzorzecZawiera(filtr.swiadczeniodawca);
-        z.parametry.append({QStringLiteral(":sw1"), wzorzec});
-        z.parametry.append({QStringLiteral(":sw2"), wzorzec});
-    }
-    if (filtr.wydruk == WydrukNie)
-        warunek += QStringLiteral(" and druk=0 ");
-    else if (filtr.wydruk == WydrukTak)
-        warunek += QStringLiteral(" and druk=1 ");
-    warunek += WarunekDaty(filtr.data, dzis);
     // The list shows at most this many rows, so the database need not hand over more.
-    z.sql = QStringLiteral("select top %1 * from ZESTAWY_RECEPT where ").arg(MaksWierszyListyZestawow) + warunek +
-            QStringLiteral(" order by ") + PorzadekSortowania(filtr.sortowanie);
+    ZapytanieSQL z{QStringLiteral("select top %1 * from ZESTAWY_RECEPT where 1=1").arg(MaksWierszyListyZestawow), {}};
+    if (!filtr.lekarz.isEmpty())
+        DodajWarunek(z, WarunekLike(QStringLiteral("lek_nazwa"), QStringLiteral("lek"), filtr.lekarz, Dopasowanie::Zawiera));
+    if (!filtr.swiadczeniodawca.isEmpty())
+        DodajWarunek(z, WarunekLike(QStringList{QStringLiteral("sw_skrot"), QStringLiteral("sw_nazwa")},
+                                    QStringLiteral("sw"), filtr.swiadczeniodawca, Dopasowanie::Zawiera));
+    if (filtr.wydruk == WydrukNie)
+        z.sql += QStringLiteral(" and druk=0 ");
+    else if (filtr.wydruk == WydrukTak)
+        z.sql += QStringLiteral(" and druk=1 ");
+    z.sql += WarunekDaty(filtr.data, dzis) + QStringLiteral(" order by ") + PorzadekSortowania(filtr.sortowanie);
     return z;
 }
 
 QStringList TekstyWierszaZestawu(const jet::Dataset& q, int wiersz, int lp)
 {
     auto tekst = [&](const char* kolumna) { return q.valueAt(wiersz, QString::fromLatin1(kolumna)).toString(); };
-    auto data = [&](const char* kolumna) { return tekstDaty(q.valueAt(wiersz, QString::fromLatin1(kolumna))); };
+    auto data = [&](const char* kolumna) { return TekstDaty(q, wiersz, QString::fromLatin1(kolumna)); };
     const bool wydrukowany = q.valueAt(wiersz, QStringLiteral("druk")).toInt() == 1;
     QString swiadczeniodawca = tekst("sw_skrot");
     if (swiadczeniodawca.isEmpty())
@@ -188,4 +153,13 @@ QStringList TekstyWierszaZestawu(const jet::Dataset& q, int wiersz, int lp)
       << (wydrukowany ? data("data_druk") : QString())
       << QString::number(q.valueAt(wiersz, QStringLiteral("idz")).toInt());
     return w;
+}
+
+DaneWierszaZestawu CzytajWierszZestawu(const jet::Dataset& q, int wiersz)
+{
+    DaneWierszaZestawu d;
+    d.idz = q.valueAt(wiersz, QStringLiteral("idz")).toInt();
+    d.druk = q.valueAt(wiersz, QStringLiteral("druk")).toInt() == 1;
+    d.recepty_ilosc = q.valueAt(wiersz, QStringLiteral("recepty_ilosc")).toInt();
+    return d;
 }

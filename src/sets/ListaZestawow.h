@@ -49,10 +49,6 @@ QString PorzadekSortowania(int indeks);
 // from `dzis`; empty for "wszystko [< 1000]" and for no chosen item.
 QString WarunekDaty(int indeks, const QDate& dzis);
 
-// A LIKE pattern that finds `tekst` anywhere, its own %, _ and \ taken literally
-// (used with " escape '\'").
-QString WzorzecZawiera(const QString& tekst);
-
 struct FiltrZestawow {
     QString lekarz;           // part of the prescriber's name
     QString swiadczeniodawca; // part of the provider's short or full name
@@ -61,13 +57,17 @@ struct FiltrZestawow {
     int sortowanie = SortowanieDomyslne;
 };
 
-struct ZapytanieSQL {
-    QString sql;
-    ParametrySQL parametry;
-};
-
 // The select of the list: typed texts go in as bound values only.
 ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzis);
+
+// What the list decides its commands from (delete, mark, split and the split size), taken from
+// the row of the set, never from the texts shown.
+struct DaneWierszaZestawu {
+    int idz = -1;
+    bool druk = false;
+    int recepty_ilosc = 0;
+};
+DaneWierszaZestawu CzytajWierszZestawu(const jet::Dataset& q, int wiersz);
 
 // Texts of one list row (LiczbaKolumnListy of them) for the set at row `wiersz` of a result of
 // the list's select; `lp` is the running number shown.

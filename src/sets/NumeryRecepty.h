@@ -1,38 +1,5 @@
-// Rules of the 22-digit prescription number: prefix, check digit, range count, shifting the
-// running part, and expanding a prescription set into the numbers its forms will carry.
-//
-// Layout (positions from 1): 1-2 NFZ branch prefix, 3-8 fixed part, 9-20 running part,
-// 21 fixed digit, 22 check digit over 1-21. A "body" is positions 3-21 (19 characters);
-// inside it the running part is characters 7-18.
+// The prescription-number rules live in data/ so that printing and issuing share them; this
+// header keeps the older include working.
 #pragma once
 
-#include "data/DaneRecepty.h"
-
-#include <QString>
-
-// The form that carries no number, as it stands in a number list.
-inline const QString NumerNiekodowany = QStringLiteral("0000000000000000000000");
-
-// Characters 1-2 of a 22-character number; empty for any other length.
-QString KodOddzialuZNumeru(const QString& numer);
-
-// Check digit over a digit string (weights 7, 9, 1, 3 repeated from the left, sum modulo 10;
-// a non-digit counts as 0). Also used for the REGON, PWZ and PESEL barcodes.
-QString CyfraKontrolnaRecepty(const QString& cyfry);
-
-// Number of prescription numbers from `pierwszy` to `ostatni`, both included. Each argument is
-// a full 22-character number or a body (anything else is read as a body). A range whose ends are
-// equal holds one number. 0 when the last is below the first, when a running part is missing or
-// not all digits, or when the range would not fit in an int.
-int LiczbaNumerowWZakresie(const QString& pierwszy, const QString& ostatni);
-
-// The body with its running part (characters 7-18) increased by `przesuniecie`. The other
-// characters are copied unchanged. A body shorter than 18 characters is first padded with "0";
-// a result outside 0..999999999999 is held at the nearer limit (the running part never carries
-// into the fixed part).
-QString DodajDoNumeru(const QString& cialo, int przesuniecie);
-
-// Refills the set's number list for printing: a coded or veterinary range counted up from its
-// first number with fresh check digits, or `recepty_ilosc` uncoded forms. A set with an explicit
-// number list (`recepty_zakres` false) keeps its list.
-void GenerujNumeryZestawu(_DaneRecepty& zestaw);
+#include "data/NumeryRecepty.h"

@@ -2,7 +2,7 @@
 #include "sets/OperacjeNaZestawach.h"
 
 #include "data/DataModuleFak.h"
-#include "sets/NumeryRecepty.h"
+#include "data/NumeryRecepty.h"
 
 #include <cstdio>
 #include <exception>
@@ -110,17 +110,11 @@ int WklejDaneZestawu(TDataModuleFak& dm, int idSkopiowanego, const QList<int>& c
         if (!dm.WczytajZestawZBazy(idz, cel))
             continue;
         // Every save writes the printed flag and date; the target keeps its own.
-        const bool bezDatyWydruku = dm.ADOQuery.isNull(QStringLiteral("data_druk"));
         _DaneRecepty z = wzor;
         z.druk = cel.druk;
         z.data_druk = cel.data_druk;
         const bool ok = wTransakcji(dm, [&] {
-            if (!dm.ZapiszZestawWBazie(idz, z, false, false, swiadczeniodawca, !swiadczeniodawca))
-                return false;
-            return !bezDatyWydruku ||
-                   dm.WykonajSQL(QStringLiteral("update ZESTAWY_RECEPT set data_druk=null where idz=") +
-                                     QString::number(idz),
-                                 false);
+            return dm.ZapiszZestawWBazie(idz, z, false, false, swiadczeniodawca, !swiadczeniodawca);
         });
         if (ok)
             ++zapisane;

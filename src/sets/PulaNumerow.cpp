@@ -3,7 +3,7 @@
 
 #include "data/DataModuleFak.h"
 #include "data/Walidatory.h"
-#include "sets/NumeryRecepty.h"
+#include "data/NumeryRecepty.h"
 
 namespace {
 
@@ -49,9 +49,7 @@ qint64 _PulaNumerow::NumerKolejny(const QString& numer)
 
 QString _PulaNumerow::ZbudujNumer(qint64 wartosc) const
 {
-    const QString numer = numerP.left(8) + QString::number(wartosc).rightJustified(12, QLatin1Char('0')) +
-                          numerP.mid(20, 1);
-    return numer + CyfraKontrolnaRecepty(numer);
+    return NumerWZakresie(numerP, wartosc - NumerKolejny(numerP));
 }
 
 bool _PulaNumerow::poprawny(const QString& numer)

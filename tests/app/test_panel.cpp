@@ -52,23 +52,35 @@ TEST_F(Panel, DataFileCommand)
     QDir().mkpath(h + "nowe");
     const struct {
         const char* opis;
+        bool otworz;            // "Otwórz" rather than "Nowy plik"
         QString wpisany;        // what the user typed in the dialog
         QString dataFile;       // DataFile afterwards
         QStringList komunikaty; // messages after the dialog
         bool polaczony;
         QString tytul;
     } przypadki[] = {
-        {"new name without extension", h + "nowe/moje", h + "nowe/moje.rec",
+        {"new name without extension", false, h + "nowe/moje", h + "nowe/moje.rec",
          {"Utworzono nowy plik z danymi.\n\nNazwa pliku: [" + h + "nowe/moje.rec]!"}, true,
          "Velsano [" + h + "nowe/moje.rec]"},
-        {"existing file", istniejacy, istniejacy, {}, true, "Velsano [" + istniejacy + "]"},
-        {"not a data file", h + "smieci.rec", h + "smieci.rec",
+        {"existing file", true, istniejacy, istniejacy, {}, true, "Velsano [" + istniejacy + "]"},
+        {"not a data file", true, h + "smieci.rec", h + "smieci.rec",
          {"Nie można połączyć się z bazą danych. Wybierz inny plik lub utwórz nowy!"}, false,
          "Velsano [" + h + "smieci.rec]"},
         // The copy cannot be made: said so, and the previous file stays in use.
-        {"folder that cannot exist", h + "zwykly_plik/nowy.rec", domyslny,
+        {"folder that cannot exist", false, h + "zwykly_plik/nowy.rec", domyslny,
          {"Nie można utworzyć nowego pliku z danymi.\n\nNazwa pliku: [" + h + "zwykly_plik/nowy.rec]"}, true,
          "Velsano [" + domyslny + "]"},
+        // Only a file is a data file; "Otwórz" wants one that exists. The previous file stays.
+        {"folder chosen to open", true, h + "nowe", domyslny,
+         {"Wskazano folder, a nie plik z danymi. Wskaż plik z danymi.\n\nFolder: [" + h + "nowe]"}, true,
+         "Velsano [" + domyslny + "]"},
+        {"folder chosen for a new file", false, h + "nowe", domyslny,
+         {"Wskazano folder, a nie plik z danymi. Wskaż plik z danymi.\n\nFolder: [" + h + "nowe]"}, true,
+         "Velsano [" + domyslny + "]"},
+        {"missing file to open", true, h + "nowe/brak.rec", domyslny,
+         {"Nie ma takiego pliku z danymi. Wskaż istniejący plik lub utwórz nowy.\n\nNazwa pliku: [" + h +
+          "nowe/brak.rec]"},
+         true, "Velsano [" + domyslny + "]"},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
@@ -79,7 +91,7 @@ TEST_F(Panel, DataFileCommand)
         for (int i = 0; i < c.komunikaty.size(); ++i)
             d.expectMessage();
 
-        p->AdvToolBarButton4->click();
+        (c.otworz ? p->AdvToolBarButton4 : p->AdvToolBarButton3)->click();
 
         EXPECT_EQ(d.texts().mid(1), c.komunikaty);
         EXPECT_EQ(DataFile, c.dataFile);
@@ -91,6 +103,7 @@ TEST_F(Panel, DataFileCommand)
     }
     EXPECT_EQ(QFileInfo(h + "nowe/moje.rec").permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_FALSE(QFile::exists(h + "nowe/moje"));
+    EXPECT_FALSE(QFile::exists(h + "nowe/brak.rec"));
 }
 
 TEST_F(Panel, NewFileButtonCreatesFromTheTemplateAndExistingFileIsNotReplaced)

@@ -11,6 +11,10 @@
 #include <QSqlRecord>
 #include <map>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 // Columns of a table as SQLite sees them, in order.
@@ -203,10 +207,80 @@ TEST_F(Schemat, EmptyDatabaseIsUpgradedWithTheMessage)
     }
 }
 
-TEST_F(Schemat, FileThatStaysOutdatedIsUpgradedAtEveryConnection)
+QByteArray zawartosc(const QString& plik)
+{
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The user is told of the upgrade, and then that it could not be done; the file is refused.
+void oczekujNieudanejAktualizacji(TDataModuleFak& dm, const QString& plik)
+{
+    const QByteArray przed = zawartosc(plik);
+    testenv::dialogs().clear();
+    testenv::dialogs().expectMessage();
+    testenv::dialogs().expectMessage();
+    ::testing::internal::CaptureStderr();
+    const auto wynik = dm.PolaczZPlikiem(plik);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(wynik, TDataModuleFak::WynikPolaczenia::Blad);
+    EXPECT_EQ(testenv::dialogs().texts(),
+              (QStringList{"Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć",
+                           "Nie można zaktualizować pliku z danymi do nowej wersji (na przykład plik jest tylko do "
+                           "odczytu albo nie jest plikiem danych tego programu). Plik pozostał bez zmian. Wybierz "
+                           "inny plik lub utwórz nowy!"}));
+    EXPECT_FALSE(dm.ADOBaza.isOpen());
+    EXPECT_EQ(zawartosc(plik), przed); // byte for byte
+    EXPECT_FALSE(QFile::exists(plik + "-journal"));
+}
+
+// Root ignores file modes; without CAP_DAC_OVERRIDE in its effective set (this thread only)
+// it obeys them like any user. Restored at the end of the scope.
+class BezObchodzeniaUprawnien {
+public:
+    BezObchodzeniaUprawnien()
+    {
+        m_naglowek.version = _LINUX_CAPABILITY_VERSION_3;
+        m_naglowek.pid = 0;
+        if (syscall(SYS_capget, &m_naglowek, m_stare) != 0)
+            return;
+        __user_cap_data_struct nowe[2] = {m_stare[0], m_stare[1]};
+        nowe[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_zmienione = syscall(SYS_capset, &m_naglowek, nowe) == 0;
+    }
+    ~BezObchodzeniaUprawnien()
+    {
+        if (m_zmienione)
+            syscall(SYS_capset, &m_naglowek, m_stare);
+    }
+
+private:
+    __user_cap_header_struct m_naglowek{};
+    __user_cap_data_struct m_stare[2]{};
+    bool m_zmienione = false;
+};
+
+TEST_F(Schemat, ReadOnlyOlderFileIsLeftAsItWasAndRefused)
+{
+    const QString plik = testenv::copyTemplate(QStringLiteral("tylko_odczyt.rec"));
+    {
+        jet::Database db;
+        db.open(plik);
+        db.execute("drop table eskierowania");
+        db.execute("insert into LEKARZE (nazwa1) values ('Nowak')");
+        db.close();
+    }
+    ASSERT_TRUE(QFile::setPermissions(plik, QFile::ReadOwner | QFile::ReadUser));
+    BezObchodzeniaUprawnien bez;
+    if (QFile(plik).open(QIODevice::ReadWrite))
+        GTEST_SKIP() << "this process writes to read-only files";
+    oczekujNieudanejAktualizacji(dm, plik);
+}
+
+TEST_F(Schemat, FileThatStaysOutdatedIsLeftAsItWasAndRefused)
 {
     // The last table's name is taken by a view without the probed column: the probe fails, and
-    // so does the statement that would create the table, so no upgrade ever completes.
+    // so does the statement that would create the table, so the upgrade cannot complete.
     const QString plik = testenv::copyTemplate();
     {
         jet::Database db;
@@ -216,21 +290,28 @@ TEST_F(Schemat, FileThatStaysOutdatedIsUpgradedAtEveryConnection)
         ASSERT_TRUE(q.exec("create view eskierowania as select idp as ider from D_PACJENT"));
         db.close();
     }
-    const QString komunikat = QStringLiteral("Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć");
     for (int polaczenie = 1; polaczenie <= 2; ++polaczenie) {
         SCOPED_TRACE(polaczenie);
-        testenv::dialogs().clear();
-        testenv::dialogs().expectMessage();
-        ::testing::internal::CaptureStderr();
-        const auto wynik = dm.PolaczZPlikiem(plik);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), std::string()); // the failures are the expected ones
-        ASSERT_EQ(wynik, TDataModuleFak::WynikPolaczenia::Polaczono);
-        EXPECT_EQ(testenv::dialogs().texts(), QStringList{komunikat});
-        ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(dm.WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true));
-        ::testing::internal::GetCapturedStderr();
-        dm.ZamknijBaze();
+        oczekujNieudanejAktualizacji(dm, plik);
     }
+}
+
+TEST_F(Schemat, ForeignFileWithATableNamedLikeOursIsLeftAsItWasAndRefused)
+{
+    const QString plik = testenv::path(QStringLiteral("przychodnia.db"));
+    jet::Database::createEmpty(plik);
+    {
+        jet::Database db;
+        db.open(plik);
+        db.execute("create table LEKARZE (id integer primary key, imie varchar(50), nazwisko varchar(50))");
+        db.execute("insert into LEKARZE (imie, nazwisko) values ('Jan', 'Kowalski')");
+        db.close();
+    }
+    oczekujNieudanejAktualizacji(dm, plik);
+    jet::Database db;
+    db.open(plik);
+    EXPECT_EQ(tabele(db), QStringList{"LEKARZE"});
+    EXPECT_EQ(kolumny(db, "LEKARZE"), (QStringList{"id", "imie", "nazwisko"}));
 }
 
 TEST_F(Schemat, OlderFileIsBroughtUpToDate)

@@ -172,7 +172,7 @@ TEST_F(Zestawy, LoadOfOlderRows)
     EXPECT_TRUE(w.sw_drukuj_regon); // null REGON flag follows the provider flag
     EXPECT_EQ(w.lek_spec, QStringLiteral("chirurg"));
     EXPECT_EQ(w.recepty_lista, (QStringList{"a b", "c", ""}));
-    EXPECT_EQ(w.data_druk, dataczas::epoch().startOfDay()); // null date
+    EXPECT_FALSE(w.data_druk.isValid()); // never printed: no date
     EXPECT_EQ(w.lek_pwzkod, QString());
 
     _DaneRecepty nic = pelny(0, true);
@@ -193,7 +193,7 @@ TEST(DaneRecepty, NowyRekordIKopia)
     const _DaneRecepty r;
     EXPECT_EQ(r.idz, -1);
     EXPECT_FALSE(r.druk);
-    EXPECT_EQ(r.data_druk, QDate(1899, 12, 31).startOfDay());
+    EXPECT_FALSE(r.data_druk.isValid());
     EXPECT_EQ(r.data_wpr, QDate(1899, 12, 30).startOfDay());
     EXPECT_EQ(r.recepty_puste, 0);
     EXPECT_FALSE(r.recepty_zakres);
@@ -241,14 +241,19 @@ TEST_F(Zestawy, PrintedMarkingKeepsTheFirstDate)
     EXPECT_FALSE(dm.UstawWydrukowany(a.idz + 1, true, d1));
 }
 
-TEST_F(Zestawy, NewRecordStoresItsDefaultPrintingDate)
+TEST_F(Zestawy, NeverPrintedKeepsNoPrintingDateThroughLoadAndSave)
 {
     _DaneRecepty a;
     a.recepty_puste = 1;
     ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a, false, true, true, true));
+    ASSERT_TRUE(dm.WykonajSQL("select * from ZESTAWY_RECEPT where idz=" + QString::number(a.idz), true));
+    EXPECT_TRUE(dm.ADOQuery.isNull("data_druk"));
     _DaneRecepty w;
     ASSERT_TRUE(dm.WczytajZestawZBazy(a.idz, w));
-    EXPECT_EQ(w.data_druk, QDate(1899, 12, 31).startOfDay());
+    EXPECT_FALSE(w.data_druk.isValid());
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(w.idz, w, true, true, true, true));
+    ASSERT_TRUE(dm.WykonajSQL("select * from ZESTAWY_RECEPT where idz=" + QString::number(a.idz), true));
+    EXPECT_TRUE(dm.ADOQuery.isNull("data_druk"));
 }
 
 TEST(ListaNumerow, StorageForm)

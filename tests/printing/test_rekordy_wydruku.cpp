@@ -12,7 +12,7 @@ TEST(DaneRecepty, Domyslne)
     EXPECT_EQ(r.lek_pwzkod, QStringLiteral("TAK"));
     EXPECT_EQ(r.recepty_ilosc, 300);
     EXPECT_TRUE(r.lek_drukuj && r.sw_drukuj && r.sw_drukuj_regon);
-    EXPECT_EQ(r.data_druk, QDateTime(QDate(1899, 12, 31), QTime(0, 0)));
+    EXPECT_FALSE(r.data_druk.isValid()); // never printed
     EXPECT_EQ(r.nrBloczka, -1);
     EXPECT_EQ(r.liczbaBloczkow, -1);
 }

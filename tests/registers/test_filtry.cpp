@@ -40,9 +40,9 @@ protected:
         wstaw("LEKARZE", {{"nazwa1", "Zenon Ćwik"}, {"numer_umowy", "50%"}, {"domyslnySwiad", "Cebula"}});
     }
 
-    QStringList uruchom(const QString& sql)
+    QStringList uruchom(const ZapytanieSQL& z)
     {
-        EXPECT_TRUE(dm.WykonajSQL(sql, true)) << sql.toStdString();
+        EXPECT_TRUE(dm.WykonajSQL(z.sql, true, z.parametry)) << z.sql.toStdString();
         return nazwy(dm.ADOQuery);
     }
 };
@@ -136,10 +136,10 @@ TEST_F(Filtry, SortClauseOrdersBothWays)
 TEST_F(Filtry, EveryGridColumnSortsOnARealField)
 {
     for (const QString& pole : rejestry::KolumnySwiadczeniodawcow())
-        EXPECT_TRUE(dm.WykonajSQL(rejestry::SqlSwiadczeniodawcow({}, rejestry::KlauzulaSortowania(pole, true)), true))
+        EXPECT_TRUE(dm.WykonajSQL(rejestry::SqlSwiadczeniodawcow({}, rejestry::KlauzulaSortowania(pole, true)).sql, true))
             << pole.toStdString();
     for (const QString& pole : rejestry::KolumnyLekarzy())
-        EXPECT_TRUE(dm.WykonajSQL(rejestry::SqlLekarzy({}, rejestry::KlauzulaSortowania(pole, false)), true))
+        EXPECT_TRUE(dm.WykonajSQL(rejestry::SqlLekarzy({}, rejestry::KlauzulaSortowania(pole, false)).sql, true))
             << pole.toStdString();
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/DataModuleFak.h"
-#include "sets/NumeryRecepty.h"
+#include "data/NumeryRecepty.h"
 
 #include <QDateTime>
 #include <QString>

@@ -180,6 +180,36 @@ TEST_F(OperacjeZestawow, PasteWritesOneGroupAndKeepsEachTargetsPrintedState)
     }
 }
 
+TEST_F(OperacjeZestawow, NeverPrintedSetKeepsNoPrintingDateThroughSplitPasteAndMark)
+{
+    zestawy::Zestaw s;
+    s.ilosc = 450;
+    const int id = zestawy::zapisz(dm, s);
+    ASSERT_TRUE(dataWydrukuPusta(id));
+    zestawy::Zestaw wzor;
+    wzor.pierwszy = 90000;
+    wzor.lekarz = QStringLiteral("lek. Inny Lekarz");
+    wzor.wydrukowany = true;
+    const int idWzoru = zestawy::zapisz(dm, wzor);
+
+    int idNowego = -1;
+    ASSERT_EQ(PodzielZestaw(dm, id, 450, &idNowego), WynikPodzialu::Podzielono);
+    EXPECT_TRUE(dataWydrukuPusta(id));
+    EXPECT_TRUE(dataWydrukuPusta(idNowego));
+
+    EXPECT_EQ(WklejDaneZestawu(dm, idWzoru, {id, idNowego}, GrupaDanychZestawu::Lekarz), 2);
+    EXPECT_EQ(wczytaj(id).lek_nazwa, wzor.lekarz);
+    EXPECT_TRUE(dataWydrukuPusta(id));
+    EXPECT_TRUE(dataWydrukuPusta(idNowego));
+
+    EXPECT_TRUE(UstawZestawyWydrukowane(dm, {id}, false, QDateTime::currentDateTime()));
+    EXPECT_TRUE(dataWydrukuPusta(id));
+    const QDateTime kiedy(QDate(2026, 2, 3), QTime(0, 0));
+    EXPECT_TRUE(UstawZestawyWydrukowane(dm, {idNowego}, true, kiedy));
+    EXPECT_EQ(wczytaj(idNowego).data_druk, kiedy);
+    EXPECT_TRUE(dataWydrukuPusta(id));
+}
+
 TEST_F(OperacjeZestawow, PasteFromAGoneSetOrOntoAGoneSet)
 {
     zestawy::Zestaw s;

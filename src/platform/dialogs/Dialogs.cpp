@@ -28,7 +28,8 @@ Request req(Kind kind, const QString& caption, const QString& text)
 
 QString withSuffix(const QString& path, const QString& suffix)
 {
-    if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    // A folder keeps its name: the caller must see that a folder was chosen.
+    if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty() || QFileInfo(path).isDir())
         return path;
     return path + QLatin1Char('.') + suffix;
 }

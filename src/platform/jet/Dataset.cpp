@@ -398,6 +398,8 @@ QVariant Dataset::valueAt(int row, int column) const
 
 QVariant Dataset::valueAt(int row, const QString& column) const { return valueAt(row, columnIndex(column)); }
 
+QDateTime Dataset::asDateTimeAt(int row, const QString& column) const { return parseDateTime(valueAt(row, column)); }
+
 void Dataset::edit()
 {
     requireActive();

@@ -69,6 +69,7 @@ public:
     QDateTime asDateTime(const QString& column) const; // null -> invalid QDateTime
     QVariant valueAt(int row, int column) const;
     QVariant valueAt(int row, const QString& column) const; // throws on an unknown column
+    QDateTime asDateTimeAt(int row, const QString& column) const; // the date read of any row
 
     // Changes: edit() the current row or insert() a new one, setValue(...), then post().
     // post() writes only to the single table of the select, by its primary key, with bound

@@ -68,7 +68,20 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             return;
         }
     }
-    sqlite3_result_int(ctx, like(textOf(argv[0]), textOf(argv[1]), escape) ? 1 : 0);
+    // The pattern is parsed and case-folded once per statement, not once per row: SQLite keeps
+    // it with the pattern argument for as long as that argument stays the same.
+    const QString pattern = textOf(argv[0]);
+    auto* parsed = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
+    if (!parsed || !parsed->isFor(pattern, escape)) {
+        parsed = new LikePattern(pattern, escape);
+        sqlite3_set_auxdata(ctx, 0, parsed, [](void* p) { delete static_cast<LikePattern*>(p); });
+        parsed = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
+        if (!parsed) { // SQLite could not keep it (out of memory): it has been freed already
+            sqlite3_result_int(ctx, like(pattern, textOf(argv[1]), escape) ? 1 : 0);
+            return;
+        }
+    }
+    sqlite3_result_int(ctx, parsed->matches(textOf(argv[1])) ? 1 : 0);
 }
 
 void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -93,30 +106,32 @@ int comparePolish(const QString& a, const QString& b)
 
 bool like(const QString& pattern, const QString& text, const QString& escape)
 {
-    enum Kind { Literal, One, Many };
-    struct Part {
-        Kind kind;
-        char32_t ch;
-    };
+    return LikePattern(pattern, escape).matches(text);
+}
+
+LikePattern::LikePattern(const QString& pattern, const QString& escape) : m_pattern(pattern), m_escape(escape)
+{
     const QList<uint> p = pattern.toCaseFolded().toUcs4();
-    const QList<uint> s = text.toCaseFolded().toUcs4();
     const QList<uint> e = escape.toCaseFolded().toUcs4();
     const bool hasEscape = e.size() == 1;
-
-    std::vector<Part> parts;
-    parts.reserve(size_t(p.size()));
+    m_parts.reserve(size_t(p.size()));
     for (qsizetype i = 0; i < p.size(); ++i) {
         const char32_t c = p[i];
         if (hasEscape && c == e[0] && i + 1 < p.size())
-            parts.push_back({Literal, char32_t(p[++i])});
+            m_parts.push_back({Literal, char32_t(p[++i])});
         else if (c == U'%')
-            parts.push_back({Many, 0});
+            m_parts.push_back({Many, 0});
         else if (c == U'_')
-            parts.push_back({One, 0});
+            m_parts.push_back({One, 0});
         else
-            parts.push_back({Literal, c});
+            m_parts.push_back({Literal, c});
     }
+}
 
+bool LikePattern::matches(const QString& text) const
+{
+    const QList<uint> s = text.toCaseFolded().toUcs4();
+    const std::vector<Part>& parts = m_parts;
     // Wildcard match that backtracks only to the last '%': linear enough for our texts.
     size_t pi = 0, si = 0, starP = size_t(-1), starS = 0;
     const size_t pn = parts.size(), sn = size_t(s.size());

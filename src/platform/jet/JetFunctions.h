@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 struct sqlite3;
 
 namespace jet::functions {
@@ -18,5 +20,26 @@ int comparePolish(const QString& a, const QString& b);
 // SQL LIKE with % and _, an optional escape character, case ignored for all letters.
 // `escape` is empty or one character.
 bool like(const QString& pattern, const QString& text, const QString& escape = QString());
+
+// A LIKE pattern parsed and case-folded once, to match many texts.
+class LikePattern {
+public:
+    LikePattern(const QString& pattern, const QString& escape);
+    bool matches(const QString& text) const;
+    bool isFor(const QString& pattern, const QString& escape) const
+    {
+        return pattern == m_pattern && escape == m_escape;
+    }
+
+private:
+    enum Kind { Literal, One, Many };
+    struct Part {
+        Kind kind;
+        char32_t ch;
+    };
+    QString m_pattern;
+    QString m_escape;
+    std::vector<Part> m_parts;
+};
 
 } // namespace jet::functions

@@ -45,7 +45,8 @@ QString dateLiteral(const QString& hashed)
     const QDate date(y, m, d);
     if (!date.isValid())
         return {};
-    QString out = date.toString(QStringLiteral("yyyy-MM-dd"));
+    // A date without a time is that day at midnight, stored in the one form of every date.
+    QTime time(0, 0);
     if (match.hasCaptured(4)) {
         int h = match.captured(4).toInt();
         const QString ampm = match.captured(7).toLower();
@@ -53,12 +54,11 @@ QString dateLiteral(const QString& hashed)
             h += 12;
         else if (ampm == QLatin1String("am") && h == 12)
             h = 0;
-        const QTime time(h, match.captured(5).toInt(), match.captured(6).toInt());
+        time = QTime(h, match.captured(5).toInt(), match.captured(6).toInt());
         if (!time.isValid())
             return {};
-        out += QLatin1Char('T') + time.toString(QStringLiteral("HH:mm:ss"));
     }
-    return QLatin1Char('\'') + out + QLatin1Char('\'');
+    return QLatin1Char('\'') + storedDate(QDateTime(date, time)) + QLatin1Char('\'');
 }
 
 qsizetype prevNonSpace(const Tokens& t, qsizetype i)
@@ -146,7 +146,7 @@ void rewriteLiterals(Tokens& t)
             if (tok.isWord(QLatin1StringView("now")))
                 repl = QStringLiteral("strftime('%Y-%m-%dT%H:%M:%S','now','localtime')");
             else if (tok.isWord(QLatin1StringView("date")))
-                repl = QStringLiteral("date('now','localtime')");
+                repl = QStringLiteral("strftime('%Y-%m-%dT00:00:00','now','localtime')");
             else
                 repl = QStringLiteral("time('now','localtime')");
             t.remove(i + 1, close - i);
@@ -369,6 +369,14 @@ QStringList translateAlterAdd(const Tokens& t, qsizetype nameAt, qsizetype addAt
 }
 
 } // namespace
+
+QString storedDate(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return {};
+    const QDateTime local = dt.timeSpec() == Qt::LocalTime ? dt : dt.toLocalTime();
+    return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
 
 QStringList translate(const QString& jetSql)
 {

@@ -2,6 +2,7 @@
 #include "platform/jet/JetStatements.h"
 
 #include "platform/jet/JetLexer.h"
+#include "platform/jet/JetSql.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -20,14 +21,11 @@ QVariant storageValue(const QVariant& value)
     switch (value.metaType().id()) {
     case QMetaType::QDate: {
         const QDate d = value.toDate();
-        return d.isValid() ? QVariant(d.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+        return d.isValid() ? QVariant(storedDate(d)) : QVariant();
     }
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
-        if (!dt.isValid())
-            return {};
-        const QDateTime local = dt.timeSpec() == Qt::LocalTime ? dt : dt.toLocalTime();
-        return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        return dt.isValid() ? QVariant(storedDate(dt)) : QVariant();
     }
     case QMetaType::QTime: {
         const QTime t = value.toTime();

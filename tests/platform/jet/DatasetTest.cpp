@@ -206,7 +206,7 @@ TEST_F(DatasetTest, DatesAndBooleansAreStoredAsIsoTextAndNumbers)
     ds.execSql();
 
     EXPECT_EQ(all(QStringLiteral("select idp, urodzony, typeof(urodzony), aktywny, typeof(aktywny) from D_PACJENT order by idp")),
-              (QStringList{"1|1980-05-01|text|1|integer", "2|2001-02-03|text|1|integer",
+              (QStringList{"1|1980-05-01T00:00:00|text|1|integer", "2|2001-02-03T00:00:00|text|1|integer",
                            "3|2002-03-04T05:06:07|text|0|integer"}));
 
     // A bound date finds stored dates.
@@ -260,7 +260,7 @@ TEST_F(DatasetTest, EditInsertPostAndRemoveRoundTrip)
     EXPECT_EQ(ds.recNo(), 3); // joins the rows at the end
     EXPECT_EQ(ds.asInteger(QStringLiteral("idp")), 4);
     EXPECT_EQ(ds.asString(QStringLiteral("miasto")), u("Kraków"));
-    EXPECT_EQ(ds.asString(QStringLiteral("urodzony")), QStringLiteral("2010-10-10"));
+    EXPECT_EQ(ds.asString(QStringLiteral("urodzony")), QStringLiteral("2010-10-10T00:00:00"));
 
     // Cancel drops changes.
     ds.setRecNo(0);
@@ -281,7 +281,7 @@ TEST_F(DatasetTest, EditInsertPostAndRemoveRoundTrip)
 
     EXPECT_EQ(all(QStringLiteral("select idp, nazwisko, miasto, urodzony, waga from D_PACJENT order by idp")),
               (QStringList{u("2|Kowal|Kraśnik|<null>|65"), u("3|Żak|Gdańsk|1999-12-31T23:59:58|80"),
-                           u("4|Nowy|Kraków|2010-10-10|<null>")}));
+                           u("4|Nowy|Kraków|2010-10-10T00:00:00|<null>")}));
     EXPECT_EQ(all(QStringLiteral("select count(*) from D_RECEPTA")), QStringList{"0"});
 }
 

@@ -313,12 +313,73 @@ const QueryCase kQueries[] = {
     {"DateLiteralBefore", "select nazwisko from OSOBY where urodzony < #01-01-1976# order by urodzony",
      {"Źrebiec", "Lisowski", "Łoś"}},
     {"DateLiteralEqual", "select nazwisko from OSOBY where urodzony = #02/29/2000#", {"Żak"}},
-    {"DatesAreStoredAsIsoText", "select urodzony from OSOBY where nazwisko = 'Mak'", {"1980-05-01"}},
+    {"DatesAreStoredAsIsoText", "select urodzony from OSOBY where nazwisko = 'Mak'", {"1980-05-01T00:00:00"}},
     {"TopN", "select top 2 nazwisko from OSOBY order by nazwisko", {"Lis", "Lisowski"}},
     {"DistinctTopN", "select distinct top 2 miasto from OSOBY where miasto like 'l%' order by miasto", {"lodz", "Lublin"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Jet, PolishQuery, ::testing::ValuesIn(kQueries),
+                         [](const ::testing::TestParamInfo<QueryCase>& info) { return std::string(info.param.name); });
+
+// Dates written every way the program writes them compare as dates, midnight included.
+class DateQuery : public ::testing::TestWithParam<QueryCase> {
+protected:
+    void SetUp() override
+    {
+        db.open(jettest::newDataFile());
+        db.execute(QStringLiteral("create table ZDARZENIA (id autoincrement not null primary key, nazwa varchar(50), d date)"));
+        db.execute(u("insert into ZDARZENIA (nazwa, d) values ('literal', #03-04-2026#)"));
+        db.execute(u("insert into ZDARZENIA (nazwa, d) values ('literalRano', #03-04-2026 08:15#)"));
+        db.execute(u("insert into ZDARZENIA (nazwa, d) values ('wigilia', #03-03-2026 23:59:59#)"));
+        const struct {
+            const char* nazwa;
+            QVariant d;
+        } bound[] = {
+            {"qdate", QDate(2026, 3, 4)},
+            {"polnoc", QDateTime(QDate(2026, 3, 4), QTime(0, 0))},
+            {"wieczor", QDateTime(QDate(2026, 3, 4), QTime(23, 59, 59))},
+            {"jutro", QDate(2026, 3, 5)},
+        };
+        jet::Dataset ds(&db);
+        ds.setSql(QStringLiteral("insert into ZDARZENIA (nazwa, d) values (:n, :d)"));
+        for (const auto& b : bound) {
+            ds.bindValue(QStringLiteral("n"), u(b.nazwa));
+            ds.bindValue(QStringLiteral("d"), b.d);
+            ds.execSql();
+        }
+    }
+    jet::Database db;
+};
+
+TEST_P(DateQuery, GivesTheRows)
+{
+    EXPECT_EQ(jettest::rows(db, u(GetParam().sql)), GetParam().rows);
+}
+
+const QueryCase kDateQueries[] = {
+    {"EqualAtMidnight", "select nazwa from ZDARZENIA where d = #03-04-2026# order by id", {"literal", "qdate", "polnoc"}},
+    {"EqualWithTime", "select nazwa from ZDARZENIA where d = #03-04-2026 23:59:59#", {"wieczor"}},
+    {"LessThanMidnight", "select nazwa from ZDARZENIA where d < #03-04-2026#", {"wigilia"}},
+    {"LessOrEqualMidnight", "select nazwa from ZDARZENIA where d <= #03-04-2026# order by id",
+     {"literal", "wigilia", "qdate", "polnoc"}},
+    {"GreaterThanMidnight", "select nazwa from ZDARZENIA where d > #03-04-2026# order by id",
+     {"literalRano", "wieczor", "jutro"}},
+    {"GreaterOrEqualNextMidnight", "select nazwa from ZDARZENIA where d >= #03-05-2026#", {"jutro"}},
+    {"WithinTheDay", "select nazwa from ZDARZENIA where d > #03-04-2026 08:00# and d < #03-04-2026 09:00#",
+     {"literalRano"}},
+    {"BetweenTwoMidnights", "select nazwa from ZDARZENIA where d between #03-04-2026# and #03-05-2026# order by id",
+     {"literal", "literalRano", "qdate", "polnoc", "wieczor", "jutro"}},
+    {"BetweenWithinTheDay", "select count(*) from ZDARZENIA where d between #03-04-2026 08:15# and #03-04-2026 23:59:59#",
+     {"2"}},
+    {"OneStoredForm", "select distinct d from ZDARZENIA where nazwa in ('literal', 'qdate', 'polnoc')",
+     {"2026-03-04T00:00:00"}},
+    {"DateFunctionIsMidnightToday", "select count(*) from ZDARZENIA where Date() = d or Date() like '____-__-__T00:00:00'",
+     {"7"}},
+    {"NowHasTheSameForm", "select count(*) from ZDARZENIA where Now() like '____-__-__T__:__:__' and Now() >= Date()",
+     {"7"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Jet, DateQuery, ::testing::ValuesIn(kDateQueries),
                          [](const ::testing::TestParamInfo<QueryCase>& info) { return std::string(info.param.name); });
 
 TEST(PolishOrder, ComparesLettersAndIgnoresOnlyCase)

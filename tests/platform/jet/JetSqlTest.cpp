@@ -39,7 +39,7 @@ const Case kCases[] = {
      {"create table T (id integer primary key autoincrement, n varchar(20) collate PL not null)"}},
     {"CreateDefaultsAreTranslated",
      "create table T (a logical default False, d date default #01-31-2020#, n varchar(10) not null default 'True')",
-     {"create table T (a boolean default 0, d date default '2020-01-31', n varchar(10) collate PL not null default 'True')"}},
+     {"create table T (a boolean default 0, d date default '2020-01-31T00:00:00', n varchar(10) collate PL not null default 'True')"}},
     {"CreateKeepsAnExplicitCollation", "create table T (n varchar(10) collate nocase)",
      {"create table T (n varchar(10) collate nocase)"}},
     {"AlterAddsEachColumnAlone", "alter table DANE_JEDNOSTKI add nazwa4 varchar(200), nazwa5 varchar(200)",
@@ -55,7 +55,7 @@ const Case kCases[] = {
 
     // Literals.
     {"DateLiterals", "select * from D_RECEPTA where data_wyst >= #01-02-2020# and data_wyst<#12/31/2020#",
-     {"select * from D_RECEPTA where data_wyst >= '2020-01-02' and data_wyst<'2020-12-31'"}},
+     {"select * from D_RECEPTA where data_wyst >= '2020-01-02T00:00:00' and data_wyst<'2020-12-31T00:00:00'"}},
     {"DateTimeLiterals", "update T set t = #03-04-2021 14:05:09#, u = #1/2/2020 9:05#, v = #1/2/2020 9:05:00 PM#",
      {"update T set t = '2021-03-04T14:05:09', u = '2020-01-02T09:05:00', v = '2020-01-02T21:05:00'"}},
     {"NoDateIsLeftAsWritten", "select * from T where d = #13-45-2020#", {"select * from T where d = #13-45-2020#"}},
@@ -65,9 +65,9 @@ const Case kCases[] = {
      "select * from T where uwagi = 'od #01-02-2020# True' or n = \"False now()\" or m = 'O''Neill #1-2-2020# top 5'",
      {"select * from T where uwagi = 'od #01-02-2020# True' or n = \"False now()\" or m = 'O''Neill #1-2-2020# top 5'"}},
     {"BracketedNamesStayUntouched", "select [True], t.date from T where [date] = #01-02-2020#",
-     {"select [True], t.date from T where [date] = '2020-01-02'"}},
+     {"select [True], t.date from T where [date] = '2020-01-02T00:00:00'"}},
     {"NowDateAndTime", "select * from T where d < Now() and e = date( ) and f > time()",
-     {"select * from T where d < strftime('%Y-%m-%dT%H:%M:%S','now','localtime') and e = date('now','localtime') "
+     {"select * from T where d < strftime('%Y-%m-%dT%H:%M:%S','now','localtime') and e = strftime('%Y-%m-%dT00:00:00','now','localtime') "
       "and f > time('now','localtime')"}},
 
     // select top N.

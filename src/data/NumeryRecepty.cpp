@@ -1,5 +1,5 @@
 // Prescription-number rules: prefix, check digit, range count, offset and set expansion.
-#include "sets/NumeryRecepty.h"
+#include "data/NumeryRecepty.h"
 
 #include <algorithm>
 #include <limits>
@@ -58,7 +58,7 @@ int LiczbaNumerowWZakresie(const QString& pierwszy, const QString& ostatni)
     return ile > std::numeric_limits<int>::max() ? 0 : int(ile);
 }
 
-QString DodajDoNumeru(const QString& cialo, int przesuniecie)
+QString DodajDoNumeru(const QString& cialo, qint64 przesuniecie)
 {
     QString wynik = cialo;
     if (wynik.size() < 18)
@@ -68,9 +68,19 @@ QString DodajDoNumeru(const QString& cialo, int przesuniecie)
         const QChar c = wynik.at(i);
         r = r * 10 + ((c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0);
     }
-    const qint64 s = std::clamp<qint64>(r + qint64(przesuniecie), 0, MaksCzescBiezaca);
+    const qint64 s = std::clamp<qint64>(r + std::clamp<qint64>(przesuniecie, -MaksCzescBiezaca - 1, MaksCzescBiezaca + 1), 0, MaksCzescBiezaca);
     wynik.replace(6, 12, QString::number(s).rightJustified(12, u'0'));
     return wynik;
+}
+
+QString DopiszCyfreKontrolna(const QString& numer21)
+{
+    return numer21 + CyfraKontrolnaRecepty(numer21);
+}
+
+QString NumerWZakresie(const QString& pierwszy, qint64 k)
+{
+    return DopiszCyfreKontrolna(pierwszy.left(2) + DodajDoNumeru(pierwszy.mid(2, 19), k));
 }
 
 void GenerujNumeryZestawu(_DaneRecepty& zestaw)
@@ -82,7 +92,6 @@ void GenerujNumeryZestawu(_DaneRecepty& zestaw)
     const bool weterynaryjny = rodzaj == RodzajZestawu::WetRp || rodzaj == RodzajZestawu::WetRpw;
     const QString pierwszy = zestaw.recepty_start.size() == 22 ? zestaw.recepty_start.mid(2, 19) : QString();
     const QString ostatni = zestaw.recepty_end.size() == 22 ? zestaw.recepty_end.mid(2, 19) : QString();
-    const QString prefiks = KodOddzialuZNumeru(zestaw.recepty_start);
 
     zestaw.recepty_lista.clear();
     if (rodzaj == RodzajZestawu::Kodowane || weterynaryjny) {
@@ -92,10 +101,8 @@ void GenerujNumeryZestawu(_DaneRecepty& zestaw)
         if (pierwszy.isEmpty() || n <= 0)
             return;
         zestaw.recepty_lista.reserve(n);
-        for (int k = 0; k < n; ++k) {
-            const QString numer = prefiks + DodajDoNumeru(pierwszy, k);
-            zestaw.recepty_lista.append(numer + CyfraKontrolnaRecepty(numer));
-        }
+        for (int k = 0; k < n; ++k)
+            zestaw.recepty_lista.append(NumerWZakresie(zestaw.recepty_start, k));
     } else if (rodzaj == RodzajZestawu::PusteRp || rodzaj == RodzajZestawu::RpNRL ||
                rodzaj == RodzajZestawu::Pielegniarki || rodzaj == RodzajZestawu::PielegniarkiNRL ||
                rodzaj == RodzajZestawu::PusteRpw) {

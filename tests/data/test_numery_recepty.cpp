@@ -1,5 +1,5 @@
 // Prescription-number rules: prefix, check digit, range count, offset and set expansion.
-#include "sets/NumeryRecepty.h"
+#include "data/NumeryRecepty.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,38 @@ TEST(CyfraKontrolna, Tabela)
 
     // The barcode texts of other identifiers go through it too (REGON: "2" + REGON + "000").
     EXPECT_EQ(CyfraKontrolnaRecepty(QStringLiteral("2123456785000")).size(), 1);
+}
+
+TEST(NumerWZakresie, LiczyCzescBiezacaIDopisujeCyfreKontrolna)
+{
+    const QString a = numer("07", "123456", 999, '0', '9');
+    const struct {
+        const char* pierwszy;
+        qint64 k;
+        QString oczekiwany21;
+    } przypadki[] = {
+        {"a", 0, numer("07", "123456", 999, '0', 'x').left(21)},
+        {"a", 1, numer("07", "123456", 1000, '0', 'x').left(21)},
+        {"a", 999999999000LL, numer("07", "123456", 999999999999LL, '0', 'x').left(21)},
+        {"a", 999999999001LL, numer("07", "123456", 999999999999LL, '0', 'x').left(21)}, // held, never carried
+        {"a21", 5, numer("07", "123456", 1004, '0', 'x').left(21)}, // the first 21 characters will do
+    };
+    for (const auto& p : przypadki) {
+        const QString pierwszy = QString::fromLatin1(p.pierwszy) == QLatin1String("a") ? a : a.left(21);
+        const QString wynik = NumerWZakresie(pierwszy, p.k);
+        EXPECT_EQ(wynik, p.oczekiwany21 + CyfraKontrolnaRecepty(p.oczekiwany21)) << p.pierwszy << " " << p.k;
+        EXPECT_EQ(DopiszCyfreKontrolna(wynik.left(21)), wynik);
+    }
+    // The set expansion counts the same way.
+    _DaneRecepty z;
+    z.recepty_zakres = true;
+    z.recepty_puste = RodzajZestawu::Kodowane;
+    z.recepty_start = a;
+    z.recepty_end = NumerWZakresie(a, 4);
+    GenerujNumeryZestawu(z);
+    ASSERT_EQ(z.recepty_lista.size(), 5);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(z.recepty_lista.at(k), NumerWZakresie(a, k));
 }
 
 TEST(LiczbaNumerow, Zakresy)
