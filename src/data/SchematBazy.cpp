@@ -74,6 +74,8 @@ const QStringList& IndeksyBazy()
     static const QStringList indeksy = {
         QStringLiteral("create index ZESTAWY_RECEPT_START on ZESTAWY_RECEPT (recepty_start)"),
         QStringLiteral("create index ZESTAWY_RECEPT_END on ZESTAWY_RECEPT (recepty_end)"),
+        // The list shows the newest sets first and stops at its row limit.
+        QStringLiteral("create index ZESTAWY_RECEPT_DATA on ZESTAWY_RECEPT (data_wpr)"),
     };
     return indeksy;
 }

@@ -11,7 +11,7 @@ const QStringList& ListaPolecenSchematu();
 inline const char* const ZapytanieSprawdzajaceSchemat = "select * from eskierowania where id_pacjent=-1234";
 
 // Indexes that keep the set table fast as it grows (the duplicate test looks sets up by their
-// first and last numbers). Part of every new file; added to an existing file when missing.
+// first and last numbers; the set list reads the newest first). Part of every new file; added to an existing file when missing.
 const QStringList& IndeksyBazy();
 
 // The fourteen tables of a data file.

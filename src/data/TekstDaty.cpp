@@ -2,14 +2,14 @@
 
 #include "platform/jet/Dataset.h"
 
-QString TekstDaty(const QDateTime& data)
+QString TekstDaty(const QDate& data)
 {
-    return data.isValid() ? data.date().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    return data.isValid() ? data.toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
-QString TekstDaty(const jet::Dataset& q, const QString& kolumna) { return TekstDaty(q.asDateTime(kolumna)); }
+QString TekstDaty(const jet::Dataset& q, const QString& kolumna) { return TekstDaty(q.asDate(kolumna)); }
 
 QString TekstDaty(const jet::Dataset& q, int wiersz, const QString& kolumna)
 {
-    return TekstDaty(q.asDateTimeAt(wiersz, kolumna));
+    return TekstDaty(q.asDateAt(wiersz, kolumna));
 }

@@ -126,7 +126,12 @@ ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzi
         z.sql += QStringLiteral(" and druk=0 ");
     else if (filtr.wydruk == WydrukTak)
         z.sql += QStringLiteral(" and druk=1 ");
-    z.sql += WarunekDaty(filtr.data, dzis) + QStringLiteral(" order by ") + PorzadekSortowania(filtr.sortowanie);
+    QString porzadek = PorzadekSortowania(filtr.sortowanie);
+    // A name filter passes over most rows: reading the table straight through and sorting the
+    // few found beats walking the date index and fetching every row ("+" keeps the index out).
+    if ((!filtr.lekarz.isEmpty() || !filtr.swiadczeniodawca.isEmpty()) && porzadek.startsWith(QLatin1String(" data_wpr")))
+        porzadek.insert(1, QLatin1Char('+'));
+    z.sql += WarunekDaty(filtr.data, dzis) + QStringLiteral(" order by ") + porzadek;
     return z;
 }
 

@@ -83,6 +83,22 @@ QDateTime parseDateTime(const QVariant& v)
     return QDateTime::fromString(s, Qt::ISODateWithMs);
 }
 
+// The day of a stored date, without the time zone work a date-time needs.
+QDate parseDate(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate)
+        return v.toDate();
+    const QString s = v.toString().trimmed();
+    if (s.size() >= 10 && (s.size() == 10 || s.at(10) == QLatin1Char('T') || s.at(10) == QLatin1Char(' '))) {
+        const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            return d;
+    }
+    return parseDateTime(v).date();
+}
+
 } // namespace
 
 Dataset::Dataset(Database* db, QObject* parent) : QObject(parent), m_db(db) {}
@@ -399,6 +415,10 @@ QVariant Dataset::valueAt(int row, int column) const
 QVariant Dataset::valueAt(int row, const QString& column) const { return valueAt(row, columnIndex(column)); }
 
 QDateTime Dataset::asDateTimeAt(int row, const QString& column) const { return parseDateTime(valueAt(row, column)); }
+
+QDate Dataset::asDate(const QString& column) const { return parseDate(value(column)); }
+
+QDate Dataset::asDateAt(int row, const QString& column) const { return parseDate(valueAt(row, column)); }
 
 void Dataset::edit()
 {

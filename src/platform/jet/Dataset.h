@@ -70,6 +70,9 @@ public:
     QVariant valueAt(int row, int column) const;
     QVariant valueAt(int row, const QString& column) const; // throws on an unknown column
     QDateTime asDateTimeAt(int row, const QString& column) const; // the date read of any row
+    // The day of a date column (null -> invalid QDate); cheaper than the date-time for lists.
+    QDate asDate(const QString& column) const;
+    QDate asDateAt(int row, const QString& column) const;
 
     // Changes: edit() the current row or insert() a new one, setValue(...), then post().
     // post() writes only to the single table of the select, by its primary key, with bound

@@ -135,6 +135,9 @@ void Database::open(const QString& path)
             fail(QStringLiteral("the file is truncated (database disk image is malformed)"));
         if (!q.exec(QStringLiteral("pragma foreign_keys=ON")))
             fail(errorText(q.lastError()));
+        // Lists scan whole tables: keep up to 64 MB of the file in memory rather than the
+        // default 2 MB, so a filter over 100,000 sets reads the disk once, not every time.
+        q.exec(QStringLiteral("pragma cache_size=-65536"));
     }
 }
 

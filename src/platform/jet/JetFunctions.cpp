@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <vector>
 
 namespace jet::functions {
@@ -21,7 +22,7 @@ public:
         m_collator.setIgnorePunctuation(false);
     }
 
-    int compare(const QString& a, const QString& b) const
+    int compare(QStringView a, QStringView b) const
     {
         const int r = m_collator.compare(a, b);
         if (r != 0)
@@ -29,7 +30,7 @@ public:
         // ICU also calls some different texts equal (ignorable characters, accents beyond
         // Polish letters at this strength): order those by their case-folded text so that only
         // texts equal ignoring case compare equal and the order stays total.
-        const int f = a.toCaseFolded().compare(b.toCaseFolded());
+        const int f = a.toString().toCaseFolded().compare(b.toString().toCaseFolded());
         return f < 0 ? -1 : (f > 0 ? 1 : 0);
     }
 
@@ -43,11 +44,33 @@ QString textOf(sqlite3_value* v)
     return QString::fromUtf8(p, sqlite3_value_bytes(v));
 }
 
+// UTF-8 into a buffer kept between calls (sorting compares many times; no allocation then).
+QStringView decode(const void* p, int n, QString& buffer)
+{
+    const auto* b = static_cast<const unsigned char*>(p);
+    bool ascii = true;
+    for (int i = 0; i < n && ascii; ++i)
+        ascii = b[i] < 0x80;
+    if (!ascii) {
+        buffer = QString::fromUtf8(static_cast<const char*>(p), n);
+        return buffer;
+    }
+    buffer.resize(n);
+    QChar* out = buffer.data();
+    for (int i = 0; i < n; ++i)
+        out[i] = QLatin1Char(char(b[i]));
+    return buffer;
+}
+
 int collate(void* ctx, int n1, const void* p1, int n2, const void* p2)
 {
+    // Equal bytes are equal texts: the common case when a list is sorted by a name it
+    // holds many times.
+    if (n1 == n2 && std::memcmp(p1, p2, size_t(n1)) == 0)
+        return 0;
+    static thread_local QString a, b;
     const auto* order = static_cast<const PolishOrder*>(ctx);
-    return order->compare(QString::fromUtf8(static_cast<const char*>(p1), n1),
-                          QString::fromUtf8(static_cast<const char*>(p2), n2));
+    return order->compare(decode(p1, n1, a), decode(p2, n2, b));
 }
 
 void destroyOrder(void* ctx) { delete static_cast<PolishOrder*>(ctx); }
@@ -81,7 +104,8 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             return;
         }
     }
-    sqlite3_result_int(ctx, parsed->matches(textOf(argv[1])) ? 1 : 0);
+    sqlite3_result_int(ctx, parsed->matches(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])),
+                                            sqlite3_value_bytes(argv[1])) ? 1 : 0);
 }
 
 void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -130,13 +154,45 @@ LikePattern::LikePattern(const QString& pattern, const QString& escape) : m_patt
 
 bool LikePattern::matches(const QString& text) const
 {
-    const QList<uint> s = text.toCaseFolded().toUcs4();
+    const QByteArray utf8 = text.toUtf8();
+    return matches(utf8.constData(), utf8.size());
+}
+
+bool LikePattern::matches(const char* utf8, qsizetype size) const
+{
+    // The text case-folded code point by code point into a buffer kept between calls: the
+    // match runs once per row, so it must not allocate.
+    static thread_local std::vector<char32_t> s;
+    s.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    const auto* end = p + size;
+    while (p < end) {
+        char32_t c = *p++;
+        int more = 0;
+        if (c >= 0xF0 && c < 0xF8) {
+            c &= 0x07;
+            more = 3;
+        } else if (c >= 0xE0) {
+            c &= 0x0F;
+            more = 2;
+        } else if (c >= 0xC0) {
+            c &= 0x1F;
+            more = 1;
+        } else if (c >= 0x80) {
+            c = 0xFFFD; // a stray continuation byte
+        }
+        for (; more > 0 && p < end && (*p & 0xC0) == 0x80; --more)
+            c = (c << 6) | (*p++ & 0x3F);
+        if (more > 0)
+            c = 0xFFFD;
+        s.push_back(c < 0x80 ? (c >= 'A' && c <= 'Z' ? c + 32 : c) : QChar::toCaseFolded(c));
+    }
     const std::vector<Part>& parts = m_parts;
     // Wildcard match that backtracks only to the last '%': linear enough for our texts.
     size_t pi = 0, si = 0, starP = size_t(-1), starS = 0;
-    const size_t pn = parts.size(), sn = size_t(s.size());
+    const size_t pn = parts.size(), sn = s.size();
     while (si < sn) {
-        if (pi < pn && (parts[pi].kind == One || (parts[pi].kind == Literal && parts[pi].ch == s[qsizetype(si)]))) {
+        if (pi < pn && (parts[pi].kind == One || (parts[pi].kind == Literal && parts[pi].ch == s[si]))) {
             ++pi;
             ++si;
         } else if (pi < pn && parts[pi].kind == Many) {

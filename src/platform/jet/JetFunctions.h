@@ -26,6 +26,7 @@ class LikePattern {
 public:
     LikePattern(const QString& pattern, const QString& escape);
     bool matches(const QString& text) const;
+    bool matches(const char* utf8, qsizetype size) const;
     bool isFor(const QString& pattern, const QString& escape) const
     {
         return pattern == m_pattern && escape == m_escape;
