@@ -260,6 +260,64 @@ private:
     bool m_zmienione = false;
 };
 
+QStringList indeksy(jet::Database& db)
+{
+    QStringList out;
+    QSqlQuery q(db.connection());
+    q.exec("select name from sqlite_master where type='index' and name not like 'sqlite%' order by name");
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+const QStringList kIndeksyZestawow = {"ZESTAWY_RECEPT_DATA", "ZESTAWY_RECEPT_END", "ZESTAWY_RECEPT_START"};
+
+TEST_F(Schemat, TemplateHasTheSetIndexes)
+{
+    const QString plik = testenv::copyTemplate();
+    jet::Database db;
+    db.open(plik);
+    EXPECT_EQ(indeksy(db), kIndeksyZestawow);
+}
+
+TEST_F(Schemat, CurrentFileGetsTheSetIndexesAndTheOneDateForm)
+{
+    // A file of the earlier build: no indexes, dates stored as "yyyy-MM-dd".
+    const QString plik = testenv::copyTemplate();
+    {
+        jet::Database db;
+        db.open(plik);
+        for (const QString& i : kIndeksyZestawow)
+            db.execute("drop index " + i);
+        db.execute("insert into ZESTAWY_RECEPT (lek_nazwa, data_wpr, data_druk) values ('a', '2025-01-02', null)");
+        db.execute("insert into ZESTAWY_RECEPT (lek_nazwa, data_wpr, data_druk) "
+                   "values ('b', '2025-01-02T08:30:00', '2025-01-03')");
+        db.execute("insert into D_PULE (data) values ('2024-12-31')");
+        db.close();
+    }
+    // No dialog: the file is current, only tidied.
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    EXPECT_EQ(indeksy(dm.ADOBaza), kIndeksyZestawow);
+    ASSERT_TRUE(dm.WykonajSQL("select lek_nazwa, data_wpr, data_druk from ZESTAWY_RECEPT order by lek_nazwa", true));
+    QStringList wiersze;
+    for (; !dm.ADOQuery.eof(); dm.ADOQuery.next())
+        wiersze << dm.ADOQuery.asString("lek_nazwa") + "|" + dm.ADOQuery.asString("data_wpr") + "|" +
+                       (dm.ADOQuery.isNull("data_druk") ? QString("<null>") : dm.ADOQuery.asString("data_druk"));
+    EXPECT_EQ(wiersze, (QStringList{"a|2025-01-02T00:00:00|<null>", "b|2025-01-02T08:30:00|2025-01-03T00:00:00"}));
+    // Midnight of that day finds the set stored with the date alone.
+    ASSERT_TRUE(dm.WykonajSQL("select lek_nazwa from ZESTAWY_RECEPT where data_wpr = #01-02-2025#", true));
+    EXPECT_EQ(dm.ADOQuery.recordCount(), 1);
+    ASSERT_TRUE(dm.WykonajSQL("select data from D_PULE", true));
+    EXPECT_EQ(dm.ADOQuery.asString("data"), QStringLiteral("2024-12-31T00:00:00"));
+    dm.ZamknijBaze();
+
+    // Tidy now, the file stays byte for byte as it is on the next connection.
+    const QByteArray przed = zawartosc(plik);
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    dm.ZamknijBaze();
+    EXPECT_EQ(zawartosc(plik), przed);
+}
+
 TEST_F(Schemat, ReadOnlyOlderFileIsLeftAsItWasAndRefused)
 {
     const QString plik = testenv::copyTemplate(QStringLiteral("tylko_odczyt.rec"));

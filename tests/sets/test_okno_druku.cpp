@@ -454,6 +454,29 @@ TEST_F(OknoDruku, CopyAndPasteProviderDataKeepsPrintedState)
     EXPECT_EQ(wiersz(cel2)->text(KolSwiadczeniodawca), QStringLiteral("Wzór"));
     EXPECT_EQ(wiersz(cel2)->text(KolWydruk), QString());
 
+    // A set the data file refuses to change: the paste says why, and how many stayed as they were.
+    dm.ADOBaza.execute(QStringLiteral("create trigger bez_zmian before update on ZESTAWY_RECEPT when old.idz=%1 "
+                                      "begin select raise(abort, 'zablokowany'); end").arg(cel2));
+    zaznacz({cel1, cel2});
+    testenv::dialogs().clear();
+    testenv::dialogs().expectMessage();
+    ::testing::internal::CaptureStderr();
+    okno->Wklej1->trigger();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testenv::dialogs().texts(),
+              QStringList{"Liczba zestawów zmodyfikowanych: 1\n\nNie można zapisać zmian w bazie danych (na przykład "
+                          "plik jest tylko do odczytu). Liczba zestawów pozostawionych bez zmian: 1"});
+    dm.ADOBaza.execute(QStringLiteral("drop trigger bez_zmian"));
+
+    // The commands decide from the row's data, not from what the list shows.
+    for (const int id : {cel1, cel2})
+        wiersz(id)->setText(KolWydruk, QStringLiteral("?"));
+    wiersz(cel1)->setText(KolIdz, QStringLiteral("999"));
+    zaznacz({cel1});
+    EXPECT_EQ(okno->IdZaznaczonegoZestawu, cel1);
+    EXPECT_FALSE(okno->ButtonWydrukowany->isEnabled()); // printed: only unmark
+    EXPECT_TRUE(okno->ButtonOdblokuj->isEnabled());
+
     // Once the copied set is gone, a paste says so.
     ASSERT_TRUE(dm.WykonajSQL("delete from ZESTAWY_RECEPT where idz=" + QString::number(wzor), false));
     okno->OdswiezListeZestawow(-1);
