@@ -278,6 +278,16 @@ TEST_F(Schemat, TemplateHasTheSetIndexes)
     jet::Database db;
     db.open(plik);
     EXPECT_EQ(indeksy(db), kIndeksyZestawow);
+    // The duplicate test of a new set looks both numbers up through them.
+    QSqlQuery q(db.connection());
+    ASSERT_TRUE(q.exec("explain query plan select * from ZESTAWY_RECEPT where recepty_start = 'a' or "
+                       "recepty_start = 'b' or recepty_end = 'a' or recepty_end = 'b'"));
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString() + "\n";
+    EXPECT_TRUE(plan.contains("USING INDEX ZESTAWY_RECEPT_START")) << plan.toStdString();
+    EXPECT_TRUE(plan.contains("USING INDEX ZESTAWY_RECEPT_END")) << plan.toStdString();
+    EXPECT_FALSE(plan.contains("SCAN")) << plan.toStdString();
 }
 
 TEST_F(Schemat, CurrentFileGetsTheSetIndexesAndTheOneDateForm)
