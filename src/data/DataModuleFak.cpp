@@ -27,6 +27,12 @@ bool zawieraKtorys(const QString& tekst, const QStringList& fragmenty)
     return std::any_of(fragmenty.begin(), fragmenty.end(), [&](const QString& f) { return tekst.contains(f); });
 }
 
+// Sets the failures a step expects for its duration.
+struct Oczekiwane {
+    QStringList& lista;
+    ~Oczekiwane() { lista.clear(); }
+};
+
 QDateTime czytajDate(const jet::Dataset& q, const QString& col)
 {
     const QDateTime d = q.asDateTime(col);
@@ -112,10 +118,6 @@ void TDataModuleFak::ADOBazaAfterConnect()
 {
     // The probe fails on an older file for want of its table or column, and the upgrade's
     // statements on the tables and columns that are there already: not worth reporting.
-    struct Oczekiwane {
-        QStringList& lista;
-        ~Oczekiwane() { lista.clear(); }
-    };
     {
         m_oczekiwaneBledy = kBrakWSchemacie;
         Oczekiwane o{m_oczekiwaneBledy};
@@ -148,18 +150,15 @@ void TDataModuleFak::ADOBazaAfterConnect()
     }
     ADOQuery.close();
     if (!aktualna || !db.commit()) {
+        const QString powod = aktualna ? db.lastError().text() : m_ostatniBlad;
         db.rollback();
-        throw BladAktualizacji(m_ostatniBlad);
+        throw BladAktualizacji(powod);
     }
     UzupelnijBaze();
 }
 
 void TDataModuleFak::WykonajAktualizacje()
 {
-    struct Oczekiwane {
-        QStringList& lista;
-        ~Oczekiwane() { lista.clear(); }
-    };
     const QStringList& lista = ListaPolecenSchematu();
     m_oczekiwaneBledy = kJestWSchemacie;
     Oczekiwane o{m_oczekiwaneBledy};
