@@ -7,6 +7,9 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace jet::functions {
@@ -30,12 +33,51 @@ public:
         // ICU also calls some different texts equal (ignorable characters, accents beyond
         // Polish letters at this strength): order those by their case-folded text so that only
         // texts equal ignoring case compare equal and the order stays total.
+        return tieBreak(a, b);
+    }
+
+    // The same order for the UTF-8 texts SQLite hands over. Sorting a list compares the same
+    // few texts (names of a practice's doctors) thousands of times: their ICU sort keys are
+    // kept, so most comparisons are a byte comparison of two keys.
+    int compareUtf8(const char* a, int na, const char* b, int nb) const
+    {
+        const QCollatorSortKey ka = key(a, na);
+        const QCollatorSortKey kb = key(b, nb);
+        const int r = ka.compare(kb);
+        if (r != 0)
+            return r < 0 ? -1 : 1;
+        return tieBreak(QString::fromUtf8(a, na), QString::fromUtf8(b, nb));
+    }
+
+private:
+    static int tieBreak(QStringView a, QStringView b)
+    {
         const int f = a.toString().toCaseFolded().compare(b.toString().toCaseFolded());
         return f < 0 ? -1 : (f > 0 ? 1 : 0);
     }
 
-private:
+    QCollatorSortKey key(const char* p, int n) const
+    {
+        const std::string_view text(p, size_t(n));
+        const auto it = m_keys.find(text);
+        if (it != m_keys.end())
+            return it->second;
+        if (m_keys.size() >= 4096)
+            m_keys.clear(); // a bound on memory; the keys are made again as needed
+        QCollatorSortKey k = m_collator.sortKey(QString::fromUtf8(p, n));
+        m_keys.emplace(std::string(text), k);
+        return k;
+    }
+
+    // Looks texts up without copying them first.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
     QCollator m_collator;
+    // One connection's collation runs on one thread at a time.
+    mutable std::unordered_map<std::string, QCollatorSortKey, Hash, std::equal_to<>> m_keys;
 };
 
 QString textOf(sqlite3_value* v)
@@ -44,33 +86,14 @@ QString textOf(sqlite3_value* v)
     return QString::fromUtf8(p, sqlite3_value_bytes(v));
 }
 
-// UTF-8 into a buffer kept between calls (sorting compares many times; no allocation then).
-QStringView decode(const void* p, int n, QString& buffer)
-{
-    const auto* b = static_cast<const unsigned char*>(p);
-    bool ascii = true;
-    for (int i = 0; i < n && ascii; ++i)
-        ascii = b[i] < 0x80;
-    if (!ascii) {
-        buffer = QString::fromUtf8(static_cast<const char*>(p), n);
-        return buffer;
-    }
-    buffer.resize(n);
-    QChar* out = buffer.data();
-    for (int i = 0; i < n; ++i)
-        out[i] = QLatin1Char(char(b[i]));
-    return buffer;
-}
-
 int collate(void* ctx, int n1, const void* p1, int n2, const void* p2)
 {
     // Equal bytes are equal texts: the common case when a list is sorted by a name it
     // holds many times.
     if (n1 == n2 && std::memcmp(p1, p2, size_t(n1)) == 0)
         return 0;
-    static thread_local QString a, b;
     const auto* order = static_cast<const PolishOrder*>(ctx);
-    return order->compare(decode(p1, n1, a), decode(p2, n2, b));
+    return order->compareUtf8(static_cast<const char*>(p1), n1, static_cast<const char*>(p2), n2);
 }
 
 void destroyOrder(void* ctx) { delete static_cast<PolishOrder*>(ctx); }
