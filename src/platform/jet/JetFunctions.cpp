@@ -98,6 +98,24 @@ int collate(void* ctx, int n1, const void* p1, int n2, const void* p2)
 
 void destroyOrder(void* ctx) { delete static_cast<PolishOrder*>(ctx); }
 
+// A pattern with the bytes it was parsed from, kept with the statement.
+struct ParsedLike {
+    QByteArray pattern;
+    QByteArray escape;
+    LikePattern parsed;
+};
+
+bool sameBytes(const QByteArray& kept, sqlite3_value* v)
+{
+    const int n = sqlite3_value_bytes(v);
+    return kept.size() == n && std::memcmp(kept.constData(), sqlite3_value_text(v), size_t(n)) == 0;
+}
+
+QByteArray bytesOf(sqlite3_value* v)
+{
+    return QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
 void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     for (int i = 0; i < argc; ++i) {
@@ -106,29 +124,28 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             return;
         }
     }
-    QString escape;
-    if (argc == 3) {
-        escape = textOf(argv[2]);
-        if (escape.toUcs4().size() != 1) {
+    // The pattern is parsed and case-folded once per statement, not once per row: SQLite keeps
+    // it with the pattern argument for as long as that argument stays the same. A row then
+    // costs a byte comparison of the pattern and the match itself.
+    auto* kept = static_cast<ParsedLike*>(sqlite3_get_auxdata(ctx, 0));
+    if (!kept || !sameBytes(kept->pattern, argv[0]) ||
+        (argc == 3 ? !sameBytes(kept->escape, argv[2]) : !kept->escape.isEmpty())) {
+        const QByteArray escape = argc == 3 ? bytesOf(argv[2]) : QByteArray();
+        if (argc == 3 && QString::fromUtf8(escape).toUcs4().size() != 1) {
             sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
             return;
         }
-    }
-    // The pattern is parsed and case-folded once per statement, not once per row: SQLite keeps
-    // it with the pattern argument for as long as that argument stays the same.
-    const QString pattern = textOf(argv[0]);
-    auto* parsed = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
-    if (!parsed || !parsed->isFor(pattern, escape)) {
-        parsed = new LikePattern(pattern, escape);
-        sqlite3_set_auxdata(ctx, 0, parsed, [](void* p) { delete static_cast<LikePattern*>(p); });
-        parsed = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
-        if (!parsed) { // SQLite could not keep it (out of memory): it has been freed already
-            sqlite3_result_int(ctx, like(pattern, textOf(argv[1]), escape) ? 1 : 0);
+        const QByteArray pattern = bytesOf(argv[0]);
+        auto* nowy = new ParsedLike{pattern, escape, LikePattern(QString::fromUtf8(pattern), QString::fromUtf8(escape))};
+        sqlite3_set_auxdata(ctx, 0, nowy, [](void* p) { delete static_cast<ParsedLike*>(p); });
+        kept = static_cast<ParsedLike*>(sqlite3_get_auxdata(ctx, 0));
+        if (!kept) { // SQLite could not keep it (out of memory): it has been freed already
+            sqlite3_result_int(ctx, like(QString::fromUtf8(pattern), textOf(argv[1]), QString::fromUtf8(escape)) ? 1 : 0);
             return;
         }
     }
-    sqlite3_result_int(ctx, parsed->matches(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])),
-                                            sqlite3_value_bytes(argv[1])) ? 1 : 0);
+    sqlite3_result_int(ctx, kept->parsed.matches(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])),
+                                                 sqlite3_value_bytes(argv[1])) ? 1 : 0);
 }
 
 void caseFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -156,7 +173,7 @@ bool like(const QString& pattern, const QString& text, const QString& escape)
     return LikePattern(pattern, escape).matches(text);
 }
 
-LikePattern::LikePattern(const QString& pattern, const QString& escape) : m_pattern(pattern), m_escape(escape)
+LikePattern::LikePattern(const QString& pattern, const QString& escape)
 {
     const QList<uint> p = pattern.toCaseFolded().toUcs4();
     const QList<uint> e = escape.toCaseFolded().toUcs4();

@@ -27,19 +27,12 @@ public:
     LikePattern(const QString& pattern, const QString& escape);
     bool matches(const QString& text) const;
     bool matches(const char* utf8, qsizetype size) const;
-    bool isFor(const QString& pattern, const QString& escape) const
-    {
-        return pattern == m_pattern && escape == m_escape;
-    }
-
 private:
     enum Kind { Literal, One, Many };
     struct Part {
         Kind kind;
         char32_t ch;
     };
-    QString m_pattern;
-    QString m_escape;
     std::vector<Part> m_parts;
 };
 

@@ -298,6 +298,7 @@ const QueryCase kQueries[] = {
     {"LikeEscapedWildcardsInOtherOrder", "select nazwisko from OSOBY where miasto like '%\\_\\%%' escape '\\'", {}},
     {"LikeEscapeEscapesItself", "select count(*) from OSOBY where 'a!b' like 'a!!b' escape '!'", {"8"}},
     {"LikeOnNullIsNoMatch", "select count(*) from OSOBY where urodzony like '%'", {"7"}},
+    {"LikePatternChangingFromRowToRow", "select count(*) from OSOBY where miasto like miasto and 'ŁÓDŹ' like miasto", {"3"}},
     {"LikeWithNullGivesNull", "select 'x' like null, null like 'x'", {"<null>|<null>"}},
     {"QuotedApostrophe", "select nazwisko from OSOBY where nazwisko = 'O''Neill'", {"O'Neill"}},
     {"OrderLBarredLM", "select nazwisko from OSOBY where nazwisko in ('Mak','Łoś','Lis') order by nazwisko", {"Lis", "Łoś", "Mak"}},
