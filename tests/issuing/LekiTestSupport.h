@@ -142,3 +142,33 @@ protected:
 };
 
 } // namespace lekitest
+
+namespace lekitest {
+
+// Sets a window's global for one test and clears it after.
+template <typename T>
+class Globalny {
+public:
+    Globalny(T*& globalny, T* okno) : m_g(globalny) { m_g = okno; }
+    ~Globalny() { m_g = nullptr; }
+    Globalny(const Globalny&) = delete;
+    Globalny& operator=(const Globalny&) = delete;
+
+private:
+    T*& m_g;
+};
+
+// The drug databases most window tests search: two register drugs, refund rows of each kind.
+inline void typoweBazyLekow(const QString& folder)
+{
+    utworzRejestr(folder + QStringLiteral("BazaLekow.db"),
+                  {{"Apap", "tabl. powl.", "500 mg", "Paracetamolum", "10 tabl.", "5909990001", "USP", "OTC"},
+                   {"Żelazo", "kaps.", "80 mg", "Ferrum", "30 kaps.", "5909990003", "Polfa"}},
+                  true);
+    utworzRefundacje(folder + QStringLiteral("Refundacja.db"),
+                     {{"RL", "Polocard, tabl. dojelitowe, 75 mg", "Acidum acetylsalicylicum", "60 tabl.", "5901111", "ryczałt", "2,10",
+                       "12.3 Leki przeciwpłytkowe", "we wskazaniach", "Polpharma"},
+                      {"RS", "Bebilon, proszek, 400 g", "Mleko", "1 puszka", "5901113", "R", "10,00", "200.1", "alergia", "Nutricia"}});
+}
+
+} // namespace lekitest
