@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,8 +120,14 @@ TFormBazaLekow::TFormBazaLekow(QWidget* parent)
     AdvStringGridLeki->horizontalHeader()->setFixedHeight(35);
     AdvStringGridLeki->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     AdvStringGridLeki->setWordWrap(true);
-    for (int i = 0; i < 7; ++i)
-        AdvStringGridLeki->setColumnWidth(i, kSzerokosci[i]);
+    // The original widths, widened where a header would not fit in this font.
+    const QFontMetrics fm(AdvStringGridLeki->horizontalHeader()->font());
+    for (int i = 0; i < 7; ++i) {
+        int naglowek = 0;
+        for (const QString& linia : NaglowkiSiatkiLekow()[i].split(QLatin1Char('\n')))
+            naglowek = std::max(naglowek, fm.horizontalAdvance(linia) + 16);
+        AdvStringGridLeki->setColumnWidth(i, std::max(kSzerokosci[i], naglowek));
+    }
     AdvStringGridLeki->horizontalHeader()->setStretchLastSection(true);
 
     Panel1 = new QWidget;

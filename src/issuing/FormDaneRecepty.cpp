@@ -163,6 +163,7 @@ TFormDaneRecepty::TFormDaneRecepty(QWidget* parent)
     AdvGlowButtonSzablony = new QToolButton;
     AdvGlowButtonSzablony->setText(QStringLiteral("Leki z szablonu"));
     AdvGlowButtonSzablony->setPopupMode(QToolButton::InstantPopup);
+    AdvGlowButtonSzablony->setMinimumWidth(AdvGlowButtonSzablony->sizeHint().width() + 16);
     PopupMenuSzablony = new QMenu(this);
     PopupMenuSzablony->addAction(QStringLiteral("ZszablonuRecepta"));
     PopupMenuSzablony->addAction(QStringLiteral("Pusta recepta (bez leków)"));

@@ -28,7 +28,8 @@ void TDelegatMiniHtml::paint(QPainter* painter, const QStyleOptionViewItem& opti
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    const QString html = DoHtml(opt.text);
+    // The model's own text: the style option's copy has its line breaks turned into separators.
+    const QString html = DoHtml(index.data(Qt::DisplayRole).toString());
     opt.text.clear();
     QStyle* styl = opt.widget ? opt.widget->style() : QApplication::style();
     styl->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
@@ -55,6 +56,6 @@ QSize TDelegatMiniHtml::sizeHint(const QStyleOptionViewItem& option, const QMode
     initStyleOption(&opt, index);
     QTextDocument doc;
     doc.setDefaultFont(opt.font);
-    doc.setHtml(DoHtml(opt.text));
+    doc.setHtml(DoHtml(index.data(Qt::DisplayRole).toString()));
     return doc.size().toSize();
 }
