@@ -254,6 +254,7 @@ void TFormBazaLekow::ZmianaFiltru()
 {
     if (blokadaFiltru)
         return;
+    Timer1->stop(); // a search now makes the pending one moot
     const bool pokaz = PokazFiltrOdplatnosci();
     LabelOdplatnoscWybor->setVisible(pokaz);
     AdvOfficeComboBoxOdplatnosc->setVisible(pokaz);

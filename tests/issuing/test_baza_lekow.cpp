@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 using namespace lekitest;
@@ -125,6 +126,12 @@ TEST_F(Przegladarka, RestrictedKindsAndTheDetailPanel)
     EXPECT_TRUE(baza.Timer1->isActive());
     baza.Timer1Timer();
     EXPECT_EQ(nazwyListy(), QStringList{QStringLiteral("Żelazo")});
+    // Enter searches at once, and the window stays open.
+    baza.AdvOfficeComboBoxNazwa->setEditText(QStringLiteral("bebi"));
+    QTest::keyClick(baza.AdvOfficeComboBoxNazwa->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(baza.Timer1->isActive());
+    EXPECT_EQ(nazwyListy(), QStringList{QStringLiteral("Bebilon")});
+    EXPECT_EQ(baza.result(), 0);
     baza.AdvGlowButton5->click();
     EXPECT_FALSE(baza.Timer1->isActive());
     EXPECT_EQ(baza.AdvOfficeComboBoxNazwa->currentText(), QString());
