@@ -80,13 +80,13 @@ const QStringList& listaOddzialow()
 
 const QString kPomocSzablony = QStringLiteral(
     "Aby utworzyć szablon(y):"
-    "<ul style=\"margin-left:20px; -qt-list-indent:0\">"
+    "<ul style=\"margin-top:2px; margin-bottom:4px; margin-left:20px; -qt-list-indent:0\">"
     "<li>przejdź do listy leków (nowa recepta -&gt; Słownik)</li>"
     "<li>z listy leków refundowanych wybierz lek i wciśnij przycisk Przepisz do własnej bazy </li>"
     "<li>na formularzu, który się pojawi podaj nazwę szablonu lub wybierz nazwę szablonu z rozwijanej listy</li>"
     "<li>zastosuj zmiany</li></ul>"
     "Aby zmodyfikowć zestaw:"
-    "<ul style=\"margin-left:20px; -qt-list-indent:0\">"
+    "<ul style=\"margin-top:2px; margin-bottom:4px; margin-left:20px; -qt-list-indent:0\">"
     "<li>przejdź do listy leków (własna baza leków)</li>"
     "<li>za pomocą filtru wybierz zestaw</li>"
     "<li>usuń lek lub dokonaj edycji leku</li></ul>"
@@ -720,6 +720,10 @@ void TFormDaneRecepty::JakUtworzycSzablonClick()
     auto* v = new QVBoxLayout(&HTMLDialog1);
     v->addWidget(tekst, 1);
     v->addWidget(przyciski);
+    // 600 x 240, taller only where this font needs more room for the whole text.
+    const int potrzeba = v->contentsMargins().top() + v->contentsMargins().bottom() + tekst->heightForWidth(600 - 24)
+        + v->spacing() + przyciski->sizeHint().height();
+    HTMLDialog1.resize(600, std::max(240, potrzeba));
     dialogs::execModal(&HTMLDialog1);
 }
 

@@ -340,7 +340,8 @@ TEST_F(Edytor, TemplatesFromTheOwnBase)
 
     // The help on templates.
     testenv::dialogs().expectModal([](QDialog* d) {
-        EXPECT_EQ(d->size(), QSize(600, 240));
+        EXPECT_EQ(d->width(), 600);
+        EXPECT_GE(d->height(), 240);
         auto* t = d->findChild<QLabel*>(QStringLiteral("HTMLDialog1Tekst"));
         EXPECT_TRUE(t && t->text().contains(QStringLiteral("Należy zwrócić uwagę aby zestaw nie zawierał więciej niż 5 leków.")));
         return 1;

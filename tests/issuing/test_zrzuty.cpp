@@ -64,6 +64,11 @@ TEST_F(Zrzuty, DrugWindows)
     dane.AdvOfficeComboBoxJednostka->setCurrentText(QStringLiteral("grama"));
     dane.AdvEditIloscSubChem->setText(QStringLiteral("1,8"));
     zachowaj(dane, QStringLiteral("dane_recepty.png"));
+    testenv::dialogs().expectModal([](QDialog* d) {
+        zachowaj(*d, QStringLiteral("jak_utworzyc_szablon.png"));
+        return 1;
+    });
+    dane.JakUtworzycSzablonClick();
 
     EXPECT_TRUE(dm.WykonajSQL(QStringLiteral("select * from D_LEKI_BAZA"), true));
     edytor.zbiorLekow = &dm.ADOQuery;
