@@ -3,7 +3,7 @@
 #include "data/DataModuleFak.h"
 #include "data/Ustawienia.h"
 #include "issuing/FormLekDodaj.h"
-#include "issuing/Polecenie.h"
+#include "platform/dialogs/Commands.h"
 #include "issuing/WidzetyLekow.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
@@ -180,26 +180,26 @@ TFormBazaLekow::TFormBazaLekow(QWidget* parent)
     }
     AdvStringGridLeki->installEventFilter(this);
 
-    PolaczPolecenie(AdvOfficeComboBoxGrupa, &QComboBox::activated, this, [this] { ZmianaFiltru(); });
-    PolaczPolecenie(AdvOfficeComboBoxOdplatnosc, &QComboBox::currentIndexChanged, this, [this] { ZmianaFiltru(); });
-    PolaczPolecenie(AdvGlowButton6, &QPushButton::clicked, this, [this] { AdvGlowButton6Click(); });
-    PolaczPolecenie(AdvGlowButton5, &QPushButton::clicked, this, [this] { AdvGlowButton5Click(); });
-    PolaczPolecenie(AdvOfficeCheckBoxWlasna, &QCheckBox::clicked, this, [this] { AdvOfficeCheckBoxWlasnaClick(true); });
-    PolaczPolecenie(AdvOfficeComboBoxTyp, &QComboBox::currentIndexChanged, this, [this] { AdvOfficeCheckBoxWlasnaClick(false); });
-    PolaczPolecenie(AdvOfficeCheckBoxTylkoRefundacja, &QCheckBox::clicked, this, [this] { AdvOfficeCheckBoxTylkoRefundacjaClick(); });
-    PolaczPolecenie(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    PolaczPolecenie(AdvStringGridLeki, &QTableWidget::cellDoubleClicked, this, [this] {
+    dialogs::connectCommand(AdvOfficeComboBoxGrupa, &QComboBox::activated, this, [this] { ZmianaFiltru(); });
+    dialogs::connectCommand(AdvOfficeComboBoxOdplatnosc, &QComboBox::currentIndexChanged, this, [this] { ZmianaFiltru(); });
+    dialogs::connectCommand(AdvGlowButton6, &QPushButton::clicked, this, [this] { AdvGlowButton6Click(); });
+    dialogs::connectCommand(AdvGlowButton5, &QPushButton::clicked, this, [this] { AdvGlowButton5Click(); });
+    dialogs::connectCommand(AdvOfficeCheckBoxWlasna, &QCheckBox::clicked, this, [this] { AdvOfficeCheckBoxWlasnaClick(true); });
+    dialogs::connectCommand(AdvOfficeComboBoxTyp, &QComboBox::currentIndexChanged, this, [this] { AdvOfficeCheckBoxWlasnaClick(false); });
+    dialogs::connectCommand(AdvOfficeCheckBoxTylkoRefundacja, &QCheckBox::clicked, this, [this] { AdvOfficeCheckBoxTylkoRefundacjaClick(); });
+    dialogs::connectCommand(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    dialogs::connectCommand(AdvStringGridLeki, &QTableWidget::cellDoubleClicked, this, [this] {
         AdvStringGridLekiDblClick(BiezacyWiersz());
     });
     connect(AdvStringGridLeki, &QTableWidget::currentCellChanged, this,
             [this](int wiersz) { AdvStringGridLekiSelectCell(wiersz + 1); });
-    PolaczPolecenie(AdvGlowButton2, &QPushButton::clicked, this, [this] { AdvGlowButton2Click(); });
-    PolaczPolecenie(AdvGlowButton1, &QPushButton::clicked, this, [this] { DodajTowar(); });
-    PolaczPolecenie(AdvGlowButton3, &QPushButton::clicked, this, [this] { EdytujTowar(); });
-    PolaczPolecenie(AdvGlowButton4, &QPushButton::clicked, this, [this] { UsunTowarZListy(); });
-    PolaczPolecenie(AdvGlowButtonPrzepisz, &QPushButton::clicked, this, [this] { PrzepiszDoWlasnejBazy(); });
+    dialogs::connectCommand(AdvGlowButton2, &QPushButton::clicked, this, [this] { AdvGlowButton2Click(); });
+    dialogs::connectCommand(AdvGlowButton1, &QPushButton::clicked, this, [this] { DodajTowar(); });
+    dialogs::connectCommand(AdvGlowButton3, &QPushButton::clicked, this, [this] { EdytujTowar(); });
+    dialogs::connectCommand(AdvGlowButton4, &QPushButton::clicked, this, [this] { UsunTowarZListy(); });
+    dialogs::connectCommand(AdvGlowButtonPrzepisz, &QPushButton::clicked, this, [this] { PrzepiszDoWlasnejBazy(); });
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    PolaczPolecenie(f5, &QShortcut::activated, this, [this] { FormShortCut(Qt::Key_F5); });
+    dialogs::connectCommand(f5, &QShortcut::activated, this, [this] { FormShortCut(Qt::Key_F5); });
 
     wypelnijSiatke();
     AdvOfficeCheckBoxWlasnaClick(false);
@@ -324,11 +324,7 @@ void TFormBazaLekow::showEvent(QShowEvent* event)
 
 void TFormBazaLekow::szukajBezpiecznie()
 {
-    try {
-        ZmianaFiltru();
-    } catch (const std::exception& e) {
-        dialogs::message(QString::fromUtf8(e.what()));
-    }
+    dialogs::runCommand([this] { ZmianaFiltru(); });
 }
 
 void TFormBazaLekow::FormActivate()
@@ -485,19 +481,14 @@ bool TFormBazaLekow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        try {
-            if (watched == AdvStringGridLeki) {
-                if (enter) {
-                    AdvStringGridLekiKeyDown(key);
-                    return true;
-                }
-            } else if (enter || key == Qt::Key_Down) {
-                // Enter filters (it must not close the window); Down goes to the grid.
-                AdvOfficeComboBoxNazwaKeyDown(key);
+        if (watched == AdvStringGridLeki) {
+            if (enter) {
+                dialogs::runCommand([this, key] { AdvStringGridLekiKeyDown(key); });
                 return true;
             }
-        } catch (const std::exception& e) {
-            dialogs::message(QString::fromUtf8(e.what()));
+        } else if (enter || key == Qt::Key_Down) {
+            // Enter filters (it must not close the window); Down goes to the grid.
+            dialogs::runCommand([this, key] { AdvOfficeComboBoxNazwaKeyDown(key); });
             return true;
         }
     }

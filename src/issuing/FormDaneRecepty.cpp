@@ -5,7 +5,7 @@
 #include "issuing/FormBazaLekow.h"
 #include "issuing/FormLekDodaj.h"
 #include "issuing/IloscSlownie.h"
-#include "issuing/Polecenie.h"
+#include "platform/dialogs/Commands.h"
 #include "issuing/WidzetyLekow.h"
 #include "issuing/WyszukiwanieLekow.h"
 #include "platform/dialogs/Dialogs.h"
@@ -291,37 +291,37 @@ TFormDaneRecepty::TFormDaneRecepty(QWidget* parent)
 
     // Handlers.
     connect(ListViewLeki, &QTreeWidget::itemSelectionChanged, this, [this] { ListViewLekiSelectItem(); });
-    PolaczPolecenie(AdvGlowButtonWyczysc, &QPushButton::clicked, this, [this] { AdvGlowButtonWyczyscClick(); });
-    PolaczPolecenie(AdvGlowButtonDodaj, &QPushButton::clicked, this, [this] { AdvGlowButtonDodajClick(); });
-    PolaczPolecenie(AdvGlowButtonZmien, &QPushButton::clicked, this, [this] { AdvGlowButtonZmienClick(); });
-    PolaczPolecenie(AdvGlowButtonUsun, &QPushButton::clicked, this, [this] { AdvGlowButtonUsunClick(); });
-    PolaczPolecenie(AdvGlowButtonSlownik, &QPushButton::clicked, this, [this] { AdvGlowButtonSlownikClick(false); });
+    dialogs::connectCommand(AdvGlowButtonWyczysc, &QPushButton::clicked, this, [this] { AdvGlowButtonWyczyscClick(); });
+    dialogs::connectCommand(AdvGlowButtonDodaj, &QPushButton::clicked, this, [this] { AdvGlowButtonDodajClick(); });
+    dialogs::connectCommand(AdvGlowButtonZmien, &QPushButton::clicked, this, [this] { AdvGlowButtonZmienClick(); });
+    dialogs::connectCommand(AdvGlowButtonUsun, &QPushButton::clicked, this, [this] { AdvGlowButtonUsunClick(); });
+    dialogs::connectCommand(AdvGlowButtonSlownik, &QPushButton::clicked, this, [this] { AdvGlowButtonSlownikClick(false); });
     for (QCheckBox* c : {AdvOfficeCheckBoxReceptura, AdvOfficeCheckBoxLekPsychotropowy, AdvOfficeCheckBoxDJ, AdvOfficeCheckBoxDD})
-        PolaczPolecenie(c, &QCheckBox::clicked, this, [this] { UstawWidocznosc(); });
-    PolaczPolecenie(PopupMenuSzablony, &QMenu::aboutToShow, this, [this] { PopupMenuSzablonyPopup(); });
-    PolaczPolecenie(AdvOfficeCheckBoxProF, &QCheckBox::clicked, this, [this] {
+        dialogs::connectCommand(c, &QCheckBox::clicked, this, [this] { UstawWidocznosc(); });
+    dialogs::connectCommand(PopupMenuSzablony, &QMenu::aboutToShow, this, [this] { PopupMenuSzablonyPopup(); });
+    dialogs::connectCommand(AdvOfficeCheckBoxProF, &QCheckBox::clicked, this, [this] {
         if (AdvOfficeCheckBoxProF->isChecked())
             AdvOfficeCheckBoxProA->setChecked(false);
         ZaznaczZmiane();
     });
-    PolaczPolecenie(AdvOfficeCheckBoxProA, &QCheckBox::clicked, this, [this] {
+    dialogs::connectCommand(AdvOfficeCheckBoxProA, &QCheckBox::clicked, this, [this] {
         if (AdvOfficeCheckBoxProA->isChecked())
             AdvOfficeCheckBoxProF->setChecked(false);
         ZaznaczZmiane();
     });
-    PolaczPolecenie(AdvOfficeCheckBoxCykliczna, &QCheckBox::clicked, this, [this] { ZaznaczZmiane(); });
-    PolaczPolecenie(AdvOfficeCheckBoxRealizacja, &QCheckBox::clicked, this, [this] {
+    dialogs::connectCommand(AdvOfficeCheckBoxCykliczna, &QCheckBox::clicked, this, [this] { ZaznaczZmiane(); });
+    dialogs::connectCommand(AdvOfficeCheckBoxRealizacja, &QCheckBox::clicked, this, [this] {
         AdvDateTimePickerRealizacja->setVisible(AdvOfficeCheckBoxRealizacja->isChecked());
         ZaznaczZmiane();
     });
-    PolaczPolecenie(AdvOfficeComboBoxUpr, &QComboBox::currentIndexChanged, this, [this] { ZaznaczZmiane(); });
-    PolaczPolecenie(AdvOfficeComboBoxOdzial, &QComboBox::currentIndexChanged, this, [this] { ZaznaczZmiane(); });
-    PolaczPolecenie(AdvDateTimePickerData, &QDateEdit::dateChanged, this, [this] { ZaznaczZmiane(); });
-    PolaczPolecenie(AdvDateTimePickerRealizacja, &QDateEdit::dateChanged, this, [this] { ZaznaczZmiane(); });
-    PolaczPolecenie(AdvEditIloscSubChem, &QLineEdit::textChanged, this, [this] { AdvEditIloscSubChemChange(); });
-    PolaczPolecenie(AdvOfficeComboBoxJednostka, &QComboBox::currentIndexChanged, this, [this] { AdvEditIloscSubChemChange(); });
-    PolaczPolecenie(AdvGlowButtonZapisz, &QPushButton::clicked, this, [this] { AdvGlowButtonZapiszClick(); });
-    PolaczPolecenie(AdvGlowButtonZamknij, &QPushButton::clicked, this, [this] { done(2); });
+    dialogs::connectCommand(AdvOfficeComboBoxUpr, &QComboBox::currentIndexChanged, this, [this] { ZaznaczZmiane(); });
+    dialogs::connectCommand(AdvOfficeComboBoxOdzial, &QComboBox::currentIndexChanged, this, [this] { ZaznaczZmiane(); });
+    dialogs::connectCommand(AdvDateTimePickerData, &QDateEdit::dateChanged, this, [this] { ZaznaczZmiane(); });
+    dialogs::connectCommand(AdvDateTimePickerRealizacja, &QDateEdit::dateChanged, this, [this] { ZaznaczZmiane(); });
+    dialogs::connectCommand(AdvEditIloscSubChem, &QLineEdit::textChanged, this, [this] { AdvEditIloscSubChemChange(); });
+    dialogs::connectCommand(AdvOfficeComboBoxJednostka, &QComboBox::currentIndexChanged, this, [this] { AdvEditIloscSubChemChange(); });
+    dialogs::connectCommand(AdvGlowButtonZapisz, &QPushButton::clicked, this, [this] { AdvGlowButtonZapiszClick(); });
+    dialogs::connectCommand(AdvGlowButtonZamknij, &QPushButton::clicked, this, [this] { done(2); });
 
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -698,11 +698,11 @@ void TFormDaneRecepty::PopupMenuSzablonyPopup()
         QAction* a = PopupMenuSzablony->addAction(g);
         // The name goes as it is: "&" in a group name must not become an accelerator.
         a->setText(QString(g).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        PolaczPolecenie(a, &QAction::triggered, this, [this, g] { DodajLekiZSzablonu(g); });
+        dialogs::connectCommand(a, &QAction::triggered, this, [this, g] { DodajLekiZSzablonu(g); });
     }
     PopupMenuSzablony->addSeparator();
     QAction* pomoc = PopupMenuSzablony->addAction(QStringLiteral("Jak utworzyć szablon?"));
-    PolaczPolecenie(pomoc, &QAction::triggered, this, [this] { JakUtworzycSzablonClick(); });
+    dialogs::connectCommand(pomoc, &QAction::triggered, this, [this] { JakUtworzycSzablonClick(); });
 }
 
 void TFormDaneRecepty::JakUtworzycSzablonClick()
@@ -851,16 +851,13 @@ bool TFormDaneRecepty::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        try {
-            if (FormShortCut(k->key(), k->modifiers()))
-                return true;
-            if (watched == AdvEditNazwa && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-                if (AdvGlowButtonSlownik->isEnabled())
-                    AdvGlowButtonSlownikClick(true);
-                return true;
-            }
-        } catch (const std::exception& e) {
-            dialogs::message(QString::fromUtf8(e.what()));
+        bool obsluzony = false;
+        dialogs::runCommand([&] { obsluzony = FormShortCut(k->key(), k->modifiers()); });
+        if (obsluzony)
+            return true;
+        if (watched == AdvEditNazwa && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            if (AdvGlowButtonSlownik->isEnabled())
+                dialogs::runCommand([this] { AdvGlowButtonSlownikClick(true); });
             return true;
         }
     }

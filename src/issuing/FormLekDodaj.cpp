@@ -2,7 +2,7 @@
 
 #include "data/DataModuleFak.h"
 #include "data/Ustawienia.h"
-#include "issuing/Polecenie.h"
+#include "platform/dialogs/Commands.h"
 #include "issuing/WidzetyLekow.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/jet/Dataset.h"
@@ -100,9 +100,9 @@ TFormLekDodaj::TFormLekDodaj(QWidget* parent)
     for (QPushButton* b : {Button3, Button4})
         b->setAutoDefault(false);
 
-    PolaczPolecenie(AdvOfficeCheckBoxReceptura, &QCheckBox::clicked, this, [this] { AdvOfficeCheckBoxRecepturaClick(); });
-    PolaczPolecenie(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    PolaczPolecenie(Button4, &QPushButton::clicked, this, [this] { done(2); });
+    dialogs::connectCommand(AdvOfficeCheckBoxReceptura, &QCheckBox::clicked, this, [this] { AdvOfficeCheckBoxRecepturaClick(); });
+    dialogs::connectCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    dialogs::connectCommand(Button4, &QPushButton::clicked, this, [this] { done(2); });
     AdvOfficeCheckBoxRecepturaClick();
 }
 
@@ -182,6 +182,7 @@ void TFormLekDodaj::Button3Click()
         return;
     jet::Dataset& q = *zbiorLekow;
     try {
+        jet::EditGuard straz(q); // a refused post leaves no half row behind
         if (nowyLek)
             q.insert();
         else
@@ -208,9 +209,7 @@ void TFormLekDodaj::Button3Click()
         q.setValue(QStringLiteral("odplatnosc"), AdvComboBoxOdplatnosc->currentText());
         q.post();
     } catch (const jet::DatabaseError& e) {
-        // No half row stays behind; the dialog stays open with what was typed.
-        if (q.state() == jet::Dataset::State::Edit || q.state() == jet::Dataset::State::Insert)
-            q.cancel();
+        // The dialog stays open with what was typed.
         dialogs::message(QStringLiteral("Nie można zapisać leku.\n\n") + e.text());
         return;
     }

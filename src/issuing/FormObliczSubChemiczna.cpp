@@ -1,6 +1,6 @@
 #include "issuing/FormObliczSubChemiczna.h"
 
-#include "issuing/Polecenie.h"
+#include "platform/dialogs/Commands.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -72,6 +72,6 @@ TFormObliczSubChemiczna::TFormObliczSubChemiczna(QWidget* parent)
     StronaOgolne->setParent(this);
     StronaOgolne->setVisible(false);
 
-    PolaczPolecenie(ButtonOK, &QPushButton::clicked, this, [this] { done(1); });
-    PolaczPolecenie(ButtonAnuluj, &QPushButton::clicked, this, [this] { done(2); });
+    dialogs::connectCommand(ButtonOK, &QPushButton::clicked, this, [this] { done(1); });
+    dialogs::connectCommand(ButtonAnuluj, &QPushButton::clicked, this, [this] { done(2); });
 }

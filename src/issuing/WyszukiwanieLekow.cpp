@@ -4,11 +4,11 @@
 #include "platform/jet/Dataset.h"
 
 #include <QCollator>
-#include <cstdio>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 

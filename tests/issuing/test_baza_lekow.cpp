@@ -274,6 +274,16 @@ TEST_F(Przegladarka, RefusedWritesAreSaidAndChangeNothing)
     baza.DodajTowar();
     EXPECT_EQ(kolumna(QStringLiteral("nazwa")).size(), 3);
 
+    // A failing own-base search is shown as an error and the list keeps what it showed.
+    const QStringList przed = nazwyListy();
+    ASSERT_TRUE(q.exec(QStringLiteral("alter table D_LEKI_BAZA rename to D_LEKI_BAZA_STARA")));
+    testenv::dialogs().expect(dialogs::Kind::Error);
+    baza.AdvGlowButton6->click();
+    EXPECT_EQ(testenv::dialogs().shown().back().kind, dialogs::Kind::Error);
+    EXPECT_EQ(nazwyListy(), przed);
+    EXPECT_EQ(baza.AdvStringGridLeki->rowCount(), przed.size());
+    ASSERT_TRUE(q.exec(QStringLiteral("alter table D_LEKI_BAZA_STARA rename to D_LEKI_BAZA")));
+
     // Outside the own base "Dodaj" is refused.
     baza.AdvOfficeCheckBoxWlasna->click();
     testenv::dialogs().expectMessage();
