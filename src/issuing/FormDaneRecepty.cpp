@@ -92,13 +92,16 @@ const QString kPomocSzablony = QStringLiteral(
     "<li>usuń lek lub dokonaj edycji leku</li></ul>"
     "<b>UWAGA!</b> Należy zwrócić uwagę aby zestaw nie zawierał więciej niż 5 leków.");
 
+// Shows a stored value; one that is no item (an older or hand-made record) is added, so that a
+// save keeps it rather than storing the previous prescription's choice.
 void ustawTekst(QComboBox* c, const QString& tekst)
 {
-    const int i = c->findText(tekst, Qt::MatchExactly);
-    if (i >= 0)
-        c->setCurrentIndex(i);
-    else if (c->isEditable())
-        c->setEditText(tekst);
+    int i = c->findText(tekst, Qt::MatchExactly);
+    if (i < 0) {
+        c->addItem(tekst);
+        i = c->count() - 1;
+    }
+    c->setCurrentIndex(i);
 }
 
 } // namespace

@@ -286,6 +286,13 @@ TEST_F(Edytor, KeypadF5AndTheCloseQuestion)
     testenv::dialogs().expectQuestion(dialogs::Yes);
     okno.AdvGlowButtonZamknij->click();
     EXPECT_EQ(okno.result(), 2);
+
+    // A stored value that is no item of its list is shown and kept.
+    r.oddzialNFZ = QStringLiteral("93");
+    okno.PrzygotujRecepte(r, false);
+    EXPECT_EQ(okno.AdvOfficeComboBoxOdzial->currentText(), QStringLiteral("93"));
+    okno.AdvGlowButtonZapiszClick();
+    EXPECT_EQ(okno.recepta.oddzialNFZ, QStringLiteral("93"));
 }
 
 TEST_F(Edytor, TemplatesFromTheOwnBase)
