@@ -1,6 +1,7 @@
 #include "issuing/WyszukiwanieLekow.h"
 
 #include "data/Ustawienia.h"
+#include "data/WarunekSQL.h"
 #include "platform/jet/Dataset.h"
 
 #include <QCollator>
@@ -15,24 +16,12 @@ namespace {
 const QString kWlasna = QStringLiteral("Własna");
 const QString kRejestr = QStringLiteral("Rejestr leków");
 
-// A pattern that finds `tekst` as typed at the start, its own %, _ and \ taken literally.
-QString wzorzecPrefiksu(const QString& tekst)
-{
-    QString w;
-    w.reserve(tekst.size() + 1);
-    for (const QChar c : tekst) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            w += QLatin1Char('\\');
-        w += c;
-    }
-    return w + QLatin1Char('%');
-}
-
-// " <kolumna> like :p escape '\'" with the literal prefix bound to :p.
+// " <kolumna> like :p escape '\'" finding `tekst` literally at the start of the column.
 QString warunekPrefiksu(const QString& kolumna, const QString& nazwa, const QString& tekst, ParametrySQL& p)
 {
-    p.append({QLatin1Char(':') + nazwa, wzorzecPrefiksu(tekst)});
-    return QStringLiteral(" %1 like :%2 escape '\\'").arg(kolumna, nazwa);
+    const ZapytanieSQL w = WarunekLike(kolumna, nazwa, tekst, Dopasowanie::Poczatek);
+    p += w.parametry;
+    return QLatin1Char(' ') + w.sql;
 }
 
 // " <kolumna> like :p" with the typed word bound as a pattern: the word's own % is the search's
