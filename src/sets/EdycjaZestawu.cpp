@@ -1,0 +1,138 @@
+// The set editor's rules without its widgets.
+#include "sets/EdycjaZestawu.h"
+
+#include "sets/NumeryRecepty.h"
+
+QString NapisRodzajuZestawu(int rodzaj, bool zakres)
+{
+    switch (rodzaj) {
+    case RodzajZestawu::Kodowane:
+        return zakres ? QStringLiteral("Recepty kodowane - zakres numerów")
+                      : QStringLiteral("Recepty kodowane - z pliku XML lub XMZ");
+    case RodzajZestawu::PusteRp:
+    case RodzajZestawu::RpNRL:
+    case RodzajZestawu::Pielegniarki:
+    case RodzajZestawu::PielegniarkiNRL:
+        return QStringLiteral("Recepty niekodowane - bez numerów [Rp]");
+    case RodzajZestawu::PusteRpw:
+        return QStringLiteral("Recepty niekodowane - bez numerów [Rpw]");
+    case RodzajZestawu::WetRp:
+        return QStringLiteral("Recepty weterynaryjne - zakres numerów - recepta Rp.");
+    case RodzajZestawu::WetRpw:
+        return QStringLiteral("Recepty weterynaryjne - zakres numerów - recepta Rpw");
+    default:
+        return {};
+    }
+}
+
+bool ZestawWeterynaryjny(int rodzaj)
+{
+    return rodzaj == RodzajZestawu::WetRp || rodzaj == RodzajZestawu::WetRpw;
+}
+
+bool ZestawZNumerami(int rodzaj)
+{
+    return rodzaj == RodzajZestawu::Kodowane || ZestawWeterynaryjny(rodzaj);
+}
+
+bool ZestawRpZPolami(int rodzaj)
+{
+    return rodzaj >= RodzajZestawu::PusteRp && rodzaj <= RodzajZestawu::PielegniarkiNRL;
+}
+
+int RodzajZPol(int rodzaj, bool nrl, bool pielegniarka)
+{
+    if (!ZestawRpZPolami(rodzaj))
+        return rodzaj;
+    return RodzajZestawu::PusteRp + (nrl ? 1 : 0) + (pielegniarka ? 2 : 0);
+}
+
+ZakresNumerow SprawdzZakresNumerow(const QString& pierwszyTekst, const QString& ostatniTekst)
+{
+    ZakresNumerow z;
+    const QString pierwszy = pierwszyTekst.size() == 22 ? pierwszyTekst.mid(2, 19) : QString();
+    const QString ostatni = ostatniTekst.size() == 22 ? ostatniTekst.mid(2, 19) : QString();
+    if (pierwszy.isEmpty()) {
+        z.komunikat = komunikaty_zestawu::PierwszyNie22;
+        z.fokus = ZakresNumerow::Pole::Pierwszy;
+        return z;
+    }
+    if (ostatni.isEmpty()) {
+        z.komunikat = komunikaty_zestawu::OstatniNie22;
+        z.fokus = ZakresNumerow::Pole::Ostatni;
+        return z;
+    }
+    z.prefiks = KodOddzialuZNumeru(pierwszyTekst);
+    z.pierwszy = pierwszy;
+    z.liczba = LiczbaNumerowWZakresie(pierwszy, ostatni);
+    if (z.liczba <= 0)
+        z.komunikat = komunikaty_zestawu::ZakresZero;
+    else if (z.liczba > MaksReceptWZestawie)
+        z.komunikat = KomunikatZaDuzoRecept(z.liczba);
+    return z;
+}
+
+QString SprawdzLiczbeRecept(int liczba)
+{
+    if (liczba <= 0)
+        return komunikaty_zestawu::LiczbaZero;
+    if (liczba > MaksReceptWZestawie)
+        return KomunikatZaDuzoRecept(liczba);
+    return {};
+}
+
+QString KomunikatZaDuzoRecept(int liczba)
+{
+    return QStringLiteral("Liczba recept w zestawie: %1\n\nZestaw może liczyć najwyżej %2 recept. "
+                          "Sprawdź numer ostatniej recepty lub liczbę recept.")
+        .arg(liczba)
+        .arg(MaksReceptWZestawie);
+}
+
+void WypelnijNumeryZakresu(_DaneRecepty& zestaw, const ZakresNumerow& zakres)
+{
+    zestaw.recepty_lista.clear();
+    zestaw.recepty_lista.reserve(zakres.liczba);
+    for (int k = 0; k < zakres.liczba; ++k) {
+        const QString numer = zakres.prefiks + DodajDoNumeru(zakres.pierwszy, k);
+        zestaw.recepty_lista.append(numer + CyfraKontrolnaRecepty(numer));
+    }
+    if (zestaw.recepty_lista.isEmpty())
+        return;
+    // The last number stored is the last one printed: the first number's prefix and fixed
+    // digits with the last running part, never a typed number that no form carries.
+    zestaw.recepty_start = zestaw.recepty_lista.first();
+    zestaw.recepty_end = zestaw.recepty_lista.last();
+}
+
+QStringList LinieTekstu(const QString& tekst)
+{
+    if (tekst.isEmpty())
+        return {};
+    QString t = tekst;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QChar c : {QChar(u'\r'), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+        t.replace(c, QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));
+}
+
+void UstawLinieSwiadczeniodawcy(_DaneRecepty& zestaw, const QStringList& linie)
+{
+    QString* pola[] = {&zestaw.sw_nazwa,  &zestaw.sw_linia1, &zestaw.sw_linia2, &zestaw.sw_linia3,
+                       &zestaw.sw_linia4, &zestaw.sw_linia5, &zestaw.sw_linia6};
+    for (int i = 0; i < 7; ++i)
+        *pola[i] = i < linie.size() ? linie[i] : QString();
+}
+
+QString TekstLiniiSwiadczeniodawcy(const _DaneRecepty& z)
+{
+    return QStringList{z.sw_nazwa,  z.sw_linia1, z.sw_linia2, z.sw_linia3,
+                       z.sw_linia4, z.sw_linia5, z.sw_linia6}
+        .join(QStringLiteral("\r\n"));
+}
+
+QString komunikaty_zestawu::PytanieZapisu(int liczba)
+{
+    return QStringLiteral("Liczba recept w zestawie: ") + QString::number(liczba) +
+           QStringLiteral("\n\nZapisać zestaw recept?");
+}

@@ -1,0 +1,73 @@
+// What the set editor decides without its widgets: the caption of each set kind, the kind that
+// the NRL and nurse boxes give, the checks of a typed number range or form count with their
+// messages, and the numbers a saved range carries.
+#pragma once
+
+#include "data/DaneRecepty.h"
+
+#include <QString>
+#include <QStringList>
+
+// A set never holds more forms than this: a typo in the last number must not ask for billions
+// of forms (the save builds one text per form).
+inline constexpr int MaksReceptWZestawie = 100000;
+
+// The caption of the set editor's kind label; empty for a kind the program does not know.
+QString NapisRodzajuZestawu(int rodzaj, bool zakres);
+
+bool ZestawWeterynaryjny(int rodzaj);
+// Forms with numbers: coded (0) and veterinary (100, 101).
+bool ZestawZNumerami(int rodzaj);
+// Kinds 1 to 4: uncoded Rp, with the NRL and nurse boxes.
+bool ZestawRpZPolami(int rodzaj);
+
+// The kind of an uncoded Rp set from its two boxes: 1, 2 with the NRL box, 3 with the nurse box,
+// 4 with both. Other kinds stay as they are.
+int RodzajZPol(int rodzaj, bool nrl, bool pielegniarka);
+
+// A typed range checked: either `komunikat` (and which edit should take the focus), or the
+// prefix, the body of the first number (positions 3-21), the running part of the last and the
+// count of forms.
+struct ZakresNumerow {
+    enum class Pole { Brak, Pierwszy, Ostatni };
+    QString komunikat;       // empty when the range is good
+    Pole fokus = Pole::Brak;
+    QString prefiks;
+    QString pierwszy;        // body of the first number
+    int liczba = 0;
+};
+ZakresNumerow SprawdzZakresNumerow(const QString& pierwszyTekst, const QString& ostatniTekst);
+
+// The message for a count of uncoded forms, or empty when it is good.
+QString SprawdzLiczbeRecept(int liczba);
+// The message for a set larger than MaksReceptWZestawie.
+QString KomunikatZaDuzoRecept(int liczba);
+
+// Fills the set's number list with the range's numbers (each with its check digit), and its first
+// and last number with the first and the last number the set really prints.
+void WypelnijNumeryZakresu(_DaneRecepty& zestaw, const ZakresNumerow& zakres);
+
+// The provider's stamp as plain lines: split at the line breaks, never wrapped.
+QStringList LinieTekstu(const QString& tekst);
+// Lines 1 to 7 into sw_nazwa and sw_linia1 .. sw_linia6; the other fields emptied first.
+void UstawLinieSwiadczeniodawcy(_DaneRecepty& zestaw, const QStringList& linie);
+// sw_nazwa, sw_linia1 .. sw_linia6 joined by "\r\n" (the stamp of a set stored without RTF).
+QString TekstLiniiSwiadczeniodawcy(const _DaneRecepty& zestaw);
+
+namespace komunikaty_zestawu {
+inline const QString BlednyRegon = QStringLiteral("Wypełnij poprawnie pole REGON!");
+inline const QString BlednyPesel = QStringLiteral(
+    "Wprowadzono błędny PESEL pacjenta.\n\nPrzejdź na kartę Dane pacjenta i wpisz poprawny numer PESEL!");
+inline const QString LiczbaZero = QStringLiteral("Liczba recept musi być większa niż 0");
+inline const QString PierwszyNie22 = QStringLiteral("Numer recepty początkowej musi mieć 22 cyfr!");
+inline const QString OstatniNie22 = QStringLiteral("Numer recepty końcowej musi mieć 22 cyfr!");
+inline const QString ZakresZero = QStringLiteral(
+    "Liczba recept do wydruku: 0\nNumer ostatniej recepty jest mniejszy niż numer początkowej recepty lub podane "
+    "zakresy są błędne!");
+inline const QString NieZapisano = QStringLiteral("Zestaw nie został zapisany do bazy danych! ");
+inline const QString WybierzDoEdycji = QStringLiteral("Wybierz zestaw do edycji!");
+inline const QString NieWczytano = QStringLiteral("Nie można wczytać zestawu recept z bazy danych");
+inline const QString NotkaPliku = QStringLiteral("Numery recept pochodzą z pliku XMZ. Numerów nie można edytować.");
+// "Liczba recept w zestawie: " + count + "\n\nZapisać zestaw recept?"
+QString PytanieZapisu(int liczba);
+} // namespace komunikaty_zestawu
