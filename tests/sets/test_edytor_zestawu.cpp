@@ -11,6 +11,8 @@
 #include "sets/FormReceptyZakres.h"
 #include "ZestawyTestowe.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -654,6 +656,47 @@ TEST_F(EdytorZestawu, ShortcutsPicturesAndTheToolbar)
     okno.AdvOfficePagerDaneLekPac->setCurrentIndex(1);
     okno.show();
     EXPECT_EQ(okno.AdvOfficePagerDaneLekPac->currentIndex(), 0);
+}
+
+// Every page of every kind fits the screen with its texts whole; VELSANO_ZRZUTY names a folder
+// that gets a picture of each for a look.
+TEST_F(EdytorZestawu, EveryPageShowsItsTextsWhole)
+{
+    const QString folder = qEnvironmentVariable("VELSANO_ZRZUTY");
+    for (int rodzaj : {0, 1, 10, 100}) {
+        _DaneRecepty z = nowy(rodzaj);
+        z.sw_nazwa = "<b>Niepubliczny Zakład Opieki Zdrowotnej „Źródło”</b>";
+        z.sw_linia1 = "ul. Żółkiewskiego 12, 90-001 Łódź";
+        z.sw_regon = kRegon;
+        z.lek_nazwa = "lek. Grzegorz Brzęczyszczykiewicz";
+        if (rodzaj == 0) {
+            z.recepty_zakres = false;
+            z.recepty_start = zestawy::numer(1);
+            z.recepty_end = zestawy::numer(300);
+        }
+        okno.WczytajZestaw(z);
+        okno.show();
+        for (int strona = 0; strona < okno.AdvOfficePagerDaneLekPac->count(); ++strona) {
+            if (!okno.AdvOfficePagerDaneLekPac->isTabVisible(strona))
+                continue;
+            okno.AdvOfficePagerDaneLekPac->setCurrentIndex(strona);
+            QApplication::processEvents();
+            SCOPED_TRACE(QStringLiteral("kind %1 page %2").arg(rodzaj).arg(strona).toStdString());
+            EXPECT_LE(okno.width(), 1280);
+            EXPECT_LE(okno.height(), 1000);
+            for (QWidget* w : okno.findChildren<QWidget*>()) {
+                if (!w->isVisible())
+                    continue;
+                auto* etykieta = qobject_cast<QLabel*>(w);
+                if ((etykieta && !etykieta->wordWrap()) || qobject_cast<QAbstractButton*>(w)) {
+                    EXPECT_GE(w->width(), w->sizeHint().width()) << w->metaObject()->className();
+                }
+            }
+            if (!folder.isEmpty())
+                okno.grab().save(QStringLiteral("%1/edytor-%2-%3.png").arg(folder).arg(rodzaj).arg(strona));
+        }
+        okno.hide();
+    }
 }
 
 } // namespace
