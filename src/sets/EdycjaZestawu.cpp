@@ -1,7 +1,11 @@
 // The set editor's rules without its widgets.
 #include "sets/EdycjaZestawu.h"
 
+#include "data/DataModuleFak.h"
 #include "sets/NumeryRecepty.h"
+
+#include <cstdio>
+#include <exception>
 
 QString NapisRodzajuZestawu(int rodzaj, bool zakres)
 {
@@ -129,6 +133,33 @@ QString TekstLiniiSwiadczeniodawcy(const _DaneRecepty& z)
     return QStringList{z.sw_nazwa,  z.sw_linia1, z.sw_linia2, z.sw_linia3,
                        z.sw_linia4, z.sw_linia5, z.sw_linia6}
         .join(QStringLiteral("\r\n"));
+}
+
+_DaneRecepty NowyZestaw(int rodzaj)
+{
+    _DaneRecepty z;
+    z.recepty_zakres = true;
+    z.recepty_puste = rodzaj;
+    z.sw_regon.clear();
+    UstawLinieSwiadczeniodawcy(z, {});
+    z.DANE_SW_RTF.clear();
+    z.sw_skrot.clear();
+    z.sw_p.clear();
+    z.sw_logo.clear();
+    z.sw_drukuj = !ZestawWeterynaryjny(rodzaj);
+    z.sw_drukuj_regon = true;
+    return z;
+}
+
+bool ZapiszZestawZEdytora(TDataModuleFak& dm, int idz, _DaneRecepty& zestaw)
+{
+    try {
+        return dm.ZapiszZestawWBazie(idz, zestaw, false, true, true, true);
+    } catch (const std::exception& e) {
+        // The store left the row as it was; the caller tells the user.
+        std::fprintf(stderr, "ZapiszZestawWBazie: %s\n", e.what());
+        return false;
+    }
 }
 
 QString komunikaty_zestawu::PytanieZapisu(int liczba)

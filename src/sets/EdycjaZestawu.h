@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class TDataModuleFak;
+
 // A set never holds more forms than this: a typo in the last number must not ask for billions
 // of forms (the save builds one text per form).
 inline constexpr int MaksReceptWZestawie = 100000;
@@ -53,6 +55,14 @@ QStringList LinieTekstu(const QString& tekst);
 void UstawLinieSwiadczeniodawcy(_DaneRecepty& zestaw, const QStringList& linie);
 // sw_nazwa, sw_linia1 .. sw_linia6 joined by "\r\n" (the stamp of a set stored without RTF).
 QString TekstLiniiSwiadczeniodawcy(const _DaneRecepty& zestaw);
+
+// A new set of the kind as the print window's five buttons make it: a range set with the record's
+// defaults, no provider data, the provider section printed except on veterinary forms.
+_DaneRecepty NowyZestaw(int rodzaj);
+// Stores a set the editor filled: a new row (`idz` -1) or over its row, with every group of
+// columns and the count taken from its number list. False when the data file refused it (a
+// duplicate range is reported by the store itself); the stored row is then as it was.
+bool ZapiszZestawZEdytora(TDataModuleFak& dm, int idz, _DaneRecepty& zestaw);
 
 namespace komunikaty_zestawu {
 inline const QString BlednyRegon = QStringLiteral("Wypełnij poprawnie pole REGON!");
