@@ -33,6 +33,20 @@
 
 TFormSwiadczeniodawcaDodaj* FormSwiadczeniodawcaDodaj = nullptr;
 
+QIcon IkonaWyrownania(Qt::Alignment wyrownanie, const QColor& kolor)
+{
+    QPixmap obraz(16, 16);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    const int dlugosci[] = {14, 8, 14, 8};
+    for (int i = 0; i < 4; ++i) {
+        const int d = dlugosci[i];
+        const int x = (wyrownanie & Qt::AlignLeft) ? 1 : (wyrownanie & Qt::AlignRight) ? 15 - d : (16 - d) / 2;
+        p.fillRect(x, 2 + 3 * i, d, 2, kolor);
+    }
+    return QIcon(obraz);
+}
+
 namespace {
 
 const QString kDomyslnySql = QStringLiteral("select * from DANE_JEDNOSTKI where kod=100");
@@ -46,22 +60,6 @@ QToolButton* przyciskNarzedzia(const QString& tekst, const QString& podpowiedz, 
     b->setCheckable(przelacznik);
     b->setAutoRaise(true);
     return b;
-}
-
-// The usual picture of a paragraph alignment: four lines, long and short by turns, flush left,
-// centred or flush right. Drawn here, so it shows whatever fonts are installed.
-QIcon ikonaWyrownania(Qt::Alignment wyrownanie, const QColor& kolor)
-{
-    QPixmap obraz(16, 16);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    const int dlugosci[] = {14, 8, 14, 8};
-    for (int i = 0; i < 4; ++i) {
-        const int d = dlugosci[i];
-        const int x = (wyrownanie & Qt::AlignLeft) ? 1 : (wyrownanie & Qt::AlignRight) ? 15 - d : (16 - d) / 2;
-        p.fillRect(x, 2 + 3 * i, d, 2, kolor);
-    }
-    return QIcon(obraz);
 }
 
 } // namespace
@@ -106,9 +104,9 @@ TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
     btnCenter = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do środka"), 5, true);
     btnRight = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do prawej"), 5, true);
     const QColor kolorIkon = palette().color(QPalette::ButtonText);
-    btnLeft->setIcon(ikonaWyrownania(Qt::AlignLeft, kolorIkon));
-    btnCenter->setIcon(ikonaWyrownania(Qt::AlignHCenter, kolorIkon));
-    btnRight->setIcon(ikonaWyrownania(Qt::AlignRight, kolorIkon));
+    btnLeft->setIcon(IkonaWyrownania(Qt::AlignLeft, kolorIkon));
+    btnCenter->setIcon(IkonaWyrownania(Qt::AlignHCenter, kolorIkon));
+    btnRight->setIcon(IkonaWyrownania(Qt::AlignRight, kolorIkon));
     btnFont = przyciskNarzedzia(QStringLiteral("F"), QStringLiteral("Czcionka"), 20, false);
     {
         QFont f = btnBold->font();

@@ -4,6 +4,8 @@
 
 #include "registers/EdytorRejestru.h"
 
+#include <QColor>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,10 @@ class QKeyEvent;
 // Edits whose dynamic property "Tag" is 10 take the "<b>"/"<i>" shortcuts (OtoczZaznaczenieZnacznikami).
 inline constexpr char WlasciwoscTag[] = "Tag";
 inline constexpr int TagZnaczniki = 10;
+
+// The picture of a paragraph alignment for the stamp toolbars: four lines flush left, centred
+// or flush right, drawn in `kolor`, so it shows whatever fonts are installed.
+QIcon IkonaWyrownania(Qt::Alignment wyrownanie, const QColor& kolor);
 
 class TFormSwiadczeniodawcaDodaj : public EdytorRejestru {
     Q_OBJECT

@@ -109,17 +109,6 @@ void WypelnijNumeryZakresu(_DaneRecepty& zestaw, const ZakresNumerow& zakres)
     zestaw.recepty_end = zestaw.recepty_lista.last();
 }
 
-QStringList LinieTekstu(const QString& tekst)
-{
-    if (tekst.isEmpty())
-        return {};
-    QString t = tekst;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (const QChar c : {QChar(u'\r'), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
-        t.replace(c, QLatin1Char('\n'));
-    return t.split(QLatin1Char('\n'));
-}
-
 void UstawLinieSwiadczeniodawcy(_DaneRecepty& zestaw, const QStringList& linie)
 {
     QString* pola[] = {&zestaw.sw_nazwa,  &zestaw.sw_linia1, &zestaw.sw_linia2, &zestaw.sw_linia3,

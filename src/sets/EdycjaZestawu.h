@@ -49,8 +49,6 @@ QString KomunikatZaDuzoRecept(int liczba);
 // and last number with the first and the last number the set really prints.
 void WypelnijNumeryZakresu(_DaneRecepty& zestaw, const ZakresNumerow& zakres);
 
-// The provider's stamp as plain lines: split at the line breaks, never wrapped.
-QStringList LinieTekstu(const QString& tekst);
 // Lines 1 to 7 into sw_nazwa and sw_linia1 .. sw_linia6; the other fields emptied first.
 void UstawLinieSwiadczeniodawcy(_DaneRecepty& zestaw, const QStringList& linie);
 // sw_nazwa, sw_linia1 .. sw_linia6 joined by "\r\n" (the stamp of a set stored without RTF).

@@ -8,6 +8,8 @@
 #include "platform/dialogs/WaitCursor.h"
 #include "registers/FormBazaLekarzy.h"
 #include "registers/FormBazaSwiadczeniodawcow.h"
+#include "sets/EdycjaZestawu.h"
+#include "sets/FormReceptyZakres.h"
 #include "sets/ListaZestawow.h"
 #include "sets/OperacjeNaZestawach.h"
 #include "sets/StronaUstawienWydruku.h"
@@ -246,6 +248,11 @@ QWidget* TFormDrukRecept::zbudujStroneZestawow()
     dialogs::connectCommand(Wklej1, &QAction::triggered, this, [this] { Wklej1Click(); });
     dialogs::connectCommand(Wklejdanewiadczeniodawcydozaznaczonychzestawwbeznumerwrecept1, &QAction::triggered, this,
             [this] { Wklejdanewiadczeniodawcydozaznaczonychzestawwbeznumerwrecept1Click(); });
+    for (QPushButton* p : {AdvGlowButton1, AdvGlowButtonReceptyNieKodowaneRP, AdvGlowButtonReceptyNieKodowaneRpw,
+                           AdvGlowButtonRecWetRp, AdvGlowButtonRecWetRpw})
+        dialogs::connectCommand(p, &QPushButton::clicked, this, [this, p] { ReceptyKodowaneClick(p); });
+    dialogs::connectCommand(ButtonEdytuj, &QPushButton::clicked, this, [this] { ButtonEdytujClick(); });
+    dialogs::connectCommand(ListViewZestawy, &QTreeWidget::itemDoubleClicked, this, [this] { ButtonEdytujClick(); });
     dialogs::connectCommand(ButtonUsun, &QPushButton::clicked, this, [this] { ButtonUsunClick(); });
     dialogs::connectCommand(ButtonWydrukowany, &QPushButton::clicked, this, [this] { ZaznaczJakoWydrukowany(ButtonWydrukowany); });
     dialogs::connectCommand(ButtonOdblokuj, &QPushButton::clicked, this, [this] { ZaznaczJakoWydrukowany(ButtonOdblokuj); });
@@ -383,6 +390,56 @@ void TFormDrukRecept::ListViewZestawySelectItem()
         ButtonOdblokuj->setEnabled(wydrukowany);
     }
 }
+
+void TFormDrukRecept::ReceptyKodowaneClick(QObject* sender)
+{
+    if (!FormReceptyZakres || !DataModuleFak)
+        return;
+    int rodzaj = RodzajZestawu::Kodowane;
+    if (sender == AdvGlowButtonReceptyNieKodowaneRP)
+        rodzaj = RodzajZestawu::PusteRp;
+    else if (sender == AdvGlowButtonReceptyNieKodowaneRpw)
+        rodzaj = RodzajZestawu::PusteRpw;
+    else if (sender == AdvGlowButtonRecWetRp)
+        rodzaj = RodzajZestawu::WetRp;
+    else if (sender == AdvGlowButtonRecWetRpw)
+        rodzaj = RodzajZestawu::WetRpw;
+    _DaneRecepty zestaw = NowyZestaw(rodzaj);
+    FormReceptyZakres->WczytajZestaw(zestaw);
+    if (dialogs::execModal(FormReceptyZakres) != 1)
+        return;
+    if (!ZapiszZestawZEdytora(*DataModuleFak, -1, zestaw)) {
+        dialogs::message(komunikaty_zestawu::NieZapisano);
+        return;
+    }
+    OdswiezListeZestawow(zestaw.idz);
+}
+
+void TFormDrukRecept::ButtonEdytujClick()
+{
+    if (!ButtonEdytuj->isEnabled() || !FormReceptyZakres || !DataModuleFak)
+        return;
+    const QList<QTreeWidgetItem*> zaznaczone = ZaznaczoneWiersze();
+    if (zaznaczone.isEmpty()) {
+        dialogs::message(komunikaty_zestawu::WybierzDoEdycji);
+        return;
+    }
+    const int id = IdWiersza(zaznaczone.first());
+    _DaneRecepty zestaw;
+    if (!DataModuleFak->WczytajZestawZBazy(id, zestaw)) {
+        dialogs::message(komunikaty_zestawu::NieWczytano);
+        return;
+    }
+    FormReceptyZakres->WczytajZestaw(zestaw);
+    if (dialogs::execModal(FormReceptyZakres) != 1)
+        return;
+    // The user's changes must not vanish without a word: a refused write is told, and the
+    // stored set stays as it was.
+    if (!ZapiszZestawZEdytora(*DataModuleFak, id, zestaw))
+        dialogs::message(komunikaty_zestawu::NieZapisano);
+    OdswiezListeZestawow(id);
+}
+
 
 void TFormDrukRecept::ButtonUsunClick()
 {

@@ -39,6 +39,10 @@ public:
     QList<QTreeWidgetItem*> ZaznaczoneWiersze() const;
 
     void ListViewZestawySelectItem();
+    // A new set in the set editor; the sender (one of the five kind buttons) fixes its kind.
+    void ReceptyKodowaneClick(QObject* sender);
+    // "Edytuj zestaw" and a double click on a row: the selected set in the set editor.
+    void ButtonEdytujClick();
     void ButtonUsunClick();
     void ButtonPodzielClick();
     void PopupMenu1Popup();

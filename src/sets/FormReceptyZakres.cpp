@@ -3,11 +3,13 @@
 
 #include "data/DataModuleFak.h"
 #include "data/Walidatory.h"
+#include "data/Ustawienia.h"
+#include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/richtext/Rtf.h"
 #include "registers/FormBazaLekarzy.h"
 #include "registers/FormBazaSwiadczeniodawcow.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
+#include "registers/Pieczatka.h"
 #include "sets/EdycjaZestawu.h"
 #include "sets/NumeryRecepty.h"
 
@@ -21,12 +23,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -38,20 +39,6 @@ TFormReceptyZakres* FormReceptyZakres = nullptr;
 namespace {
 
 const char* const kTag = "Tag";
-
-// Every user command runs through here: what it throws ends the command and is shown, and never
-// crosses Qt's event loop.
-template <typename Sender, typename Signal, typename Handler>
-void polecenie(Sender* nadawca, Signal sygnal, QObject* kontekst, Handler obsluga)
-{
-    QObject::connect(nadawca, sygnal, kontekst, [obsluga]() mutable {
-        try {
-            obsluga();
-        } catch (const std::exception& e) {
-            dialogs::message(QString::fromUtf8(e.what()));
-        }
-    });
-}
 
 QLineEdit* poleCyfr(int maks, QWidget* rodzic)
 {
@@ -66,23 +53,6 @@ QPushButton* przycisk(const QString& napis, QWidget* rodzic)
     auto* p = new QPushButton(napis, rodzic);
     p->setAutoDefault(false);
     return p;
-}
-
-// Four lines aligned like the paragraph they set: drawn, so they need no font with arrow glyphs.
-QIcon ikonaWyrownania(Qt::Alignment wyrownanie)
-{
-    QPixmap obraz(16, 16);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    p.setPen(QPen(QColor(40, 40, 40), 1.5));
-    const int dlugosci[] = {12, 8, 12, 6};
-    for (int i = 0; i < 4; ++i) {
-        const int d = dlugosci[i];
-        const int x = wyrownanie == Qt::AlignLeft ? 2 : wyrownanie == Qt::AlignRight ? 14 - d : (16 - d) / 2;
-        const int y = 3 + i * 3;
-        p.drawLine(x, y, x + d, y);
-    }
-    return QIcon(obraz);
 }
 
 QToolButton* przyciskNarzedzia(const QString& tekst, const QString& podpowiedz, int tag, bool przelacznik,
@@ -136,8 +106,8 @@ TFormReceptyZakres::TFormReceptyZakres(QWidget* parent)
     uklad->addLayout(przyciski);
     uklad->setSizeConstraint(QLayout::SetFixedSize);
 
-    polecenie(Button5, &QPushButton::clicked, this, [this] { ZapiszZestaw(); });
-    polecenie(Button6, &QPushButton::clicked, this, [this] { done(2); });
+    dialogs::connectCommand(Button5, &QPushButton::clicked, this, [this] { ZapiszZestaw(); });
+    dialogs::connectCommand(Button6, &QPushButton::clicked, this, [this] { done(2); });
 
     // The window's shortcuts see the keys before the focused control does.
     for (QWidget* w : findChildren<QWidget*>())
@@ -165,9 +135,10 @@ QWidget* TFormReceptyZakres::zbudujStroneSwiadczeniodawcy()
     btnCenter = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do środka"), 5, true, strona);
     btnRight = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do prawej"), 5, true, strona);
     btnFont = przyciskNarzedzia(QStringLiteral("Aa"), QStringLiteral("Czcionka"), 20, false, strona);
-    btnLeft->setIcon(ikonaWyrownania(Qt::AlignLeft));
-    btnCenter->setIcon(ikonaWyrownania(Qt::AlignHCenter));
-    btnRight->setIcon(ikonaWyrownania(Qt::AlignRight));
+    const QColor kolorIkon = palette().color(QPalette::ButtonText);
+    btnLeft->setIcon(IkonaWyrownania(Qt::AlignLeft, kolorIkon));
+    btnCenter->setIcon(IkonaWyrownania(Qt::AlignHCenter, kolorIkon));
+    btnRight->setIcon(IkonaWyrownania(Qt::AlignRight, kolorIkon));
     {
         QFont czcionka = btnBold->font();
         czcionka.setBold(true);
@@ -188,7 +159,7 @@ QWidget* TFormReceptyZakres::zbudujStroneSwiadczeniodawcy()
     narzedzia->setSpacing(2);
     for (QToolButton* b : {btnBold, btnItalic, btnUnderline, btnFontColor, btnLeft, btnCenter, btnRight, btnFont}) {
         narzedzia->addWidget(b);
-        polecenie(b, &QToolButton::clicked, this, [this, b] { btnBoldClick(b); });
+        dialogs::connectCommand(b, &QToolButton::clicked, this, [this, b] { btnBoldClick(b); });
     }
     narzedzia->addStretch(1);
 
@@ -263,12 +234,12 @@ QWidget* TFormReceptyZakres::zbudujStroneSwiadczeniodawcy()
     siatka->setColumnStretch(2, 1);
     siatka->setRowStretch(9, 1);
 
-    polecenie(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    polecenie(ButtonZapiszAkt, &QPushButton::clicked, this, [this] { ButtonZapiszAktClick(); });
+    dialogs::connectCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    dialogs::connectCommand(ButtonZapiszAkt, &QPushButton::clicked, this, [this] { ButtonZapiszAktClick(); });
     for (QPushButton* b : {Button3, Button9})
-        polecenie(b, &QPushButton::clicked, this, [this, b] { WstawUsunlogo(b); });
+        dialogs::connectCommand(b, &QPushButton::clicked, this, [this, b] { WstawUsunlogo(b); });
     for (QPushButton* b : {Button4, Button10})
-        polecenie(b, &QPushButton::clicked, this, [this, b] { UsunLogo(b); });
+        dialogs::connectCommand(b, &QPushButton::clicked, this, [this, b] { UsunLogo(b); });
     connect(AdvEdittNumerRegon, &QLineEdit::textChanged, this, [this] { AdvEdittNumerRegonChange(); });
     connect(RichEditReceptyZakres, &QTextEdit::cursorPositionChanged, this,
             [this] { RichEditReceptyZakresSelectionChange(); });
@@ -320,7 +291,7 @@ QWidget* TFormReceptyZakres::zbudujStroneLekarza()
     uklad->addWidget(HTMLabel1);
     uklad->addStretch(1);
 
-    polecenie(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    dialogs::connectCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     return strona;
 }
 
@@ -505,7 +476,7 @@ bool TFormReceptyZakres::ZapiszZestaw()
 
     z.sw_regon = regon;
     z.DANE_SW_RTF = rtfPieczatki();
-    UstawLinieSwiadczeniodawcy(z, liniePieczatki());
+    UstawLinieSwiadczeniodawcy(z, ::LiniePieczatki(RichEditReceptyZakres->document()));
     z.sw_skrot = AdvEditNazSkroc->text();
     z.sw_p = AdvEditPieczatka->text();
     z.sw_logo = AdvEditLogo->text();
@@ -655,6 +626,7 @@ bool TFormReceptyZakres::zapiszSwiadczeniodawceWRejestrze(const QString& regon, 
         blad = QStringLiteral("nie można rozpocząć zapisu");
     } else {
         try {
+            const jet::EditGuard straz(q); // a failed post leaves the query in browse state
             if (nowy) {
                 q.insert();
             } else {
@@ -669,9 +641,9 @@ bool TFormReceptyZakres::zapiszSwiadczeniodawceWRejestrze(const QString& regon, 
             const bool dane = AdvOfficeCheckBoxDrukujDaneWSekcjiSwiadOgolne->isChecked();
             const bool kod = AdvOfficeCheckBoxDrukujDaneWSekcjiSwiadREGON->isChecked();
             q.setValue(QStringLiteral("sw_drukuj_zakres"), dane && kod ? 0 : dane ? 1 : kod ? 2 : 3);
-            const QStringList linie = liniePieczatki();
+            const QStringList linie = SiedemLiniiPieczatki(RichEditReceptyZakres->document());
             for (int k = 1; k <= 7; ++k)
-                q.setValue(QStringLiteral("nazwa%1").arg(k), k <= linie.size() ? linie[k - 1] : QString());
+                q.setValue(QStringLiteral("nazwa%1").arg(k), linie.value(k - 1));
             q.setValue(QStringLiteral("DANE_SW_RTF"), rtfPieczatki());
             q.post();
             const QVariant idj = q.value(QStringLiteral("idj"));
@@ -682,7 +654,6 @@ bool TFormReceptyZakres::zapiszSwiadczeniodawceWRejestrze(const QString& regon, 
             else if (!baza.commit())
                 blad = QStringLiteral("nie można zakończyć zapisu");
         } catch (const std::exception& e) {
-            q.cancel();
             blad = QString::fromUtf8(e.what());
         }
         if (!blad.isEmpty()) {
@@ -703,23 +674,17 @@ bool TFormReceptyZakres::zapiszSwiadczeniodawceWRejestrze(const QString& regon, 
 
 void TFormReceptyZakres::ustawTekstPieczatki(const QString& rtf, const QString& tekst)
 {
-    if (!FormSwiadczeniodawcaDodaj)
-        return;
     if (rtf.isEmpty())
-        FormSwiadczeniodawcaDodaj->UstawTekstRTF(RichEditReceptyZakres, tekst, false);
+        ::UstawTekstRTF(RichEditReceptyZakres->document(), tekst, false, CentrujNaglowek);
     else
-        FormSwiadczeniodawcaDodaj->UstawTekstRTF(RichEditReceptyZakres, rtf, true);
+        ::UstawTekstRTF(RichEditReceptyZakres->document(), rtf, true, CentrujNaglowek);
+    RichEditReceptyZakres->moveCursor(QTextCursor::Start);
     RichEditReceptyZakresSelectionChange();
 }
 
 QString TFormReceptyZakres::rtfPieczatki() const
 {
-    return richtext::toRtf(RichEditReceptyZakres->document());
-}
-
-QStringList TFormReceptyZakres::liniePieczatki() const
-{
-    return LinieTekstu(RichEditReceptyZakres->toPlainText());
+    return ::PobierzRTF(RichEditReceptyZakres->document());
 }
 
 void TFormReceptyZakres::btnBoldClick(QToolButton* przycisk)

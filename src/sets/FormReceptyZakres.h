@@ -126,7 +126,6 @@ private:
     // The stamp text: RTF, or plain text with <b>/<i> tags when the RTF is empty.
     void ustawTekstPieczatki(const QString& rtf, const QString& tekst);
     QString rtfPieczatki() const;
-    QStringList liniePieczatki() const;
     bool zapiszSwiadczeniodawceWRejestrze(const QString& regon, bool nowy);
 
     _DaneRecepty* m_zestaw = nullptr;

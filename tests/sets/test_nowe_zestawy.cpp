@@ -1,0 +1,297 @@
+// Sets made and changed from the print window through the set editor, end to end on a real data
+// file: each kind created through its button and stored, the list refreshed on the new set,
+// reopened with "Edytuj zestaw" or a double click, changed and stored again; and the failures
+// on the way (nothing selected, a set gone, a duplicate range, a refused write).
+#include "data/Ustawienia.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/printer/Printer.h"
+#include "registers/FormBazaLekarzy.h"
+#include "registers/FormBazaSwiadczeniodawcow.h"
+#include "registers/FormSwiadczeniodawcaDodaj.h"
+#include "registers/RejestryTestSupport.h"
+#include "sets/EdycjaZestawu.h"
+#include "sets/FormDrukRecept.h"
+#include "sets/FormReceptyZakres.h"
+#include "ZestawyTestowe.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace rejestrytest;
+using dialogs::Kind;
+
+namespace {
+
+const QString kRegon = QStringLiteral("123456785");
+
+class NoweZestawy : public RejestrTest {
+protected:
+    void SetUp() override
+    {
+        RejestrTest::SetUp();
+        gPlikINI = testenv::path(".config/Korvena/velsano/velsano.ini");
+        WczytajUstawienia();
+        gFolderProgramu = testenv::home() + QStringLiteral("/program/");
+        QDir().mkpath(gFolderProgramu);
+        printer::usePdfOutput(testenv::path("wydruk.pdf"));
+        okno = std::make_unique<TFormDrukRecept>();
+        FormDrukRecept = okno.get();
+        okno->OdswiezListeZestawow(-1);
+    }
+    void TearDown() override
+    {
+        FormDrukRecept = nullptr;
+        okno.reset();
+        printer::discard();
+        RejestrTest::TearDown();
+    }
+
+    // The editor comes up for the set; `wypelnij` fills it and the save's question (when there
+    // is one) is answered Yes; `komunikaty` messages are expected after it. The test then reads
+    // the data file.
+    void edytor(const std::function<void(TFormReceptyZakres&)>& wypelnij, int pytanieLiczba = -1, int komunikaty = 0)
+    {
+        testenv::dialogs().expectModal([this, wypelnij, pytanieLiczba, komunikaty](QDialog* w) {
+            EXPECT_EQ(w, &zakres);
+            wypelnij(zakres);
+            if (pytanieLiczba >= 0)
+                testenv::dialogs().expect(Kind::Question, [pytanieLiczba](const dialogs::Request& r) {
+                    EXPECT_EQ(r.text, komunikaty_zestawu::PytanieZapisu(pytanieLiczba));
+                    return QVariant(dialogs::Yes);
+                });
+            for (int i = 0; i < komunikaty; ++i)
+                testenv::dialogs().expectMessage();
+            zakres.Button5->click();
+            return zakres.result();
+        });
+    }
+
+    Wiersz zestaw(int id) { return wiersz("ZESTAWY_RECEPT", "idz", id); }
+    int liczbaZestawow()
+    {
+        EXPECT_TRUE(dm.WykonajSQL2("select count(*) as n from ZESTAWY_RECEPT", true));
+        return dm.ADOQuery2.asInteger("n");
+    }
+    QList<int> zaznaczone() const
+    {
+        QList<int> ids;
+        for (QTreeWidgetItem* w : okno->ZaznaczoneWiersze())
+            ids << TFormDrukRecept::IdWiersza(w);
+        return ids;
+    }
+    QString ostatniTekst() const { return testenv::dialogs().shown().back().text; }
+
+    TFormSwiadczeniodawcaDodaj edytorSw;
+    TFormBazaLekarzy lekarze;
+    TFormBazaSwiadczeniodawcow swiadczeniodawcy;
+    TFormReceptyZakres zakres;
+    Globalny<TFormSwiadczeniodawcaDodaj> g1{FormSwiadczeniodawcaDodaj, &edytorSw};
+    Globalny<TFormBazaLekarzy> g2{FormBazaLekarzy, &lekarze};
+    Globalny<TFormBazaSwiadczeniodawcow> g3{FormBazaSwiadczeniodawcow, &swiadczeniodawcy};
+    Globalny<TFormReceptyZakres> g4{FormReceptyZakres, &zakres};
+    std::unique_ptr<TFormDrukRecept> okno;
+};
+
+TEST_F(NoweZestawy, EachKindIsCreatedThroughItsButtonStoredAndSelected)
+{
+    struct {
+        QPushButton* TFormDrukRecept::*przycisk;
+        int rodzaj;
+        const char* napis;
+        bool nrl;
+        int ilosc;
+        QString start, end;
+        bool swDrukuj;
+    } przypadki[] = {
+        {&TFormDrukRecept::AdvGlowButton1, 0, "Recepty kodowane - zakres numerów", false, 20, zestawy::numer(100),
+         zestawy::numer(119), true},
+        {&TFormDrukRecept::AdvGlowButtonReceptyNieKodowaneRP, 2, "Recepty niekodowane - bez numerów [Rp]", true, 300, "",
+         "", true},
+        {&TFormDrukRecept::AdvGlowButtonReceptyNieKodowaneRpw, 10, "Recepty niekodowane - bez numerów [Rpw]", false, 45,
+         "", "", true},
+        {&TFormDrukRecept::AdvGlowButtonRecWetRp, 100, "Recepty weterynaryjne - zakres numerów - recepta Rp.", false, 3,
+         zestawy::numer(7, "03"), zestawy::numer(9, "03"), false},
+        {&TFormDrukRecept::AdvGlowButtonRecWetRpw, 101, "Recepty weterynaryjne - zakres numerów - recepta Rpw", false,
+         1, zestawy::numer(70, "03"), zestawy::numer(70, "03"), false},
+    };
+    int poprzednich = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.napis);
+        edytor(
+            [&](TFormReceptyZakres& e) {
+                EXPECT_EQ(e.LabelTypRecept->text(), QString::fromUtf8(p.napis));
+                EXPECT_TRUE(e.AdvOfficeCheckBoxDrukujKodPWZ->isChecked());
+                EXPECT_EQ(e.AdvOfficeCheckBoxDrukujDaneWSekcjiSwiadOgolne->isChecked(), p.swDrukuj);
+                EXPECT_TRUE(e.RichEditReceptyZakres->toPlainText().isEmpty());
+                e.AdvEditLekarzNazwa->setText("lek. Żaneta Ćwik");
+                e.AdvEditNazSkroc->setText("ŹRÓDŁO");
+                e.RichEditReceptyZakres->setPlainText("NZOZ Źródło\nul. Łąkowa 1");
+                if (p.rodzaj < 100)
+                    e.AdvEdittNumerRegon->setText(kRegon);
+                if (p.start.isEmpty()) {
+                    e.AdvOfficeCheckReceptyNRL->setChecked(p.nrl);
+                    if (p.ilosc != 300)
+                        e.AdvEditLiczbaRecept->setText(QString::number(p.ilosc));
+                } else {
+                    e.AdvEditReceptaStart->setText(p.start);
+                    e.AdvEditReceptaEnd->setText(p.end);
+                }
+            },
+            p.ilosc);
+        (okno.get()->*p.przycisk)->click();
+        ASSERT_EQ(liczbaZestawow(), ++poprzednich);
+        const QList<int> wybrane = zaznaczone();
+        ASSERT_EQ(wybrane.size(), 1);
+        EXPECT_EQ(okno->IdZaznaczonegoZestawu, wybrane.first());
+        const Wiersz w = zestaw(wybrane.first());
+        EXPECT_EQ(w["recepty_puste"].toInt(), p.rodzaj);
+        EXPECT_EQ(w["recepty_zakres"].toInt(), 1);
+        EXPECT_EQ(w["recepty_ilosc"].toInt(), p.ilosc);
+        EXPECT_EQ(w["recepty_start"].toString(), p.start);
+        EXPECT_EQ(w["recepty_end"].toString(), p.end);
+        EXPECT_EQ(w["recepty_lista"].toString(), QString());
+        EXPECT_EQ(w["lek_nazwa"].toString(), QStringLiteral("lek. Żaneta Ćwik"));
+        EXPECT_EQ(w["lek_pwzkod"].toString(), QStringLiteral("TAK"));
+        EXPECT_EQ(w["sw_skrot"].toString(), QStringLiteral("ŹRÓDŁO"));
+        EXPECT_EQ(w["sw_nazwa"].toString(), QStringLiteral("NZOZ Źródło"));
+        EXPECT_EQ(w["sw_linia1"].toString(), QStringLiteral("ul. Łąkowa 1"));
+        EXPECT_FALSE(w["DANE_SW_RTF"].toString().isEmpty());
+        EXPECT_EQ(w["sw_regon"].toString(), p.rodzaj < 100 ? kRegon : QString());
+        EXPECT_EQ(w["sw_drukuj"].toInt(), p.swDrukuj ? 1 : 0);
+        EXPECT_EQ(w["sw_drukuj_regon"].toInt(), 1);
+        EXPECT_EQ(w["lek_drukuj"].toInt(), 1);
+        EXPECT_EQ(w["druk"].toInt(), 0);
+        // The list shows it.
+        const QTreeWidgetItem* wiersz = okno->ZaznaczoneWiersze().first();
+        EXPECT_EQ(wiersz->text(3), QStringLiteral("lek. Żaneta Ćwik"));
+        EXPECT_EQ(wiersz->text(4), QStringLiteral("ŹRÓDŁO"));
+        EXPECT_EQ(TFormDrukRecept::IloscWiersza(wiersz), p.ilosc);
+    }
+}
+
+TEST_F(NoweZestawy, AStoredSetIsReopenedChangedAndStoredAgain)
+{
+    edytor(
+        [](TFormReceptyZakres& e) {
+            e.AdvEditLekarzNazwa->setText("lek. Jan Nowak");
+            e.AdvEditReceptaStart->setText(zestawy::numer(100));
+            e.AdvEditReceptaEnd->setText(zestawy::numer(199));
+        },
+        100);
+    okno->AdvGlowButton1->click();
+    const int id = okno->IdZaznaczonegoZestawu;
+    ASSERT_GT(id, 0);
+    const QDateTime wprowadzony = zestaw(id)["data_wpr"].toDateTime();
+
+    // "Edytuj zestaw": the stored set comes back; a shorter range and another name go in.
+    ASSERT_TRUE(okno->ButtonEdytuj->isEnabled());
+    edytor(
+        [](TFormReceptyZakres& e) {
+            EXPECT_EQ(e.AdvEditLekarzNazwa->text(), QStringLiteral("lek. Jan Nowak"));
+            EXPECT_EQ(e.AdvEditReceptaStart->text(), zestawy::numer(100));
+            EXPECT_EQ(e.AdvEditReceptaEnd->text(), zestawy::numer(199));
+            e.AdvEditLekarzNazwa->setText("lek. Jan Nowak-Zięba");
+            e.AdvEditReceptaEnd->setText(zestawy::numer(149));
+        },
+        50);
+    okno->ButtonEdytuj->click();
+    EXPECT_EQ(liczbaZestawow(), 1);
+    Wiersz w = zestaw(id);
+    EXPECT_EQ(w["lek_nazwa"].toString(), QStringLiteral("lek. Jan Nowak-Zięba"));
+    EXPECT_EQ(w["recepty_end"].toString(), zestawy::numer(149));
+    EXPECT_EQ(w["recepty_ilosc"].toInt(), 50);
+    EXPECT_EQ(w["data_wpr"].toDateTime(), wprowadzony);
+    EXPECT_EQ(zaznaczone(), QList<int>{id});
+    EXPECT_EQ(TFormDrukRecept::IloscWiersza(okno->ZaznaczoneWiersze().first()), 50);
+
+    // A double click on the row opens it too; "Zamknij" stores nothing.
+    testenv::dialogs().expectModal([this](QDialog*) {
+        EXPECT_EQ(zakres.AdvEditLekarzNazwa->text(), QStringLiteral("lek. Jan Nowak-Zięba"));
+        zakres.AdvEditLekarzNazwa->setText("porzucone");
+        zakres.Button6->click();
+        return zakres.result();
+    });
+    QTreeWidgetItem* wiersz = okno->ZaznaczoneWiersze().first();
+    emit okno->ListViewZestawy->itemDoubleClicked(wiersz, 3);
+    EXPECT_EQ(zestaw(id)["lek_nazwa"].toString(), QStringLiteral("lek. Jan Nowak-Zięba"));
+}
+
+TEST_F(NoweZestawy, ASetWithANumberListKeepsItOnEdit)
+{
+    zestawy::Zestaw s;
+    s.zakres = false;
+    s.ilosc = 3;
+    const int id = zestawy::zapisz(dm, s);
+    okno->OdswiezListeZestawow(id);
+    const QString lista = zestaw(id)["recepty_lista"].toString();
+    ASSERT_FALSE(lista.isEmpty());
+    testenv::dialogs().expectModal([this](QDialog*) {
+        EXPECT_EQ(zakres.LabelTypRecept->text(), QStringLiteral("Recepty kodowane - z pliku XML lub XMZ"));
+        EXPECT_FALSE(zakres.AdvEditReceptaStart->isEnabled());
+        EXPECT_FALSE(zakres.AdvEditReceptaEnd->isEnabled());
+        EXPECT_FALSE(zakres.LabelPlikXMZ->isHidden());
+        zakres.AdvEditLekarzNazwa->setText("lek. Ewa Zięba");
+        zakres.Button5->click(); // no question
+        return zakres.result();
+    });
+    okno->ButtonEdytuj->click();
+    const Wiersz w = zestaw(id);
+    EXPECT_EQ(w["lek_nazwa"].toString(), QStringLiteral("lek. Ewa Zięba"));
+    EXPECT_EQ(w["recepty_lista"].toString(), lista);
+    EXPECT_EQ(w["recepty_zakres"].toInt(), 0);
+    EXPECT_EQ(w["recepty_ilosc"].toInt(), 3);
+    EXPECT_EQ(w["recepty_start"].toString(), zestawy::numer(1000));
+    EXPECT_EQ(w["recepty_end"].toString(), zestawy::numer(1002));
+}
+
+TEST_F(NoweZestawy, FailuresOnTheWayAreToldAndChangeNothing)
+{
+    const int id = zestawy::zapisz(dm, zestawy::Zestaw{});
+    okno->OdswiezListeZestawow(id);
+
+    // A duplicate range: the store's message, then the editor's; no second row.
+    edytor(
+        [](TFormReceptyZakres& e) {
+            e.AdvEditReceptaStart->setText(zestawy::numer(1000));
+            e.AdvEditReceptaEnd->setText(zestawy::numer(1004));
+        },
+        5, 2);
+    okno->AdvGlowButton1->click();
+    EXPECT_EQ(ostatniTekst(), QStringLiteral("Zestaw nie został zapisany do bazy danych! "));
+    EXPECT_TRUE(testenv::dialogs().texts().contains(QStringLiteral("Zestaw o numerach:\n\n") + zestawy::numer(1000) +
+                                                    "\n" + zestawy::numer(1004) + "\n\njest już w bazie danych!"));
+    EXPECT_EQ(liczbaZestawow(), 1);
+
+    // An edited set the data file refuses: told, and the row stays as it was.
+    const Wiersz przed = zestaw(id);
+    surowySql("create trigger odmowa before update on ZESTAWY_RECEPT begin select raise(abort, 'zablokowane'); end");
+    edytor([](TFormReceptyZakres& e) { e.AdvEditLekarzNazwa->setText("zmienione"); }, 10, 1);
+    okno->ButtonEdytuj->click();
+    EXPECT_EQ(ostatniTekst(), QStringLiteral("Zestaw nie został zapisany do bazy danych! "));
+    EXPECT_EQ(zestaw(id), przed);
+
+    // The set deleted behind the list's back.
+    surowySql(QStringLiteral("delete from ZESTAWY_RECEPT where idz=%1").arg(id));
+    testenv::dialogs().expectMessage();
+    okno->ButtonEdytuj->click();
+    EXPECT_EQ(ostatniTekst(), QStringLiteral("Nie można wczytać zestawu recept z bazy danych"));
+
+    // Nothing selected: the command is off; reached all the same, it asks for a set.
+    okno->ListViewZestawy->clearSelection();
+    EXPECT_FALSE(okno->ButtonEdytuj->isEnabled());
+    okno->ButtonEdytujClick();
+    okno->ButtonEdytuj->setEnabled(true);
+    testenv::dialogs().expectMessage();
+    okno->ButtonEdytujClick();
+    EXPECT_EQ(ostatniTekst(), QStringLiteral("Wybierz zestaw do edycji!"));
+}
+
+} // namespace
