@@ -2,7 +2,7 @@
 #include "sets/EdycjaZestawu.h"
 
 #include "data/DataModuleFak.h"
-#include "sets/NumeryRecepty.h"
+#include "data/NumeryRecepty.h"
 
 #include <cstdio>
 #include <exception>
@@ -66,8 +66,7 @@ ZakresNumerow SprawdzZakresNumerow(const QString& pierwszyTekst, const QString& 
         z.fokus = ZakresNumerow::Pole::Ostatni;
         return z;
     }
-    z.prefiks = KodOddzialuZNumeru(pierwszyTekst);
-    z.pierwszy = pierwszy;
+    z.poczatek = KodOddzialuZNumeru(pierwszyTekst) + pierwszy;
     z.liczba = LiczbaNumerowWZakresie(pierwszy, ostatni);
     if (z.liczba <= 0)
         z.komunikat = komunikaty_zestawu::ZakresZero;
@@ -97,10 +96,8 @@ void WypelnijNumeryZakresu(_DaneRecepty& zestaw, const ZakresNumerow& zakres)
 {
     zestaw.recepty_lista.clear();
     zestaw.recepty_lista.reserve(zakres.liczba);
-    for (int k = 0; k < zakres.liczba; ++k) {
-        const QString numer = zakres.prefiks + DodajDoNumeru(zakres.pierwszy, k);
-        zestaw.recepty_lista.append(numer + CyfraKontrolnaRecepty(numer));
-    }
+    for (int k = 0; k < zakres.liczba; ++k)
+        zestaw.recepty_lista.append(NumerWZakresie(zakres.poczatek, k));
     if (zestaw.recepty_lista.isEmpty())
         return;
     // The last number stored is the last one printed: the first number's prefix and fixed

@@ -27,15 +27,13 @@ bool ZestawRpZPolami(int rodzaj);
 // 4 with both. Other kinds stay as they are.
 int RodzajZPol(int rodzaj, bool nrl, bool pielegniarka);
 
-// A typed range checked: either `komunikat` (and which edit should take the focus), or the
-// prefix, the body of the first number (positions 3-21), the running part of the last and the
-// count of forms.
+// A typed range checked: either `komunikat` (and which edit should take the focus), or the first
+// number without its check digit and the count of forms.
 struct ZakresNumerow {
     enum class Pole { Brak, Pierwszy, Ostatni };
     QString komunikat;       // empty when the range is good
     Pole fokus = Pole::Brak;
-    QString prefiks;
-    QString pierwszy;        // body of the first number
+    QString poczatek;        // positions 1-21 of the first number
     int liczba = 0;
 };
 ZakresNumerow SprawdzZakresNumerow(const QString& pierwszyTekst, const QString& ostatniTekst);

@@ -2,8 +2,9 @@
 #include "sets/FormReceptyZakres.h"
 
 #include "data/DataModuleFak.h"
-#include "data/Walidatory.h"
+#include "data/NumeryRecepty.h"
 #include "data/Ustawienia.h"
+#include "data/Walidatory.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "registers/FormBazaLekarzy.h"
@@ -11,7 +12,6 @@
 #include "registers/FormSwiadczeniodawcaDodaj.h"
 #include "registers/Pieczatka.h"
 #include "sets/EdycjaZestawu.h"
-#include "sets/NumeryRecepty.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
