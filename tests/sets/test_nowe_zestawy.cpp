@@ -169,6 +169,7 @@ TEST_F(NoweZestawy, EachKindIsCreatedThroughItsButtonStoredAndSelected)
         EXPECT_EQ(w["sw_drukuj_regon"].toInt(), 1);
         EXPECT_EQ(w["lek_drukuj"].toInt(), 1);
         EXPECT_EQ(w["druk"].toInt(), 0);
+        EXPECT_TRUE(w["data_druk"].isNull());
         // The list shows it.
         const QTreeWidgetItem* wiersz = okno->ZaznaczoneWiersze().first();
         EXPECT_EQ(wiersz->text(3), QStringLiteral("lek. Żaneta Ćwik"));
@@ -209,6 +210,7 @@ TEST_F(NoweZestawy, AStoredSetIsReopenedChangedAndStoredAgain)
     EXPECT_EQ(w["recepty_end"].toString(), zestawy::numer(149));
     EXPECT_EQ(w["recepty_ilosc"].toInt(), 50);
     EXPECT_EQ(w["data_wpr"].toDateTime(), wprowadzony);
+    EXPECT_TRUE(w["data_druk"].isNull()); // still never printed
     EXPECT_EQ(zaznaczone(), QList<int>{id});
     EXPECT_EQ(TFormDrukRecept::IloscWiersza(okno->ZaznaczoneWiersze().first()), 50);
 
