@@ -489,7 +489,9 @@ QStringList TekstPrzecinkowyNaListe(const QString& tekst)
     QStringList lista;
     const int n = tekst.size();
     int p = 0;
-    auto blank = [&](int i) { return i < n && tekst[i] >= QChar(1) && tekst[i] <= QLatin1Char(' '); };
+    // A NUL (only in a damaged or hand-edited file) counts as a blank: it ends an unquoted item
+    // and is skipped like one, so the reader always moves on and keeps the numbers after it.
+    auto blank = [&](int i) { return i < n && tekst[i] <= QLatin1Char(' '); };
     while (blank(p)) ++p;
     while (p < n) {
         QString s;

@@ -272,4 +272,48 @@ TEST(ListaNumerow, StorageForm)
     EXPECT_EQ(TekstPrzecinkowyNaListe("a b"), (QStringList{"a", "b"})); // a blank ends an unquoted item
 }
 
+// Damaged or hand-edited texts: the reader always ends, a NUL counts as a blank, and what it reads
+// is written back to a text that reads the same.
+TEST(ListaNumerow, OddTextsAreReadToTheEnd)
+{
+    const QChar nul(0);
+    struct { QString tekst; QStringList lista; } przypadki[] = {
+        {QStringLiteral(",") + nul, {""}},
+        {QString(nul), {}},
+        {QString(nul) + nul + nul, {}},
+        {QStringLiteral("1") + nul, {"1"}},
+        {QStringLiteral("1") + nul + QStringLiteral("2"), {"1", "2"}},
+        {QStringLiteral("1,") + nul + QStringLiteral(",2"), {"1", "", "2"}},
+        {nul + QStringLiteral(",1"), {"", "1"}},
+        {QStringLiteral("\"1") + nul + QStringLiteral("2\",3"), {QStringLiteral("1") + nul + QStringLiteral("2"), "3"}},
+        {QStringLiteral("\"12"), {"12"}},                  // unterminated quote: up to the end
+        {QStringLiteral("\""), {""}},
+        {QStringLiteral("\"\"\""), {"\""}},
+        {QStringLiteral("\"a\"b,c"), {"a", "b", "c"}},       // text after a closing quote is its own item
+        {QStringLiteral(",,"), {"", "", ""}},
+        {QStringLiteral(" , "), {""}},
+        {QStringLiteral("\t\r\n1\r\n"), {"1"}},
+    };
+    for (const auto& p : przypadki) {
+        const QStringList lista = TekstPrzecinkowyNaListe(p.tekst);
+        EXPECT_EQ(lista, p.lista) << p.tekst.toStdString();
+        EXPECT_EQ(TekstPrzecinkowyNaListe(ListaNaTekstPrzecinkowy(lista)), lista) << p.tekst.toStdString();
+    }
+}
+
+TEST_F(Zestawy, NulInStoredNumberListIsReadPastIt)
+{
+    _DaneRecepty z = pelny(0, false);
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z, true, true, true, true));
+    ASSERT_TRUE(dm.WykonajSQL(QStringLiteral("update ZESTAWY_RECEPT set recepty_lista = ',' || char(0) where idz = %1")
+                                  .arg(z.idz), false));
+    _DaneRecepty w;
+    ASSERT_TRUE(dm.WczytajZestawZBazy(z.idz, w));
+    EXPECT_EQ(w.recepty_lista, QStringList{QString()});
+    ASSERT_TRUE(dm.WykonajSQL(QStringLiteral("update ZESTAWY_RECEPT set recepty_lista = '0100000000000000000017' || char(0)"
+                                             " || ',0100000000000000000024' where idz = %1").arg(z.idz), false));
+    ASSERT_TRUE(dm.WczytajZestawZBazy(z.idz, w));
+    EXPECT_EQ(w.recepty_lista, z.recepty_lista);
+}
+
 } // namespace
