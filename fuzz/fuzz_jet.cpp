@@ -7,8 +7,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString sql = fuzz::text(data, size);
@@ -23,21 +21,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     fuzz::check(joined == sql, "tokens do not make up the text", sql);
 
-    // Every complete '...' literal of the statement appears unchanged in the translation (but for
-    // the arguments of an autoincrement column, such as "(1, 1)", which SQLite has no place for).
+    // Every complete '...' literal of the statement appears unchanged in the translation, but for
+    // those inside a column's type arguments ("date(...)", "autoincrement(1, 1)"), which SQLite has
+    // no place for: inside "create table T (...)" that is below the first level of parentheses,
+    // in "alter table T add ..." below none.
     const QStringList out = jet::translate(sql);
     QString trimmed = sql.trimmed();
     while (trimmed.endsWith(QLatin1Char(';')))
         trimmed = trimmed.chopped(1).trimmed();
     const QString all = out.join(QLatin1Char('\n'));
     const jet::lexer::Tokens statement = jet::lexer::tokenize(trimmed);
-    const bool autoincrement = std::any_of(statement.begin(), statement.end(), [](const jet::lexer::Token& t) {
-        return t.isWord(QLatin1StringView("autoincrement")) || t.isWord(QLatin1StringView("counter"));
-    });
+    const qsizetype first = jet::lexer::skipSpace(statement, 0);
+    const qsizetype second = jet::lexer::skipSpace(statement, first + 1);
+    int columnDepth = 1000;
+    if (second < statement.size() && statement[second].isWord(QLatin1StringView("table"))) {
+        if (statement[first].isWord(QLatin1StringView("create")))
+            columnDepth = 1;
+        else if (statement[first].isWord(QLatin1StringView("alter")))
+            columnDepth = 0;
+    }
+    // An autoincrement column drops its key clauses, "constraint <name> primary key" among them.
     for (const jet::lexer::Token& t : statement)
-        if (!autoincrement && t.kind == jet::lexer::Kind::String && t.text.size() >= 2
-            && t.text.endsWith(QLatin1Char('\'')))
+        if (t.isWord(QLatin1StringView("autoincrement")) || t.isWord(QLatin1StringView("counter")))
+            columnDepth = -1;
+    int depth = 0;
+    for (const jet::lexer::Token& t : statement) {
+        if (t.isPunct('('))
+            ++depth;
+        else if (t.isPunct(')'))
+            --depth;
+        else if (depth <= columnDepth && t.kind == jet::lexer::Kind::String && t.text.size() >= 2
+                 && t.text.endsWith(QLatin1Char('\'')))
             fuzz::check(all.contains(t.text), "a quoted text was rewritten", sql + QStringLiteral("\n=>\n") + all);
+    }
 
     // LIKE and the collation: the text split at its first newline gives pattern and subject.
     const qsizetype nl = sql.indexOf(QLatin1Char('\n'));

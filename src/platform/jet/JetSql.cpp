@@ -273,6 +273,8 @@ QString translateColumn(Tokens t)
     const qsizetype open = lexer::skipSpace(t, typeAt + 1);
     if (open < t.size() && t[open].isPunct('(')) {
         const qsizetype close = matchingParen(t, open);
+        if (close >= t.size()) // unbalanced: as written, for SQLite to refuse rather than lose the rest
+            return join(t, 0, t.size(), true);
         for (qsizetype i = open; i <= close && i < t.size(); ++i)
             if (t[i].kind != Kind::Space)
                 args += t[i].text;
@@ -323,9 +325,11 @@ QStringList translateCreateTable(const Tokens& t, qsizetype tableWord)
     if (open >= t.size())
         return {translateGeneric(t)}; // "create table x as select ..." and the like
     const qsizetype close = matchingParen(t, open);
+    if (close >= t.size())
+        return {translateGeneric(t)}; // unbalanced: never a valid table made of part of it
 
     QStringList defs;
-    for (const auto& [from, to] : splitTopLevel(t, open + 1, qMin(close, t.size()))) {
+    for (const auto& [from, to] : splitTopLevel(t, open + 1, close)) {
         const qsizetype first = lexer::skipSpace(t, from);
         if (first >= to)
             continue;

@@ -51,6 +51,12 @@ const Case kCases[] = {
     {"AlterAddColumnOfOtherTypes", "ALTER TABLE D_LEKI ADD COLUMN ilosc INT, uwagi memo, wydano logical default True",
      {"alter table D_LEKI add column ilosc integer", "alter table D_LEKI add column uwagi text collate PL",
       "alter table D_LEKI add column wydano boolean default 1"}},
+    // Unbalanced parentheses: nothing dropped, SQLite refuses the statement as written.
+    {"CreateWithUnclosedParenthesisPassesThrough",
+     "create table T (a logical default False, d date(default 'x', n varchar(10) not null default 'True')",
+     {"create table T (a logical default 0, d date(default 'x', n varchar(10) not null default 'True')"}},
+    {"AlterWithUnclosedParenthesisKeepsTheColumn", "alter table T add d date(5, n varchar(10) default 'x'",
+     {"alter table T add column d date(5, n varchar(10) default 'x'"}},
     {"AlterDropPassesThrough", "alter table D_LEKI drop column uwagi", {"alter table D_LEKI drop column uwagi"}},
 
     // Literals.
