@@ -3,6 +3,7 @@
 #include "platform/ini/IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QPair>
 #include <QTemporaryDir>
@@ -46,7 +47,10 @@ QList<Name> names(const QString& text)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    dir = new QTemporaryDir;
+    // Every run writes the file a few times: memory-backed when the system has it.
+    dir = QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+        ? new QTemporaryDir(QStringLiteral("/dev/shm/velsano-fuzz-XXXXXX"))
+        : new QTemporaryDir;
     return dir->isValid() ? 0 : 1;
 }
 
