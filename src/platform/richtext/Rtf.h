@@ -23,10 +23,13 @@ QString toRtf(const QTextDocument* doc);
 // The text content, paragraphs joined by "\n".
 QString toPlainText(const QString& rtfOrPlain);
 
-// Draws the document into the rectangle (device coordinates of the painter, e.g. printer dots),
-// text wrapped to the rectangle's width and clipped to it; the document's font sizes in points are
-// converted to the painter device's resolution so the same block looks the same on screen, in a PDF
-// and on paper.
+// Draws the document into the rectangle (coordinates of the painter, e.g. printer dots), text
+// wrapped to the rectangle's width and clipped to it; the document's font sizes in points become
+// painter units at `layoutDpi`, the resolution of the painter's coordinates (the page's dots per
+// inch). A preview that scales a painter over printer-dot coordinates passes the printer's
+// resolution, so the block is laid out as on paper.
+void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* doc, double layoutDpi);
+// The same at the resolution of the painter's device (an unscaled painter).
 void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* doc);
 
 } // namespace richtext

@@ -13,13 +13,21 @@ namespace richtext {
 
 void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* doc)
 {
-    if (!painter || !doc || !(rect.width() > 0) || !(rect.height() > 0))
+    if (!painter)
         return;
     const QPaintDevice* device = painter->device();
-    const double dpiX = device && device->logicalDpiX() > 0 ? device->logicalDpiX() : detail::kLayoutDpi;
-    const double dpiY = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : detail::kLayoutDpi;
-    const double sx = dpiX / detail::kLayoutDpi;
-    const double sy = dpiY / detail::kLayoutDpi;
+    const double dpi = device && device->logicalDpiX() > 0 ? device->logicalDpiX() : detail::kLayoutDpi;
+    drawDocument(painter, rect, doc, dpi);
+}
+
+void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* doc, double layoutDpi)
+{
+    if (!painter || !doc || !(rect.width() > 0) || !(rect.height() > 0))
+        return;
+    if (!(layoutDpi > 0))
+        layoutDpi = detail::kLayoutDpi;
+    const double sx = layoutDpi / detail::kLayoutDpi;
+    const double sy = sx;
 
     // The block is laid out once at a fixed 96 dpi and scaled to the device, so lines break at the
     // same words on screen, in a PDF and on paper (margins are kept in 96-dpi pixels too).

@@ -145,6 +145,28 @@ TEST(RtfDraw, SameLinesAtEveryResolution)
     }
 }
 
+TEST(RtfDraw, LaysOutAtTheGivenResolutionUnderAScaledPainter)
+{
+    // A preview draws a 600-dpi page on a 96-dpi picture through a scaled painter: the block must
+    // come out as on paper, scaled down, not laid out for 96 dpi inside printer-dot coordinates.
+    QTextDocument doc;
+    fill(doc, {kLong, QStringLiteral("NZOZ")}, 10);
+    QImage paper = page(600, {1700, 1300});
+    draw(paper, QRectF(60, 60, 1400, 1100), doc);
+    QImage preview = page(96, {272, 208});
+    {
+        QPainter p(&preview);
+        p.scale(96.0 / 600.0, 96.0 / 600.0);
+        richtext::drawDocument(&p, QRectF(60, 60, 1400, 1100), &doc, 600);
+    }
+    std::vector<int> onPaper = lineTops(paper);
+    std::vector<int> inPreview = lineTops(preview);
+    ASSERT_GE(onPaper.size(), 3u);
+    ASSERT_EQ(inPreview.size(), onPaper.size()) << "the same line breaks";
+    for (size_t l = 0; l < onPaper.size(); ++l)
+        EXPECT_NEAR(inPreview[l] * 600.0 / 96.0, onPaper[l], 8) << "line " << l;
+}
+
 TEST(RtfDraw, LeavesThePainterAsItWas)
 {
     QTextDocument doc;

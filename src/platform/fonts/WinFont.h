@@ -1,0 +1,49 @@
+// Fonts placed and measured the way Windows text calls place them: the point size becomes pixels
+// by the page's resolution, text is positioned by the top of its character cell, and the text
+// height is the cell height (Windows ascent + descent from the font's own OS/2 table).
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+namespace fonts {
+
+// Registers the shipped faces that fontconfig does not see (Tahoma from fonts-wine) with the
+// application's font database. Safe to call many times; needs a QGuiApplication.
+void registerFonts();
+
+// The installed family that stands for a Windows face: "Tahoma" itself when registered, else
+// "DejaVu Sans"; "Arial" -> "Liberation Sans", "Times New Roman" -> "Liberation Serif",
+// "Courier New" -> "Liberation Mono"; a face not installed -> "DejaVu Sans".
+QString family(const QString& face);
+
+// A face at a size on a page of `dpi` dots per inch, with its Windows cell metrics in dots.
+class WinFont {
+public:
+    WinFont(const QString& face, double points, int dpi, bool bold = false, bool italic = false,
+            bool underline = false);
+
+    // Pixel size from the page's resolution, hinting and kerning off.
+    const QFont& font() const { return font_; }
+    int pixelSize() const { return pixelSize_; }
+    int ascent() const { return ascent_; }
+    int descent() const { return descent_; }
+    // The height a Windows text extent reports: ascent + descent.
+    int cellHeight() const { return ascent_ + descent_; }
+    // Advance width of the text in dots.
+    double width(const QString& text) const;
+
+    // Draws the text with the top of its cell at y (baseline at y + ascent), in the painter's pen
+    // colour; sets the painter's font to this one.
+    void drawTop(QPainter& painter, double x, double y, const QString& text) const;
+
+private:
+    QFont font_;
+    int pixelSize_ = 0;
+    int ascent_ = 0;
+    int descent_ = 0;
+};
+
+} // namespace fonts

@@ -1,0 +1,162 @@
+// Code texts, barcodes, overlays, pictures and the RTF block of the printed forms.
+#include "printing/ElementyFormularza.h"
+
+#include "data/DaneRecepty.h"
+#include "platform/barcode/Interleaved25.h"
+#include "platform/fonts/WinFont.h"
+#include "platform/richtext/Rtf.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPolygon>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+
+QString DodajCyfreKontrolna(const QString& cyfry)
+{
+    static constexpr int wagi[4] = {7, 9, 1, 3};
+    int suma = 0;
+    for (int i = 0; i < cyfry.size(); ++i) {
+        const QChar c = cyfry.at(i);
+        // Callers pass digits only; anything else weighs nothing.
+        const int v = c.isDigit() ? c.digitValue() : 0;
+        suma += v * wagi[i % 4];
+    }
+    return cyfry + QChar(u'0' + suma % 10);
+}
+
+QString KodZPrefiksem30(const _DaneRecepty& recepta)
+{
+    if (recepta.lek_pwz.isEmpty())
+        return {};
+    QString cyfry;
+    for (QChar c : recepta.lek_pwz)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            cyfry.append(c);
+    while (cyfry.size() < 7)
+        cyfry.prepend(QLatin1Char('0'));
+    return QStringLiteral("30") + cyfry;
+}
+
+QString HtmlKolor(const QString& tekst, int kolor)
+{
+    const QString bgr = QStringLiteral("%1").arg(uint(kolor) & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+    const QString rgb = bgr.mid(4, 2) + bgr.mid(2, 2) + bgr.mid(0, 2);
+    return QStringLiteral("<FONT color=\"#%1\">").arg(rgb) + tekst + QStringLiteral("</FONT>");
+}
+
+QColor KolorWindows(int kolor)
+{
+    return QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);
+}
+
+namespace {
+
+// One dashed line drawn dash by dash as whole-dot rectangles, so it is crisp on paper and in a
+// raster; lines that are neither horizontal nor vertical use a dashed pen.
+void linaPrzerywana(QPainter& p, int x1, int y1, int x2, int y2, int w)
+{
+    w = std::max(1, w);
+    const int kreska = 3 * w, przerwa = w;
+    if (y1 == y2) {
+        const int a = std::min(x1, x2), b = std::max(x1, x2);
+        for (int x = a; x < b; x += kreska + przerwa)
+            p.fillRect(QRect(x, y1 - w / 2, std::min(kreska, b - x), w), Qt::black);
+    } else if (x1 == x2) {
+        const int a = std::min(y1, y2), b = std::max(y1, y2);
+        for (int y = a; y < b; y += kreska + przerwa)
+            p.fillRect(QRect(x1 - w / 2, y, w, std::min(kreska, b - y)), Qt::black);
+    } else {
+        QPen pen(Qt::black, w, Qt::CustomDashLine, Qt::FlatCap);
+        pen.setDashPattern({3.0, 1.0});
+        p.setPen(pen);
+        p.drawLine(x1, y1, x2, y2);
+    }
+}
+
+} // namespace
+
+void RysujNakladke(QPainter& canvas, int x1, int y1, int x2, int y2, int grubosc)
+{
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    if (grubosc >= 0) {
+        linaPrzerywana(canvas, x1, y1, x2, y2, grubosc);
+    } else {
+        const int q = -grubosc / 2;
+        if (q == 1000) {
+            canvas.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                                  QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)),
+                            QColor(255, 236, 255, 220));
+        } else {
+            const QPolygon pasek({QPoint(x1, y2), QPoint(x1, y2 - q), QPoint(x2 - q, y1), QPoint(x2, y1),
+                                  QPoint(x2, y1 + q), QPoint(x1 + q, y2)});
+            canvas.setPen(Qt::NoPen);
+            canvas.setBrush(QColor(0, 255, 0, 220));
+            canvas.drawPolygon(pasek);
+        }
+    }
+    canvas.restore();
+}
+
+bool RysujObraz(QPainter& canvas, const QString& plik, int x, int y, double szerokosc, double wysokosc,
+                bool zachowajProporcje)
+{
+    if (plik.isEmpty())
+        return false;
+    QImageReader czytnik(plik);
+    czytnik.setAutoTransform(false);
+    const QImage obraz = czytnik.read();
+    if (obraz.isNull())
+        return false;
+    const int iw = obraz.width(), ih = obraz.height();
+    if (iw <= 1 || ih <= 1)
+        return false;
+    const int w = int(szerokosc), h = int(wysokosc);
+    QRect cel(x, y, w, h);
+    if (zachowajProporcje) {
+        const double sx = double(w) / iw, sy = double(h) / ih;
+        double skala = sx;
+        int przesuniecie = 0;
+        if (sy < sx) {
+            skala = sy;
+            przesuniecie = int((w - iw * sy) / 2);
+        }
+        cel = QRect(x + przesuniecie, y, int(iw * skala), int(ih * skala));
+    }
+    if (cel.width() <= 0 || cel.height() <= 0)
+        return false;
+    canvas.save();
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    canvas.drawImage(cel, obraz, QRect(0, 0, iw, ih));
+    canvas.restore();
+    return true;
+}
+
+void RysujRtf(const _DaneRecepty& recepta, QPainter& canvas, const QRect& prostokat, int dpi)
+{
+    fonts::registerFonts();
+    QTextDocument dokument;
+    QFont domyslna(fonts::family(QStringLiteral("Tahoma")));
+    domyslna.setPointSizeF(10);
+    dokument.setDefaultFont(domyslna);
+    richtext::readRtf(recepta.DANE_SW_RTF, &dokument);
+    richtext::drawDocument(&canvas, QRectF(prostokat), &dokument, dpi);
+}
+
+int ModulKodu(int skala, double skalaKodu)
+{
+    return std::max(1, int(skala * 2 * 0.01 * skalaKodu));
+}
+
+int SzerokoscKodu(const QString& kod, int modul)
+{
+    return barcode::itfWidth(kod, modul);
+}
+
+int RysujKod(QPainter& canvas, const QString& kod, int modul, int lewa, int gora, int wysokosc)
+{
+    return barcode::drawItf(canvas, kod, modul, lewa, gora, wysokosc);
+}

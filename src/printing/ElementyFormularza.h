@@ -1,0 +1,54 @@
+// The small pieces the form drawing is made of: code texts with their check digit, the barcode
+// call with its fixed values, dashed lines and translucent overlays, pictures fitted into a box,
+// the provider's RTF block and the colour tag of mini-HTML texts. Free functions, no state.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+struct _DaneRecepty;
+
+// The digits followed by their check digit: the weighted sum (weights 7, 9, 1, 3 from the left)
+// modulo 10, the rule of the prescription number. "2123456785000" -> "21234567850005".
+QString DodajCyfreKontrolna(const QString& cyfry);
+
+// The prescriber code without its check digit: "30" and the digits of `lek_pwz`, zero-filled in
+// front to 7 digits ("12345" -> "300012345"); longer numbers keep every digit. Empty for an empty
+// `lek_pwz`.
+QString KodZPrefiksem30(const _DaneRecepty& recepta);
+
+// The text inside <FONT color="#RRGGBB"> ... </FONT> for a colour 0x00BBGGRR.
+QString HtmlKolor(const QString& tekst, int kolor);
+
+// A Windows colour value 0x00BBGGRR as a colour.
+QColor KolorWindows(int kolor);
+
+// Dashed line or translucent overlay, in device dots. `grubosc` >= 0: a black dashed line
+// `grubosc` dots wide (dashes three widths long, gaps one width); -2000 or -2001: the rectangle
+// tinted pink; any other negative value: a green diagonal band from the bottom-left to the
+// top-right corner of the rectangle, -grubosc / 2 dots wide along each edge.
+void RysujNakladke(QPainter& canvas, int x1, int y1, int x2, int y2, int grubosc);
+
+// Draws the picture file into the box at (x, y); with `zachowajProporcje` scaled to fit, at the
+// box's top or centred horizontally (never vertically). False, with nothing drawn, for an empty
+// path, a missing or unreadable file, or a picture of at most one pixel in either direction.
+bool RysujObraz(QPainter& canvas, const QString& plik, int x, int y, double szerokosc, double wysokosc,
+                bool zachowajProporcje);
+
+// Draws the provider's RTF block (`DANE_SW_RTF`) into the rectangle, laid out at the page's
+// resolution `dpi`; text without a size of its own is Tahoma 10 points. The painter is unchanged.
+void RysujRtf(const _DaneRecepty& recepta, QPainter& canvas, const QRect& prostokat, int dpi);
+
+// Narrow bar of the codes in whole dots: trunc(Skala x 2 x 0.01 x skalaKodu), where skalaKodu is
+// the printer's dots per inch divided by the screen's pixels per inch. At least 1.
+int ModulKodu(int skala, double skalaKodu);
+
+// Width in dots of an Interleaved 2 of 5 code of the digits (wide = 2 narrow); 0 for a text that
+// cannot be encoded (empty, odd length, not digits).
+int SzerokoscKodu(const QString& kod, int modul);
+
+// Draws the code black on white, `wysokosc` dots high, from its left edge and top; no text. The
+// painter's font, pen and brush are unchanged. Returns the width drawn (0: nothing drawn).
+int RysujKod(QPainter& canvas, const QString& kod, int modul, int lewa, int gora, int wysokosc);

@@ -1,0 +1,199 @@
+// The human prescription form (set kinds 0 to 4 and 10): frames, labels, provider, patient and
+// prescriber data, dashed drug lines, footer, and the number, REGON, PWZ and PESEL codes.
+#include "printing/ElementyFormularza.h"
+#include "printing/RysowanieFormularza.h"
+
+#include <QPainter>
+
+namespace rysowanie {
+namespace {
+
+bool sameCyfry(const QString& s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+void blokSwiadczeniodawcy(Formularz& f)
+{
+    const _DaneRecepty& r = f.recepta;
+    const int X = f.X, Y = f.Y, W = f.W, T = f.T, e = f.e;
+    const int h = f.czcionka(11).cellHeight();
+    const int d3 = f.d(3);
+    const double wysokoscPieczatki = T - h - e - 3 * e - (r.sw_drukuj_regon ? f.d(6) : 0);
+    if (RysujObraz(f.canvas, r.sw_p, X + d3, Y + h + e, W - 2 * d3, wysokoscPieczatki, true))
+        return;
+    int przesuniecie = e, szerokosc = W - 2 * e;
+    if (RysujObraz(f.canvas, r.sw_logo, X + e, int(Y + 5.5 * e), W / 4 - 2 * e, T - 4 * h, true)) {
+        przesuniecie = W / 4;
+        szerokosc = W - (W / 4 + e);
+    }
+    RysujRtf(r, f.canvas, QRect(QPoint(X + przesuniecie, int(Y + 4.5 * e)), QPoint(X + przesuniecie + szerokosc, Y + T - e)),
+             f.dpi);
+}
+
+void linieLekow(Formularz& f)
+{
+    const UstawieniaFormularza& u = f.u;
+    const int X = f.X, Y = f.Y, W = f.W, T = f.T, P = f.P, e = f.e;
+    const int s = int((u.gLiniaPrzerywanaWysokosc + 2) * e * 0.1);
+    int y = Y + T + P + u.WysokoscPolaLekuOdstep * e;
+    int y6 = y;
+    for (int k = 0; k < 6; ++k) {
+        RysujNakladke(f.canvas, X, y, X + W, y, s);
+        y6 = y;
+        y += u.WysokoscPolaLeku2021 * e;
+    }
+    if (!f.nrl)
+        RysujNakladke(f.canvas, X + f.U, Y + T + P, X + f.U, y6, s);
+}
+
+} // namespace
+
+void RysujFormularzLudzki(Formularz& f)
+{
+    const _Blankiet& b = f.blankiet;
+    const _DaneRecepty& r = f.recepta;
+    const UstawieniaFormularza& u = f.u;
+    const bool linie = b.rysujLinie;
+    const int X = f.X, Y = f.Y, W = f.W, H = f.H, T = f.T, P = f.P, B = f.B, D = f.D, U = f.U, L = f.L,
+              S = f.S, K = f.K, e = f.e;
+    const int d2 = f.d(2), d6 = f.d(6);
+
+    // 1, 2: the provider box's bottom line, the additional-entitlements box and payment column.
+    if (linie) {
+        f.linia(X, Y + T, X + W, Y + T, K);
+        if (!f.nrl)
+            f.linia(X + U, Y + T, X + U, Y + T + P, K);
+    }
+    if (linie && !f.nrl) {
+        const fonts::WinFont c7 = f.czcionka(7);
+        const double xA = X + U + c7.width(QStringLiteral(" "));
+        f.tekst(c7, xA, Y + T + e, QStringLiteral("Uprawnienia"));
+        f.tekst(c7, xA, int(Y + T + e + 1.2 * c7.cellHeight()), QStringLiteral("dodatkowe"));
+        f.tekst(c7, xA, Y + T + P + e, QStringLiteral("Odpłatność"));
+    }
+    // 3: header; only the coded kind prints its number.
+    const QString numer = r.recepty_puste == RodzajZestawu::Kodowane ? r.numerRecepty : QString();
+    {
+        const fonts::WinFont c11 = f.czcionka(11);
+        if (linie)
+            f.tekst(c11, X + d2, Y, QStringLiteral(" Recepta ") + numer);
+        else
+            f.tekst(c11, X + c11.width(QStringLiteral("--Recepta---")), Y, numer);
+    }
+    // 4: provider block.
+    if (r.sw_drukuj)
+        blokSwiadczeniodawcy(f);
+    // 5, 6: labels of the boxes.
+    if (linie) {
+        const fonts::WinFont c9 = f.czcionka(9);
+        const int th = c9.cellHeight();
+        if (!f.nrl)
+            f.tekst(c9, X + d2, int(Y + T - th - 0.2 * e), QStringLiteral(" Świadczeniodawca"));
+        f.tekst(c9, X + d2, int(Y + T + 0.2 * e), QStringLiteral(" Pacjent"));
+        if (u.gDrukujPESEL)
+            f.tekst(c9, X + d2, Y + T + P - th, QStringLiteral(" PESEL"));
+        f.tekst(c9, X + d2, int(Y + T + P + 0.2 * e), f.rpw ? QStringLiteral(" Rpw") : QStringLiteral(" Rp"));
+    }
+    // 7, 8: the drug field's frame lines, the date boxes and the prescriber box.
+    if (linie) {
+        f.linia(X, Y + T + P, X + W, Y + T + P, K);
+        f.linia(X, Y + H - B, X + W, Y + H - B, K);
+        if (!f.rpw)
+            f.linia(X, Y + H - B + D, X + L, Y + H - B + D, K);
+        f.linia(X + L, Y + H, X + L, Y + H - B, K);
+        if (f.rpw)
+            f.linia(X + U, Y + T + P, X + U, Y + H - B);
+    }
+    // 9: dashed drug lines.
+    if (linie && u.WysokoscPolaLeku2021 > 0 && !f.rpw)
+        linieLekow(f);
+    // 10: labels of the bottom frame.
+    if (linie) {
+        const fonts::WinFont c6 = f.czcionka(6);
+        f.tekst(c6, X + d2, Y + H - B + e, QStringLiteral(" Data wystawienia:"));
+        if (!f.rpw)
+            f.tekst(c6, X + d2, Y + H - B + D + e, QStringLiteral(" Data realizacji „od dnia”:"));
+        f.tekst(c6, X + L + d2, Y + H - B + e,
+                f.rpw ? QStringLiteral("Dane i podpis lekarza") : QStringLiteral("Dane i podpis osoby uprawnionej"));
+    }
+    // 11 to 14: the patient.
+    {
+        const fonts::WinFont c7 = f.czcionka(7);
+        const int h = c7.cellHeight();
+        f.tekst(c7, X + d2 + 2 * e, Y + T + 3 * e + h, r.PacjentDane);
+        f.tekst(c7, X + d2 + 2 * e, Y + T + 3 * e + 2 * h, r.PacjentUlica);
+        f.tekst(c7, X + d2 + 2 * e, Y + T + 3 * e + 3 * h, r.PacjentAdres);
+        const fonts::WinFont c10 = f.czcionka(10);
+        f.tekst(c10, X + U - c10.width(r.PacjentAdnotacja + QStringLiteral("    ")), int(Y + T + 0.5 * e),
+                r.PacjentAdnotacja);
+        const fonts::WinFont c9 = f.czcionka(9);
+        f.tekst(c9, X + d2 + 15 * e, Y + T + P - c9.cellHeight(), r.PacjentPESEL);
+        // Only an 11-digit PESEL makes a code; older rows may hold other characters.
+        if (r.PacjentPESEL.size() == 11 && sameCyfry(r.PacjentPESEL))
+            f.kod(DodajCyfreKontrolna(r.PacjentPESEL), X + d2 + 15 * e, Y + T + P - c7.cellHeight() - d6 - e);
+    }
+    // 15: the prescriber block, centred below the signature label.
+    if (r.lek_drukuj) {
+        const fonts::WinFont c7 = f.czcionka(7);
+        f.kolorTekstu = KolorWindows(u.gKolorDaneLek);
+        f.tekstWRamce(c7, QRect(QPoint(X + L, Y + H - B + c7.cellHeight() + e), QPoint(X + W, Y + H)),
+                      f.liniePrzepisujacego());
+        f.kolorTekstu = Qt::black;
+    }
+    // 16: footer.
+    const fonts::WinFont cs = f.czcionka(5 - u.gStopkaFont);
+    const int fh = cs.cellHeight();
+    const bool dwieStopki = !b.stopka1.trimmed().isEmpty() && !b.stopka2.trimmed().isEmpty();
+    const int y0 = Y + H - ((dwieStopki ? 3 : 2) * fh + S);
+    if (linie) {
+        f.tekst(cs, X + L + d2, y0, QStringLiteral("Dane podmiotu drukującego"));
+        f.kolorTekstu = KolorWindows(u.gKolorDaneStopka);
+        int wiersz = 1;
+        for (const QString& stopka : {b.stopka1, b.stopka2}) {
+            if (stopka.trimmed().isEmpty())
+                continue;
+            f.tekst(cs, X + L + d2, y0 + wiersz * fh, stopka);
+            ++wiersz;
+        }
+        f.kolorTekstu = Qt::black;
+    }
+    // 17: codes.
+    const fonts::WinFont c6 = f.czcionka(6);
+    const int f6 = c6.cellHeight();
+    if (!numer.isEmpty()) {
+        const int bw = f.szerokoscKodu(numer);
+        const int bx = std::max(0, (W - bw) / 2);
+        const int yN = int(Y + H - B - 1.5 * d6);
+        f.kod(numer, X + bx, yN);
+        f.tekst(c6, X + bx + bw / 2 - c6.width(numer) / 2, yN + d6, numer);
+    }
+    if (!r.sw_regon.isEmpty() && r.sw_drukuj_regon) {
+        const QString kod = DodajCyfreKontrolna(QStringLiteral("2") + r.sw_regon + QStringLiteral("000"));
+        const int bw = f.szerokoscKodu(kod);
+        const int gora = Y + T - d6 - 3 * e;
+        const int lewa = X + W - bw - u.gOdstepRegon * e;
+        f.kod(kod, lewa, gora);
+        if (b.drukujPWZ) {
+            const QString podpis = u.gKodPWZ_REGON_ZAKOD ? kod : r.sw_regon;
+            f.tekst(c6, lewa + bw / 2 - c6.width(podpis) / 2, gora + d6, podpis);
+        }
+    }
+    if (!r.lek_pwz.isEmpty() && !r.lek_pwzkod.isEmpty()) {
+        // A number of more than 7 digits gives an odd digit count: no code, the caption stays.
+        const QString kod = DodajCyfreKontrolna(KodZPrefiksem30(r));
+        const int bw = f.szerokoscKodu(kod);
+        const int lewa = X + L + (W - L - bw) / 2;
+        const int gora = y0 - d6 - f6;
+        f.kod(kod, lewa, gora);
+        if (b.drukujPWZ) {
+            const QString podpis = u.gKodPWZ_REGON_ZAKOD ? kod : r.lek_pwz;
+            f.tekst(c6, lewa + bw / 2 - c6.width(podpis) / 2, gora + d6, podpis);
+        }
+    }
+}
+
+} // namespace rysowanie

@@ -1,0 +1,21 @@
+// Millimetres to printer dots as the printed forms measure them: whole millimetres through the
+// Windows MulDiv rounding, fractional millimetres in floating point truncated toward zero. The
+// form and page drawing use the horizontal resolution for vertical measures too.
+#pragma once
+
+namespace jednostki {
+
+// a x b / c rounded to the nearest integer, halves away from zero (64-bit intermediate); -1 when
+// c is 0, as the Windows call.
+int MulDiv(int a, int b, int c);
+
+// Whole millimetres in dots: MulDiv(mm, dpi x 5, 127), i.e. mm x dpi / 25.4 rounded.
+int MmNaPunkty(int mm, int dpi);
+
+// Fractional millimetres in dots: mm x dpi / 25.4, truncated toward zero.
+int MmNaPunktyUlamek(double mm, int dpi);
+
+// Dots per millimetre, dpi / 2.54 x 0.1 in floating point.
+double PunktowNaMm(int dpi);
+
+} // namespace jednostki

@@ -1,0 +1,62 @@
+// Shared state of one form drawing: the slot, the measures in dots and the text and line calls
+// placed the way the printed forms place them. Used by the human, veterinary and cover drawings.
+#pragma once
+
+#include "printing/RekordyWydruku.h"
+#include "printing/UstawieniaFormularza.h"
+#include "platform/fonts/WinFont.h"
+
+#include <QColor>
+#include <QString>
+
+class QPainter;
+
+namespace rysowanie {
+
+struct Formularz {
+    const _Blankiet& blankiet;
+    const _DaneRecepty& recepta;
+    QPainter& canvas;
+    const UstawieniaFormularza& u;
+    int dpi = 0;
+    double skalaKodu = 0;
+    double yPodzialu = 0;
+    int kolumna = 0;
+
+    // Measures in dots (names as in the form's description).
+    int e = 0;   // one millimetre
+    int W = 0, H = 0, G = 0, X = 0, Y = 0;
+    int T = 0, P = 0, B = 0, D = 0, U = 0, L = 0, S = 0, K = 1;
+    bool nrl = false, rpw = false;
+    int modul = 1;   // narrow bar of the codes
+
+    QColor kolorTekstu = Qt::black;
+
+    Formularz(const _Blankiet& b, QPainter& c, const UstawieniaFormularza& ustawienia, int dpi_);
+
+    // Whole millimetres in dots.
+    int d(int mm) const;
+    // "Tahoma" at a point size on this page.
+    fonts::WinFont czcionka(double punkty, bool pogrubiona = false) const;
+    // Text with the top of its cell at y, in the current text colour.
+    void tekst(const fonts::WinFont& f, double x, double y, const QString& s) const;
+    // Text centred horizontally in [a, b]: left edge a + ((b - a) - TW) / 2.
+    void tekstWSrodku(const fonts::WinFont& f, double a, double b, double y, const QString& s) const;
+    // Lines separated by CR LF, each wrapped at words and centred in the rectangle, clipped to it.
+    void tekstWRamce(const fonts::WinFont& f, const QRect& r, const QString& s) const;
+    // A solid line from (x1, y1) to (x2, y2) of `w` dots, end point excluded; whole-dot rectangles
+    // for horizontal and vertical lines.
+    void linia(int x1, int y1, int x2, int y2, int w = 1) const;
+    // A code of digits (height d(6)); the width drawn.
+    int kod(const QString& cyfry, int lewa, int gora) const;
+    int szerokoscKodu(const QString& cyfry) const;
+
+    // The prescriber lines: name, speciality, PWZ and phone with their prefixes.
+    QString liniePrzepisujacego() const;
+};
+
+void RysujFormularzLudzki(Formularz& f);
+void RysujFormularzWeterynaryjny(Formularz& f);
+void RysujOkladke(Formularz& f);
+
+} // namespace rysowanie

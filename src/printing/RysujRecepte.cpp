@@ -1,0 +1,183 @@
+// One print entry into one slot: the steps every entry shares (font, measures, frame, division
+// marks) and the choice between the human form, the veterinary form and the pad cover.
+#include "printing/RysujRecepte.h"
+
+#include "printing/ElementyFormularza.h"
+#include "printing/Jednostki.h"
+#include "printing/RysowanieFormularza.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace rysowanie {
+
+Formularz::Formularz(const _Blankiet& b, QPainter& c, const UstawieniaFormularza& ustawienia, int dpi_)
+    : blankiet(b), recepta(b.recepta), canvas(c), u(ustawienia), dpi(dpi_)
+{
+}
+
+int Formularz::d(int mm) const
+{
+    return jednostki::MmNaPunkty(mm, dpi);
+}
+
+fonts::WinFont Formularz::czcionka(double punkty, bool pogrubiona) const
+{
+    return fonts::WinFont(QStringLiteral("Tahoma"), punkty, dpi, pogrubiona);
+}
+
+void Formularz::tekst(const fonts::WinFont& f, double x, double y, const QString& s) const
+{
+    if (s.isEmpty())
+        return;
+    canvas.setPen(kolorTekstu);
+    f.drawTop(canvas, x, y, s);
+}
+
+void Formularz::tekstWSrodku(const fonts::WinFont& f, double a, double b, double y, const QString& s) const
+{
+    tekst(f, a + ((b - a) - f.width(s)) / 2, y, s);
+}
+
+void Formularz::tekstWRamce(const fonts::WinFont& f, const QRect& r, const QString& s) const
+{
+    QStringList wiersze;
+    for (const QString& akapit : s.split(QStringLiteral("\r\n"))) {
+        // Greedy filling at blanks; a word longer than the line stands alone (and is clipped).
+        const QStringList slowa = akapit.split(QLatin1Char(' '));
+        QString wiersz;
+        bool pierwsze = true;
+        for (const QString& slowo : slowa) {
+            const QString proba = pierwsze ? slowo : wiersz + QLatin1Char(' ') + slowo;
+            if (!pierwsze && f.width(proba) > r.width()) {
+                wiersze.append(wiersz);
+                wiersz = slowo;
+            } else {
+                wiersz = proba;
+            }
+            pierwsze = false;
+        }
+        wiersze.append(wiersz);
+    }
+    canvas.save();
+    canvas.setClipRect(r, Qt::IntersectClip);
+    double y = r.top();
+    for (const QString& w : std::as_const(wiersze)) {
+        tekst(f, r.left() + (r.width() - f.width(w)) / 2, y, w);
+        y += f.cellHeight();
+    }
+    canvas.restore();
+}
+
+void Formularz::linia(int x1, int y1, int x2, int y2, int w) const
+{
+    w = std::max(1, w);
+    const int pol = w / 2;
+    const int wydluzenie = w > 1 ? pol : 0; // thick lines meet at the corners
+    if (y1 == y2) {
+        const int a = x1 <= x2 ? x1 : x2 + 1, b = x1 <= x2 ? x2 : x1 + 1;
+        canvas.fillRect(QRect(a - wydluzenie, y1 - pol, b - a + 2 * wydluzenie, w), Qt::black);
+    } else if (x1 == x2) {
+        const int a = y1 <= y2 ? y1 : y2 + 1, b = y1 <= y2 ? y2 : y1 + 1;
+        canvas.fillRect(QRect(x1 - pol, a - wydluzenie, w, b - a + 2 * wydluzenie), Qt::black);
+    } else {
+        canvas.save();
+        canvas.setPen(QPen(Qt::black, w));
+        canvas.drawLine(x1, y1, x2, y2);
+        canvas.restore();
+    }
+}
+
+int Formularz::kod(const QString& cyfry, int lewa, int gora) const
+{
+    return RysujKod(canvas, cyfry, modul, lewa, gora, d(6));
+}
+
+int Formularz::szerokoscKodu(const QString& cyfry) const
+{
+    return SzerokoscKodu(cyfry, modul);
+}
+
+QString Formularz::liniePrzepisujacego() const
+{
+    const QString pwz = (u.ReceptyPrefiksPWZ.trimmed() + QLatin1Char(' ') + recepta.lek_pwz.trimmed() +
+                         QLatin1Char(' ') + u.ReceptyPrefiksTELEFON.trimmed() + QLatin1Char(' ') +
+                         recepta.lek_telefon.trimmed())
+                            .trimmed();
+    QString s;
+    for (const QString& linia : {recepta.lek_nazwa, recepta.lek_spec, pwz})
+        if (!linia.isEmpty())
+            s += linia + QStringLiteral("\r\n");
+    return s;
+}
+
+namespace {
+
+bool jestRpw(const _DaneRecepty& r)
+{
+    return r.recepty_puste == RodzajZestawu::PusteRpw ||
+           (r.numerRecepty.size() == 22 && r.numerRecepty.at(20) == QLatin1Char('9'));
+}
+
+} // namespace
+} // namespace rysowanie
+
+void RysujRecepte(const _Blankiet& blankiet, QPainter& canvas, double x, double y, double yPodzialu, int kolumna,
+                  int dpi, double skalaKodu, int szerokosc, const UstawieniaFormularza& u)
+{
+    using namespace rysowanie;
+    if (blankiet.recepta.pusta || dpi <= 0)
+        return;
+    fonts::registerFonts();
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setBrush(Qt::NoBrush);
+    canvas.setPen(Qt::black);
+
+    Formularz f(blankiet, canvas, u, dpi);
+    const _DaneRecepty& r = blankiet.recepta;
+    f.skalaKodu = skalaKodu;
+    f.yPodzialu = yPodzialu;
+    f.kolumna = kolumna;
+    f.nrl = r.recepty_puste == RodzajZestawu::RpNRL || r.recepty_puste == RodzajZestawu::PielegniarkiNRL;
+    f.rpw = jestRpw(r);
+    f.e = f.d(1);
+    f.W = szerokosc != 0 ? szerokosc : f.d(int(u.gRecDrukSzerokosc));
+    f.H = f.d(u.gRecDrukWysokosc);
+    f.G = f.d(int(u.gRecDrukOdstep));
+    f.X = int(x + kolumna * (f.W + f.G));
+    f.Y = int(y);
+    f.T = f.d(u.gRecDrukRamkaGorna);
+    f.P = f.d(u.gRecDrukRamkaPacjent);
+    f.B = f.d(u.gRecDrukRamkaDolna);
+    f.D = f.d(u.gRecDrukRamkaDataWystawienia);
+    f.U = f.d(int(u.gRecDrukSzerokosc - u.gRecDrukSzerokoscOddzial));
+    f.L = int(0.37 * f.W - u.gRecZwiekszRamkeDaneLekarza * f.e);
+    f.S = f.d(u.gRecDrukOdstepStopka);
+    f.K = blankiet.pogrubioneLinie ? f.d(1) / 3 : 1;
+    f.modul = ModulKodu(u.Skala, skalaKodu);
+
+    const int X = f.X, Y = f.Y, W = f.W, H = f.H, G = f.G, e = f.e;
+    if (blankiet.ramka) {
+        f.linia(X, Y, X + W, Y);
+        f.linia(X + W, Y, X + W, Y + H);
+        f.linia(X + W, Y + H, X, Y + H);
+        f.linia(X, Y + H, X, Y);
+    }
+    if (blankiet.liniePodzialu && (kolumna == 0 || kolumna == 1)) {
+        const int xc = X + W + G / 2;
+        const int d10 = f.d(10);
+        f.linia(xc, Y + 5 * e, xc, Y + 5 * e + d10 / 2);
+        f.linia(xc, Y + H - 5 * e, xc, Y + H - 5 * e - d10 / 2);
+        if (Y > 1000)
+            f.linia(xc - d10 / 4, int(yPodzialu), xc + d10 / 4, int(yPodzialu));
+    }
+
+    if (r.okladka)
+        RysujOkladke(f);
+    else if (r.recepty_puste == RodzajZestawu::WetRp || r.recepty_puste == RodzajZestawu::WetRpw)
+        RysujFormularzWeterynaryjny(f);
+    else
+        RysujFormularzLudzki(f);
+    canvas.restore();
+}

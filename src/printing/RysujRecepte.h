@@ -1,0 +1,25 @@
+// Drawing one print entry (a prescription form, a veterinary form or a pad cover page) into one
+// slot of a printed page, on any QPainter: printer, PDF or preview.
+#pragma once
+
+#include "printing/RekordyWydruku.h"
+#include "printing/UstawieniaFormularza.h"
+
+class QPainter;
+
+// Draws the slot's print entry `blankiet.recepta` with the slot's options (`ramka`, `drukujPWZ`,
+// `rysujLinie`, `pogrubioneLinie`, `liniePodzialu`, `centrujSwiadczeniodawce`, `stopka1`,
+// `stopka2`) and the print settings `ustawienia`. An empty slot (`pusta`) draws nothing.
+//
+// - `canvas`: a painter whose coordinates are the page's device dots (a preview scales its
+//   painter to show a page of dots; the drawing stays the same). Its state is the same afterwards.
+// - `x`, `y`: top-left corner of column 0 of the slot's row, in dots.
+// - `yPodzialu`: y of the division between the two rows of a six-form page; 0 for other slots.
+// - `kolumna`: the slot's column 0, 1 or 2; the form starts at x + kolumna x (form width + gap).
+// - `dpi`: the page's horizontal dots per inch; every millimetre and point size is converted with
+//   it (vertical measures too), never with the painter device's own resolution.
+// - `skalaKodu`: the page's dots per inch divided by the screen's pixels per inch; scales the
+//   barcodes' narrow bar (with `ustawienia.Skala`).
+// - `szerokosc`: form width in dots; 0 = from `ustawienia.gRecDrukSzerokosc`.
+void RysujRecepte(const _Blankiet& blankiet, QPainter& canvas, double x, double y, double yPodzialu, int kolumna,
+                  int dpi, double skalaKodu, int szerokosc, const UstawieniaFormularza& ustawienia);

@@ -1,0 +1,75 @@
+// Windows-style fonts: faces found, pixel sizes from the page's resolution, cell metrics from the
+// font's own tables, text placed by the top of its cell.
+#include "platform/fonts/WinFont.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+TEST(WinFont, FacesAndTheirStandIns)
+{
+    EXPECT_EQ(fonts::family(QStringLiteral("Tahoma")), QStringLiteral("Tahoma"))
+        << "the wine Tahoma is registered from /usr/share/wine/fonts";
+    EXPECT_EQ(fonts::family(QStringLiteral("tahoma")), QStringLiteral("Tahoma"));
+    EXPECT_EQ(fonts::family(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(fonts::family(QStringLiteral("Times New Roman")), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(fonts::family(QStringLiteral("No Such Face 123")), QStringLiteral("DejaVu Sans"));
+    const fonts::WinFont f(QStringLiteral("Tahoma"), 8, 600);
+    EXPECT_EQ(QFontInfo(f.font()).family(), QStringLiteral("Tahoma"));
+}
+
+TEST(WinFont, CellMetricsComeFromTheWindowsTables)
+{
+    struct Case { const char* face; double points; int dpi; int pixel; int cell; };
+    const Case cases[] = {
+        // Tahoma: usWinAscent 2049, usWinDescent 423 on a 2048 em.
+        {"Tahoma", 8, 600, 67, 81},
+        {"Tahoma", 11, 600, 92, 111},
+        {"Tahoma", 7, 300, 29, 35},
+        {"Tahoma", 8, 96, 11, 13},
+        // Liberation Sans keeps Arial's 1854 + 434 on a 2048 em.
+        {"Arial", 10, 600, 83, 93},
+    };
+    for (const Case& c : cases) {
+        const fonts::WinFont f(QString::fromLatin1(c.face), c.points, c.dpi);
+        EXPECT_EQ(f.pixelSize(), c.pixel) << c.face << " " << c.points;
+        EXPECT_EQ(f.font().pixelSize(), c.pixel);
+        EXPECT_EQ(f.cellHeight(), c.cell) << c.face << " " << c.points << " @" << c.dpi;
+        EXPECT_EQ(f.font().hintingPreference(), QFont::PreferNoHinting);
+    }
+    // Bold has its own face and the same cell.
+    const fonts::WinFont bold(QStringLiteral("Tahoma"), 8, 600, true);
+    EXPECT_TRUE(bold.font().bold());
+    EXPECT_GT(bold.width(QStringLiteral("Recepta")), fonts::WinFont(QStringLiteral("Tahoma"), 8, 600).width(QStringLiteral("Recepta")));
+}
+
+TEST(WinFont, TextSitsOnTopOfCellPlusAscent)
+{
+    const fonts::WinFont f(QStringLiteral("Tahoma"), 8, 600);
+    QImage img(600, 300, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    const int top = 100;
+    f.drawTop(p, 20, top, QStringLiteral("HHH"));
+    p.end();
+    int lowest = -1, highest = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                lowest = y;
+                if (highest < 0)
+                    highest = y;
+            }
+    ASSERT_GE(lowest, 0);
+    // Capitals stand on the baseline: their last row of ink is the row just above it.
+    EXPECT_NEAR(lowest + 1, top + f.ascent(), 1);
+    EXPECT_GT(highest, top) << "the cell's top is above the capitals";
+    EXPECT_EQ(f.ascent(), 67);
+}
+
+} // namespace

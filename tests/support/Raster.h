@@ -1,0 +1,71 @@
+// Real-tool checks of printed output: text of a PDF (pdftotext), a PDF page rasterised
+// (pdftoppm) and barcodes decoded from a picture (zbarimg).
+#pragma once
+
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <ostream>
+
+// Readable QString and QStringList values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(", ")).toStdString() << ']'; }
+
+namespace raster {
+
+// Runs a program and returns its standard output; empty when it failed to start.
+inline QByteArray run(const QString& program, const QStringList& args, int* exitCode = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(10000))
+        return {};
+    p.waitForFinished(120000);
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return p.readAllStandardOutput();
+}
+
+// The text of the PDF, laid out as on the page (pdftotext -layout) or in reading order.
+inline QString pdfText(const QString& pdf, bool layout = false)
+{
+    QStringList args;
+    if (layout)
+        args << QStringLiteral("-layout");
+    args << QStringLiteral("-enc") << QStringLiteral("UTF-8") << pdf << QStringLiteral("-");
+    return QString::fromUtf8(run(QStringLiteral("pdftotext"), args));
+}
+
+// One page (from 1) of the PDF at `dpi`, grey levels, no anti-aliasing unless asked.
+inline QImage pdfPage(const QString& pdf, int dpi, int page = 1, bool antialias = true)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    QStringList args{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+                     QStringLiteral("-l"), QString::number(page), QStringLiteral("-gray"),
+                     QStringLiteral("-singlefile")};
+    if (!antialias)
+        args << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector") << QStringLiteral("no");
+    args << pdf << base;
+    run(QStringLiteral("pdftoppm"), args);
+    QImageReader::setAllocationLimit(0); // a 600-dpi page is larger than Qt's default limit
+    return QImageReader(base + QStringLiteral(".pgm")).read();
+}
+
+// Every barcode zbarimg finds in the picture, as "TYPE:digits", in zbar's order.
+inline QStringList zbar(const QImage& image)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("codes.png"));
+    image.save(file);
+    const QString out = QString::fromUtf8(run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), file}));
+    QStringList codes = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& c : codes)
+        c = c.trimmed();
+    return codes;
+}
+
+} // namespace raster
