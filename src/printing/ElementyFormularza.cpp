@@ -141,6 +141,7 @@ void RysujRtf(const _DaneRecepty& recepta, QPainter& canvas, const QRect& prosto
     QTextDocument dokument;
     QFont domyslna(fonts::family(QStringLiteral("Tahoma")));
     domyslna.setPointSizeF(10);
+    domyslna.setStyleStrategy(QFont::PreferNoShaping); // no ligatures, as the Windows renderers
     dokument.setDefaultFont(domyslna);
     richtext::readRtf(recepta.DANE_SW_RTF, &dokument);
     richtext::drawDocument(&canvas, QRectF(prostokat), &dokument, dpi);

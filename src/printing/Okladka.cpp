@@ -19,6 +19,7 @@ void html(Formularz& f, const QString& tekst, double punkty, const QRect& r)
     QTextDocument dokument;
     QFont czcionka(fonts::family(QStringLiteral("Tahoma")));
     czcionka.setPointSizeF(punkty);
+    czcionka.setStyleStrategy(QFont::PreferNoShaping); // no ligatures, as the Windows renderers
     dokument.setDefaultFont(czcionka);
     dokument.setDefaultStyleSheet(
         QStringLiteral("body, p { white-space: pre-wrap; margin-top: 0px; margin-bottom: 0px; }"));

@@ -76,7 +76,81 @@ TEST(FormularzLudzki, EtykietyKazdegoRodzaju)
             oczekiwane << r.numerRecepty;
         oczekiwane.sort();
         for (const int dpi : {600, 300})
-            EXPECT_EQ(kody(raster::pdfPage(plik, dpi)), oczekiwane) << dpi << " dpi";
+            EXPECT_EQ(kody(raster::pdfPage(plik, dpi)).join(u' '), oczekiwane.join(u' ')) << dpi << " dpi";
+    }
+}
+
+// What each option of the print-settings page and each field does to texts and codes.
+struct Opcja {
+    const char* nazwa;
+    std::function<void(_Blankiet&, UstawieniaFormularza&)> ustaw;
+    QStringList sa, nieMa;
+    QStringList kody; // expected codes, digits
+};
+
+const QString kRegon = QStringLiteral("21234567850005"), kPwz = QStringLiteral("3012345677"),
+              kPesel = QStringLiteral("440514013590");
+
+TEST(FormularzLudzki, OpcjeIPola)
+{
+    const QString nr = numer();
+    const QList<Opcja> opcje = {
+        {"domyślne", [](_Blankiet&, UstawieniaFormularza&) {},
+         {QStringLiteral("Recepta ") + nr, QStringLiteral("123456785"), QStringLiteral("PESEL")}, {},
+         {nr, kRegon, kPwz, kPesel}},
+        {"bez linii i etykiet", [](_Blankiet& b, UstawieniaFormularza&) { b.rysujLinie = false; },
+         {nr, QStringLiteral("Żaneta Gęślińska")},
+         {QStringLiteral("Recepta"), QStringLiteral("Pacjent"), QStringLiteral("Świadczeniodawca"),
+          QStringLiteral("Data wystawienia"), QStringLiteral("Dane podmiotu drukującego"), QStringLiteral("wydruk własny")},
+         {nr, kRegon, kPwz, kPesel}},
+        {"bez podpisów kodów", [](_Blankiet& b, UstawieniaFormularza&) { b.drukujPWZ = false; }, {},
+         {QStringLiteral("123456785"), QStringLiteral("\n1234567\n")}, {nr, kRegon, kPwz, kPesel}},
+        {"podpisy zakodowane", [](_Blankiet&, UstawieniaFormularza& u) { u.gKodPWZ_REGON_ZAKOD = true; },
+         {kRegon, kPwz}, {}, {nr, kRegon, kPwz, kPesel}},
+        {"bez etykiety PESEL", [](_Blankiet&, UstawieniaFormularza& u) { u.gDrukujPESEL = false; },
+         {QStringLiteral("44051401359")}, {QStringLiteral("PESEL")}, {nr, kRegon, kPwz, kPesel}},
+        {"PWZ ponad 7 cyfr: bez kodu, z podpisem",
+         [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.lek_pwz = QStringLiteral("12345678"); },
+         {QStringLiteral("12345678")}, {}, {nr, kRegon, kPesel}},
+        {"PWZ bez kodu", [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.lek_pwzkod.clear(); }, {}, {},
+         {nr, kRegon, kPesel}},
+        {"PESEL nie z cyfr", [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.PacjentPESEL = QStringLiteral("4405140135X"); },
+         {QStringLiteral("4405140135X")}, {}, {nr, kRegon, kPwz}},
+        {"PESEL krótki", [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.PacjentPESEL = QStringLiteral("4405140"); },
+         {QStringLiteral("4405140")}, {}, {nr, kRegon, kPwz}},
+        {"bez REGON", [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.sw_drukuj_regon = false; }, {},
+         {QStringLiteral("123456785")}, {nr, kPwz, kPesel}},
+        {"bez świadczeniodawcy", [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.sw_drukuj = false; },
+         {QStringLiteral("Świadczeniodawca")}, {QStringLiteral("NZOZ")}, {nr, kRegon, kPwz, kPesel}},
+        {"bez przepisującego", [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.lek_drukuj = false; }, {},
+         {QStringLiteral("Paweł"), QStringLiteral("specjalista")}, {nr, kRegon, kPwz, kPesel}},
+        {"przedrostki PWZ i telefonu",
+         [](_Blankiet&, UstawieniaFormularza& u) {
+             u.ReceptyPrefiksPWZ = QStringLiteral(" PWZ: ");
+             u.ReceptyPrefiksTELEFON = QStringLiteral("tel.");
+         },
+         {QStringLiteral("PWZ: 1234567 tel. 426301234")}, {}, {nr, kRegon, kPwz, kPesel}},
+        {"dwie stopki", [](_Blankiet& b, UstawieniaFormularza&) { b.stopka2 = QStringLiteral("Zakład Poligraficzny Ósemka"); },
+         {QStringLiteral("wydruk własny – Łódź"), QStringLiteral("Zakład Poligraficzny Ósemka")}, {},
+         {nr, kRegon, kPwz, kPesel}},
+        {"pusty wpis", [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.pusta = true; b.ramka = true; b.liniePodzialu = true; }, {},
+         {QStringLiteral("Recepta"), QStringLiteral("Żaneta")}, {}},
+    };
+    for (const Opcja& o : opcje) {
+        SCOPED_TRACE(o.nazwa);
+        _Blankiet b = blankiet(wpis(RodzajZestawu::Kodowane));
+        UstawieniaFormularza u;
+        o.ustaw(b, u);
+        const QString plik = pdf(QStringLiteral("opcje.pdf"), {{b}}, u);
+        const QString tekst = raster::pdfText(plik);
+        for (const QString& t : o.sa)
+            EXPECT_TRUE(tekst.contains(t)) << t.toStdString() << "\n" << tekst.toStdString();
+        for (const QString& t : o.nieMa)
+            EXPECT_FALSE(tekst.contains(t)) << t.toStdString() << "\n" << tekst.toStdString();
+        QStringList oczekiwane = o.kody;
+        oczekiwane.sort();
+        for (const int dpi : {600, 300})
+            EXPECT_EQ(kody(raster::pdfPage(plik, dpi)).join(u' '), oczekiwane.join(u' ')) << dpi << " dpi";
     }
 }
 

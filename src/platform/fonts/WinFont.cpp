@@ -139,7 +139,8 @@ WinFont::WinFont(const QString& face, double points, int dpi, bool bold, bool it
     font_.setUnderline(underline);
     font_.setKerning(false);
     font_.setHintingPreference(QFont::PreferNoHinting);
-    font_.setStyleStrategy(QFont::PreferOutline);
+    // Windows text calls form no ligatures ("fi" stays two letters, also for text extraction).
+    font_.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     const Metrics m = windowsMetrics(font_);
     ascent_ = int(std::lround(double(m.ascent) * pixelSize_ / m.upem));
     descent_ = int(std::lround(double(m.descent) * pixelSize_ / m.upem));

@@ -25,7 +25,7 @@ public:
     WinFont(const QString& face, double points, int dpi, bool bold = false, bool italic = false,
             bool underline = false);
 
-    // Pixel size from the page's resolution, hinting and kerning off.
+    // Pixel size from the page's resolution; hinting, kerning and ligatures off.
     const QFont& font() const { return font_; }
     int pixelSize() const { return pixelSize_; }
     int ascent() const { return ascent_; }

@@ -1,0 +1,177 @@
+// Veterinary forms (kinds 100 and 101) and pad cover pages drawn into 600-dpi PDFs: labels,
+// codes at 600 and 300 dpi, the green band, the issuer lines, the cover's texts and receipt.
+#include "FormularzeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace formularze;
+
+// The text with every run of blanks and line ends as one blank: mini-HTML blocks wrap.
+QString tekst(const QString& plik) { return raster::pdfText(plik).simplified(); }
+
+void zawiera(const QString& t, const QStringList& sa, const QStringList& nieMa = {})
+{
+    for (const QString& s : sa)
+        EXPECT_TRUE(t.contains(s)) << s.toStdString() << "\n" << t.toStdString();
+    for (const QString& s : nieMa)
+        EXPECT_FALSE(t.contains(s)) << s.toStdString() << "\n" << t.toStdString();
+}
+
+QString kodyNaObu(const QString& plik)
+{
+    const QString k600 = kody(raster::pdfPage(plik, 600)).join(u' ');
+    const QString k300 = kody(raster::pdfPage(plik, 300)).join(u' ');
+    EXPECT_EQ(k300, k600) << "the same codes at 300 dpi";
+    return k600;
+}
+
+int ciemneWWierszu(const QImage& img, int y, int x0, int x1)
+{
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+        n += ciemny(img, x, y);
+    return n;
+}
+
+TEST(FormularzWeterynaryjny, RodzajeIOpcje)
+{
+    const QStringList etykiety = {
+        QStringLiteral("miejscowość i data"), QStringLiteral("podpis i pieczęć lekarza weterynarii"),
+        QStringLiteral("wystawiającego receptę"), QStringLiteral("* Niepotrzebne skreślić"),
+        QStringLiteral("Wystawiający receptę"), QStringLiteral("Posiadacz zwierzęcia"), QStringLiteral("Opis zwierzęcia"),
+        QStringLiteral("WET"), QStringLiteral("1)*"), QStringLiteral("WET - KARENCJA"), QStringLiteral("2)*"),
+        QStringLiteral("lek. Paweł Jaśkiewicz"), QStringLiteral("1234567 426301234"),
+        QStringLiteral("NZOZ Przychodnia Łódź"),
+    };
+    struct Przypadek {
+        const char* nazwa;
+        int rodzaj;
+        bool kod, bezPaska, linie, sw;
+        QString rodzajTekst, bezRodzaju;
+    };
+    const Przypadek przypadki[] = {
+        {"Rp z kodem", RodzajZestawu::WetRp, true, false, true, true, QStringLiteral("Rp."), QStringLiteral("Rpw")},
+        {"Rpw bez kodu", RodzajZestawu::WetRpw, false, false, true, true, QStringLiteral("Rpw"), QStringLiteral("Rp.")},
+        {"Rp bez paska, bez linii", RodzajZestawu::WetRp, false, true, false, true, QStringLiteral("Rp."), QStringLiteral("Rpw")},
+        {"Rpw bez świadczeniodawcy", RodzajZestawu::WetRpw, true, true, true, false, QStringLiteral("Rpw"), QStringLiteral("Rp.")},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        _Blankiet b = blankiet(wpis(c.rodzaj));
+        b.rysujLinie = c.linie;
+        b.recepta.sw_drukuj = c.sw;
+        UstawieniaFormularza u;
+        u.ReceptyWetKodKreskowy = c.kod;
+        u.ReceptyWetBezZielonegoPaska = c.bezPaska;
+        const QString plik = pdf(QStringLiteral("wet.pdf"), {{b}}, u);
+        const QString t = tekst(plik);
+        zawiera(t, etykiety.mid(0, c.sw ? etykiety.size() : etykiety.size() - 1) +
+                       QStringList{c.rodzajTekst, QStringLiteral("Recepta ") + b.recepta.numerRecepty},
+                {c.bezRodzaju, QStringLiteral("Pacjent"), QStringLiteral("Dane podmiotu drukującego"),
+                 QStringLiteral("123456785")});
+        // Only the number, and only when asked: no REGON, PWZ or PESEL codes on these forms.
+        EXPECT_EQ(kodyNaObu(plik), c.kod ? b.recepta.numerRecepty : QString());
+
+        const QImage img = raster::pdfPage(plik, kDpi);
+        const int X = 70, Y = 71, W = 2197, e = 24;   // one a page: W = d(93)
+        // The band runs through the middle of the form from bottom-left to top-right.
+        const int srodek = qGray(img.pixel(X + W / 2, Y + jednostki::MmNaPunkty(101, kDpi)));
+        EXPECT_EQ(srodek, c.bezPaska ? 255 : 164) << "translucent green on white, in grey levels";
+        // Frame lines of the fixed areas, drawn whatever the lines option: top area d(70).
+        EXPECT_TRUE(ciemny(img, X + 50, Y + jednostki::MmNaPunkty(70, kDpi)));
+        // Issuer lines: all six without the provider block, only the sixth with it.
+        const int xKoniec = X + 3 * e + (W / 2 - 2 * e);
+        const int pierwsza = ciemneWWierszu(img, Y + 15 * e, xKoniec - 80, xKoniec);
+        const int szosta = ciemneWWierszu(img, Y + 40 * e, xKoniec - 80, xKoniec);
+        EXPECT_GT(szosta, 40);
+        EXPECT_EQ(pierwsza > 40, !c.sw);
+    }
+}
+
+TEST(Okladka, BloczkiKodowaneINiekodowane)
+{
+    struct Przypadek {
+        const char* nazwa;
+        int rodzaj;
+        bool pokwitowanie;
+        int nr, razem;
+        QStringList sa, nieMa;
+        bool kody;
+    };
+    const QList<Przypadek> przypadki = {
+        {"kodowany z pokwitowaniem", RodzajZestawu::Kodowane, true, 3, 5,
+         {QStringLiteral("Bloczek recept kodowanych. Nr bloczka: 3/5"), QStringLiteral("Zakres numerów recept"),
+          QStringLiteral("(liczba sztuk: 100)"), QStringLiteral("Początkowy numer recepty"),
+          QStringLiteral("Końcowy numer recepty"), QStringLiteral("Pokwitowanie odbioru recept"),
+          QStringLiteral("Data odbioru: . . . ."), QStringLiteral(".........................................."),
+          QStringLiteral("(imię i nazwisko oraz podpis osoby odbierającej)")},
+         {QStringLiteral("niekodowanych")}, true},
+        {"kodowany, bloczki nienumerowane", RodzajZestawu::Kodowane, false, -1, -1,
+         {QStringLiteral("Bloczek recept kodowanych.")}, {QStringLiteral("Nr bloczka"), QStringLiteral("Pokwitowanie")}, true},
+        {"kodowany, suma nieznana", RodzajZestawu::Kodowane, false, 3, -1,
+         {QStringLiteral("Nr bloczka: 3")}, {QStringLiteral("3/")}, true},
+        {"weterynaryjny jest kodowany", RodzajZestawu::WetRpw, false, 0, 5,
+         {QStringLiteral("Bloczek recept kodowanych.")}, {QStringLiteral("Nr bloczka")}, true},
+        {"niekodowany", RodzajZestawu::PusteRp, true, 2, 2,
+         {QStringLiteral("Bloczek recept niekodowanych. Nr bloczka: 2/2"), QStringLiteral("Liczba recept niekodowanych: 100"),
+          QStringLiteral("Pokwitowanie odbioru recept")},
+         {QStringLiteral("Zakres"), QStringLiteral("Początkowy")}, false},
+        {"niekodowany Rpw", RodzajZestawu::PusteRpw, false, 1, 1,
+         {QStringLiteral("Liczba recept niekodowanych: 100")}, {QStringLiteral("Pokwitowanie")}, false},
+    };
+    const QStringList wspolne = {
+        QStringLiteral("Świadczeniodawca"), QStringLiteral("NZOZ Przychodnia Łódź Zdrój"), QStringLiteral("ul. Świętokrzyska 12"),
+        QStringLiteral("90-001 Łódź"), QStringLiteral("Recepty przeznaczone dla:"), QStringLiteral("lek. Paweł Jaśkiewicz"),
+        QStringLiteral("specjalista chorób wewnętrznych"), QStringLiteral("Numer PWZ: 1234567"), QStringLiteral("Numer telefonu:"),
+        QStringLiteral("426301234"),
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        _DaneRecepty r = okladka(c.rodzaj, c.pokwitowanie);
+        r.nrBloczka = c.nr;
+        r.liczbaBloczkow = c.razem;
+        // No frame: the codes start 2 mm from the form's edge, inside zbar's quiet zone.
+        const QString plik = pdf(QStringLiteral("okladka.pdf"), {{blankiet(r)}});
+        zawiera(tekst(plik), wspolne + c.sa, c.nieMa + QStringList{QStringLiteral("Pacjent"), QStringLiteral("Rp")});
+        // The first and last numbers of the pad, check digits included.
+        EXPECT_EQ(kodyNaObu(plik), c.kody ? r.numerRecepty + u' ' + r.numerOstatni : QString());
+    }
+}
+
+TEST(Okladka, NazwySaTekstemCentrowanieIPokwitowanieBezOstatniegoNumeru)
+{
+    _DaneRecepty r = okladka(RodzajZestawu::Kodowane, true);
+    r.sw_nazwa = QStringLiteral("Apteka <b>Zdrowie</b> & Syn");
+    r.lek_nazwa = QStringLiteral("dr <Nowak> & Kowalska");
+    const QString plik = pdf(QStringLiteral("znaki.pdf"), {{blankiet(r)}});
+    zawiera(tekst(plik), {QStringLiteral("Apteka <b>Zdrowie</b> & Syn"), QStringLiteral("dr <Nowak> & Kowalska")});
+
+    // The provider lines start at X + 2 mm, or are centred in nine tenths of the form.
+    const int X = 70, Y = 71, TH = 81;
+    const QRect blokSw(X, Y + 5 * TH, 2197, 7 * TH);
+    const auto lewaKrawedz = [&](bool centruj) {
+        _Blankiet b = blankiet(okladka(RodzajZestawu::Kodowane, false));
+        b.centrujSwiadczeniodawce = centruj;
+        const QImage img = raster::pdfPage(pdf(QStringLiteral("centr.pdf"), {{b}}), kDpi);
+        for (int x = blokSw.left(); x <= blokSw.right(); ++x)
+            for (int y = blokSw.top(); y <= blokSw.bottom(); ++y)
+                if (ciemny(img, x, y))
+                    return x;
+        return -1;
+    };
+    EXPECT_NEAR(lewaKrawedz(false), X + 48, 12);
+    EXPECT_GT(lewaKrawedz(true), X + 300);
+
+    // Without a last number the receipt moves up by 4 TH.
+    const auto dolTekstu = [&](const QString& ostatni) {
+        _DaneRecepty o = okladka(RodzajZestawu::Kodowane, true);
+        o.numerOstatni = ostatni;
+        const QImage img = raster::pdfPage(pdf(QStringLiteral("pokw.pdf"), {{blankiet(o)}}), kDpi);
+        return najnizszyCiemny(img, QRect(0, 0, img.width(), img.height()));
+    };
+    EXPECT_NEAR(dolTekstu(r.numerOstatni) - dolTekstu(QString()), 4 * TH, 2);
+}
+
+} // namespace
