@@ -2,6 +2,9 @@
 #include "data/DaneRecepty.h"
 #include "printing/ElementyFormularza.h"
 #include "printing/Jednostki.h"
+#include "printing/RysujRecepte.h"
+#include "printing/UstawieniaFormularza.h"
+#include "data/Ustawienia.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +151,45 @@ TEST(Obraz, DopasowanieDoRamki)
                 if (qGray(img.pixel(x, y)) < 128)
                     ink |= QRect(x, y, 1, 1);
         EXPECT_EQ(ink, k.ink) << k.plik.toStdString();
+    }
+}
+
+TEST(UstawieniaFormularza, DomyslneToDomyslnePlikuUstawien)
+{
+    WyczyscUstawienia();
+    gPlikINI = testenv::path(QStringLiteral("brak/velsano.ini"));
+    WczytajUstawienia();
+    EXPECT_TRUE(UstawieniaFormularzaZUstawien() == UstawieniaFormularza());
+    gRecDrukSzerokosc = 95.5;
+    gKolorDaneLek = 0xFF;
+    ReceptyPrefiksPWZ = QStringLiteral("PWZ");
+    const UstawieniaFormularza u = UstawieniaFormularzaZUstawien();
+    EXPECT_EQ(u.gRecDrukSzerokosc, 95.5);
+    EXPECT_EQ(u.gKolorDaneLek, 0xFF);
+    EXPECT_EQ(u.ReceptyPrefiksPWZ, QStringLiteral("PWZ"));
+    WyczyscUstawienia();
+}
+
+TEST(RysujRecepte, ZostawiaMalarzaJakByl)
+{
+    QImage img = bialy(2400, 5000);
+    QPainter p(&img);
+    const QFont font(QStringLiteral("DejaVu Sans"), 13);
+    const QPen pen(Qt::red, 3, Qt::DotLine);
+    const QBrush brush(Qt::blue, Qt::Dense5Pattern);
+    p.setFont(font);
+    p.setPen(pen);
+    p.setBrush(brush);
+    for (const bool okladka : {false, true}) {
+        _Blankiet b;
+        b.rysujLinie = b.ramka = b.liniePodzialu = true;
+        b.recepta.okladka = okladka;
+        b.recepta.numerRecepty = QStringLiteral("0822000100000000000106");
+        RysujRecepte(b, p, 70, 71, 0, 0, 600, 6.25, 0, UstawieniaFormularza());
+        EXPECT_EQ(p.font(), font);
+        EXPECT_EQ(p.pen(), pen);
+        EXPECT_EQ(p.brush(), brush);
+        EXPECT_FALSE(p.hasClipping());
     }
 }
 

@@ -137,4 +137,163 @@ TEST(GeometriaFormularza, TrzyNaStronieZDomyslnymi)
     }
 }
 
+int pierwszyCiemnyWKolumnie(const QImage& img, int x, int y0, int y1)
+{
+    for (int y = y0; y < y1; ++y)
+        if (ciemny(img, x, y))
+            return y;
+    return -1;
+}
+
+// What each drawing option does to the pixels of one form a page (X = 70, Y = 71, W = d(93)).
+struct Rysunek {
+    const char* nazwa;
+    std::function<void(_Blankiet&, UstawieniaFormularza&)> ustaw;
+    std::function<void(const QImage&)> sprawdz;
+    bool kolor = false;
+};
+
+TEST(GeometriaFormularza, OpcjeRysunku)
+{
+    constexpr int X = 70, Y = 71, H = kH, T = kT, P = kP, B = kB, U = kU, L = 812;
+    const int linia = Y + T;
+    const QString obraz = testenv::path(QStringLiteral("pieczatka.png"));
+    {
+        QImage czarny(400, 100, QImage::Format_RGB32);
+        czarny.fill(Qt::black);
+        ASSERT_TRUE(czarny.save(obraz));
+    }
+    const auto gornaKrawedzPwz = [](const QImage& img) { return pierwszyCiemnyWKolumnie(img, X + L + 224, 4300, 4800); };
+    const QList<Rysunek> przypadki = {
+        {"domyślne", [](_Blankiet&, UstawieniaFormularza&) {},
+         [&](const QImage& img) {
+             EXPECT_TRUE(ciemny(img, X + 30, linia));
+             EXPECT_FALSE(ciemny(img, X + 30, linia - 1));
+             EXPECT_FALSE(ciemny(img, X + 30, linia + 1));
+             EXPECT_FALSE(ciemny(img, X, 2500)) << "no frame";
+             EXPECT_EQ(gornaKrawedzPwz(img), 4843 - (2 * 51 + 47) - 142 - 60);
+             EXPECT_TRUE(pusto(img, QRect(X, Y + T + P + 100, 1500, 1500))) << "no dashed drug lines";
+         }},
+        {"pogrubione linie", [](_Blankiet& b, UstawieniaFormularza&) { b.pogrubioneLinie = true; },
+         [&](const QImage& img) {
+             for (int y = linia - 6; y <= linia + 5; ++y)
+                 EXPECT_EQ(ciemny(img, X + 30, y), y >= linia - 4 && y <= linia + 3) << y;
+         }},
+        {"bez linii", [](_Blankiet& b, UstawieniaFormularza&) { b.rysujLinie = false; },
+         [&](const QImage& img) {
+             EXPECT_FALSE(ciemny(img, X + 30, linia));
+             EXPECT_FALSE(ciemny(img, X + U, linia + 300));
+             EXPECT_FALSE(ciemny(img, X + 30, Y + H - B));
+             // The number alone, where it would stand after the label.
+             const fonts::WinFont c11(QStringLiteral("Tahoma"), 11, kDpi);
+             const double x0 = X + c11.width(QStringLiteral("--Recepta---"));
+             int lewa = -1;
+             for (int x = X; x < X + 1000 && lewa < 0; ++x)
+                 for (int y = Y; y < Y + c11.cellHeight() && lewa < 0; ++y)
+                     if (ciemny(img, x, y))
+                         lewa = x;
+             EXPECT_GE(lewa, int(x0));
+             EXPECT_LE(lewa, int(x0) + 15);
+         }},
+        {"Rpw", [](_Blankiet& b, UstawieniaFormularza& u) { b.recepta.recepty_puste = RodzajZestawu::PusteRpw; u.WysokoscPolaLeku2021 = 10; },
+         [&](const QImage& img) {
+             EXPECT_TRUE(kolumna(img, X + U, Y + T, Y + H - B)) << "solid payment column through the drug field";
+             EXPECT_FALSE(ciemny(img, X + 30, Y + H - B + kD)) << "no realisation-date box";
+             EXPECT_FALSE(ciemny(img, X + 1, Y + T + P + 144)) << "no dashed lines on Rpw";
+         }},
+        {"NRL", [](_Blankiet& b, UstawieniaFormularza& u) { b.recepta.recepty_puste = RodzajZestawu::RpNRL; u.WysokoscPolaLeku2021 = 10; },
+         [&](const QImage& img) {
+             EXPECT_TRUE(pusto(img, QRect(X + U - 3, Y + T + 1, 7, P - 1))) << "no right-hand column";
+             EXPECT_TRUE(ciemny(img, X + 1, Y + T + P + 144)) << "dashed drug lines";
+             EXPECT_FALSE(ciemny(img, X + U, Y + T + P + 5)) << "no dashed payment column";
+         }},
+        {"linie leków 10/6", [](_Blankiet&, UstawieniaFormularza& u) { u.WysokoscPolaLeku2021 = 10; },
+         [&](const QImage& img) {
+             for (int k = 0; k < 6; ++k) {
+                 const int y = Y + T + P + (6 + 10 * k) * 24;
+                 SCOPED_TRACE(k);
+                 // Four dots wide (rows y - 2 to y + 1), dashes of 12 dots from the form's edge, gaps of 4.
+                 EXPECT_TRUE(ciemny(img, X, y - 2) && ciemny(img, X, y + 1));
+                 EXPECT_FALSE(ciemny(img, X, y - 3) || ciemny(img, X, y + 2));
+                 EXPECT_TRUE(ciemny(img, X + 11, y) && !ciemny(img, X + 12, y) && !ciemny(img, X + 15, y) &&
+                             ciemny(img, X + 16, y));
+             }
+             const int y6 = Y + T + P + 56 * 24;
+             EXPECT_TRUE(ciemny(img, X + U, Y + T + P + 5)) << "payment column dashed down to the sixth line";
+             EXPECT_FALSE(ciemny(img, X + U, y6 + 20));
+         }},
+        {"dwie stopki: kod PWZ o wiersz wyżej", [](_Blankiet& b, UstawieniaFormularza&) { b.stopka2 = QStringLiteral("druga"); },
+         [&](const QImage& img) { EXPECT_EQ(gornaKrawedzPwz(img), 4843 - (3 * 51 + 47) - 142 - 60); }},
+        {"stopka 4 pt", [](_Blankiet&, UstawieniaFormularza& u) { u.gStopkaFont = 1; },
+         [&](const QImage& img) { EXPECT_EQ(gornaKrawedzPwz(img), 4843 - (2 * 40 + 47) - 142 - 60); }},
+        {"stopka 3 pt", [](_Blankiet&, UstawieniaFormularza& u) { u.gStopkaFont = 2; },
+         [&](const QImage& img) { EXPECT_EQ(gornaKrawedzPwz(img), 4843 - (2 * 30 + 47) - 142 - 60); }},
+        {"pieczątka zamiast RTF", [&](_Blankiet& b, UstawieniaFormularza&) { b.recepta.sw_p = obraz; b.recepta.sw_logo = obraz; },
+         [&](const QImage& img) {
+             // The stamp fills the box's width from (X + d(3), Y + TH(11) + e); nothing else of the block.
+             const int h = fonts::WinFont(QStringLiteral("Tahoma"), 11, kDpi).cellHeight();
+             EXPECT_TRUE(ciemny(img, X + 71, Y + h + 24));
+             EXPECT_FALSE(ciemny(img, X + 70, Y + h + 40));
+             EXPECT_TRUE(ciemny(img, X + 2197 - 72, Y + h + 40));
+         }},
+        {"kolory przepisującego i stopki",
+         [](_Blankiet&, UstawieniaFormularza& u) { u.gKolorDaneLek = 0x0000FF; u.gKolorDaneStopka = 0xFF0000; },
+         [&](const QImage& img) {
+             int czerwone = 0, niebieskie = 0, inne = 0;
+             for (int y = Y + H - B + 60; y < Y + H; ++y)
+                 for (int x = X + L + 5; x < X + 2197; ++x) {
+                     const QColor c = img.pixelColor(x, y);
+                     if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                         ++czerwone;
+                     else if (c.blue() > 200 && c.red() < 60 && c.green() < 60)
+                         ++niebieskie;
+                     else if (c.red() < 60 && c.green() < 60 && c.blue() < 60)
+                         ++inne;
+                 }
+             EXPECT_GT(czerwone, 500) << "prescriber block";
+             EXPECT_GT(niebieskie, 100) << "footer line";
+             EXPECT_GT(inne, 1000) << "label and codes stay black";
+         },
+         true},
+    };
+    for (const Rysunek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        _Blankiet b = blankiet(wpis(RodzajZestawu::Kodowane));
+        UstawieniaFormularza u;
+        c.ustaw(b, u);
+        const QString plik = pdf(QStringLiteral("opcja.pdf"), {{b}}, u);
+        c.sprawdz(raster::pdfPage(plik, kDpi, 1, c.kolor));
+    }
+}
+
+TEST(GeometriaFormularza, DolnyRzadSzesciuZeZnakiemPodzialu)
+{
+    // Six a page, second row: y = 5031, division at 4960 (a 600-dpi printer with a printable
+    // height of 9720 dots and a top offset of 100); a taller page holds the row whole.
+    const QString plik = testenv::path(QStringLiteral("szesc.pdf"));
+    {
+        QPdfWriter w(plik);
+        w.setResolution(kDpi);
+        w.setPageLayout(QPageLayout(QPageSize(QSizeF(320, 420), QPageSize::Millimeter), QPageLayout::Portrait,
+                                    QMarginsF(0, 0, 0, 0)));
+        QPainter p(&w);
+        UstawieniaFormularza u;
+        for (int k = 0; k < 3; ++k) {
+            _Blankiet b = blankiet(wpis(RodzajZestawu::PusteRp));
+            b.liniePodzialu = true;
+            RysujRecepte(b, p, 70, 5031, 4960, k, kDpi, kDpi / kEkranPpi, 2196, u);
+        }
+    }
+    const QImage img = raster::pdfPage(plik, kDpi);
+    for (int k = 0; k < 2; ++k) {
+        const int xc = kKolumny[k] + kW + 71;
+        EXPECT_TRUE(wiersz(img, 4960, xc - 59, xc + 59)) << k;
+        EXPECT_FALSE(ciemny(img, xc - 60, 4960));
+        EXPECT_FALSE(ciemny(img, xc + 60, 4960));
+        EXPECT_FALSE(ciemny(img, xc + 10, 4959));
+        EXPECT_TRUE(kolumna(img, xc, 5031 + 120, 5031 + 120 + 118));
+    }
+    EXPECT_TRUE(pusto(img, QRect(kKolumny[2] + kW + 71 - 60, 4950, 120, 20))) << "none after the last column";
+}
+
 } // namespace

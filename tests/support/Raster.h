@@ -39,20 +39,19 @@ inline QString pdfText(const QString& pdf, bool layout = false)
     return QString::fromUtf8(run(QStringLiteral("pdftotext"), args));
 }
 
-// One page (from 1) of the PDF at `dpi`, grey levels, no anti-aliasing unless asked.
-inline QImage pdfPage(const QString& pdf, int dpi, int page = 1, bool antialias = true)
+// One page (from 1) of the PDF at `dpi`, in grey levels or in colour.
+inline QImage pdfPage(const QString& pdf, int dpi, int page = 1, bool colour = false)
 {
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("page"));
     QStringList args{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
-                     QStringLiteral("-l"), QString::number(page), QStringLiteral("-gray"),
-                     QStringLiteral("-singlefile")};
-    if (!antialias)
-        args << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector") << QStringLiteral("no");
+                     QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile")};
+    if (!colour)
+        args << QStringLiteral("-gray");
     args << pdf << base;
     run(QStringLiteral("pdftoppm"), args);
     QImageReader::setAllocationLimit(0); // a 600-dpi page is larger than Qt's default limit
-    return QImageReader(base + QStringLiteral(".pgm")).read();
+    return QImageReader(base + (colour ? QStringLiteral(".ppm") : QStringLiteral(".pgm"))).read();
 }
 
 // Every barcode zbarimg finds in the picture, as "TYPE:digits", in zbar's order.
