@@ -2,6 +2,7 @@
 #include "printing/ElementyFormularza.h"
 
 #include "data/DaneRecepty.h"
+#include "printing/RekordyWydruku.h"
 #include "platform/barcode/Interleaved25.h"
 #include "platform/fonts/WinFont.h"
 #include "platform/richtext/Rtf.h"
@@ -135,7 +136,7 @@ bool RysujObraz(QPainter& canvas, const QString& plik, int x, int y, double szer
     return true;
 }
 
-void RysujRtf(const _DaneRecepty& recepta, QPainter& canvas, const QRect& prostokat, int dpi)
+void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostokat, int dpi)
 {
     fonts::registerFonts();
     QTextDocument dokument;
@@ -143,7 +144,7 @@ void RysujRtf(const _DaneRecepty& recepta, QPainter& canvas, const QRect& prosto
     domyslna.setPointSizeF(10);
     domyslna.setStyleStrategy(QFont::PreferNoShaping); // no ligatures, as the Windows renderers
     dokument.setDefaultFont(domyslna);
-    richtext::readRtf(recepta.DANE_SW_RTF, &dokument);
+    richtext::readRtf(blankiet.recepta.DANE_SW_RTF, &dokument);
     richtext::drawDocument(&canvas, QRectF(prostokat), &dokument, dpi);
 }
 

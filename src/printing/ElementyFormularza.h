@@ -8,6 +8,7 @@
 #include <QString>
 
 class QPainter;
+struct _Blankiet;
 struct _DaneRecepty;
 
 // The digits followed by their check digit: the weighted sum (weights 7, 9, 1, 3 from the left)
@@ -37,9 +38,10 @@ void RysujNakladke(QPainter& canvas, int x1, int y1, int x2, int y2, int grubosc
 bool RysujObraz(QPainter& canvas, const QString& plik, int x, int y, double szerokosc, double wysokosc,
                 bool zachowajProporcje);
 
-// Draws the provider's RTF block (`DANE_SW_RTF`) into the rectangle, laid out at the page's
-// resolution `dpi`; text without a size of its own is Tahoma 10 points. The painter is unchanged.
-void RysujRtf(const _DaneRecepty& recepta, QPainter& canvas, const QRect& prostokat, int dpi);
+// Draws the slot entry's provider RTF block (`DANE_SW_RTF`) into the rectangle, laid out at the
+// page's resolution `dpi`; text without a size of its own is Tahoma 10 points. The painter is
+// unchanged.
+void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostokat, int dpi);
 
 // Narrow bar of the codes in whole dots: trunc(Skala x 2 x 0.01 x skalaKodu), where skalaKodu is
 // the printer's dots per inch divided by the screen's pixels per inch. At least 1.

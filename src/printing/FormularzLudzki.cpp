@@ -8,7 +8,7 @@
 namespace rysowanie {
 namespace {
 
-bool sameCyfry(const QString& s)
+bool tylkoCyfry(const QString& s)
 {
     for (QChar c : s)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
@@ -30,7 +30,7 @@ void blokSwiadczeniodawcy(Formularz& f)
         przesuniecie = W / 4;
         szerokosc = W - (W / 4 + e);
     }
-    RysujRtf(r, f.canvas, QRect(QPoint(X + przesuniecie, int(Y + 4.5 * e)), QPoint(X + przesuniecie + szerokosc, Y + T - e)),
+    RysujRtf(f.blankiet, f.canvas, QRect(QPoint(X + przesuniecie, int(Y + 4.5 * e)), QPoint(X + przesuniecie + szerokosc, Y + T - e)),
              f.dpi);
 }
 
@@ -133,7 +133,7 @@ void RysujFormularzLudzki(Formularz& f)
         const fonts::WinFont c9 = f.czcionka(9);
         f.tekst(c9, X + d2 + 15 * e, Y + T + P - c9.cellHeight(), r.PacjentPESEL);
         // Only an 11-digit PESEL makes a code; older rows may hold other characters.
-        if (r.PacjentPESEL.size() == 11 && sameCyfry(r.PacjentPESEL))
+        if (r.PacjentPESEL.size() == 11 && tylkoCyfry(r.PacjentPESEL))
             f.kod(DodajCyfreKontrolna(r.PacjentPESEL), X + d2 + 15 * e, Y + T + P - c7.cellHeight() - d6 - e);
     }
     // 15: the prescriber block, centred below the signature label.

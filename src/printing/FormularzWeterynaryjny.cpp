@@ -58,7 +58,7 @@ void RysujFormularzWeterynaryjny(Formularz& f)
     const int hw = W / 2 - 2 * e;
     const double xL = X + 3 * e;
     if (r.sw_drukuj && !RysujObraz(p, r.sw_p, int(X + f.d(3)), int(Y + 10 * e), hw, 30 * e, true))
-        RysujRtf(r, p, QRect(QPoint(int(X + 3 * e), int(Y + 15 * e)), QPoint(int(X + 3 * e + hw), Y + Tv - e)), f.dpi);
+        RysujRtf(f.blankiet, p, QRect(QPoint(int(X + 3 * e), int(Y + 15 * e)), QPoint(int(X + 3 * e + hw), Y + Tv - e)), f.dpi);
     // 9 to 11: lines to fill in by hand.
     for (int k = r.sw_drukuj ? 5 : 0; k < 6; ++k)
         RysujNakladke(p, int(xL), Y + (15 + 5 * k) * e, int(xL + hw), Y + (15 + 5 * k) * e, s);

@@ -131,6 +131,12 @@ inline QStringList kody(const QImage& img)
     return out;
 }
 
+// Codes of the one-form page at `dpi`: only the form's area is rasterised (with room around it).
+inline QString kodyFormularza(const QString& plik, int dpi)
+{
+    return kody(raster::pdfPage(plik, dpi, 1, false, QSizeF(105, 212))).join(u' ');
+}
+
 inline bool ciemny(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 128; }
 
 // The lowest row with ink in the box, or -1.

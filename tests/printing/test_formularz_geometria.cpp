@@ -236,6 +236,9 @@ TEST(GeometriaFormularza, OpcjeRysunku)
              EXPECT_FALSE(ciemny(img, X + 70, Y + h + 40));
              EXPECT_TRUE(ciemny(img, X + 2197 - 72, Y + h + 40));
          }},
+        {"pusty wpis: nic, nawet ramka",
+         [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.pusta = true; b.ramka = b.liniePodzialu = true; },
+         [&](const QImage& img) { EXPECT_TRUE(pusto(img, img.rect())); }},
         {"kolory przepisującego i stopki",
          [](_Blankiet&, UstawieniaFormularza& u) { u.gKolorDaneLek = 0x0000FF; u.gKolorDaneStopka = 0xFF0000; },
          [&](const QImage& img) {
@@ -262,7 +265,7 @@ TEST(GeometriaFormularza, OpcjeRysunku)
         UstawieniaFormularza u;
         c.ustaw(b, u);
         const QString plik = pdf(QStringLiteral("opcja.pdf"), {{b}}, u);
-        c.sprawdz(raster::pdfPage(plik, kDpi, 1, c.kolor));
+        c.sprawdz(raster::pdfPage(plik, kDpi, 1, c.kolor, QSizeF(105, 212)));
     }
 }
 

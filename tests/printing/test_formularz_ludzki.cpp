@@ -76,7 +76,7 @@ TEST(FormularzLudzki, EtykietyKazdegoRodzaju)
             oczekiwane << r.numerRecepty;
         oczekiwane.sort();
         for (const int dpi : {600, 300})
-            EXPECT_EQ(kody(raster::pdfPage(plik, dpi)).join(u' '), oczekiwane.join(u' ')) << dpi << " dpi";
+            EXPECT_EQ(kodyFormularza(plik, dpi), oczekiwane.join(u' ')) << dpi << " dpi";
     }
 }
 
@@ -150,7 +150,7 @@ TEST(FormularzLudzki, OpcjeIPola)
         QStringList oczekiwane = o.kody;
         oczekiwane.sort();
         for (const int dpi : {600, 300})
-            EXPECT_EQ(kody(raster::pdfPage(plik, dpi)).join(u' '), oczekiwane.join(u' ')) << dpi << " dpi";
+            EXPECT_EQ(kodyFormularza(plik, dpi), oczekiwane.join(u' ')) << dpi << " dpi";
     }
 }
 

@@ -21,8 +21,8 @@ void zawiera(const QString& t, const QStringList& sa, const QStringList& nieMa =
 
 QString kodyNaObu(const QString& plik)
 {
-    const QString k600 = kody(raster::pdfPage(plik, 600)).join(u' ');
-    const QString k300 = kody(raster::pdfPage(plik, 300)).join(u' ');
+    const QString k600 = kodyFormularza(plik, 600);
+    const QString k300 = kodyFormularza(plik, 300);
     EXPECT_EQ(k300, k600) << "the same codes at 300 dpi";
     return k600;
 }
@@ -74,13 +74,18 @@ TEST(FormularzWeterynaryjny, RodzajeIOpcje)
         // Only the number, and only when asked: no REGON, PWZ or PESEL codes on these forms.
         EXPECT_EQ(kodyNaObu(plik), c.kod ? b.recepta.numerRecepty : QString());
 
-        const QImage img = raster::pdfPage(plik, kDpi);
+        const QImage img = raster::pdfPage(plik, kDpi, 1, false, QSizeF(105, 212));
         const int X = 70, Y = 71, W = 2197, e = 24;   // one a page: W = d(93)
         // The band runs through the middle of the form from bottom-left to top-right.
         const int srodek = qGray(img.pixel(X + W / 2, Y + jednostki::MmNaPunkty(101, kDpi)));
         EXPECT_EQ(srodek, c.bezPaska ? 255 : 164) << "translucent green on white, in grey levels";
         // Frame lines of the fixed areas, drawn whatever the lines option: top area d(70).
         EXPECT_TRUE(ciemny(img, X + 50, Y + jednostki::MmNaPunkty(70, kDpi)));
+        // The drug column line at 0.7 W stops 2 d(6) + e above the field's bottom line when the
+        // number is printed as a code there, and runs down to it otherwise.
+        EXPECT_EQ(ciemny(img, X + 1537, 3600), !c.kod);
+        EXPECT_TRUE(ciemny(img, X + 1537, 3580));
+        EXPECT_FALSE(ciemny(img, X + 1538, 3580));
         // Issuer lines: all six without the provider block, only the sixth with it.
         const int xKoniec = X + 3 * e + (W / 2 - 2 * e);
         const int pierwsza = ciemneWWierszu(img, Y + 15 * e, xKoniec - 80, xKoniec);
@@ -154,7 +159,7 @@ TEST(Okladka, NazwySaTekstemCentrowanieIPokwitowanieBezOstatniegoNumeru)
     const auto lewaKrawedz = [&](bool centruj) {
         _Blankiet b = blankiet(okladka(RodzajZestawu::Kodowane, false));
         b.centrujSwiadczeniodawce = centruj;
-        const QImage img = raster::pdfPage(pdf(QStringLiteral("centr.pdf"), {{b}}), kDpi);
+        const QImage img = raster::pdfPage(pdf(QStringLiteral("centr.pdf"), {{b}}), kDpi, 1, false, QSizeF(105, 212));
         for (int x = blokSw.left(); x <= blokSw.right(); ++x)
             for (int y = blokSw.top(); y <= blokSw.bottom(); ++y)
                 if (ciemny(img, x, y))
@@ -168,7 +173,7 @@ TEST(Okladka, NazwySaTekstemCentrowanieIPokwitowanieBezOstatniegoNumeru)
     const auto dolTekstu = [&](const QString& ostatni) {
         _DaneRecepty o = okladka(RodzajZestawu::Kodowane, true);
         o.numerOstatni = ostatni;
-        const QImage img = raster::pdfPage(pdf(QStringLiteral("pokw.pdf"), {{blankiet(o)}}), kDpi);
+        const QImage img = raster::pdfPage(pdf(QStringLiteral("pokw.pdf"), {{blankiet(o)}}), kDpi, 1, false, QSizeF(105, 212));
         return najnizszyCiemny(img, QRect(0, 0, img.width(), img.height()));
     };
     EXPECT_NEAR(dolTekstu(r.numerOstatni) - dolTekstu(QString()), 4 * TH, 2);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -39,8 +40,9 @@ inline QString pdfText(const QString& pdf, bool layout = false)
     return QString::fromUtf8(run(QStringLiteral("pdftotext"), args));
 }
 
-// One page (from 1) of the PDF at `dpi`, in grey levels or in colour.
-inline QImage pdfPage(const QString& pdf, int dpi, int page = 1, bool colour = false)
+// One page (from 1) of the PDF at `dpi`, in grey levels or in colour; only the area in
+// millimetres from the page's top-left corner when one is given.
+inline QImage pdfPage(const QString& pdf, int dpi, int page = 1, bool colour = false, QSizeF areaMm = {})
 {
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("page"));
@@ -48,6 +50,10 @@ inline QImage pdfPage(const QString& pdf, int dpi, int page = 1, bool colour = f
                      QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile")};
     if (!colour)
         args << QStringLiteral("-gray");
+    if (!areaMm.isEmpty())
+        args << QStringLiteral("-x") << QStringLiteral("0") << QStringLiteral("-y") << QStringLiteral("0")
+             << QStringLiteral("-W") << QString::number(qRound(areaMm.width() * dpi / 25.4))
+             << QStringLiteral("-H") << QString::number(qRound(areaMm.height() * dpi / 25.4));
     args << pdf << base;
     run(QStringLiteral("pdftoppm"), args);
     QImageReader::setAllocationLimit(0); // a 600-dpi page is larger than Qt's default limit
