@@ -236,6 +236,22 @@ TEST(GeometriaFormularza, OpcjeRysunku)
              EXPECT_FALSE(ciemny(img, X + 70, Y + h + 40));
              EXPECT_TRUE(ciemny(img, X + 2197 - 72, Y + h + 40));
          }},
+        {"logo: blok RTF od ćwierci szerokości", [&](_Blankiet& b, UstawieniaFormularza&) { b.recepta.sw_logo = obraz; },
+         [&](const QImage& img) {
+             // The logo at (X + e, Y + 5.5 e), 501 dots wide; the centred RTF lines in the rest.
+             EXPECT_TRUE(ciemny(img, X + 24, Y + 132));
+             EXPECT_TRUE(ciemny(img, X + 24 + 500, Y + 132));
+             EXPECT_FALSE(ciemny(img, X + 24 + 502, Y + 132));
+             int lewa = img.width(), prawa = -1;
+             for (int y = Y + 108; y < Y + 300; ++y)
+                 for (int x = X + 549; x < X + 2197; ++x)
+                     if (ciemny(img, x, y)) {
+                         lewa = std::min(lewa, x);
+                         prawa = std::max(prawa, x);
+                     }
+             ASSERT_GT(prawa, lewa);
+             EXPECT_NEAR((lewa + prawa) / 2, X + 549 + 812, 25) << "centred in W - (W / 4 + e) from W / 4";
+         }},
         {"pusty wpis: nic, nawet ramka",
          [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.pusta = true; b.ramka = b.liniePodzialu = true; },
          [&](const QImage& img) { EXPECT_TRUE(pusto(img, img.rect())); }},
