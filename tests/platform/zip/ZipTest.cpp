@@ -1,0 +1,100 @@
+// The first entry of real ZIP files, the refusals of damaged, empty, foreign and oversized
+// archives, and the safe file write.
+#include "platform/zip/Zip.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString fx(const QString& nazwa) { return testenv::fixture(QStringLiteral("numberfiles/") + nazwa); }
+
+QByteArray czytaj(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Zip, FirstEntryOfEachArchiveIsItsXmlFile)
+{
+    for (const char* n : {"wniosek_utf8", "lista_cp1250", "wydruk_iso88592", "przydzial_utf8"}) {
+        const QString nazwa = QString::fromLatin1(n);
+        const auto wpis = zipfile::pierwszyWpis(fx(nazwa + QStringLiteral(".xmz")));
+        ASSERT_TRUE(wpis.has_value()) << n;
+        EXPECT_EQ(wpis->name, nazwa + QStringLiteral(".xml"));
+        EXPECT_EQ(wpis->data, czytaj(fx(nazwa + QStringLiteral(".xml")))) << n;
+    }
+}
+
+TEST(Zip, OnlyTheFirstEntryInArchiveOrderWhateverItsName)
+{
+    const auto wpis = zipfile::pierwszyWpis(fx(QStringLiteral("kilka_wpisow.xmz")));
+    ASSERT_TRUE(wpis.has_value());
+    EXPECT_EQ(wpis->name, QStringLiteral("folder/pierwszy.dat"));
+    EXPECT_TRUE(wpis->data.contains("<recepty>"));
+}
+
+TEST(Zip, ArchiveWithoutEntriesGivesNothing)
+{
+    EXPECT_FALSE(zipfile::pierwszyWpis(fx(QStringLiteral("pusty.xmz"))).has_value());
+}
+
+TEST(Zip, BadFilesGiveAClearErrorNeverACrash)
+{
+    const QString zero = testenv::path("zero.xmz");
+    QFile(zero).open(QIODevice::WriteOnly);
+    const struct {
+        QString path;
+        QString poczatek;
+    } przypadki[] = {
+        {fx(QStringLiteral("uszkodzony.xmz")), QStringLiteral("Archiwum ZIP jest uszkodzone")},
+        {fx(QStringLiteral("zly_crc.xmz")), QStringLiteral("Archiwum ZIP jest uszkodzone")},
+        {fx(QStringLiteral("nie_zip.xmz")), QStringLiteral("Plik ") + QDir::toNativeSeparators(fx(QStringLiteral("nie_zip.xmz"))) + QStringLiteral(" nie jest archiwum ZIP.")},
+        {zero, QStringLiteral("Plik ") + QDir::toNativeSeparators(zero) + QStringLiteral(" nie jest archiwum ZIP.")},
+        {testenv::path("brak.xmz"), QStringLiteral("Plik ") + QDir::toNativeSeparators(testenv::path("brak.xmz")) + QStringLiteral(" nie istnieje.")},
+        {fx(QStringLiteral("za_duzy.xmz")), QStringLiteral("Plik „ogromny.xml” w archiwum ZIP jest większy niż 64 MB.")},
+    };
+    for (const auto& p : przypadki) {
+        try {
+            zipfile::pierwszyWpis(p.path);
+            ADD_FAILURE() << "no error for " << p.path.toStdString();
+        } catch (const zipfile::ZipError& e) {
+            EXPECT_TRUE(e.text().startsWith(p.poczatek)) << e.text().toStdString();
+        }
+    }
+}
+
+TEST(Zip, InflatedBytesAreCappedEvenBelowTheDeclaredSize)
+{
+    // A limit below the entry's size refuses it: what is inflated never passes the cap.
+    const QByteArray archiwum = czytaj(fx(QStringLiteral("lista_utf8.xmz")));
+    EXPECT_THROW(zipfile::pierwszyWpisZPamieci(archiwum, 100), zipfile::ZipError);
+    EXPECT_TRUE(zipfile::pierwszyWpisZPamieci(archiwum, 100000).has_value());
+    // Any prefix of an archive is an error or an archive, never a crash.
+    for (qsizetype n = 0; n < archiwum.size(); n += 7) {
+        try {
+            zipfile::pierwszyWpisZPamieci(archiwum.left(n));
+        } catch (const zipfile::ZipError&) {
+        }
+    }
+}
+
+TEST(Zip, SafeWriteReplacesTheFileWhole)
+{
+    const QString plik = testenv::path("dane/plik.xml");
+    zipfile::zapiszBezpiecznie(plik, "stary");
+    zipfile::zapiszBezpiecznie(plik, "nowa treść");
+    EXPECT_EQ(czytaj(plik), QByteArray("nowa treść"));
+    EXPECT_EQ(QDir(QFileInfo(plik).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plik.xml")});
+    // A folder standing where the file should go: an error, the folder untouched.
+    const QString folder = testenv::path("dane/folder");
+    QDir().mkpath(folder);
+    EXPECT_THROW(zipfile::zapiszBezpiecznie(folder, "x"), zipfile::ZipError);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+} // namespace
