@@ -1,0 +1,566 @@
+// Reader of NFZ number files. The file is streamed (a number list may hold close to a million
+// numbers) but read by the rules of a document tree: white-space-only text is no node, comments
+// and processing instructions are nodes, adjacent text is one node, and the whole file must be
+// well-formed before anything of it counts.
+#include "numberfiles/CzytnikXML.h"
+
+#include "platform/dialogs/Dialogs.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <limits>
+#include <optional>
+
+BladPlikuNumerow::BladPlikuNumerow(const QString& tekst) : std::runtime_error(tekst.toStdString()) {}
+
+namespace {
+
+// Node-by-node walk over a stream: the children of the current element, one at a time.
+class Wezly {
+public:
+    enum Typ { Element, Tekst, Komentarz, Instrukcja, Koniec };
+
+    explicit Wezly(QIODevice& zrodlo) : r(&zrodlo)
+    {
+        // Prefixes are read as part of the names: a child's prefix makes it another name.
+        r.setNamespaceProcessing(false);
+    }
+
+    // The next child node of the current element (or of the document). Koniec at the element's
+    // end, at the end of the document and after an error. For Element the reader stands on its
+    // start tag; the caller then walks its children or calls pomin().
+    Typ nastepny()
+    {
+        for (;;) {
+            if (!m_podglad)
+                r.readNext();
+            m_podglad = false;
+            switch (r.tokenType()) {
+            case QXmlStreamReader::StartElement:
+                return Element;
+            case QXmlStreamReader::EndElement:
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid:
+                return Koniec;
+            case QXmlStreamReader::Comment:
+                return Komentarz;
+            case QXmlStreamReader::ProcessingInstruction:
+                return Instrukcja;
+            case QXmlStreamReader::DTD:
+                // A document type may declare entities, external ones too: such a file is refused.
+                r.raiseError(QStringLiteral("DTD"));
+                return Koniec;
+            case QXmlStreamReader::Characters:
+                if (czytajTekst())
+                    return Tekst;
+                continue;
+            default: // StartDocument, EntityReference (only with a DTD, refused above)
+                continue;
+            }
+        }
+    }
+
+    // Skips the rest of the element whose start tag was just returned.
+    void pomin()
+    {
+        int glebokosc = 1;
+        while (glebokosc > 0 && !r.atEnd()) {
+            switch (r.readNext()) {
+            case QXmlStreamReader::StartElement: ++glebokosc; break;
+            case QXmlStreamReader::EndElement: --glebokosc; break;
+            case QXmlStreamReader::DTD: r.raiseError(QStringLiteral("DTD")); return;
+            default: break;
+            }
+        }
+    }
+
+    // The text of the element whose start tag was just returned: "" without child nodes, the
+    // value of its one text node, and an error for anything else. The element is consumed.
+    QString tekstElementu()
+    {
+        const QString nazwa = r.qualifiedName().toString();
+        const qint64 wiersz = r.lineNumber();
+        QString wynik;
+        int liczba = 0;
+        bool inny = false;
+        for (Typ t = nastepny(); t != Koniec; t = nastepny()) {
+            ++liczba;
+            if (t == Tekst)
+                wynik = m_tekst;
+            else
+                inny = true;
+            if (t == Element)
+                pomin();
+        }
+        if (liczba > 1 || inny) {
+            if (r.hasError())
+                return {};
+            throw BladPlikuNumerow(QStringLiteral("Element „%1” w wierszu %2 pliku XML powinien zawierać tylko tekst.")
+                                       .arg(nazwa)
+                                       .arg(wiersz));
+        }
+        return wynik;
+    }
+
+    QStringView nazwa() const { return r.qualifiedName(); }
+    const QString& tekst() const { return m_tekst; }
+    QXmlStreamAttributes atrybuty() const { return r.attributes(); }
+    qint64 wiersz() const { return r.lineNumber(); }
+
+    // Reads to the end of the document; true when all of it was well-formed.
+    bool doKonca()
+    {
+        while (!r.atEnd()) {
+            if (r.readNext() == QXmlStreamReader::DTD)
+                r.raiseError(QStringLiteral("DTD"));
+        }
+        return !r.hasError();
+    }
+    bool blad() const { return r.hasError(); }
+
+private:
+    // Collects one text node: adjacent character data (a CDATA section stands alone). False
+    // when it is white space only, which is no node.
+    bool czytajTekst()
+    {
+        const bool cdata = r.isCDATA();
+        m_tekst = r.text().toString();
+        if (!cdata) {
+            while (r.readNext() == QXmlStreamReader::Characters && !r.isCDATA())
+                m_tekst += r.text();
+            m_podglad = true; // the token after the text is read already
+            if (bialy(m_tekst))
+                return false;
+        }
+        return true;
+    }
+
+    static bool bialy(const QString& s)
+    {
+        for (const QChar c : s)
+            if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
+                return false;
+        return true;
+    }
+
+    QXmlStreamReader r;
+    bool m_podglad = false;
+    QString m_tekst;
+};
+
+// Attributes of one element, read only when present.
+class Atrybuty {
+public:
+    Atrybuty(const QXmlStreamAttributes& a, qint64 wiersz) : m_a(a), m_wiersz(wiersz) {}
+
+    bool czytaj(const char* nazwa, QString& cel) const
+    {
+        const QString n = QString::fromLatin1(nazwa);
+        if (!m_a.hasAttribute(n))
+            return false;
+        cel = m_a.value(n).toString();
+        return true;
+    }
+    void tytulowo(const char* nazwa, QString& cel) const
+    {
+        if (czytaj(nazwa, cel))
+            cel = FormatujImieNazwisko(cel);
+    }
+    void kodPocztowy(const char* nazwa, QString& cel) const
+    {
+        if (czytaj(nazwa, cel) && cel.size() == 5)
+            cel.insert(2, QLatin1Char('-'));
+    }
+    void liczba(const char* nazwa, int& cel) const
+    {
+        QString t;
+        if (!czytaj(nazwa, t))
+            return;
+        bool ok = false;
+        const int v = naLiczbe(t, ok);
+        if (!ok)
+            throw BladPlikuNumerow(QStringLiteral("Wartość „%1” atrybutu „%2” w wierszu %3 pliku XML nie jest liczbą całkowitą.")
+                                       .arg(t, QString::fromLatin1(nazwa))
+                                       .arg(m_wiersz));
+        cel = v;
+    }
+
+private:
+    // Leading blanks, an optional sign and decimal digits that fit in 32 bits.
+    static int naLiczbe(const QString& t, bool& ok)
+    {
+        qsizetype i = 0;
+        while (i < t.size() && t.at(i) == u' ')
+            ++i;
+        bool minus = false;
+        if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-'))
+            minus = t.at(i++) == u'-';
+        if (i == t.size())
+            return ok = false, 0;
+        qint64 v = 0;
+        for (; i < t.size(); ++i) {
+            const QChar c = t.at(i);
+            if (c < u'0' || c > u'9')
+                return ok = false, 0;
+            v = v * 10 + (c.unicode() - u'0');
+            if (v > qint64(std::numeric_limits<int>::max()) + 1)
+                return ok = false, 0;
+        }
+        if (minus)
+            v = -v;
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return ok = false, 0;
+        ok = true;
+        return int(v);
+    }
+
+    QXmlStreamAttributes m_a;
+    qint64 m_wiersz;
+};
+
+_Bloczek nowyBloczek(const _Wniosek& w)
+{
+    _Bloczek b;
+    b.nr_prawa = w.nr_prawa;
+    b.pesel = w.pesel;
+    b.nazwisko = w.nazwisko;
+    b.imiona = w.imiona;
+    return b;
+}
+
+// The person of a number-allocation message, kept until all children of the root are read.
+struct Osoba {
+    bool element = false;               // a comment or text as the first child has no data
+    QXmlStreamAttributes atrybuty;
+    qint64 wiersz = 0;
+    struct Zakres { QXmlStreamAttributes atrybuty; qint64 wiersz; };
+    QList<Zakres> zakresy;
+};
+
+// Number-allocation message (kind 4).
+void czytajPrzydzial(Wezly& x, _Wniosek& w, SL_Miejsca& miejsca)
+{
+    miejsca.Wyczysc();
+    std::optional<Osoba> osoba;
+    for (Wezly::Typ t = x.nastepny(); t != Wezly::Koniec; t = x.nastepny()) {
+        if (t != Wezly::Element)
+            continue;
+        const QStringView n = x.nazwa();
+        const Atrybuty a(x.atrybuty(), x.wiersz());
+        if (n == u"miejsce") {
+            SL_Miejsce m;
+            a.czytaj("kod-miejsca", m.kod_miejsca);
+            a.liczba("typ", m.typ);
+            a.czytaj("ulica", m.ulica);
+            a.czytaj("nr-domu", m.nr_domu);
+            a.czytaj("nr-lokalu", m.nr_lokalu);
+            a.czytaj("miejscowosc", m.miejscowosc);
+            a.kodPocztowy("kod-poczt", m.kod_poczt);
+            a.czytaj("regon", m.regon);
+            miejsca.DodajMiejsce(m);
+            x.pomin();
+        } else if (n == u"osoba_upr_ind" || n == u"swiadczeniodawca") {
+            if (n == u"swiadczeniodawca") {
+                a.czytaj("nazwa", w.nazwa);
+                a.czytaj("ulica", w.ulica);
+                a.czytaj("nr-domu", w.nr_domu);
+                a.czytaj("nr-lokalu", w.nr_lokalu);
+                a.czytaj("miejscowosc", w.miejscowosc);
+                a.kodPocztowy("kod-poczt", w.kod_poczt);
+                if (a.czytaj("regon", w.umowa))
+                    w.regon = w.umowa;
+            }
+            // Its first child node is the person; a container without one has no person.
+            osoba.reset();
+            const Wezly::Typ pierwszy = x.nastepny();
+            if (pierwszy != Wezly::Koniec) {
+                Osoba o;
+                if (pierwszy == Wezly::Element) {
+                    o.element = true;
+                    o.atrybuty = x.atrybuty();
+                    o.wiersz = x.wiersz();
+                    for (Wezly::Typ d = x.nastepny(); d != Wezly::Koniec; d = x.nastepny()) {
+                        if (d != Wezly::Element)
+                            continue;
+                        if (x.nazwa() == u"zakres_numerow")
+                            o.zakresy.append({x.atrybuty(), x.wiersz()});
+                        x.pomin();
+                    }
+                }
+                osoba = std::move(o);
+                for (Wezly::Typ d = x.nastepny(); d != Wezly::Koniec; d = x.nastepny())
+                    if (d == Wezly::Element)
+                        x.pomin();
+            }
+        } else {
+            x.pomin();
+        }
+    }
+    if (!osoba || !osoba->element)
+        return;
+    const Atrybuty a(osoba->atrybuty, osoba->wiersz);
+    a.tytulowo("nazwisko", w.nazwisko);
+    a.tytulowo("imiona", w.imiona);
+    a.tytulowo("nr-prawa", w.kod);
+    a.czytaj("typ-personelu", w.typ_personelu);
+    a.czytaj("typ-recept", w.typ_recept);
+    a.czytaj("ordynacja", w.ordynacja);
+    a.tytulowo("pesel", w.pesel);
+    w.nr_prawa = w.kod;
+    int lp = 0;
+    for (const Osoba::Zakres& z : osoba->zakresy) {
+        _Bloczek b = nowyBloczek(w);
+        b.lp = ++lp;
+        const Atrybuty az(z.atrybuty, z.wiersz);
+        az.czytaj("kod-miejsca", b.kod_miejsca);
+        az.czytaj("nr-pocz", b.nr_od);
+        az.czytaj("nr-konc", b.nr_do);
+        az.liczba("liczba-recept", b.liczba_recept);
+        DodajBloczek(w, b);
+    }
+}
+
+// One "wniosek" element of kinds 1 to 3.
+void czytajWniosek(Wezly& x, _Wniosek& w)
+{
+    Atrybuty(x.atrybuty(), x.wiersz()).liczba("id", w.id);
+    for (Wezly::Typ t = x.nastepny(); t != Wezly::Koniec; t = x.nastepny()) {
+        if (t != Wezly::Element)
+            continue;
+        const QStringView n = x.nazwa();
+        const Atrybuty a(x.atrybuty(), x.wiersz());
+        if (n == u"umowa_up") {
+            a.czytaj("regon", w.umowa);
+            a.czytaj("nazwa", w.nazwa);
+        }
+        if (n == u"swiadczeniodawca") {
+            a.czytaj("ipu", w.umowa);
+            a.czytaj("nazwa", w.nazwa);
+        }
+        if (n == u"swiad")
+            a.czytaj("nazwa", w.nazwa);
+        if (n == u"lekarz" || n == u"personel") {
+            a.czytaj("kod", w.kod);
+            a.czytaj("pesel", w.pesel);
+            a.tytulowo("nazwisko", w.nazwisko);
+            a.tytulowo("imiona", w.imiona);
+            a.tytulowo("imie", w.imiona);
+            a.czytaj("pr_zawod", w.nr_prawa);
+            a.czytaj("nr_prawa", w.nr_prawa);
+        }
+        if (n == u"bloczki") {
+            _Bloczek b = nowyBloczek(w);
+            a.liczba("lp_bloczka", b.lp);
+            a.czytaj("nr_recepty_od", b.nr_od);
+            a.czytaj("nr_recepty_do", b.nr_do);
+            a.liczba("liczba_recept", b.liczba_recept);
+            DodajBloczek(w, b);
+        }
+        x.pomin();
+    }
+}
+
+// A prescriber element at the root of kinds 1 to 3.
+void czytajLekarza(Wezly& x, _Wniosek& w)
+{
+    const Atrybuty a(x.atrybuty(), x.wiersz());
+    a.czytaj("pr_zawod", w.nr_prawa);
+    a.czytaj("nr_prawa", w.nr_prawa);
+    a.czytaj("pesel", w.pesel);
+    a.tytulowo("imie_nazw", w.nazwisko);
+    a.tytulowo("nazwisko", w.nazwisko);
+    a.tytulowo("imie", w.imiona);
+    a.tytulowo("imiona", w.imiona);
+
+    if (w.typ_pliku == TypPlikuNumerow::ListaNumerow) {
+        _Bloczek b = nowyBloczek(w);
+        b.lp = 1;
+        for (Wezly::Typ t = x.nastepny(); t != Wezly::Koniec; t = x.nastepny()) {
+            if (t != Wezly::Element)
+                continue;
+            if (x.nazwa() == u"n")
+                b.numery.append(x.tekstElementu());
+            else
+                x.pomin();
+        }
+        // A prescriber without numbers gives no pad.
+        if (b.numery.isEmpty())
+            return;
+        b.nr_od = b.numery.first();
+        b.nr_do = b.numery.last();
+        b.liczba_recept = int(b.numery.size());
+        DodajBloczek(w, b);
+    } else if (w.typ_pliku == TypPlikuNumerow::Wydruk) {
+        int pozycja = 0; // among all child nodes, comments and text included
+        for (Wezly::Typ t = x.nastepny(); t != Wezly::Koniec; t = x.nastepny()) {
+            ++pozycja;
+            if (t != Wezly::Element)
+                continue;
+            if (x.nazwa() != u"pula") {
+                x.pomin();
+                continue;
+            }
+            _Bloczek b = nowyBloczek(w);
+            b.lp = pozycja;
+            for (Wezly::Typ d = x.nastepny(); d != Wezly::Koniec; d = x.nastepny()) {
+                QString numer;
+                if (d == Wezly::Element)
+                    numer = x.tekstElementu();
+                else if (d == Wezly::Tekst)
+                    numer = x.tekst();
+                else
+                    continue; // a comment or instruction is no number
+                if (b.numery.isEmpty())
+                    b.nr_od = numer;
+                b.nr_do = numer;
+                b.numery.append(numer);
+            }
+            b.liczba_recept = int(b.numery.size());
+            DodajBloczek(w, b);
+        }
+    } else {
+        x.pomin();
+    }
+}
+
+bool nazwaKorzenia(QStringView nazwa, QStringView szukana)
+{
+    if (nazwa == szukana)
+        return true;
+    const qsizetype dwukropek = nazwa.indexOf(u':');
+    return dwukropek >= 0 && nazwa.mid(dwukropek + 1) == szukana;
+}
+
+} // namespace
+
+WynikCzytania CzytajPlikNumerow(QIODevice& zrodlo, _Wniosek& wniosek, SL_Miejsca& miejsca)
+{
+    WyczyscWniosek(wniosek);
+    wniosek.typ_pliku = TypPlikuNumerow::Brak;
+
+    // Everything is read into copies: nothing counts before the file proved well-formed.
+    _Wniosek w;
+    SL_Miejsca m = miejsca;
+    Wezly x(zrodlo);
+    std::optional<BladPlikuNumerow> blad;
+    bool rozpoznany = false;
+    try {
+        for (Wezly::Typ t = x.nastepny(); t != Wezly::Koniec; t = x.nastepny()) {
+            if (t != Wezly::Element)
+                continue;
+            const QStringView n = x.nazwa();
+            if (nazwaKorzenia(n, u"komunikat")) {
+                rozpoznany = true;
+                w.typ_pliku = TypPlikuNumerow::Wniosek;
+                const QXmlStreamAttributes a = x.atrybuty();
+                if (a.hasAttribute(QStringLiteral("typ")) && a.value(QStringLiteral("typ")) == u"NR_REC") {
+                    w.typ_pliku = TypPlikuNumerow::PrzydzialNumerow;
+                    w.rodzaj.clear();
+                    if (a.hasAttribute(QStringLiteral("rodzaj")))
+                        w.rodzaj = a.value(QStringLiteral("rodzaj")).toString();
+                }
+            } else if (nazwaKorzenia(n, u"recepty")) {
+                rozpoznany = true;
+                w.typ_pliku = TypPlikuNumerow::ListaNumerow;
+            } else if (nazwaKorzenia(n, u"wydruk")) {
+                rozpoznany = true;
+                w.typ_pliku = TypPlikuNumerow::Wydruk;
+            }
+            if (!rozpoznany) {
+                x.pomin();
+                continue;
+            }
+            if (w.typ_pliku == TypPlikuNumerow::PrzydzialNumerow) {
+                czytajPrzydzial(x, w, m);
+            } else {
+                for (Wezly::Typ d = x.nastepny(); d != Wezly::Koniec; d = x.nastepny()) {
+                    if (d != Wezly::Element)
+                        continue;
+                    const QStringView c = x.nazwa();
+                    if (c == u"wniosek")
+                        czytajWniosek(x, w);
+                    else if (c == u"lekarz" || c == u"personel")
+                        czytajLekarza(x, w);
+                    else
+                        x.pomin();
+                }
+            }
+        }
+    } catch (const BladPlikuNumerow& e) {
+        blad = e;
+    }
+    if (!x.doKonca())
+        return WynikCzytania::NieXML;
+    if (!rozpoznany)
+        return WynikCzytania::NieznanaStruktura;
+    wniosek = std::move(w);
+    if (wniosek.typ_pliku == TypPlikuNumerow::PrzydzialNumerow)
+        miejsca = std::move(m);
+    if (blad)
+        throw *blad;
+    return WynikCzytania::Wczytano;
+}
+
+bool WczytajPlikXML(const QString& sciezka, _Wniosek& wniosek, SL_Miejsca& miejsca)
+{
+    QFile plik(sciezka);
+    WynikCzytania wynik = WynikCzytania::NieXML;
+    if (plik.open(QIODevice::ReadOnly)) {
+        wynik = CzytajPlikNumerow(plik, wniosek, miejsca);
+    } else {
+        WyczyscWniosek(wniosek);
+        wniosek.typ_pliku = TypPlikuNumerow::Brak;
+    }
+    switch (wynik) {
+    case WynikCzytania::Wczytano:
+        return true;
+    case WynikCzytania::NieXML:
+        dialogs::message(QStringLiteral("Plik nie jest w formacie XML!"));
+        return false;
+    case WynikCzytania::NieznanaStruktura:
+        dialogs::message(QStringLiteral("Nierozpoznana struktura pliku XML!"));
+        return false;
+    }
+    return false;
+}
+
+void WyczyscWniosek(_Wniosek& w)
+{
+    w.bloczki.clear();
+    for (QString* s : {&w.umowa, &w.nazwa, &w.ulica, &w.nr_domu, &w.nr_lokalu, &w.miejscowosc, &w.kod_poczt,
+                       &w.regon, &w.kod, &w.nr_prawa, &w.pesel, &w.nazwisko, &w.imiona, &w.typ_personelu,
+                       &w.typ_recept, &w.ordynacja})
+        s->clear();
+}
+
+QString FormatujImieNazwisko(const QString& tekst)
+{
+    qsizetype p = 0, k = tekst.size();
+    while (p < k && tekst.at(p).unicode() <= 32)
+        ++p;
+    while (k > p && tekst.at(k - 1).unicode() <= 32)
+        --k;
+    QString wynik = tekst.mid(p, k - p);
+    bool wielka = true;
+    for (QChar& c : wynik) {
+        const char16_t u = c.unicode();
+        if (u == u' ' || u == u'\t' || u == u'\n' || u == u'\v' || u == u'\f' || u == u'\r' || u == u'-') {
+            wielka = true;
+        } else if (wielka) {
+            const QChar g = c.toUpper();
+            if (g != c.toLower()) {
+                c = g;
+                wielka = false;
+            }
+        } else {
+            c = c.toLower();
+        }
+    }
+    return wynik;
+}
+
+void DodajBloczek(_Wniosek& wniosek, const _Bloczek& bloczek)
+{
+    wniosek.bloczki.append(bloczek);
+}
