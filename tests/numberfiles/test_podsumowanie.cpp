@@ -1,0 +1,136 @@
+// The pad chooser driven through its buttons, and the XMZ extraction to the work file.
+#include "data/Ustawienia.h"
+#include "numberfiles/FormPodsumowanieW.h"
+#include "numberfiles/PlikXMZ.h"
+#include "platform/zip/Zip.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QString fx(const QString& nazwa) { return testenv::fixture(QStringLiteral("numberfiles/") + nazwa); }
+
+QByteArray czytaj(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Podsumowanie, SummaryItemsAndTicks)
+{
+    TFormPodsumowanieW okno;
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Informacja o wydruku"));
+    okno.UstawPodsumowanie(QStringLiteral("NZOZ"), QStringLiteral("123456785"), 3, 60);
+    EXPECT_EQ(okno.LabelLNaz->text(), QStringLiteral("NZOZ"));
+    EXPECT_EQ(okno.LabelLRegon->text(), QStringLiteral("123456785"));
+    EXPECT_EQ(okno.LabelBloczkiLiczba->text(), QStringLiteral("3"));
+    EXPECT_EQ(okno.LabelReceptyLiczba->text(), QStringLiteral("60"));
+
+    okno.DodajPozycje(QStringLiteral("stary"), 9, 9, false);
+    okno.DodajPozycje({}, 0, 0, true);
+    EXPECT_EQ(okno.CheckListBoxBloczki->count(), 0);
+    okno.DodajPozycje(QStringLiteral(" Jan Nowak"), 1, 25, false, {});
+    okno.DodajPozycje(QStringLiteral("Anna Maj"), 2, 10, false, QStringLiteral(" Adres: Łódź, Długa 5"));
+    ASSERT_EQ(okno.CheckListBoxBloczki->count(), 2);
+    EXPECT_EQ(okno.CheckListBoxBloczki->item(0)->text(), QStringLiteral("pula 1 [25]  Jan Nowak "));
+    EXPECT_EQ(okno.CheckListBoxBloczki->item(1)->text(), QStringLiteral("pula 2 [10] Anna Maj  Adres: Łódź, Długa 5"));
+    EXPECT_FALSE(okno.PozycjaZaznaczona(1));
+
+    okno.CheckListBoxBloczki->item(1)->setCheckState(Qt::Checked);
+    EXPECT_FALSE(okno.PozycjaZaznaczona(1));
+    EXPECT_TRUE(okno.PozycjaZaznaczona(2));
+    EXPECT_FALSE(okno.PozycjaZaznaczona(3));
+    EXPECT_FALSE(okno.PozycjaZaznaczona(0));
+    okno.Button1->click();
+    EXPECT_TRUE(okno.PozycjaZaznaczona(1) && okno.PozycjaZaznaczona(2));
+    okno.Button2->click();
+    EXPECT_FALSE(okno.PozycjaZaznaczona(1) || okno.PozycjaZaznaczona(2));
+}
+
+TEST(Podsumowanie, ChooseNeedsATickCloseGivesTwo)
+{
+    TFormPodsumowanieW okno;
+    int wynik = -1;
+    QObject::connect(&okno, &QDialog::finished, [&](int r) { wynik = r; });
+
+    // Empty list: "+" does nothing, "Wybierz" refuses and the window stays.
+    okno.show();
+    okno.Button1->click();
+    testenv::dialogs().expectMessage();
+    okno.Button3->click();
+    EXPECT_EQ(testenv::dialogs().texts().last(), QStringLiteral("Należy zazanczyć przynajmniej jedną pozycję!"));
+    EXPECT_EQ(wynik, -1);
+    EXPECT_TRUE(okno.isVisible());
+    okno.Button4->click();
+    EXPECT_EQ(wynik, 2);
+
+    okno.show();
+    QTest::keyClick(&okno, Qt::Key_Escape);
+    EXPECT_EQ(wynik, 2);
+
+    okno.DodajPozycje(QStringLiteral("A"), 1, 5, false);
+    okno.DodajPozycje(QStringLiteral("B"), 2, 5, false);
+    okno.show();
+    okno.Button1->click();
+    okno.Button3->click();
+    EXPECT_EQ(wynik, 1);
+    EXPECT_TRUE(okno.PozycjaZaznaczona(2));
+}
+
+class XMZ : public ::testing::Test {
+protected:
+    void SetUp() override { gFolderDanych = testenv::home() + QStringLiteral("/Dokumenty/velsano/"); }
+    QString robocze() const { return gFolderDanych + QStringLiteral("pliki_xml/plik_recepty.xml"); }
+};
+
+TEST_F(XMZ, FirstEntryBecomesTheWorkFileReplacedEachTime)
+{
+    ASSERT_FALSE(QDir(gFolderDanych).exists());
+    EXPECT_EQ(KonwertujXMZ(nullptr, fx(QStringLiteral("wydruk_cp1250.xmz"))), robocze());
+    EXPECT_EQ(czytaj(robocze()), czytaj(fx(QStringLiteral("wydruk_cp1250.xml"))));
+    EXPECT_EQ(KonwertujXMZ(nullptr, fx(QStringLiteral("kilka_wpisow.xmz"))), robocze());
+    EXPECT_TRUE(czytaj(robocze()).contains("<recepty>"));
+    EXPECT_EQ(QDir(gFolderDanych + QStringLiteral("pliki_xml")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("plik_recepty.xml")});
+    EXPECT_TRUE(testenv::dialogs().shown().empty());
+}
+
+TEST_F(XMZ, ArchiveWithoutEntriesShowsTheHelpDialog)
+{
+    QString tekst;
+    testenv::dialogs().expectModal([&](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Format XMZ"));
+        tekst = d->findChild<QLabel*>()->text();
+        EXPECT_EQ(d->findChildren<QPushButton*>().size(), 1);
+        d->findChild<QPushButton*>()->click();
+        return d->result();
+    });
+    EXPECT_EQ(KonwertujXMZ(nullptr, fx(QStringLiteral("pusty.xmz"))), QString());
+    EXPECT_TRUE(tekst.startsWith(QStringLiteral("<B>Obsługa  plików z rozszerzeniem XMZ</B><BR><BR>Pliki XMZ są to")));
+    // The folder is made at every extraction, also when there is nothing to extract.
+    EXPECT_TRUE(QDir(gFolderDanych + QStringLiteral("pliki_xml")).exists());
+    EXPECT_FALSE(QFile::exists(robocze()));
+}
+
+TEST_F(XMZ, BadArchivesRaiseAndKeepTheOldWorkFile)
+{
+    ASSERT_EQ(WypakujPlikXML(fx(QStringLiteral("lista_utf8.xmz"))), robocze());
+    for (const char* n : {"uszkodzony.xmz", "nie_zip.xmz", "za_duzy.xmz", "zly_crc.xmz"}) {
+        EXPECT_THROW(KonwertujXMZ(nullptr, fx(QString::fromLatin1(n))), zipfile::ZipError) << n;
+        EXPECT_EQ(czytaj(robocze()), czytaj(fx(QStringLiteral("lista_utf8.xml")))) << n;
+    }
+    // The first entry is extracted whatever it holds; the reader decides whether it is XML.
+    EXPECT_EQ(WypakujPlikXML(fx(QStringLiteral("nie_xml.xmz"))), robocze());
+    EXPECT_TRUE(czytaj(robocze()).startsWith("%PDF"));
+}
+
+} // namespace
