@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6network6 libgl-dev
-  libzip-dev zlib1g-dev libzint-dev
+  libzip-dev zlib1g-dev libzint-dev libxml2-dev libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-liberation fonts-dejavu-core
   poppler-utils zbar-tools sqlite3 libsqlite3-dev xvfb xauth

@@ -1,13 +1,12 @@
 // Reader of NFZ number files. The file is streamed (a number list may hold close to a million
-// numbers) but read by the rules of a document tree: white-space-only text is no node, comments
-// and processing instructions are nodes, adjacent text is one node, and the whole file must be
+// numbers) but read by the rules of a document tree (platform/xml), and the whole file must be
 // well-formed before anything of it counts.
 #include "numberfiles/CzytnikXML.h"
 
 #include "platform/dialogs/Dialogs.h"
+#include "platform/xml/Wezly.h"
 
 #include <QFile>
-#include <QXmlStreamReader>
 
 #include <limits>
 #include <optional>
@@ -16,151 +15,34 @@ BladPlikuNumerow::BladPlikuNumerow(const QString& tekst) : std::runtime_error(te
 
 namespace {
 
-// Node-by-node walk over a stream: the children of the current element, one at a time.
-class Wezly {
-public:
-    enum Typ { Element, Tekst, Komentarz, Instrukcja, Koniec };
+using xml::Wezly;
 
-    explicit Wezly(QIODevice& zrodlo) : r(&zrodlo)
-    {
-        // Prefixes are read as part of the names: a child's prefix makes it another name.
-        r.setNamespaceProcessing(false);
-    }
-
-    // The next child node of the current element (or of the document). Koniec at the element's
-    // end, at the end of the document and after an error. For Element the reader stands on its
-    // start tag; the caller then walks its children or calls pomin().
-    Typ nastepny()
-    {
-        for (;;) {
-            if (!m_podglad)
-                r.readNext();
-            m_podglad = false;
-            switch (r.tokenType()) {
-            case QXmlStreamReader::StartElement:
-                return Element;
-            case QXmlStreamReader::EndElement:
-            case QXmlStreamReader::EndDocument:
-            case QXmlStreamReader::Invalid:
-                return Koniec;
-            case QXmlStreamReader::Comment:
-                return Komentarz;
-            case QXmlStreamReader::ProcessingInstruction:
-                return Instrukcja;
-            case QXmlStreamReader::DTD:
-                // A document type may declare entities, external ones too: such a file is refused.
-                r.raiseError(QStringLiteral("DTD"));
-                return Koniec;
-            case QXmlStreamReader::Characters:
-                if (czytajTekst())
-                    return Tekst;
-                continue;
-            default: // StartDocument, EntityReference (only with a DTD, refused above)
-                continue;
-            }
-        }
-    }
-
-    // Skips the rest of the element whose start tag was just returned.
-    void pomin()
-    {
-        int glebokosc = 1;
-        while (glebokosc > 0 && !r.atEnd()) {
-            switch (r.readNext()) {
-            case QXmlStreamReader::StartElement: ++glebokosc; break;
-            case QXmlStreamReader::EndElement: --glebokosc; break;
-            case QXmlStreamReader::DTD: r.raiseError(QStringLiteral("DTD")); return;
-            default: break;
-            }
-        }
-    }
-
-    // The text of the element whose start tag was just returned: "" without child nodes, the
-    // value of its one text node, and an error for anything else. The element is consumed.
-    QString tekstElementu()
-    {
-        const QString nazwa = r.qualifiedName().toString();
-        const qint64 wiersz = r.lineNumber();
-        QString wynik;
-        int liczba = 0;
-        bool inny = false;
-        for (Typ t = nastepny(); t != Koniec; t = nastepny()) {
-            ++liczba;
-            if (t == Tekst)
-                wynik = m_tekst;
-            else
-                inny = true;
-            if (t == Element)
-                pomin();
-        }
-        if (liczba > 1 || inny) {
-            if (r.hasError())
-                return {};
-            throw BladPlikuNumerow(QStringLiteral("Element „%1” w wierszu %2 pliku XML powinien zawierać tylko tekst.")
-                                       .arg(nazwa)
-                                       .arg(wiersz));
-        }
-        return wynik;
-    }
-
-    QStringView nazwa() const { return r.qualifiedName(); }
-    const QString& tekst() const { return m_tekst; }
-    QXmlStreamAttributes atrybuty() const { return r.attributes(); }
-    qint64 wiersz() const { return r.lineNumber(); }
-
-    // Reads to the end of the document; true when all of it was well-formed.
-    bool doKonca()
-    {
-        while (!r.atEnd()) {
-            if (r.readNext() == QXmlStreamReader::DTD)
-                r.raiseError(QStringLiteral("DTD"));
-        }
-        return !r.hasError();
-    }
-    bool blad() const { return r.hasError(); }
-
-private:
-    // Collects one text node: adjacent character data (a CDATA section stands alone). False
-    // when it is white space only, which is no node.
-    bool czytajTekst()
-    {
-        const bool cdata = r.isCDATA();
-        m_tekst = r.text().toString();
-        if (!cdata) {
-            while (r.readNext() == QXmlStreamReader::Characters && !r.isCDATA())
-                m_tekst += r.text();
-            m_podglad = true; // the token after the text is read already
-            if (bialy(m_tekst))
-                return false;
-        }
-        return true;
-    }
-
-    static bool bialy(const QString& s)
-    {
-        for (const QChar c : s)
-            if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
-                return false;
-        return true;
-    }
-
-    QXmlStreamReader r;
-    bool m_podglad = false;
-    QString m_tekst;
-};
+// The text of the element just returned: a value that is not plain text ends the read.
+QString tekstElementu(Wezly& x)
+{
+    QString nazwa;
+    int wiersz = 0;
+    std::optional<QString> t = x.tekstElementu(&nazwa, &wiersz);
+    if (!t && !x.blad())
+        throw BladPlikuNumerow(QStringLiteral("Element „%1” w wierszu %2 pliku XML powinien zawierać tylko tekst.")
+                                   .arg(nazwa)
+                                   .arg(wiersz));
+    return t.value_or(QString());
+}
 
 // Attributes of one element, read only when present.
 class Atrybuty {
 public:
-    Atrybuty(const QXmlStreamAttributes& a, qint64 wiersz) : m_a(a), m_wiersz(wiersz) {}
+    Atrybuty(xml::Atrybuty a, int wiersz) : m_a(std::move(a)), m_wiersz(wiersz) {}
 
     bool czytaj(const char* nazwa, QString& cel) const
     {
-        const QString n = QString::fromLatin1(nazwa);
-        if (!m_a.hasAttribute(n))
-            return false;
-        cel = m_a.value(n).toString();
-        return true;
+        for (const auto& [n, w] : m_a)
+            if (n == QLatin1String(nazwa)) {
+                cel = w;
+                return true;
+            }
+        return false;
     }
     void tytulowo(const char* nazwa, QString& cel) const
     {
@@ -215,8 +97,8 @@ private:
         return int(v);
     }
 
-    QXmlStreamAttributes m_a;
-    qint64 m_wiersz;
+    xml::Atrybuty m_a;
+    int m_wiersz;
 };
 
 _Bloczek nowyBloczek(const _Wniosek& w)
@@ -232,9 +114,9 @@ _Bloczek nowyBloczek(const _Wniosek& w)
 // The person of a number-allocation message, kept until all children of the root are read.
 struct Osoba {
     bool element = false;               // a comment or text as the first child has no data
-    QXmlStreamAttributes atrybuty;
-    qint64 wiersz = 0;
-    struct Zakres { QXmlStreamAttributes atrybuty; qint64 wiersz; };
+    xml::Atrybuty atrybuty;
+    int wiersz = 0;
+    struct Zakres { xml::Atrybuty atrybuty; int wiersz; };
     QList<Zakres> zakresy;
 };
 
@@ -246,7 +128,7 @@ void czytajPrzydzial(Wezly& x, _Wniosek& w, SL_Miejsca& miejsca)
     for (Wezly::Typ t = x.nastepny(); t != Wezly::Koniec; t = x.nastepny()) {
         if (t != Wezly::Element)
             continue;
-        const QStringView n = x.nazwa();
+        const QString n = x.nazwa();
         const Atrybuty a(x.atrybuty(), x.wiersz());
         if (n == u"miejsce") {
             SL_Miejsce m;
@@ -283,7 +165,7 @@ void czytajPrzydzial(Wezly& x, _Wniosek& w, SL_Miejsca& miejsca)
                     for (Wezly::Typ d = x.nastepny(); d != Wezly::Koniec; d = x.nastepny()) {
                         if (d != Wezly::Element)
                             continue;
-                        if (x.nazwa() == u"zakres_numerow")
+                        if (x.nazwaTo("zakres_numerow"))
                             o.zakresy.append({x.atrybuty(), x.wiersz()});
                         x.pomin();
                     }
@@ -328,7 +210,7 @@ void czytajWniosek(Wezly& x, _Wniosek& w)
     for (Wezly::Typ t = x.nastepny(); t != Wezly::Koniec; t = x.nastepny()) {
         if (t != Wezly::Element)
             continue;
-        const QStringView n = x.nazwa();
+        const QString n = x.nazwa();
         const Atrybuty a(x.atrybuty(), x.wiersz());
         if (n == u"umowa_up") {
             a.czytaj("regon", w.umowa);
@@ -379,8 +261,8 @@ void czytajLekarza(Wezly& x, _Wniosek& w)
         for (Wezly::Typ t = x.nastepny(); t != Wezly::Koniec; t = x.nastepny()) {
             if (t != Wezly::Element)
                 continue;
-            if (x.nazwa() == u"n")
-                b.numery.append(x.tekstElementu());
+            if (x.nazwaTo("n"))
+                b.numery.append(tekstElementu(x));
             else
                 x.pomin();
         }
@@ -397,7 +279,7 @@ void czytajLekarza(Wezly& x, _Wniosek& w)
             ++pozycja;
             if (t != Wezly::Element)
                 continue;
-            if (x.nazwa() != u"pula") {
+            if (!x.nazwaTo("pula")) {
                 x.pomin();
                 continue;
             }
@@ -406,7 +288,7 @@ void czytajLekarza(Wezly& x, _Wniosek& w)
             for (Wezly::Typ d = x.nastepny(); d != Wezly::Koniec; d = x.nastepny()) {
                 QString numer;
                 if (d == Wezly::Element)
-                    numer = x.tekstElementu();
+                    numer = tekstElementu(x);
                 else if (d == Wezly::Tekst)
                     numer = x.tekst();
                 else
@@ -449,16 +331,16 @@ WynikCzytania CzytajPlikNumerow(QIODevice& zrodlo, _Wniosek& wniosek, SL_Miejsca
         for (Wezly::Typ t = x.nastepny(); t != Wezly::Koniec; t = x.nastepny()) {
             if (t != Wezly::Element)
                 continue;
-            const QStringView n = x.nazwa();
+            const QString n = x.nazwa();
             if (nazwaKorzenia(n, u"komunikat")) {
                 rozpoznany = true;
                 w.typ_pliku = TypPlikuNumerow::Wniosek;
-                const QXmlStreamAttributes a = x.atrybuty();
-                if (a.hasAttribute(QStringLiteral("typ")) && a.value(QStringLiteral("typ")) == u"NR_REC") {
+                const Atrybuty a(x.atrybuty(), x.wiersz());
+                QString typ;
+                if (a.czytaj("typ", typ) && typ == u"NR_REC") {
                     w.typ_pliku = TypPlikuNumerow::PrzydzialNumerow;
                     w.rodzaj.clear();
-                    if (a.hasAttribute(QStringLiteral("rodzaj")))
-                        w.rodzaj = a.value(QStringLiteral("rodzaj")).toString();
+                    a.czytaj("rodzaj", w.rodzaj);
                 }
             } else if (nazwaKorzenia(n, u"recepty")) {
                 rozpoznany = true;
@@ -477,7 +359,7 @@ WynikCzytania CzytajPlikNumerow(QIODevice& zrodlo, _Wniosek& wniosek, SL_Miejsca
                 for (Wezly::Typ d = x.nastepny(); d != Wezly::Koniec; d = x.nastepny()) {
                     if (d != Wezly::Element)
                         continue;
-                    const QStringView c = x.nazwa();
+                    const QString c = x.nazwa();
                     if (c == u"wniosek")
                         czytajWniosek(x, w);
                     else if (c == u"lekarz" || c == u"personel")
@@ -506,7 +388,8 @@ bool WczytajPlikXML(const QString& sciezka, _Wniosek& wniosek, SL_Miejsca& miejs
 {
     QFile plik(sciezka);
     WynikCzytania wynik = WynikCzytania::NieXML;
-    if (plik.open(QIODevice::ReadOnly)) {
+    // The parser buffers for itself.
+    if (plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         wynik = CzytajPlikNumerow(plik, wniosek, miejsca);
     } else {
         WyczyscWniosek(wniosek);

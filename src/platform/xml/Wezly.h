@@ -1,0 +1,69 @@
+// Node-by-node reading of an XML stream (libxml2's streaming reader) by the rules of a document
+// tree: white-space-only text is no node, adjacent text is one node, a CDATA section, a comment
+// and a processing instruction are nodes of their own. Names are read whole, prefix included.
+// External entities are never fetched, and a document type declaration makes the file count as
+// not well-formed (it is the way to entity tricks; plain data files carry none).
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QIODevice;
+
+namespace xml {
+
+using Atrybuty = QList<QPair<QString, QString>>;
+
+class Wezly {
+public:
+    enum Typ { Element, Tekst, Komentarz, Instrukcja, Koniec };
+
+    // Reads from the device (open for reading); the encoding comes from the XML declaration,
+    // UTF-8 without one.
+    explicit Wezly(QIODevice& zrodlo);
+    ~Wezly();
+    Wezly(const Wezly&) = delete;
+    Wezly& operator=(const Wezly&) = delete;
+
+    // The next child node of the current element (or of the document). Koniec at the end of
+    // the element, of the document, and after an error. After Element the reader stands on the
+    // element: the caller walks its children with nastepny() or skips them with pomin().
+    Typ nastepny();
+    // Skips the children of the element just returned.
+    void pomin();
+    // The text of the element just returned, which is consumed: empty without child nodes, the
+    // value of its only node when that is text (or CDATA); nullopt when it holds anything else,
+    // and then `nazwa` and `wiersz` (when given) tell the element's name and line.
+    std::optional<QString> tekstElementu(QString* nazwa = nullptr, int* wiersz = nullptr);
+
+    // Of the element just returned: its full name, whether it is named so, its attributes.
+    QString nazwa() const;
+    bool nazwaTo(const char* nazwaLatin1) const;
+    Atrybuty atrybuty();
+    // Of the text node just returned.
+    const QString& tekst() const { return m_tekst; }
+    // The line the reader stands on.
+    int wiersz() const;
+
+    // Reads what is left; true when the whole stream was well-formed XML.
+    bool doKonca();
+    bool blad() const { return m_blad; }
+
+private:
+    bool czytaj();           // one step of the reader; false at the end or on an error
+    bool czytajTekst();      // merges text nodes; false for white space only
+
+    struct Stan;
+    std::unique_ptr<Stan> s;
+    QString m_tekst;
+    bool m_podglad = false;  // the reader stands on a node not yet handed out
+    bool m_pusty = false;    // the element just handed out is empty (<a/>): it has no end node
+    bool m_koniec = false;
+    bool m_blad = false;
+};
+
+} // namespace xml

@@ -1,0 +1,126 @@
+// The node walk over XML streams: which nodes exist, names with prefixes, attributes, element
+// texts, encodings, and what counts as not well-formed.
+#include "platform/xml/Wezly.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QStringList>
+
+namespace {
+
+// The nodes of the document as a flat trace: E:name, T:text, C, P, / for an element's end.
+QString slad(const QByteArray& xml, bool* dobry = nullptr)
+{
+    QBuffer b;
+    b.setData(xml);
+    b.open(QIODevice::ReadOnly);
+    xml::Wezly x(b);
+    QStringList s;
+    std::function<void()> dzieci = [&] {
+        for (xml::Wezly::Typ t = x.nastepny(); t != xml::Wezly::Koniec; t = x.nastepny()) {
+            switch (t) {
+            case xml::Wezly::Element: {
+                QString e = QStringLiteral("E:") + x.nazwa();
+                for (const auto& [n, w] : x.atrybuty())
+                    e += QStringLiteral("[%1=%2]").arg(n, w);
+                s << e;
+                dzieci();
+                s << QStringLiteral("/");
+                break;
+            }
+            case xml::Wezly::Tekst: s << QStringLiteral("T:") + x.tekst(); break;
+            case xml::Wezly::Komentarz: s << QStringLiteral("C"); break;
+            case xml::Wezly::Instrukcja: s << QStringLiteral("P"); break;
+            default: break;
+            }
+        }
+    };
+    dzieci();
+    const bool ok = x.doKonca();
+    if (dobry)
+        *dobry = ok;
+    return s.join(QLatin1Char(' '));
+}
+
+TEST(Wezly, NodesByTheRulesOfADocumentTree)
+{
+    const struct {
+        QByteArray xml;
+        QString slad;
+    } przypadki[] = {
+        {"<a>\n  <b/>\n\t<c x='1' y=\"a&amp;b\"></c>  </a>", QStringLiteral("E:a E:b / E:c[x=1][y=a&b] / /")},
+        {"<!--x--><?p q?><a>t&lt;1&#65;<![CDATA[ ]]>  u <!-- --></a>",
+         QStringLiteral("C P E:a T:t<1A T:  T:  u  C /")},
+        {"<p:a xmlns:p='urn:x'><p:b/><b/></p:a>", QStringLiteral("E:p:a[xmlns:p=urn:x] E:p:b / E:b / /")},
+        // An undeclared prefix is no fault of well-formedness.
+        {"<x:a><x:b/></x:a>", QStringLiteral("E:x:a E:x:b / /")},
+        {"<a v='1\n2'/>", QStringLiteral("E:a[v=1 2] /")},
+    };
+    for (const auto& p : przypadki) {
+        bool ok = false;
+        EXPECT_EQ(slad(p.xml, &ok), p.slad) << p.xml.constData();
+        EXPECT_TRUE(ok) << p.xml.constData();
+    }
+}
+
+TEST(Wezly, EncodingsFromTheDeclaration)
+{
+    bool ok = false;
+    EXPECT_EQ(slad("<?xml version='1.0' encoding='windows-1250'?><a n='\xa3\xf3\x9f'>\x8c\xb9</a>", &ok),
+              QStringLiteral("E:a[n=Łóź] T:Śą /"));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(slad("<?xml version='1.0' encoding='ISO-8859-2'?><a>\xa3\xb1</a>", &ok), QStringLiteral("E:a T:Łą /"));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(slad("\xef\xbb\xbf<a>\xc5\x81</a>", &ok), QStringLiteral("E:a T:Ł /"));
+    EXPECT_TRUE(ok);
+    // windows-1250 bytes without a declaration are not UTF-8.
+    slad("<a>\xa3\xf3</a>", &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST(Wezly, FaultsAndDocumentTypesAreNotWellFormed)
+{
+    const QByteArray zle[] = {
+        "", "<a>", "<a></b>", "<a x='1' x='2'/>", "<a>&nieznana;</a>", "<a/><b/>", "tekst",
+        "<!DOCTYPE a><a/>",
+        "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>",
+        "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>",
+    };
+    for (const QByteArray& x : zle) {
+        bool ok = true;
+        slad(x, &ok);
+        EXPECT_FALSE(ok) << x.constData();
+    }
+}
+
+TEST(Wezly, ElementTextAndSkipping)
+{
+    QBuffer b;
+    b.setData("<r>\n<n>12</n><n/><n> </n><n>1<!--c--></n><n><m/></n><n><![CDATA[7]]></n><s><t><u/></t></s><k/></r>");
+    b.open(QIODevice::ReadOnly);
+    xml::Wezly x(b);
+    ASSERT_EQ(x.nastepny(), xml::Wezly::Element);
+    QStringList teksty;
+    for (xml::Wezly::Typ t = x.nastepny(); t != xml::Wezly::Koniec; t = x.nastepny()) {
+        ASSERT_EQ(t, xml::Wezly::Element);
+        if (x.nazwaTo("s")) {
+            x.pomin();
+            continue;
+        }
+        if (x.nazwaTo("k")) {
+            teksty << QStringLiteral("k");
+            x.pomin();
+            continue;
+        }
+        QString nazwa;
+        int wiersz = 0;
+        const auto t2 = x.tekstElementu(&nazwa, &wiersz);
+        teksty << (t2 ? *t2 : QStringLiteral("!%1@%2").arg(nazwa).arg(wiersz));
+    }
+    EXPECT_EQ(teksty, (QStringList{QStringLiteral("12"), QString(), QString(), QStringLiteral("!n@2"),
+                                   QStringLiteral("!n@2"), QStringLiteral("7"), QStringLiteral("k")}));
+    EXPECT_TRUE(x.doKonca());
+}
+
+} // namespace
