@@ -167,7 +167,7 @@ SL_Miejsca miejscaPrzydzialu()
     m.DodajMiejsce({QStringLiteral("M1"), 1, QStringLiteral("Długa"), QStringLiteral("5"), QStringLiteral("2"),
                     QStringLiteral("Łódź"), QStringLiteral("90-001"), regon});
     m.DodajMiejsce({QStringLiteral("M2"), 2, QStringLiteral("Żelazna"), QStringLiteral("17"), {},
-                    QStringLiteral("Kraków"), QStringLiteral("30-001"), QStringLiteral("012345670")});
+                    QStringLiteral("Kraków"), QStringLiteral("30-001"), QStringLiteral("012345675")});
     return m;
 }
 
