@@ -1,5 +1,6 @@
 #include "numberfiles/FormPodsumowanieW.h"
 
+#include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QFont>
@@ -92,10 +93,10 @@ TFormPodsumowanieW::TFormPodsumowanieW(QWidget* parent)
         b->setDefault(false);
     }
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { done(2); });
+    dialogs::connectCommand(Button1, &QPushButton::clicked, this, &TFormPodsumowanieW::Button1Click);
+    dialogs::connectCommand(Button2, &QPushButton::clicked, this, &TFormPodsumowanieW::Button2Click);
+    dialogs::connectCommand(Button3, &QPushButton::clicked, this, &TFormPodsumowanieW::Button3Click);
+    dialogs::connectCommand(Button4, &QPushButton::clicked, this, [this] { done(2); });
 }
 
 void TFormPodsumowanieW::UstawPodsumowanie(const QString& nazwa, const QString& regon, int liczbaBloczkow,

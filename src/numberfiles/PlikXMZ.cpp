@@ -1,6 +1,7 @@
 #include "numberfiles/PlikXMZ.h"
 
 #include "data/Ustawienia.h"
+#include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/zip/Zip.h"
 
@@ -53,7 +54,7 @@ QDialog* UtworzHTMLDialog1(QWidget* rodzic)
         "bezpłatny program 7-Zip.<BR><BR> Strona programu "
         "<A href=\"https://www.7-zip.org/\">https://www.7-zip.org/</A>"));
     auto* zamknij = new QPushButton(QStringLiteral("Zamknij"), d);
-    QObject::connect(zamknij, &QPushButton::clicked, d, [d] { d->done(2); });
+    dialogs::connectCommand(zamknij, &QPushButton::clicked, d, [d] { d->done(2); });
     auto* dol = new QHBoxLayout;
     dol->addStretch();
     dol->addWidget(zamknij);

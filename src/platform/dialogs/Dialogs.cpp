@@ -120,7 +120,8 @@ QString openFile(const QString& title, const QString& filter, const QString& dir
         return withSuffix(gResponder->respond(r).toString(), defaultSuffix);
     }
     QFileDialog fd(parentWindow(), title, directory, filter);
-    fd.setFileMode(QFileDialog::AnyFile);
+    // An open dialog takes only a file that exists.
+    fd.setFileMode(QFileDialog::ExistingFile);
     fd.setAcceptMode(QFileDialog::AcceptOpen);
     fd.setDefaultSuffix(defaultSuffix);
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
