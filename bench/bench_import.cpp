@@ -1,13 +1,24 @@
-// Timings of number-file reading: a number list of many numbers read into the application
-// record (time and peak memory), against `xmllint --stream --noout` on the same file.
+// Timings of number files: a number list of many numbers read into the application record (time
+// and peak memory, against `xmllint --stream --noout` on the same file), and the import of many
+// chosen pads into a data file of many sets, duplicate tests included.
 //
 //   bench_import [numbers, default 850000] [file.xml, default a temporary file]
-// The file is generated (and kept when a path is given).
+//                [pads, default 1000] [sets in the data file, default 100000]
+// The number list is generated (and kept when a path is given).
 #include "data/Bloczki.h"
+#include "data/DataModuleFak.h"
 #include "data/Slowniki.h"
+#include "data/Ustawienia.h"
 #include "numberfiles/CzytnikXML.h"
+#include "numberfiles/FormPodsumowanieW.h"
+#include "numberfiles/ImportNumerow.h"
+#include "platform/dialogs/Dialogs.h"
+#include "registers/FormLekarzDodaj.h"
+#include "registers/FormSwiadczeniodawcaDodaj.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +30,10 @@
 
 namespace {
 
-QByteArray numer(qint64 biezaca)
+QByteArray numer(qint64 biezaca, const QByteArray& prefiks = "07")
 {
     static const int wagi[4] = {7, 9, 1, 3};
-    QByteArray n = "07123456" + QByteArray::number(biezaca).rightJustified(12, '0') + '0';
+    QByteArray n = prefiks + "123456" + QByteArray::number(biezaca).rightJustified(12, '0') + '0';
     int suma = 0;
     for (int i = 0; i < n.size(); ++i)
         suma += (n[i] - '0') * wagi[i % 4];
@@ -73,12 +84,137 @@ double szczytPamieciMB()
 
 const char* ocena(bool ok) { return ok ? "ok" : "MISSED"; }
 
+// Answers the import's dialogs: the file, "Nie" to every question (the file's provider stays),
+// every pad chosen; messages (duplicates) are counted.
+class Odpowiedzi : public dialogs::Responder {
+public:
+    explicit Odpowiedzi(QString plik) : m_plik(std::move(plik)) {}
+    QVariant respond(const dialogs::Request& r) override
+    {
+        switch (r.kind) {
+        case dialogs::Kind::OpenFile:
+            return m_plik;
+        case dialogs::Kind::Task:
+            return 1;
+        case dialogs::Kind::Modal:
+            if (r.window == FormPodsumowanieW) {
+                FormPodsumowanieW->Button1Click();
+                return 1;
+            }
+            return 2;
+        default:
+            ++komunikaty;
+            return {};
+        }
+    }
+    int komunikaty = 0;
+
+private:
+    QString m_plik;
+};
+
+// `liczba` sets of 300 numbers each, straight into the table.
+bool wypelnij(TDataModuleFak& dm, int liczba)
+{
+    QSqlDatabase& db = dm.ADOBaza.connection();
+    if (!db.transaction())
+        return false;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("insert into ZESTAWY_RECEPT (lek_nazwa, sw_nazwa, sw_regon, recepty_start, recepty_end, "
+                             "recepty_puste, recepty_zakres, recepty_ilosc, recepty_lista, druk, data_wpr, status, uwagi) "
+                             "values ('lek. Jan Nowak', 'NZOZ', '123456785', ?, ?, 0, 1, 300, '', 0, ?, 1, '')"));
+    const QString teraz = QDateTime::currentDateTime().toString(Qt::ISODate);
+    for (int i = 0; i < liczba; ++i) {
+        q.addBindValue(QString::fromLatin1(numer(1000 + qint64(i) * 300)));
+        q.addBindValue(QString::fromLatin1(numer(1000 + qint64(i) * 300 + 299)));
+        q.addBindValue(teraz);
+        if (!q.exec()) {
+            std::fprintf(stderr, "insert failed: %s\n", qPrintable(q.lastError().text()));
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+// An application file with one prescriber and `pady` range pads of 25 numbers.
+bool plikBloczkow(const QString& sciezka, int pady)
+{
+    QFile f(sciezka);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<komunikat><wniosek id=\"1\">"
+                   "<umowa_up regon=\"123456785\" nazwa=\"NZOZ Zdrowie\"/>"
+                   "<lekarz pesel=\"44051401359\" nazwisko=\"KOWALSKI\" imiona=\"JAN\" nr_prawa=\"1234567\"/>\n";
+    for (int i = 0; i < pady; ++i)
+        x += "<bloczki lp_bloczka=\"" + QByteArray::number(i + 1) + "\" nr_recepty_od=\"" + numer(qint64(i) * 25, "05") +
+             "\" liczba_recept=\"25\"/>\n";
+    x += "</wniosek></komunikat>\n";
+    return f.write(x) == x.size();
+}
+
+// The import of `pady` chosen pads into a data file of `zestawy` sets: the time a pad, first
+// stored, then the same file again with every pad refused as already stored.
+int importBloczkow(int pady, int zestawy)
+{
+    QTemporaryDir katalog;
+    const QString baza = katalog.filePath(QStringLiteral("bench.rec"));
+    if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/tempdb"), baza)) {
+        std::fprintf(stderr, "the template tempdb is not next to the benchmark; build the target tempdb\n");
+        return 1;
+    }
+    TDataModuleFak dm;
+    if (dm.PolaczZPlikiem(baza) != TDataModuleFak::WynikPolaczenia::Polaczono || !wypelnij(dm, zestawy) ||
+        !dm.WykonajSQL(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values "
+                                      "('Jan Kowalski', '44051401359', '1234567')"), false))
+        return 1;
+    gFolderDanych = katalog.path() + QLatin1Char('/');
+    AktualizacjaLekarz = false;
+    const QString plik = katalog.filePath(QStringLiteral("bloczki.xml"));
+    if (!plikBloczkow(plik, pady))
+        return 1;
+
+    TFormPodsumowanieW wybor;
+    TFormSwiadczeniodawcaDodaj sw;
+    TFormLekarzDodaj lek;
+    FormPodsumowanieW = &wybor;
+    FormSwiadczeniodawcaDodaj = &sw;
+    FormLekarzDodaj = &lek;
+    _Wniosek w;
+    PamiecSwiadczeniodawcyDomyslnego pamiec;
+    OknoImportu okno{w, pamiec, nullptr, {}};
+    int wynik = 0;
+    for (const bool drugi : {false, true}) {
+        Odpowiedzi odpowiedzi(plik);
+        dialogs::setResponder(&odpowiedzi);
+        QElapsedTimer t;
+        t.start();
+        ImportujPlikNumerow(okno);
+        const double ms = t.nsecsElapsed() / 1e6;
+        dialogs::setResponder(nullptr);
+        const bool dobrze = drugi ? odpowiedzi.komunikaty == pady : odpowiedzi.komunikaty == 0;
+        if (!dobrze) {
+            std::fprintf(stderr, "unexpected messages: %d\n", odpowiedzi.komunikaty);
+            wynik = 1;
+        }
+        std::printf("import %d pads into %d sets%s: %.0f ms, %.2f ms a pad\n", pady, zestawy,
+                    drugi ? " (all refused as stored)" : "", ms, ms / pady);
+    }
+    FormPodsumowanieW = nullptr;
+    FormSwiadczeniodawcaDodaj = nullptr;
+    FormLekarzDodaj = nullptr;
+    return wynik;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int liczba = argc > 1 ? std::atoi(argv[1]) : 850000;
+    const int pady = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1000;
+    const int zestawy = argc > 4 ? std::max(1, std::atoi(argv[4])) : 100000;
     QTemporaryDir tmp;
     const QString plik = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.filePath(QStringLiteral("lista.xml"));
     if (!generuj(plik, liczba)) {
@@ -128,5 +264,6 @@ int main(int argc, char** argv)
     std::printf("read %d numbers: %.2f s, xmllint --stream %.2f s, ratio %.2f (target <= 2.0) %s\n", liczba, czas,
                 xmllint, xmllint > 0 ? czas / xmllint : 0.0, ocena(xmllint > 0 && czas <= 2.0 * xmllint));
     std::printf("peak memory: %.0f MB (target <= 200 MB) %s\n", pamiec, ocena(pamiec > 0 && pamiec <= 200));
-    return 0;
+    w = {};
+    return importBloczkow(pady, zestawy);
 }

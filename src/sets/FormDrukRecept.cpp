@@ -2,7 +2,9 @@
 #include "sets/FormDrukRecept.h"
 
 #include "data/DataModuleFak.h"
+#include "data/Slowniki.h"
 #include "data/Ustawienia.h"
+#include "numberfiles/CzytnikXML.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
@@ -253,6 +255,7 @@ QWidget* TFormDrukRecept::zbudujStroneZestawow()
         dialogs::connectCommand(p, &QPushButton::clicked, this, [this, p] { ReceptyKodowaneClick(p); });
     dialogs::connectCommand(ButtonEdytuj, &QPushButton::clicked, this, [this] { ButtonEdytujClick(); });
     dialogs::connectCommand(ListViewZestawy, &QTreeWidget::itemDoubleClicked, this, [this] { ButtonEdytujClick(); });
+    dialogs::connectCommand(AdvGlowButton2, &QPushButton::clicked, this, &TFormDrukRecept::ck);
     dialogs::connectCommand(ButtonUsun, &QPushButton::clicked, this, [this] { ButtonUsunClick(); });
     dialogs::connectCommand(ButtonWydrukowany, &QPushButton::clicked, this, [this] { ZaznaczJakoWydrukowany(ButtonWydrukowany); });
     dialogs::connectCommand(ButtonOdblokuj, &QPushButton::clicked, this, [this] { ZaznaczJakoWydrukowany(ButtonOdblokuj); });
@@ -681,4 +684,15 @@ void TFormDrukRecept::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TFormDrukRecept::ck()
+{
+    OknoImportu okno{Wniosek, PamiecDomyslnego, this, [this](int id) { OdswiezListeZestawow(id); }};
+    ImportujPlikNumerow(okno);
+}
+
+bool TFormDrukRecept::WczytajPlikXML(const QString& sciezka)
+{
+    return ::WczytajPlikXML(sciezka, Wniosek, gMiejsca);
 }

@@ -4,6 +4,9 @@
 // variables.
 #pragma once
 
+#include "data/Bloczki.h"
+#include "numberfiles/ImportNumerow.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -27,6 +30,14 @@ public:
     // Rebuilds the list from the data file with the current filters and sort order, then
     // selects the set `id` (the first row when it is not listed).
     void OdswiezListeZestawow(int id);
+
+    // --- number files -----------------------------------------------------------------------
+    // "Recepty kodowane numery z pliku XML lub XMZ": the whole import of a number file.
+    void ck();
+    // Reads a number file into Wniosek (and the places of practice); false after its message.
+    bool WczytajPlikXML(const QString& sciezka);
+    _Wniosek Wniosek;                                  // the last number file read
+    PamiecSwiadczeniodawcyDomyslnego PamiecDomyslnego; // a prescriber's default provider
     // Printed marks of the selected sets. The sender's "Tag" is the mode: 1 mark printed,
     // 2 clear the mark; without a sender the question asked after a print (mode 3).
     void ZaznaczJakoWydrukowany(QObject* sender = nullptr);

@@ -1,0 +1,373 @@
+// The steps of the number-file import on a real data file: completing a pad's numbers, the
+// prescriber check, the individual practitioners' stamps and the provider question by REGON and
+// place code, every file value compared exactly.
+#include "data/DataModuleFak.h"
+#include "data/NumeryRecepty.h"
+#include "data/Ustawienia.h"
+#include "numberfiles/ImportNumerow.h"
+#include "registers/FormLekarzDodaj.h"
+#include "registers/FormSwiadczeniodawcaDodaj.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QPushButton>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+// Branch "03", fixed part "123456", running part, fixed digit "0" and the check digit.
+QString nr(qint64 biezaca) { return DopiszCyfreKontrolna(QStringLiteral("03123456") + QString::number(biezaca).rightJustified(12, u'0') + u'0'); }
+
+_Bloczek pad(const QString& od, int ile, QStringList numery = {})
+{
+    _Bloczek b;
+    b.lp = 1;
+    b.nr_od = od;
+    b.liczba_recept = ile;
+    b.numery = numery;
+    return b;
+}
+
+TEST(NumeryBloczka, RangesCountUpWithTheirOwnCheckDigits)
+{
+    // Running part 99 and three numbers: 99, 100, 101, characters 1-8 and 21 kept.
+    const QString f = QStringLiteral("0312345600000000009905");
+    const auto n = NumeryBloczka(pad(f, 3), 1);
+    ASSERT_TRUE(n.has_value());
+    ASSERT_EQ(n->size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        const QString& x = n->at(k);
+        EXPECT_EQ(x.size(), 22);
+        EXPECT_EQ(x.left(8), f.left(8));
+        EXPECT_EQ(x.mid(8, 12), QString::number(99 + k).rightJustified(12, u'0'));
+        EXPECT_EQ(x.at(20), f.at(20));
+        EXPECT_EQ(x.right(1), CyfraKontrolnaRecepty(x.left(21)));
+    }
+    // A first number of 20 digits counts up in characters 7-18 and gives 20-digit numbers.
+    const QString g = QStringLiteral("12345600000000010009");
+    const auto m = NumeryBloczka(pad(g, 2), 4);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(*m, (QStringList{DodajDoNumeru(g.left(19), 0) + CyfraKontrolnaRecepty(DodajDoNumeru(g.left(19), 0)),
+                               DodajDoNumeru(g.left(19), 1) + CyfraKontrolnaRecepty(DodajDoNumeru(g.left(19), 1))}));
+    EXPECT_EQ(m->at(1).mid(6, 12), QStringLiteral("000000000101"));
+}
+
+TEST(NumeryBloczka, ListsAreCompleted)
+{
+    const QString n22 = nr(5), n20 = nr(6).left(19) + QLatin1Char('0'), n19 = nr(7).left(19);
+    const auto n = NumeryBloczka(pad(n22, 3, {n22, n20, n19}), 2);
+    ASSERT_TRUE(n.has_value());
+    EXPECT_EQ(*n, (QStringList{n22, nr(6).left(19) + CyfraKontrolnaRecepty(nr(6).left(19)),
+                               n19 + CyfraKontrolnaRecepty(n19)}));
+}
+
+TEST(NumeryBloczka, UnsoundPadsAreRefusedWithTheReason)
+{
+    const struct {
+        _Bloczek b;
+        int typ;
+        const char* powod; // nullptr: no numbers at all (an empty list)
+    } przypadki[] = {
+        {pad(nr(1), 0), 1, nullptr},
+        {pad(nr(1), 5), 2, nullptr}, // a range pad in a list file: nothing listed
+        {pad(nr(1), -3), 1, "liczba recept -3 jest spoza zakresu od 1 do 100000"},
+        {pad(nr(1), 100001), 1, "liczba recept 100001 jest spoza zakresu od 1 do 100000"},
+        {pad(QStringLiteral("03123456ab000000010007"), 2), 1,
+         "pierwszy numer recepty „03123456ab000000010007” nie jest liczbą 20- ani 22-cyfrową"},
+        {pad(nr(1).left(21), 2), 4, "pierwszy numer recepty „031234560000000000010” nie jest liczbą 20- ani 22-cyfrową"},
+        {pad(QString(), 2), 1, "pierwszy numer recepty „” nie jest liczbą 20- ani 22-cyfrową"},
+        {pad(QStringLiteral("0312345699999999999904"), 2), 1,
+         "2 numerów od „0312345699999999999904” wychodzi poza największy numer 999999999999 w części kolejnej"},
+        {pad(nr(1), 2, {nr(1), QStringLiteral("12%4")}), 2, "numer recepty „12%4” nie jest liczbą 19-, 20- ani 22-cyfrową"},
+        {pad(nr(1), 1, {nr(1).left(21)}), 3, "numer recepty „031234560000000000010” nie jest liczbą 19-, 20- ani 22-cyfrową"},
+        {pad(nr(1), 1, {QString()}), 3, "numer recepty „” nie jest liczbą 19-, 20- ani 22-cyfrową"},
+    };
+    for (const auto& p : przypadki) {
+        QString powod;
+        const auto n = NumeryBloczka(p.b, p.typ, &powod);
+        if (!p.powod) {
+            ASSERT_TRUE(n.has_value()) << powod.toStdString();
+            EXPECT_TRUE(n->isEmpty());
+        } else {
+            EXPECT_FALSE(n.has_value()) << p.powod;
+            EXPECT_EQ(powod, QString::fromUtf8(p.powod));
+        }
+    }
+    // The largest count and the last running part are still taken.
+    EXPECT_EQ(NumeryBloczka(pad(nr(1), 100000), 1)->size(), 100000);
+    EXPECT_EQ(NumeryBloczka(pad(QStringLiteral("0312345699999999999804"), 2), 1)->last().mid(8, 12),
+              QStringLiteral("999999999999"));
+}
+
+TEST(NumeryBloczka, HowASetStoresItsNumbers)
+{
+    const struct {
+        QStringList numery;
+        int typ;
+        bool zakres;
+    } przypadki[] = {
+        {{nr(1), nr(2), nr(3)}, 1, true},
+        {{nr(1), nr(2)}, 4, true},
+        // One number: an explicit list, so it prints its one form.
+        {{nr(1)}, 1, false},
+        {{nr(1).left(20), nr(2).left(20)}, 1, false},
+        {{nr(1), nr(2)}, 2, false},
+        {{nr(1), nr(2)}, 3, false},
+    };
+    for (const auto& p : przypadki) {
+        _DaneRecepty z;
+        UstawNumeryZestawu(z, p.numery, p.typ);
+        EXPECT_EQ(z.recepty_zakres, p.zakres) << p.numery.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(z.recepty_start, p.numery.first());
+        EXPECT_EQ(z.recepty_end, p.numery.last());
+        EXPECT_EQ(z.recepty_lista, p.numery);
+        // What printing makes of it is exactly these numbers.
+        GenerujNumeryZestawu(z);
+        EXPECT_EQ(z.recepty_lista, p.numery);
+    }
+}
+
+class ImportBaza : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(dm.PolaczZPlikiem(testenv::copyTemplate()), TDataModuleFak::WynikPolaczenia::Polaczono);
+        AktualizacjaLekarz = true;
+        CentrujNaglowek = false;
+        FormLekarzDodaj = &lekarz;
+        FormSwiadczeniodawcaDodaj = &swiadczeniodawca;
+    }
+    void TearDown() override
+    {
+        FormLekarzDodaj = nullptr;
+        FormSwiadczeniodawcaDodaj = nullptr;
+        EXPECT_TRUE(testenv::dialogs().allAnswered());
+        EXPECT_TRUE(testenv::dialogs().unexpected().isEmpty()) << testenv::dialogs().unexpected().join(QLatin1Char('|')).toStdString();
+    }
+
+    void wstaw(const QString& sql, const ParametrySQL& p) { ASSERT_TRUE(dm.WykonajSQL2(sql, false, p)); }
+    void lekarzWBazie(const QString& nazwa, const QString& pesel, const QString& pwz)
+    {
+        wstaw(QStringLiteral("insert into LEKARZE (nazwa1, nazwa2, kodLekarza, numer_umowy, lek_telefon, domyslnySwiad, "
+                             "lek_drukuj_zakres) values (:n, 'internista', :p, :w, '42 100', 'NZOZ', 2)"),
+              {{QStringLiteral(":n"), nazwa}, {QStringLiteral(":p"), pesel}, {QStringLiteral(":w"), pwz}});
+    }
+    QStringList kolumna(const QString& sql, const QString& pole)
+    {
+        EXPECT_TRUE(dm.WykonajSQL2(sql, true));
+        QStringList out;
+        for (dm.ADOQuery2.first(); !dm.ADOQuery2.eof(); dm.ADOQuery2.next())
+            out << dm.ADOQuery2.asString(pole);
+        return out;
+    }
+    static _Bloczek osoba(const QString& nazwisko, const QString& imiona, const QString& pesel, const QString& pwz)
+    {
+        _Bloczek b;
+        b.nazwisko = nazwisko;
+        b.imiona = imiona;
+        b.pesel = pesel;
+        b.nr_prawa = pwz;
+        return b;
+    }
+    QString ostatni() const { return testenv::dialogs().texts().last(); }
+
+    TDataModuleFak dm;
+    TFormLekarzDodaj lekarz;
+    TFormSwiadczeniodawcaDodaj swiadczeniodawca;
+};
+
+TEST_F(ImportBaza, PrescriberFoundByPeselOrPwzUpdatedOnRequest)
+{
+    lekarzWBazie(QStringLiteral("Anna Żółkiewska"), QStringLiteral("44051401359"), QStringLiteral("1234567"));
+    lekarzWBazie(QStringLiteral("Piotr Nowak"), QString(), QStringLiteral("7654321"));
+    _Wniosek w;
+    w.bloczki = {osoba(QStringLiteral("Żółkiewska-Maj"), QStringLiteral("Anna"), QStringLiteral("44051401359"), QStringLiteral("9999999")),
+                 osoba(QStringLiteral("Żółkiewska-Maj"), QStringLiteral("Anna"), QStringLiteral("44051401359"), QStringLiteral("9999999")),
+                 osoba(QStringLiteral("Nowak"), QStringLiteral("Piotr"), QString(), QStringLiteral("7654321"))};
+    testenv::dialogs().expectTask(0); // name: Tak
+    testenv::dialogs().expectTask(1); // PWZ: Nie
+    testenv::dialogs().expectTask(1); // the second pad: the PWZ question again, Nie
+    ASSERT_TRUE(SprawdzLekarza(w, false));
+    const auto pokazane = testenv::dialogs().texts();
+    EXPECT_EQ(pokazane.value(0), QStringLiteral("Dane lekarza/pielęgniarki/położnej są inne niż w bazie danych!\n\nWniosek: "
+                                                "ANNA ŻÓŁKIEWSKA-MAJ\n\nBaza: ANNA ŻÓŁKIEWSKA\n\nCzy zaktualizować dane w bazie "
+                                                "danych?\n\n(funkcję tę można wyłączyć w ustawieniach programu)"));
+    EXPECT_EQ(pokazane.value(1), QStringLiteral("Numer PWZ lekarza/pielęgniarki/położnej [ANNA ŻÓŁKIEWSKA-MAJ] we wniosku jest "
+                                                "inny niż w bazie danych!\n\nWniosek: 9999999\n\nBaza: 1234567\n\nCzy "
+                                                "zaktualizować dane w bazie danych?\n\n(funkcję tę można wyłączyć w ustawieniach programu)"));
+    EXPECT_EQ(pokazane.size(), 3);
+    EXPECT_EQ(kolumna(QStringLiteral("select * from LEKARZE order by idl"), QStringLiteral("nazwa1")),
+              (QStringList{QStringLiteral("Anna Żółkiewska-Maj"), QStringLiteral("Piotr Nowak")}));
+    for (const _Bloczek& b : w.bloczki) {
+        EXPECT_TRUE(b.imiona.isEmpty());
+        EXPECT_EQ(b.telefon, QStringLiteral("42 100"));
+        EXPECT_EQ(b.specjalizacja, QStringLiteral("internista"));
+        EXPECT_EQ(b.domyslny_swiad, QStringLiteral("NZOZ"));
+        EXPECT_EQ(b.drukuj_zakres, 2);
+    }
+    EXPECT_EQ(w.bloczki[0].nazwisko, QStringLiteral("Anna Żółkiewska-Maj"));
+    EXPECT_EQ(w.bloczki[0].nr_prawa, QStringLiteral("1234567"));
+    EXPECT_EQ(w.bloczki[2].nazwisko, QStringLiteral("Piotr Nowak"));
+
+    // With the setting off nothing is asked.
+    AktualizacjaLekarz = false;
+    w.bloczki = {osoba(QStringLiteral("Inna"), QStringLiteral("Osoba"), QStringLiteral("44051401359"), QStringLiteral("1"))};
+    testenv::dialogs().clear();
+    ASSERT_TRUE(SprawdzLekarza(w, false));
+    EXPECT_TRUE(testenv::dialogs().shown().empty());
+    EXPECT_EQ(w.bloczki[0].nazwisko, QStringLiteral("Anna Żółkiewska-Maj"));
+}
+
+TEST_F(ImportBaza, MissingPrescriberIsAddedThroughTheEditor)
+{
+    _Wniosek w;
+    w.bloczki = {osoba(QStringLiteral("Nowak"), QStringLiteral("Jan"), QString(), QStringLiteral("5425740"))};
+    testenv::dialogs().expectMessage();
+    testenv::dialogs().expectModal([&](QDialog* d) {
+        auto* e = static_cast<TFormLekarzDodaj*>(d);
+        EXPECT_EQ(e->AdvEditNazwa1->text(), QStringLiteral("Jan Nowak"));
+        EXPECT_EQ(e->AdvEdittPWZ->text(), QStringLiteral("5425740"));
+        EXPECT_FALSE(e->AdvComboBoxDomyslnySw->isHidden());
+        e->Button3->click();
+        return d->result();
+    });
+    ASSERT_TRUE(SprawdzLekarza(w, false));
+    EXPECT_EQ(testenv::dialogs().texts().first(),
+              QStringLiteral("Brak danych o lekarzu: Nowak Jan\nNumer prawa wykonywania zawodu: 5425740\n\n"));
+    EXPECT_EQ(w.bloczki[0].nazwisko, QStringLiteral("Jan Nowak"));
+}
+
+TEST_F(ImportBaza, PrescriberTheFileCannotFindIsSaidSo)
+{
+    lekarzWBazie(QStringLiteral("Bez Numerów"), QString(), QString());
+    lekarzWBazie(QStringLiteral("Anna Żółkiewska"), QStringLiteral("44051401359"), QStringLiteral("1234567"));
+    const struct {
+        _Bloczek b;
+        QString pesel;     // typed into the editor
+        QString komunikat; // after the save
+    } przypadki[] = {
+        // Neither number: never looked up by an empty key (that would find "Bez Numerów").
+        {osoba(QStringLiteral("Kowal"), QStringLiteral("Jan"), QString(), QString()), QString(),
+         QStringLiteral("W pliku brak numeru PESEL i numeru prawa wykonywania zawodu lekarza [Jan Kowal], więc nie można "
+                        "go odnaleźć w bazie danych. Import został przerwany.")},
+        // A wildcard in the file matches nothing; the editor saved another PESEL.
+        {osoba(QStringLiteral("Żółkiewska"), QStringLiteral("Anna"), QStringLiteral("4405140135_"), QString()),
+         QStringLiteral("44051401359"),
+         QStringLiteral("Zapisane dane lekarza nie zgadzają się z danymi z pliku [Anna Żółkiewska], PESEL: 4405140135_. "
+                        "Import został przerwany.")},
+    };
+    for (const auto& p : przypadki) {
+        _Wniosek w;
+        w.bloczki = {p.b};
+        testenv::dialogs().clear();
+        testenv::dialogs().expectMessage();
+        testenv::dialogs().expectModal([&](QDialog* d) {
+            auto* e = static_cast<TFormLekarzDodaj*>(d);
+            EXPECT_TRUE(e->AdvComboBoxDomyslnySw->isHidden());
+            e->AdvEditNazwaPesel->setText(p.pesel);
+            e->Button3->click();
+            return d->result();
+        });
+        testenv::dialogs().expectMessage();
+        EXPECT_FALSE(SprawdzLekarza(w, true));
+        EXPECT_EQ(ostatni(), p.komunikat);
+    }
+    // The editor closed without a save ends the check.
+    _Wniosek w;
+    w.bloczki = {osoba(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("02070803628"), QString())};
+    testenv::dialogs().expectMessage();
+    testenv::dialogs().expectModal([](QDialog* d) { return d->result(), 2; });
+    EXPECT_FALSE(SprawdzLekarza(w, false));
+    EXPECT_TRUE(testenv::dialogs().texts().contains(QStringLiteral("Brak danych o lekarzu: X Y\nPESEL: 02070803628\n\n")));
+    _Wniosek pusty;
+    EXPECT_TRUE(SprawdzLekarza(pusty, false));
+}
+
+TEST_F(ImportBaza, PractitionerStampsFromThePlaces)
+{
+    SL_Miejsca m;
+    m.DodajMiejsce({QStringLiteral("M1"), 1, QStringLiteral("Długa"), QStringLiteral("5"), QStringLiteral("2"),
+                    QStringLiteral("Łódź"), QStringLiteral("90-001"), QStringLiteral("123456785")});
+    _Wniosek w;
+    w.nazwa = QStringLiteral("Praktyka");
+    w.ulica = QStringLiteral("Polna");
+    w.nr_domu = QStringLiteral("1");
+    w.kod_poczt = QStringLiteral("80-100");
+    w.miejscowosc = QStringLiteral("Gdańsk");
+    _Bloczek a = osoba(QStringLiteral("Maj"), QStringLiteral("Anna"), {}, {});
+    a.kod_miejsca = QStringLiteral("M1");
+    _Bloczek b = a;
+    b.kod_miejsca = QStringLiteral("M9");
+    _Bloczek c = a;
+    c.kod_miejsca.clear();
+    w.bloczki = {a, b, c};
+    UzupelnijSwiadczeniodawceBloczkow(w, m);
+    EXPECT_EQ(w.bloczki[0].pieczatka, QStringLiteral("<b>Anna Maj</b>\r\nDługa 5 2\r\n90-001 Łódź\r\nREGON: 123456785"));
+    EXPECT_TRUE(w.bloczki[0].pro_auctore);
+    EXPECT_EQ(w.bloczki[0].sw_adres, QStringLiteral("Łódź, Długa 5 2"));
+    EXPECT_EQ(w.bloczki[0].sw_regon_tekst, QStringLiteral("REGON: 123456785"));
+    EXPECT_EQ(w.bloczki[1].pieczatka, QStringLiteral("<b>Anna Maj</b>\r\n\r\n "));
+    EXPECT_TRUE(w.bloczki[1].sw_regon.isEmpty());
+    EXPECT_FALSE(w.bloczki[1].pro_auctore);
+    EXPECT_EQ(w.bloczki[2].pieczatka, QStringLiteral("<b>Praktyka</b>\r\nPolna 1\r\n80-100 Gdańsk"));
+    EXPECT_EQ(w.bloczki[2].sw_miejscowosc, QStringLiteral("80-100 Gdańsk"));
+    EXPECT_EQ(ZnajdzMiejsce(m, QStringLiteral("m1")).kod_miejsca, QString());
+}
+
+TEST_F(ImportBaza, ProviderOfAPadComparedExactly)
+{
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, kod_miejsca, kod) values ('GAB', '123456785', 'M1', 0)"), {});
+    // "_" and "%" from a file are no wildcards: no such provider, and "Nie" to adding one.
+    testenv::dialogs().expectTask(1);
+    EXPECT_FALSE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("12345678_"), QStringLiteral("M%"), QStringLiteral("Gabinet"), {}));
+    EXPECT_EQ(ostatni(), QStringLiteral("W bazie danych nie ma świadczeniodawcy [Gabinet] o atrybutach:\n\nREGON: 12345678_"
+                                        "\nKOD MIEJSCA: M%\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?"));
+    testenv::dialogs().expectTask(0);
+    EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("123456785"), QStringLiteral("M1"), QStringLiteral("Gabinet"), {}));
+    EXPECT_EQ(ostatni(), QStringLiteral("W bazie danych jest świadczeniodawca [Gabinet] o atrybutach:\n\nREGON: 123456785"
+                                        "\nKOD MIEJSCA: M1\n\nCzy wczytać dane z bazy danych?"));
+    // Adding one through the editor, pre-filled from the pad.
+    testenv::dialogs().expectTask(0);
+    testenv::dialogs().expectModal([](QDialog* d) {
+        auto* e = static_cast<TFormSwiadczeniodawcaDodaj*>(d);
+        EXPECT_EQ(e->AdvEdittNumerRegon->text(), QString());
+        EXPECT_EQ(e->AdvEdittKodMiejsca->text(), QStringLiteral("M2"));
+        EXPECT_EQ(e->RichEditText->toPlainText(), QStringLiteral("Anna Maj\nPolna 1"));
+        e->Button3->click();
+        return d->result();
+    });
+    EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QString(), QStringLiteral("M2"), QStringLiteral("Anna Maj"),
+                                               QStringLiteral("<b>Anna Maj</b>\r\nPolna 1")));
+    EXPECT_EQ(kolumna(QStringLiteral("select * from DANE_JEDNOSTKI order by idj"), QStringLiteral("kod_miejsca")),
+              (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
+}
+
+TEST_F(ImportBaza, DefaultProviderCacheByShortName)
+{
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, nazwa2, sw_drukuj_zakres, kod) "
+                         "values ('NZOZ ', '123456785', '<b>NZOZ</b> Zdrowie', 'ul. Długa 5', 1, 0)"), {});
+    PamiecSwiadczeniodawcyDomyslnego p;
+    WczytajSwiadczeniodawcePoSkrocie(p, QStringLiteral("NZOZ%"));
+    EXPECT_FALSE(p.wczytany);
+    WczytajSwiadczeniodawcePoSkrocie(p, QStringLiteral("NZOZ "));
+    ASSERT_TRUE(p.wczytany);
+    EXPECT_EQ(p.skrot, QStringLiteral("NZOZ"));
+    // A row without RTF: the stamp is made from its lines, which lose their tags.
+    EXPECT_EQ(p.dane.nazwy.mid(0, 3), (QStringList{QStringLiteral("NZOZ Zdrowie"), QStringLiteral("ul. Długa 5"), QString()}));
+    EXPECT_TRUE(p.dane.rtf.startsWith(QStringLiteral("{\\rtf")));
+    _DaneRecepty z;
+    UstawSwiadczeniodawce(z, p.dane);
+    EXPECT_TRUE(z.sw_drukuj);
+    EXPECT_FALSE(z.sw_drukuj_regon);
+    EXPECT_EQ(z.sw_nazwa, QStringLiteral("NZOZ Zdrowie"));
+    EXPECT_EQ(z.sw_linia1, QStringLiteral("ul. Długa 5"));
+}
+
+} // namespace
