@@ -532,12 +532,16 @@ bool WczytajWniosekProAuctora(OknoImportu& okno, const QString& plik)
 
 // --- the general road ---------------------------------------------------------------------------
 
+QString FiltrPlikowNumerow()
+{
+    // Qt's form of the filter: patterns in the brackets separated by blanks, filters by ";;".
+    return S("Pliki recept (*.xml *.xmz);;Pliki recept tylko XML (*.xml);;Pliki recept tylko XMZ (*.xmz)");
+}
+
 void ImportujPlikNumerow(OknoImportu& okno)
 {
     okno.pamiec.wczytany = false;
-    const QString wybrany = dialogs::openFile(
-        S("Wskaż plik z receptami"),
-        S("Pliki recept (*.xml *.xmz);;Pliki recept tylko XML (*.xml);;Pliki recept tylko XMZ (*.xmz)"), ReceptyPath);
+    const QString wybrany = dialogs::openFile(S("Wskaż plik z receptami"), FiltrPlikowNumerow(), ReceptyPath);
     if (wybrany.isEmpty())
         return;
 

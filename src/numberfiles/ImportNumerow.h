@@ -42,6 +42,9 @@ struct OknoImportu {
     std::function<void(int)> OdswiezListeZestawow; // refresh the list, select the set with this id
 };
 
+// The filter of the open dialog: number files, XML only, XMZ only.
+QString FiltrPlikowNumerow();
+
 // The whole import, from the open dialog to the refreshed list (the button "Recepty kodowane
 // numery z pliku XML lub XMZ").
 void ImportujPlikNumerow(OknoImportu& okno);

@@ -1,6 +1,8 @@
 // The pad chooser driven through its buttons, and the XMZ extraction to the work file.
 #include "data/Ustawienia.h"
+#include "numberfiles/CzytnikXML.h"
 #include "numberfiles/FormPodsumowanieW.h"
+#include "numberfiles/ImportNumerow.h"
 #include "numberfiles/PlikXMZ.h"
 #include "platform/zip/Zip.h"
 #include "support/TestEnv.h"
@@ -10,6 +12,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -131,6 +136,68 @@ TEST_F(XMZ, BadArchivesRaiseAndKeepTheOldWorkFile)
     // The first entry is extracted whatever it holds; the reader decides whether it is XML.
     EXPECT_EQ(WypakujPlikXML(fx(QStringLiteral("nie_xml.xmz"))), robocze());
     EXPECT_TRUE(czytaj(robocze()).startsWith("%PDF"));
+}
+
+} // namespace
+
+namespace {
+
+// Every archive of the fixtures reads as the XML file it holds.
+TEST_F(XMZ, EveryArchiveReadsAsItsXml)
+{
+    for (const char* rodzaj : {"wniosek", "lista", "wydruk", "przydzial"}) {
+        for (const char* kodowanie : {"utf8", "cp1250", "iso88592"}) {
+            const QString nazwa = QStringLiteral("%1_%2").arg(QLatin1String(rodzaj), QLatin1String(kodowanie));
+            _Wniosek zXml, zXmz;
+            SL_Miejsca m1, m2;
+            ASSERT_TRUE(WczytajPlikXML(fx(nazwa + QStringLiteral(".xml")), zXml, m1));
+            const QString robocze = KonwertujXMZ(nullptr, fx(nazwa + QStringLiteral(".xmz")));
+            ASSERT_TRUE(WczytajPlikXML(robocze, zXmz, m2)) << nazwa.toStdString();
+            EXPECT_TRUE(zXml == zXmz) << nazwa.toStdString();
+            EXPECT_TRUE(m1 == m2);
+            EXPECT_FALSE(zXmz.bloczki.isEmpty());
+        }
+    }
+}
+
+// The open dialog's filters, as Qt's own dialog applies them to a folder.
+TEST(FiltrPlikow, TheDialogShowsXmlAndXmzFiles)
+{
+    const QString folder = testenv::path("pliki/x").chopped(1);
+    for (const char* n : {"a.xml", "b.XML", "c.xmz", "d.Xmz", "e.txt", "f.zip", "g.xml.bak"}) {
+        QFile f(folder + QString::fromLatin1(n));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFileDialog okno(nullptr, QStringLiteral("Wskaż plik z receptami"), folder, FiltrPlikowNumerow());
+    okno.setOption(QFileDialog::DontUseNativeDialog);
+    okno.setFileMode(QFileDialog::ExistingFile);
+    EXPECT_EQ(okno.nameFilters(), (QStringList{QStringLiteral("Pliki recept (*.xml *.xmz)"), QStringLiteral("Pliki recept tylko XML (*.xml)"),
+                                               QStringLiteral("Pliki recept tylko XMZ (*.xmz)")}));
+    auto* model = okno.findChild<QFileSystemModel*>();
+    auto* lista = okno.findChild<QListView*>(QStringLiteral("listView"));
+    ASSERT_TRUE(model && lista);
+    bool wczytany = false;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, [&] { wczytany = true; });
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wczytany; }, 5000));
+    auto widoczne = [&] {
+        QStringList nazwy;
+        QAbstractItemModel* m = lista->model();
+        for (int r = 0; r < m->rowCount(lista->rootIndex()); ++r)
+            nazwy << m->index(r, 0, lista->rootIndex()).data().toString();
+        nazwy.sort();
+        return nazwy;
+    };
+    // The list follows a change of filter on the next turns of the event loop.
+    const QList<QStringList> oczekiwane = {
+        {QStringLiteral("a.xml"), QStringLiteral("b.XML"), QStringLiteral("c.xmz"), QStringLiteral("d.Xmz")},
+        {QStringLiteral("a.xml"), QStringLiteral("b.XML")},
+        {QStringLiteral("c.xmz"), QStringLiteral("d.Xmz")}};
+    for (int i = 0; i < 3; ++i) {
+        okno.selectNameFilter(okno.nameFilters().at(i));
+        QTest::qWaitFor([&] { return widoczne() == oczekiwane[i]; }, 2000);
+        EXPECT_EQ(widoczne(), oczekiwane[i]) << i;
+    }
 }
 
 } // namespace
