@@ -195,7 +195,7 @@ TEST(FiltrPlikow, TheDialogShowsXmlAndXmzFiles)
         {QStringLiteral("c.xmz"), QStringLiteral("d.Xmz")}};
     for (int i = 0; i < 3; ++i) {
         okno.selectNameFilter(okno.nameFilters().at(i));
-        QTest::qWaitFor([&] { return widoczne() == oczekiwane[i]; }, 2000);
+        (void)QTest::qWaitFor([&] { return widoczne() == oczekiwane[i]; }, 2000); // compared just below
         EXPECT_EQ(widoczne(), oczekiwane[i]) << i;
     }
 }
