@@ -224,33 +224,28 @@ int main(int argc, char** argv)
     const double mb = QFileInfo(plik).size() / (1024.0 * 1024.0);
     std::printf("number list: %d numbers, %.1f MB, %s\n", liczba, mb, qPrintable(plik));
 
-    // The peer: libxml2's streaming reader over the same file, best of three.
-    double xmllint = -1;
-    for (int i = 0; i < 3; ++i) {
+    // The peer (libxml2's streaming reader, as xmllint runs it) and our read of the same file,
+    // taken in turns so that a busy moment of the machine hits both alike; best of five each.
+    double xmllint = -1, czas = -1;
+    _Wniosek w;
+    SL_Miejsca miejsca;
+    for (int i = 0; i < 5; ++i) {
         QElapsedTimer t;
         t.start();
         QProcess p;
         p.start(QStringLiteral("xmllint"), {QStringLiteral("--stream"), QStringLiteral("--noout"), plik});
         if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
             std::fprintf(stderr, "xmllint failed (install libxml2-utils)\n");
-            xmllint = -1;
-            break;
+            return 1;
         }
-        const double s = t.nsecsElapsed() / 1e9;
-        xmllint = xmllint < 0 ? s : std::min(xmllint, s);
-    }
+        const double sx = t.nsecsElapsed() / 1e9;
+        xmllint = xmllint < 0 ? sx : std::min(xmllint, sx);
 
-    // Best of three reads; the record of the last one is checked.
-    double czas = -1;
-    _Wniosek w;
-    SL_Miejsca miejsca;
-    for (int i = 0; i < 3; ++i) {
         QFile f(plik);
         if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return 1;
         w = {}; // the previous read's numbers are released before the clock starts
-        QElapsedTimer t;
-        t.start();
+        t.restart();
         const WynikCzytania wynik = CzytajPlikNumerow(f, w, miejsca);
         const double s = t.nsecsElapsed() / 1e9;
         if (wynik != WynikCzytania::Wczytano || SumaReceptWBloczkach(w) != liczba) {

@@ -36,7 +36,15 @@ bool tekstowy(int typ)
 
 QString wartosc(xmlTextReaderPtr r)
 {
-    return QString::fromUtf8(reinterpret_cast<const char*>(xmlTextReaderConstValue(r)));
+    const auto* w = reinterpret_cast<const char*>(xmlTextReaderConstValue(r));
+    if (!w)
+        return {};
+    // Most values (prescription numbers) are plain ASCII, which needs no UTF-8 decoding.
+    qsizetype n = 0;
+    bool ascii = true;
+    for (; w[n]; ++n)
+        ascii = ascii && static_cast<unsigned char>(w[n]) < 0x80;
+    return ascii ? QString::fromLatin1(w, n) : QString::fromUtf8(w, n);
 }
 
 } // namespace
