@@ -1,6 +1,7 @@
 // Building the print list of a launch.
 #include "sets/ListaWydruku.h"
 
+#include "data/Ustawienia.h"
 #include "data/Walidatory.h"
 #include "data/NumeryRecepty.h"
 
@@ -16,6 +17,42 @@ QString opisWiersza(const WierszDoWydruku& w)
 }
 
 } // namespace
+
+bool OgraniczUstawieniaWydruku(UstawieniaWydruku& u)
+{
+    const UstawieniaWydruku przed = u;
+    u.gRecDrukRamkaPacjent = std::max(u.gRecDrukRamkaPacjent, 30);
+    u.gRecDrukSzerokoscOddzial = std::clamp(u.gRecDrukSzerokoscOddzial, 10, 60);
+    u.gRecDrukRamkaGorna = std::max(u.gRecDrukRamkaGorna, 30);
+    u.gRecDrukRamkaDolna = std::min(u.gRecDrukRamkaDolna, 90);
+    u.gRecDrukRamkaPacjent = std::min(u.gRecDrukRamkaPacjent, 70);
+    u.gRecDrukRamkaGorna = std::min(u.gRecDrukRamkaGorna, 70);
+    u.gRecZwiekszRamkeDaneLekarza = std::min(u.gRecZwiekszRamkeDaneLekarza, 30);
+    // A value typed now draws as it would after the next start.
+    u.gRecDrukRamkaDataWystawienia = PoprawRamkeDatyWystawienia(u.gRecDrukRamkaDataWystawienia, u.gRecDrukRamkaDolna);
+    return !(u == przed);
+}
+
+ParametryListyWydruku ParametryListy(const UstawieniaWydruku& u, bool pomijajWydrukowane)
+{
+    ParametryListyWydruku p;
+    p.naStronie = u.LiczbaReceptNaStronie();
+    p.trybOkladki = u.ReceptyDrukujOkladkeBloczka;
+    p.wielkoscBloczka = u.RozmiarBloczka();
+    p.numeracja = u.gNumerujBloczkiINT;
+    p.stos = u.ReceptyStosNowe;
+    p.wetRpwRoz = u.ReceptyWetRpwRoz;
+    p.pomijajWydrukowane = pomijajWydrukowane;
+    p.ramka = u.ReceptyRamka;
+    p.drukujPWZ = u.gReceptaDrukujPWZPodKodem;
+    p.rysujLinie = u.ReceptyElementyGraf;
+    p.pogrubioneLinie = u.ReceptyDrukujPogrubioneLinie;
+    p.liniePodzialu = u.ReceptyLiniePodzialow;
+    p.centrujSwiadczeniodawce = u.CentrujNaglowek;
+    p.stopka1 = u.ReceptyStopka;
+    p.stopka2 = u.ReceptyStopka2;
+    return p;
+}
 
 int OkladekNaBloczek(int trybOkladki)
 {

@@ -5,6 +5,7 @@
 
 #include "data/DaneRecepty.h"
 #include "printing/RekordyWydruku.h"
+#include "sets/UstawieniaWydruku.h"
 
 #include <QList>
 #include <QString>
@@ -50,6 +51,13 @@ struct WynikListyWydruku {
     int pominiete = 0;
     QStringList komunikaty;      // messages for the user, in the order they arise
 };
+
+// The bounds a print puts on the frame settings (patient 30 to 70, entitlement column 10 to 60,
+// provider 30 to 70, prescriber at most 90, its widening at most 30) and the issue-date frame
+// correction the settings file gets when read. True when a value changed.
+bool OgraniczUstawieniaWydruku(UstawieniaWydruku& u);
+// The list builder's options from the print settings.
+ParametryListyWydruku ParametryListy(const UstawieniaWydruku& u, bool pomijajWydrukowane);
 
 // Covers a pad for a cover mode (0 … 5), and whether cover n (from 0) carries the receipt.
 int OkladekNaBloczek(int trybOkladki);

@@ -334,3 +334,48 @@ TEST(ListaWydruku, Okladki)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ListaWydruku, OgraniczeniaUstawien)
+{
+    const struct {
+        int UstawieniaWydruku::*pole;
+        int wpisane, wynik;
+    } przypadki[] = {
+        {&UstawieniaWydruku::gRecDrukRamkaPacjent, 20, 30},   {&UstawieniaWydruku::gRecDrukRamkaPacjent, 80, 70},
+        {&UstawieniaWydruku::gRecDrukSzerokoscOddzial, 5, 10}, {&UstawieniaWydruku::gRecDrukSzerokoscOddzial, 65, 60},
+        {&UstawieniaWydruku::gRecDrukRamkaGorna, 25, 30},     {&UstawieniaWydruku::gRecDrukRamkaGorna, 75, 70},
+        {&UstawieniaWydruku::gRecDrukRamkaDolna, 95, 90},     {&UstawieniaWydruku::gRecDrukRamkaDolna, 10, 10},
+        {&UstawieniaWydruku::gRecZwiekszRamkeDaneLekarza, 40, 30},
+        {&UstawieniaWydruku::gRecZwiekszRamkeDaneLekarza, 10, 10},
+    };
+    for (const auto& c : przypadki) {
+        UstawieniaWydruku u = UstawieniaZeZmiennych();
+        u.gRecDrukRamkaPacjent = 35;
+        u.gRecDrukSzerokoscOddzial = 24;
+        u.gRecDrukRamkaGorna = 38;
+        u.gRecDrukRamkaDolna = 40;
+        u.gRecDrukRamkaDataWystawienia = 20;
+        u.gRecZwiekszRamkeDaneLekarza = 0;
+        u.*c.pole = c.wpisane;
+        const bool zmiana = OgraniczUstawieniaWydruku(u);
+        EXPECT_EQ(u.*c.pole, c.wynik) << c.wpisane;
+        EXPECT_EQ(zmiana, c.wpisane != c.wynik || (c.pole == &UstawieniaWydruku::gRecDrukRamkaDolna && c.wpisane == 10))
+            << c.wpisane;   // a bottom frame of 10 makes the date frame 20 too large: it becomes 5
+    }
+    // The issue-date frame: 0 or more than 0.7 of the bottom frame becomes half of it (28 is
+    // above 0.7 x 40 as the double 0.7 compares).
+    UstawieniaWydruku u;
+    u.gRecDrukRamkaPacjent = 35;
+    u.gRecDrukSzerokoscOddzial = 24;
+    u.gRecDrukRamkaGorna = 38;
+    u.gRecDrukRamkaDolna = 40;
+    for (const auto& [wpisane, wynik] : {std::pair{0, 20}, {27, 27}, {28, 20}, {15, 15}}) {
+        u.gRecDrukRamkaDataWystawienia = wpisane;
+        OgraniczUstawieniaWydruku(u);
+        EXPECT_EQ(u.gRecDrukRamkaDataWystawienia, wynik) << wpisane;
+    }
+}
+
+} // namespace
