@@ -6,6 +6,7 @@
 #include "preview/frmPreview.h"
 #include "printing/FormPrzelew.h"
 #include "support/PdfTools.h"
+#include "support/TestPrinters.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,21 @@ TEST_F(Przelew, NieudanyWydrukNieJestWydrukiem)
     EXPECT_FALSE(FormPrzelew->DrukujRecepty(3, false, false));
     ASSERT_FALSE(d.texts().isEmpty());
     EXPECT_TRUE(d.texts().last().startsWith(QStringLiteral("Wydruk nie powiódł się."))) << d.texts().last().toStdString();
+}
+
+TEST_F(Przelew, DrukNaKolejceCups)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    ASSERT_TRUE(printer::select(testprinters::kPdfQueue));
+    dwaZestawy(FormPrzelew->lista);
+    FormPrzelew->lista.naStronie = 3;
+    FormPrzelew->UlozStrony(3, false, true);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);
+    EXPECT_GT(FormPrzelew->dpiX, 0);
+    const WynikDruku w = DrukujStrony(*FormPrzelew, printer::current(), QStringLiteral("Wydruk"), 7, 8);
+    EXPECT_TRUE(w.wydrukowano) << w.blad.toStdString();
+    EXPECT_EQ(w.stronWydrukowanych, 2);
+    EXPECT_EQ(printer::current().docName(), QStringLiteral("Wydruk"));
 }
 
 } // namespace
