@@ -1,6 +1,7 @@
 // The page-range dialog.
 #include "preview/FormPostepWydruku.h"
 
+#include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QFormLayout>
@@ -63,8 +64,8 @@ TFormPostepWydruku::TFormPostepWydruku(QWidget* parent)
     Button3->setDefault(true);
     AdvPanel1->addWidget(Button3);
     AdvPanel1->addWidget(Button4);
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { done(2); });
+    dialogs::connectCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    dialogs::connectCommand(Button4, &QPushButton::clicked, this, [this] { done(2); });
 
     auto* glowny = new QVBoxLayout(this);
     glowny->addWidget(AdvOfficePager1, 1);

@@ -1,6 +1,7 @@
 // The print preview window and its page control.
 #include "preview/frmPreview.h"
 
+#include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
 #include "platform/printer/Printer.h"
@@ -188,13 +189,13 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     uklad->addWidget(Panel1);
     uklad->addWidget(obszar, 1);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
-    connect(cmb, &QComboBox::activated, this, [this] { UstawSkale(); });
+    dialogs::connectCommand(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    dialogs::connectCommand(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    dialogs::connectCommand(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    dialogs::connectCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    dialogs::connectCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    dialogs::connectCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    dialogs::connectCommand(cmb, &QComboBox::activated, this, [this] { UstawSkale(); });
     connect(rvpp, &TWidokStrony::zoomZmieniony, this, [this] { rvppZoomChanged(); });
     cmb->installEventFilter(this);
     cmb->lineEdit()->installEventFilter(this);
@@ -223,11 +224,11 @@ bool TfrmPreview::eventFilter(QObject* obiekt, QEvent* zdarzenie)
         if (zdarzenie->type() == QEvent::KeyPress) {
             auto* klawisz = static_cast<QKeyEvent*>(zdarzenie);
             if (klawisz->key() == Qt::Key_Return || klawisz->key() == Qt::Key_Enter) {
-                UstawSkale();
+                dialogs::runCommand([this] { UstawSkale(); });
                 return true;   // Enter only sets the zoom; it must not close the window
             }
         } else if (zdarzenie->type() == QEvent::FocusOut && obiekt == cmb) {
-            UstawSkale();
+            dialogs::runCommand([this] { UstawSkale(); });
         }
     }
     return QDialog::eventFilter(obiekt, zdarzenie);
