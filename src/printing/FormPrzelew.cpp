@@ -2,10 +2,11 @@
 // the preview it opens.
 #include "printing/FormPrzelew.h"
 
-#include "data/Ustawienia.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/printer/Printer.h"
 #include "preview/frmPreview.h"
+#include "printing/ElementyFormularza.h"
+#include "printing/RysujRecepte.h"
 
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
@@ -26,38 +27,6 @@ double punktyEkranu()
     const QScreen* ekran = QGuiApplication::primaryScreen();
     const double dpi = ekran ? ekran->logicalDotsPerInchX() : 0.0;
     return dpi > 0 ? dpi : 96.0;
-}
-
-// The form of one slot: frame and number. Stands in until the full form drawing is linked in.
-void rysujFormularz(const _Blankiet& b, QPainter& p, int x, int y, int yPodzialu, int kolumna, int dpi, double /*k*/,
-                    int szerokosc)
-{
-    const _DaneRecepty& r = b.recepta;
-    if (r.pusta)
-        return;
-    const double nm = dpi / 25.4;
-    const int szer = szerokosc > 0 ? szerokosc : int(gRecDrukSzerokosc * nm);
-    const int odstep = int(gRecDrukOdstep * nm);
-    const int wys = int(gRecDrukWysokosc * nm);
-    const int lewa = x + kolumna * (szer + odstep);
-    (void)yPodzialu;
-    p.save();
-    p.setPen(QPen(Qt::black, std::max(1, dpi / 150)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(lewa, y, szer, wys);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(std::max(1, int(10 * dpi / 72.0)));
-    p.setFont(f);
-    const QString tekst = r.okladka ? QStringLiteral("Okładka %1 - %2").arg(r.numerRecepty, r.numerOstatni)
-                                    : r.numerRecepty;
-    p.drawText(QRect(lewa, y, szer, wys), Qt::AlignCenter | Qt::TextWordWrap, tekst);
-    p.restore();
-}
-
-// The translucent pink sheet of veterinary Rpw pages.
-void rysujNakladke(QPainter& p, int x, int y, int szerokosc, int wysokosc)
-{
-    p.fillRect(QRect(x, y, szerokosc, wysokosc), QColor(255, 0, 128, 40));
 }
 
 } // namespace
@@ -104,6 +73,8 @@ void TFormPrzelew::UlozStrony(const QPagedPaintDevice& urzadzenie, int naStronie
 {
     tloRpw = rpwWeterynaryjne;
     naStronieDruku = naStronie;
+    // The pages are drawn from the settings as they stand now, also if they change later.
+    ustawienia = UstawieniaFormularzaZUstawien();
     ZmierzUrzadzenie(urzadzenie);
     liczbaStron = LiczbaStronFormularzy(int(lista.recepty.size()), naStronieDruku, lista.naStronie, lista.stos,
                                         std::max(1, naPaczke));
@@ -127,8 +98,8 @@ bool TFormPrzelew::DrukujRecepty(int naStronie, bool rpwWeterynaryjne, bool pokw
 
 MiaryStrony TFormPrzelew::Miary() const
 {
-    return WyznaczMiaryStrony(dpiX, wysokoscDruku, marginesFizycznyY, gRecDrukSzerokosc, gRecDrukMargX, gRecDrukMargY,
-                              gOdstepDrugiejLiniiRecept);
+    return WyznaczMiaryStrony(dpiX, wysokoscDruku, marginesFizycznyY, ustawienia.gRecDrukSzerokosc,
+                              ustawienia.gRecDrukMargX, ustawienia.gRecDrukMargY, ustawienia.gOdstepDrugiejLiniiRecept);
 }
 
 void TFormPrzelew::rysujStrone(int numer, QPainter& painter) const
@@ -163,14 +134,14 @@ void TFormPrzelew::RVPrint1PagePrepaint(int strona, QPainter& canvas) const
     b.centrujSwiadczeniodawce = lista.centrujSwiadczeniodawce;
     if (strona > liczbaStron)
         return;
-    if (tloRpw && ReceptyWetRpwRoz)
-        rysujNakladke(canvas, 0, 0, szerokoscFizyczna, wysokoscFizyczna);
+    if (tloRpw && ustawienia.ReceptyWetRpwRoz)
+        RysujNakladke(canvas, 0, 0, szerokoscFizyczna, wysokoscFizyczna, -2000);
     const double k = dpiX / punktyEkranu();
     for (const SlotStrony& s : SlotyStrony(strona, naStronieDruku, lista.stos, liczbaStron, Miary())) {
         b.recepta = PobierzRecepte(lista, s.indeks);
         if (b.recepta.pusta)
             continue;
-        rysujFormularz(b, canvas, s.x, s.y, s.yPodzialu, s.kolumna, dpiX, k, s.szerokosc);
+        RysujRecepte(b, canvas, s.x, s.y, s.yPodzialu, s.kolumna, dpiX, k, s.szerokosc, ustawienia);
     }
 }
 

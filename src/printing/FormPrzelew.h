@@ -6,6 +6,7 @@
 #include "preview/ZrodloStron.h"
 #include "printing/RekordyWydruku.h"
 #include "printing/Stronicowanie.h"
+#include "printing/UstawieniaFormularza.h"
 
 #include <QDialog>
 
@@ -28,6 +29,7 @@ public:
     int naStronieDruku = 0;
     int liczbaStron = 0;         // form pages; the receipt pages come after them
     QList<PokwitowanieZestawu> pokwitowania;
+    UstawieniaFormularza ustawienia;   // the print settings the pages are drawn with
 
     void UstawDanePrzelewu(_PrzelewDane dane);
     // Lays the print list out and shows it in the preview. True only when the user printed

@@ -124,7 +124,9 @@ TEST_F(Przelew, RozoweTloRpwTylkoNaStronachFormularzy)
     ASSERT_EQ(FormPrzelew->liczbaStron, 3);
     EXPECT_TRUE(rozowy(ObrazStrony(*FormPrzelew, 1, 0.2)));
     EXPECT_FALSE(rozowy(ObrazStrony(*FormPrzelew, 4, 0.2)));   // a receipt page
-    ReceptyWetRpwRoz = false;
+    ReceptyWetRpwRoz = false;   // the pages take the settings when they are laid out
+    EXPECT_TRUE(rozowy(ObrazStrony(*FormPrzelew, 1, 0.2)));
+    FormPrzelew->UlozStrony(pdf, 6, true, true);
     EXPECT_FALSE(rozowy(ObrazStrony(*FormPrzelew, 1, 0.2)));
     ReceptyWetRpwRoz = true;
     FormPrzelew->UlozStrony(pdf, 6, false, true);

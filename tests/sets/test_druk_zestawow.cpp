@@ -155,6 +155,18 @@ TEST_F(DrukZestawow, DwaZestawyWStosieZOkladkamiIPokwitowaniami)
         const QString tekst = pdftools::tekstStrony(pdf, e % 10 + 1);
         EXPECT_TRUE(tekst.contains(r.numerRecepty)) << "entry " << e << " " << r.numerRecepty.toStdString();
     }
+    // The scanner reads each number's code on that page.
+    QList<QStringList> kody;
+    for (int strona = 1; strona <= 10; ++strona)
+        kody << pdftools::kodyStrony(pdf, strona, testenv::home(), 200);
+    for (int e = 0; e < lista.size(); ++e) {
+        const _DaneRecepty& r = lista.at(e);
+        if (r.pusta || r.okladka)
+            continue;
+        EXPECT_TRUE(kody.at(e % 10).contains(r.numerRecepty))
+            << "entry " << e << " " << r.numerRecepty.toStdString() << " page " << e % 10 + 1 << ": "
+            << kody.at(e % 10).join(QLatin1Char(' ')).toStdString();
+    }
     const QString p11 = pdftools::tekstStrony(pdf, 11);
     EXPECT_TRUE(p11.contains(QStringLiteral("Pokwitowanie odbioru recept")));
     EXPECT_TRUE(p11.contains(QStringLiteral("lek. Jan Nowak")));
