@@ -335,3 +335,8 @@ bool ZapiszTerminAktualizacji(int dayNumber)
     ini::IniFile f(gPlikINI);
     return f.writeInteger(sAkt, QStringLiteral("Sprawdz"), dayNumber);
 }
+
+int PoprawRamkeDatyWystawienia(int ramkaDaty, int ramkaDolna)
+{
+    return poprawRamkeDaty(ramkaDaty, ramkaDolna);
+}

@@ -68,3 +68,7 @@ void WyczyscUstawienia();
 bool ZapiszDataFile(const QString& path);                 // [BazaDanych] DataFile
 int WczytajTerminAktualizacji();                           // [Aktualizacja] Sprawdz, day number, 0 = none
 bool ZapiszTerminAktualizacji(int dayNumber);
+
+// The issue-date frame height as the forms use it: 0, or more than 0.7 of the bottom frame,
+// becomes half the bottom frame (whole division).
+int PoprawRamkeDatyWystawienia(int ramkaDaty, int ramkaDolna);

@@ -1,13 +1,99 @@
-// `TfrmPreview`: the print preview. Created once at start-up and kept until the program ends;
-// its content comes with the work on its own window.
+// `TfrmPreview`: the print preview ("Podgląd wydruku"). It shows the pages of a page source one
+// at a time, drawing only the page in view when it is shown, zooms, and prints all pages or a
+// range chosen in the page-range dialog on the program's current printer.
 #pragma once
 
 #include <QDialog>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class ZrodloStron;
+
+// The page control: the current page of a page source at a zoom, drawn on demand.
+class TWidokStrony : public QWidget {
+    Q_OBJECT
+public:
+    explicit TWidokStrony(QWidget* parent = nullptr);
+
+    void ustawZrodlo(const ZrodloStron* zrodlo);
+    const ZrodloStron* zrodlo() const { return m_zrodlo; }
+    int liczbaStron() const;
+    int biezacaStrona() const { return m_strona; }   // from 1; 0 without pages
+    void idzDoStrony(int strona);
+    int zoom() const { return m_zoom; }              // percent; 100 = the paper's real size
+    void ustawZoom(int procent);
+    // Image pixels per page dot at the present zoom.
+    double skala() const;
+    // Zoom that fits the page's width (or the whole page) into a viewport of the given size.
+    int zoomDlaSzerokosci(const QSize& obszar) const;
+    int zoomDlaCalejStrony(const QSize& obszar) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void zoomZmieniony(int procent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize rozmiarNaEkranie(int procent) const;
+    const ZrodloStron* m_zrodlo = nullptr;
+    int m_strona = 0;
+    int m_zoom = 100;
+};
 
 class TfrmPreview : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmPreview(QWidget* parent = nullptr);
+
+    // The document the preview shows and prints; the preview does not own it.
+    void UstawZrodlo(const ZrodloStron* zrodlo);
+
+    void UstawWydrukowano(bool wartosc) { wydrukowano = wartosc; }
+    bool Wydrukowano() const { return wydrukowano; }
+    void UstawSkale();
+
+    void Button1Click();   // "Pierwsza"
+    void Button2Click();   // "Poprzednia"
+    void Button3Click();   // "Następna"
+    void Button4Click();   // "Ostatnia"
+    void Button5Click();   // "Drukuj"
+    void Button6Click();   // "Drukarka"
+    void FormActivate();
+    void rvppZoomChanged();
+
+    // Page width and whole page, as the zoom box's last two items do.
+    void ZoomSzerokoscStrony();
+    void ZoomCalaStrona();
+
+    bool zmienDrukarke = false;
+    bool wydrukowano = false;
+
+    QWidget* Panel1 = nullptr;
+    QComboBox* cmb = nullptr;
+    QPushButton* Button5 = nullptr;   // "Drukuj"
+    QPushButton* Button6 = nullptr;   // "Drukarka"
+    QPushButton* PDF = nullptr;       // "PDF"
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button7 = nullptr;   // hidden "PDF"
+    QLabel* Label1 = nullptr;         // "%d z %d"
+    QScrollArea* obszar = nullptr;
+    TWidokStrony* rvpp = nullptr;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void pokazNumerStrony();
 };
 
 extern TfrmPreview* frmPreview;

@@ -1,13 +1,62 @@
-// `TFormPrzelew`: the hidden print host that lays the print list out into pages. Created once at start-up and kept until the program ends;
-// its content comes with the work on its own window.
+// `TFormPrzelew`: the print host, a window never shown. It holds one print job and its print
+// list, measures the current printer, lays the list out into form pages and pick-up receipt
+// pages, and is the page source the preview shows and prints.
 #pragma once
+
+#include "preview/ZrodloStron.h"
+#include "printing/RekordyWydruku.h"
+#include "printing/Stronicowanie.h"
+#include "printing/UstawieniaFormularza.h"
 
 #include <QDialog>
 
-class TFormPrzelew : public QDialog {
+class QPagedPaintDevice;
+class QPrinter;
+
+class TFormPrzelew : public QDialog, public ZrodloStron {
     Q_OBJECT
 public:
     explicit TFormPrzelew(QWidget* parent = nullptr);
+
+    _PrzelewDane przelew;
+    __RecpetyDruk lista;
+    int naPaczke = 0;            // pad length in print entries: forms a pad plus covers a pad
+    int dpiX = 0, dpiY = 0;
+    int szerokoscFizyczna = 0, wysokoscFizyczna = 0;
+    int marginesFizycznyX = 0, marginesFizycznyY = 0;
+    int wysokoscDruku = 0;
+    bool tloRpw = false;
+    int naStronieDruku = 0;
+    int liczbaStron = 0;         // form pages; the receipt pages come after them
+    QList<PokwitowanieZestawu> pokwitowania;
+    UstawieniaFormularza ustawienia;   // the print settings the pages are drawn with
+
+    void UstawDanePrzelewu(_PrzelewDane dane);
+    // Lays the print list out and shows it in the preview. True only when the user printed
+    // from the preview and the printer took every chosen page.
+    bool DrukujRecepty(int naStronie, bool rpwWeterynaryjne, bool pokwitowanieOdbioru);
+
+    // Takes the page geometry of a device: the printer that will print, or a PDF writer.
+    void ZmierzUrzadzenie(const QPagedPaintDevice& urzadzenie);
+    // The page layout of DrukujRecepty without the preview: orientation for `naStronie` set on
+    // the current printer first, then the measurement, the form pages and the receipts.
+    void UlozStrony(int naStronie, bool rpwWeterynaryjne, bool pokwitowanieOdbioru);
+    // The same on a device of the caller (its orientation is the caller's).
+    void UlozStrony(const QPagedPaintDevice& urzadzenie, int naStronie, bool rpwWeterynaryjne, bool pokwitowanieOdbioru);
+
+    // Draws form page `strona` (from 1) onto a canvas in printer dots; a later page is a
+    // receipt page and is left alone here.
+    void RVPrint1PagePrepaint(int strona, QPainter& canvas) const;
+    void RysujPokwitowanie(int indeks, QPainter& canvas) const;
+
+    MiaryStrony Miary() const;
+
+    // Page source.
+    int iloscStron() const override { return liczbaStron + int(pokwitowania.size()); }
+    QSize rozmiarStrony() const override { return {szerokoscFizyczna, wysokoscFizyczna}; }
+    QPoint poczatekDruku() const override { return {marginesFizycznyX, marginesFizycznyY}; }
+    int rozdzielczosc() const override { return dpiX; }
+    void rysujStrone(int numer, QPainter& painter) const override;
 };
 
 extern TFormPrzelew* FormPrzelew;

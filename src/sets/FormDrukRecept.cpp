@@ -257,6 +257,8 @@ QWidget* TFormDrukRecept::zbudujStroneZestawow()
     dialogs::connectCommand(ListViewZestawy, &QTreeWidget::itemDoubleClicked, this, [this] { ButtonEdytujClick(); });
     dialogs::connectCommand(AdvGlowButton2, &QPushButton::clicked, this, &TFormDrukRecept::ck);
     dialogs::connectCommand(ButtonUsun, &QPushButton::clicked, this, [this] { ButtonUsunClick(); });
+    dialogs::connectCommand(ButtonZestawy, &QPushButton::clicked, this, [this] { DrukujZestawy(ButtonZestawy); });
+    dialogs::connectCommand(ButtonDrukuj, &QPushButton::clicked, this, [this] { DrukujZaznaczony(); });
     dialogs::connectCommand(ButtonWydrukowany, &QPushButton::clicked, this, [this] { ZaznaczJakoWydrukowany(ButtonWydrukowany); });
     dialogs::connectCommand(ButtonOdblokuj, &QPushButton::clicked, this, [this] { ZaznaczJakoWydrukowany(ButtonOdblokuj); });
     dialogs::connectCommand(ButtonPodziel, &QPushButton::clicked, this, [this] { ButtonPodzielClick(); });

@@ -41,6 +41,11 @@ public:
     // Printed marks of the selected sets. The sender's "Tag" is the mode: 1 mark printed,
     // 2 clear the mark; without a sender the question asked after a print (mode 3).
     void ZaznaczJakoWydrukowany(QObject* sender = nullptr);
+    // Prints the selected sets through the preview; with a sender ("Drukuj zestawy") sets
+    // marked printed are skipped. After a print the sets are offered for marking.
+    void DrukujZestawy(QObject* sender = nullptr);
+    // "Drukuj zestaw": the same launch, printed sets included.
+    void DrukujZaznaczony();
 
     // Reading the list's rows back.
     static int IdWiersza(const QTreeWidgetItem* wiersz, bool* ok = nullptr);

@@ -1,0 +1,62 @@
+// The print launch of the print window: the settings page read into a snapshot, bounded and
+// stored, the print list built from the selected sets, the preview, and the offer to mark the
+// printed sets.
+#include "sets/FormDrukRecept.h"
+
+#include "data/DataModuleFak.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/WaitCursor.h"
+#include "printing/FormPrzelew.h"
+#include "sets/ListaWydruku.h"
+#include "sets/ListaZestawow.h"
+#include "sets/StronaUstawienWydruku.h"
+
+#include <QCheckBox>
+#include <QTreeWidget>
+
+void TFormDrukRecept::DrukujZaznaczony()
+{
+    DrukujZestawy(nullptr);
+}
+
+void TFormDrukRecept::DrukujZestawy(QObject* sender)
+{
+    _PrzelewDane przelew;
+    przelew.rodzaj = RodzajWydruku::Recepty;
+    FormPrzelew->UstawDanePrzelewu(przelew);
+    FormPrzelew->lista = __RecpetyDruk();
+
+    // Every setting of the page goes into its variable; bounded values go back into their boxes.
+    UstawieniaWydruku u = AdvOfficePageUstawienia->Odczytaj();
+    const bool ograniczone = OgraniczUstawieniaWydruku(u);
+    ZapiszUstawieniaPrzyWydruku(u);
+    if (ograniczone)
+        AdvOfficePageUstawienia->Pokaz(u);
+    const ParametryListyWydruku p = ParametryListy(u, sender != nullptr);
+
+    QList<WierszDoWydruku> wiersze;
+    for (int i = 0; i < ListViewZestawy->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* w = ListViewZestawy->topLevelItem(i);
+        wiersze.append({IdWiersza(w), w->isSelected(), WierszWydrukowany(w), w->text(KolLekarz),
+                        w->text(KolSwiadczeniodawca)});
+    }
+    WynikListyWydruku wynik;
+    {
+        TWaitCursor czekaj;
+        wynik = ZbudujListeWydruku(p, wiersze, [](int idz) -> std::optional<_DaneRecepty> {
+            _DaneRecepty z;
+            if (!DataModuleFak || !DataModuleFak->WczytajZestawZBazy(idz, z))
+                return std::nullopt;
+            return z;
+        });
+    }
+    FormPrzelew->lista = wynik.lista;
+    for (const QString& komunikat : wynik.komunikaty)
+        dialogs::message(komunikat);
+    if (!wynik.gotowa)
+        return;
+    FormPrzelew->naPaczke = wynik.naPaczke;
+    if (FormPrzelew->DrukujRecepty(p.naStronie, wynik.rpwWeterynaryjne,
+                                   AdvOfficePageUstawienia->AdvOfficeCheckBoxPokwitowanie->isChecked()))
+        ZaznaczJakoWydrukowany();
+}

@@ -1,0 +1,252 @@
+// The print host: layout of a list into form and receipt pages on a measured device, the pink
+// sheet of veterinary Rpw jobs, and the preview it opens, answered through the dialog seam.
+#include "data/Ustawienia.h"
+#include "platform/printer/Printer.h"
+#include "preview/FormPostepWydruku.h"
+#include "preview/frmPreview.h"
+#include "printing/FormPrzelew.h"
+#include "support/PdfTools.h"
+#include "support/TestPrinters.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+class Przelew : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WyczyscUstawienia();
+        gRecDrukSzerokosc = 93.0;
+        gRecDrukMargX = 3.0;
+        gRecDrukOdstep = 6.0;
+        gRecDrukMargY = 3;
+        gRecDrukWysokosc = 202;
+        ReceptyWetRpwRoz = true;
+        frmPreview = new TfrmPreview;
+        FormPostepWydruku = new TFormPostepWydruku;
+        FormPrzelew = new TFormPrzelew;
+        FormPrzelew->przelew.rodzaj = RodzajWydruku::Recepty;
+    }
+    void TearDown() override
+    {
+        delete FormPrzelew;
+        delete FormPostepWydruku;
+        delete frmPreview;
+        FormPrzelew = nullptr;
+        FormPostepWydruku = nullptr;
+        frmPreview = nullptr;
+        printer::discard();
+    }
+
+    // Two sets of 10 and 4 forms, each behind one cover.
+    static void dwaZestawy(__RecpetyDruk& lista)
+    {
+        const auto zestaw = [&](const QString& lekarz, const QString& pierwszy, int ile) {
+            _DaneRecepty okladka;
+            okladka.okladka = true;
+            okladka.numerRecepty = pierwszy;
+            DodajRecepte(lista, okladka);
+            for (int i = 0; i < ile; ++i) {
+                _DaneRecepty r;
+                r.lek_nazwa = lekarz;
+                r.lek_spec = QStringLiteral("pediatra");
+                r.recepty_start = pierwszy;
+                r.recepty_end = QStringLiteral("koniec");
+                r.numerRecepty = QStringLiteral("NR-%1-%2").arg(lekarz.left(3)).arg(i + 1);
+                r.pierwszaWZestawie = i == 0;
+                DodajRecepte(lista, r);
+            }
+        };
+        zestaw(QStringLiteral("Jan Kowalski"), QStringLiteral("0100000000000000000011"), 10);
+        zestaw(QStringLiteral("Anna Nowak"), QStringLiteral("0100000000000000000022"), 4);
+    }
+};
+
+TEST_F(Przelew, StronyFormularzyIPokwitowan)
+{
+    dwaZestawy(FormPrzelew->lista);
+    FormPrzelew->lista.naStronie = 3;
+    FormPrzelew->naPaczke = 1;
+    const QString plik = testenv::path(QStringLiteral("druk.pdf"));
+    QPdfWriter pdf(plik);
+    pdf.setResolution(300);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    FormPrzelew->UlozStrony(pdf, 3, false, true);
+    EXPECT_EQ(FormPrzelew->dpiX, 300);
+    EXPECT_EQ(FormPrzelew->szerokoscFizyczna, 3508);
+    EXPECT_NEAR(FormPrzelew->wysokoscFizyczna, 2480, 1);
+    EXPECT_EQ(FormPrzelew->liczbaStron, 6);   // 16 entries, three a page
+    EXPECT_EQ(FormPrzelew->iloscStron(), 8);  // and two receipts
+
+    const WynikDruku wynik = DrukujStrony(*FormPrzelew, pdf, QStringLiteral("Wydruk"), 1, 8);
+    ASSERT_TRUE(wynik.wydrukowano) << wynik.blad.toStdString();
+    EXPECT_EQ(pdftools::liczbaStron(plik), 8);
+    EXPECT_EQ(pdftools::rozmiarStronyMm(plik), QSize(297, 210));
+    const QString p7 = pdftools::tekstStrony(plik, 7);
+    EXPECT_TRUE(p7.contains(QStringLiteral("Pokwitowanie odbioru recept"))) << p7.toStdString();
+    EXPECT_TRUE(p7.contains(QStringLiteral("Jan Kowalski pediatra")));
+    EXPECT_TRUE(p7.contains(QStringLiteral("otrzymał(e/a)m w dniu:")));
+    EXPECT_TRUE(p7.contains(QRegularExpression(QStringLiteral("Liczba recept:\\s+10\\b"))));
+    const QString p8 = pdftools::tekstStrony(plik, 8);
+    EXPECT_TRUE(p8.contains(QRegularExpression(QStringLiteral("Liczba recept:\\s+4\\b")))) << p8.toStdString();
+    EXPECT_TRUE(p8.contains(QStringLiteral("Anna Nowak")));
+
+    // Receipts off: form pages only.
+    FormPrzelew->UlozStrony(pdf, 3, false, false);
+    EXPECT_EQ(FormPrzelew->iloscStron(), 6);
+}
+
+bool rozowy(const QImage& obraz)
+{
+    const QColor c = obraz.pixelColor(obraz.width() / 2, obraz.height() - 3);
+    return c.red() > c.green() + 10;
+}
+
+TEST_F(Przelew, RozoweTloRpwTylkoNaStronachFormularzy)
+{
+    dwaZestawy(FormPrzelew->lista);
+    FormPrzelew->lista.naStronie = 6;
+    QPdfWriter pdf(testenv::path(QStringLiteral("x.pdf")));
+    pdf.setResolution(150);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Portrait, QMarginsF()));
+    FormPrzelew->UlozStrony(pdf, 6, true, true);
+    ASSERT_EQ(FormPrzelew->liczbaStron, 3);
+    EXPECT_TRUE(rozowy(ObrazStrony(*FormPrzelew, 1, 0.2)));
+    EXPECT_FALSE(rozowy(ObrazStrony(*FormPrzelew, 4, 0.2)));   // a receipt page
+    ReceptyWetRpwRoz = false;   // the pages take the settings when they are laid out
+    EXPECT_TRUE(rozowy(ObrazStrony(*FormPrzelew, 1, 0.2)));
+    FormPrzelew->UlozStrony(pdf, 6, true, true);
+    EXPECT_FALSE(rozowy(ObrazStrony(*FormPrzelew, 1, 0.2)));
+    ReceptyWetRpwRoz = true;
+    FormPrzelew->UlozStrony(pdf, 6, false, true);
+    EXPECT_FALSE(rozowy(ObrazStrony(*FormPrzelew, 1, 0.2)));
+    // The page handler itself leaves a page past the form pages alone, also on an Rpw job.
+    FormPrzelew->UlozStrony(pdf, 6, true, true);
+    QImage obraz(200, 200, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    FormPrzelew->RVPrint1PagePrepaint(4, p);
+    p.end();
+    EXPECT_EQ(obraz.pixelColor(100, 100), QColor(Qt::white));
+}
+
+TEST_F(Przelew, OrientacjaUstawionaPrzedPomiarem)
+{
+    printer::usePdfOutput(testenv::path(QStringLiteral("o.pdf")));
+    printer::current().setPageSize(QPageSize(QPageSize::A4));
+    dwaZestawy(FormPrzelew->lista);
+    FormPrzelew->lista.naStronie = 3;
+    printer::setOrientation(QPageLayout::Portrait);
+    FormPrzelew->UlozStrony(3, false, false);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);
+    EXPECT_GT(FormPrzelew->szerokoscFizyczna, FormPrzelew->wysokoscFizyczna);   // measured landscape
+    FormPrzelew->UlozStrony(6, false, false);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
+    EXPECT_LT(FormPrzelew->szerokoscFizyczna, FormPrzelew->wysokoscFizyczna);
+    printer::setOrientation(QPageLayout::Landscape);
+    FormPrzelew->UlozStrony(1, false, false);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);   // one a page: left as it is
+}
+
+TEST_F(Przelew, PodgladMowiCzyWydrukowano)
+{
+    const QString plik = testenv::path(QStringLiteral("p.pdf"));
+    printer::usePdfOutput(plik);
+    dwaZestawy(FormPrzelew->lista);
+    FormPrzelew->lista.naStronie = 3;
+    auto& d = testenv::dialogs();
+
+    // An empty list: no preview, not printed.
+    __RecpetyDruk pelna = FormPrzelew->lista;
+    FormPrzelew->lista.recepty.clear();
+    EXPECT_FALSE(FormPrzelew->DrukujRecepty(3, false, false));
+    FormPrzelew->lista = pelna;
+
+    // Closed without printing.
+    d.expectModal([](QDialog* okno) {
+        auto* podglad = static_cast<TfrmPreview*>(okno);
+        EXPECT_EQ(podglad->Label1->text(), QStringLiteral("1 z 8"));
+        EXPECT_EQ(podglad->rvpp->zoom(), 100);
+        EXPECT_TRUE(podglad->PDF->isHidden());
+        EXPECT_TRUE(podglad->Button6->isHidden());
+        return 0;
+    });
+    EXPECT_FALSE(FormPrzelew->DrukujRecepty(3, false, true));
+
+    // The range dialog cancelled: nothing printed.
+    d.expectModal([&](QDialog* okno) {
+        d.expectModal([](QDialog*) { return 2; });
+        static_cast<TfrmPreview*>(okno)->Button5Click();
+        return 0;
+    });
+    EXPECT_FALSE(FormPrzelew->DrukujRecepty(3, false, true));
+    EXPECT_FALSE(QFile::exists(plik));
+
+    // Pages 2 to 7.
+    d.expectModal([&](QDialog* okno) {
+        d.expectModal([](QDialog* zakres) {
+            auto* z = static_cast<TFormPostepWydruku*>(zakres);
+            z->FormActivate();
+            z->AdvOfficeRadioButtonWybranyZakres->setChecked(true);
+            z->AdvSpinEditOd->setValue(2);
+            z->AdvSpinEditDo->setValue(7);
+            z->Button3Click();
+            return z->result();
+        });
+        static_cast<TfrmPreview*>(okno)->Button5Click();
+        return 0;
+    });
+    EXPECT_TRUE(FormPrzelew->DrukujRecepty(3, false, true));
+    EXPECT_EQ(pdftools::liczbaStron(plik), 6);
+    EXPECT_TRUE(pdftools::tekstStrony(plik, 6).contains(QStringLiteral("Pokwitowanie odbioru recept")));
+    EXPECT_TRUE(d.allAnswered());
+}
+
+TEST_F(Przelew, NieudanyWydrukNieJestWydrukiem)
+{
+    // A PDF output into a folder that does not exist: the painter cannot begin.
+    printer::usePdfOutput(testenv::path(QStringLiteral("brak")) + QStringLiteral("/nie/ma/p.pdf"));
+    dwaZestawy(FormPrzelew->lista);
+    FormPrzelew->lista.naStronie = 3;
+    auto& d = testenv::dialogs();
+    d.expectModal([&](QDialog* okno) {
+        d.expectModal([](QDialog* zakres) {
+            static_cast<TFormPostepWydruku*>(zakres)->Button3Click();
+            return zakres->result();
+        });
+        d.expectMessage();
+        static_cast<TfrmPreview*>(okno)->Button5Click();
+        return 0;
+    });
+    EXPECT_FALSE(FormPrzelew->DrukujRecepty(3, false, false));
+    ASSERT_FALSE(d.texts().isEmpty());
+    EXPECT_TRUE(d.texts().last().startsWith(QStringLiteral("Wydruk nie powiódł się."))) << d.texts().last().toStdString();
+}
+
+TEST_F(Przelew, DrukNaKolejceCups)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    ASSERT_TRUE(printer::select(testprinters::kPdfQueue));
+    dwaZestawy(FormPrzelew->lista);
+    FormPrzelew->lista.naStronie = 3;
+    FormPrzelew->UlozStrony(3, false, true);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);
+    EXPECT_GT(FormPrzelew->dpiX, 0);
+    const WynikDruku w = DrukujStrony(*FormPrzelew, printer::current(), QStringLiteral("Wydruk"), 7, 8);
+    EXPECT_TRUE(w.wydrukowano) << w.blad.toStdString();
+    EXPECT_EQ(w.stronWydrukowanych, 2);
+    EXPECT_EQ(printer::current().docName(), QStringLiteral("Wydruk"));
+}
+
+} // namespace

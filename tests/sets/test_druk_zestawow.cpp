@@ -1,0 +1,295 @@
+// The print launch end to end: sets chosen in the print window, the preview and its page-range
+// dialog scripted, pages printed into a PDF file and read back with the poppler tools, the
+// printed marks in the data file; cancelled and failed prints mark nothing; the settings copied
+// with their clamps.
+#include "data/Ustawienia.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/printer/Printer.h"
+#include "preview/FormPostepWydruku.h"
+#include "preview/frmPreview.h"
+#include "printing/FormPrzelew.h"
+#include "sets/FormDrukRecept.h"
+#include "sets/ListaZestawow.h"
+#include "sets/StronaUstawienWydruku.h"
+#include "support/PdfTools.h"
+#include "support/TestEnv.h"
+#include "ZestawyTestowe.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+class DrukZestawow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(dm.PolaczZPlikiem(testenv::copyTemplate()), TDataModuleFak::WynikPolaczenia::Polaczono);
+        DataModuleFak = &dm;
+        gPlikINI = testenv::path(".config/Korvena/velsano/velsano.ini");
+        WczytajUstawienia();
+        gFolderProgramu = testenv::home() + QStringLiteral("/program/");
+        QDir().mkpath(gFolderProgramu);
+        gWersjaProgramu = QStringLiteral("2.1.5.0");
+        pdf = testenv::path("wydruk.pdf");
+        printer::usePdfOutput(pdf);
+        printer::setPageSize(QPageSize(QPageSize::A4));
+        frmPreview = new TfrmPreview;
+        FormPostepWydruku = new TFormPostepWydruku;
+        FormPrzelew = new TFormPrzelew;
+        okno = std::make_unique<TFormDrukRecept>();
+        FormDrukRecept = okno.get();
+    }
+    void TearDown() override
+    {
+        FormDrukRecept = nullptr;
+        okno.reset();
+        delete FormPrzelew;
+        delete FormPostepWydruku;
+        delete frmPreview;
+        FormPrzelew = nullptr;
+        FormPostepWydruku = nullptr;
+        frmPreview = nullptr;
+        DataModuleFak = nullptr;
+        printer::discard();
+    }
+
+    // Sets added later are listed lower (the list shows the newest first).
+    int dodaj(int ilosc, qint64 pierwszy, const QString& lekarz, bool wydrukowany = false)
+    {
+        zestawy::Zestaw s;
+        s.wprowadzony = QDateTime::currentDateTime().addSecs(-60 * ++m_dodane);
+        s.ilosc = ilosc;
+        s.pierwszy = pierwszy;
+        s.lekarz = lekarz;
+        s.wydrukowany = wydrukowany;
+        return zestawy::zapisz(dm, s);
+    }
+
+    void zaznacz(const QList<int>& ids)
+    {
+        okno->FormActivate();
+        okno->ListViewZestawy->clearSelection();
+        for (int i = 0; i < okno->ListViewZestawy->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* w = okno->ListViewZestawy->topLevelItem(i);
+            if (ids.contains(TFormDrukRecept::IdWiersza(w)))
+                w->setSelected(true);
+        }
+    }
+
+    // The preview answers: "Drukuj", then the page-range dialog with `wybor` (nothing: cancelled).
+    // `potem` queues the answers to what follows the range dialog.
+    void drukujWPodgladzie(std::function<void(TFormPostepWydruku*)> wybor, std::function<void()> potem = {})
+    {
+        auto& d = testenv::dialogs();
+        d.expectModal([&d, wybor, potem](QDialog* okno) {
+            auto* podglad = static_cast<TfrmPreview*>(okno);
+            d.expectModal([wybor](QDialog* z) {
+                auto* zakres = static_cast<TFormPostepWydruku*>(z);
+                if (!wybor)
+                    return 2;
+                zakres->FormActivate();
+                wybor(zakres);
+                zakres->Button3Click();
+                return zakres->result();
+            });
+            if (potem)
+                potem();
+            podglad->Button5Click();
+            return 0;
+        });
+    }
+
+    _DaneRecepty wczytaj(int id)
+    {
+        _DaneRecepty z;
+        EXPECT_TRUE(dm.WczytajZestawZBazy(id, z));
+        return z;
+    }
+
+    TDataModuleFak dm;
+    std::unique_ptr<TFormDrukRecept> okno;
+    QString pdf;
+    int m_dodane = 0;
+};
+
+TEST_F(DrukZestawow, DwaZestawyWStosieZOkladkamiIPokwitowaniami)
+{
+    const int a = dodaj(10, 1000, QStringLiteral("lek. Jan Nowak"));
+    const int b = dodaj(7, 2000, QStringLiteral("lek. Anna Kowalska"));
+    zaznacz({a, b});
+    okno->AdvOfficePageUstawienia->AdvComboBoxLiczbaRecept->setCurrentIndex(1);        // 3 a page
+    okno->AdvOfficePageUstawienia->AdvComboBoxLiczbaReceptWBloczku->setCurrentIndex(0); // automatic: 10 / 3 -> 4
+    okno->AdvOfficePageUstawienia->AdvComboBoxOkladkaBloczka->setCurrentIndex(2);       // one cover with the receipt
+    okno->AdvOfficePageUstawienia->AdvOfficeCheckBoxStosCombo->setCurrentIndex(1);      // stack order aligned to pads
+    okno->AdvOfficePageUstawienia->AdvOfficeCheckBoxPokwitowanie->setChecked(true);
+    drukujWPodgladzie([](TFormPostepWydruku* z) { z->AdvOfficeRadioButton2->setChecked(true); },
+                      [] { testenv::dialogs().expectQuestion(dialogs::Yes); });
+    okno->DrukujZestawy(okno->ButtonZestawy);
+
+    // Pads of 5 entries (a cover and 4 forms): set a 3 pads, set b 2 pads, 25 entries. Five
+    // pads raised to six, three side by side: L = 10 form pages, then the two receipts.
+    const QList<_DaneRecepty>& lista = FormPrzelew->lista.recepty;
+    ASSERT_EQ(lista.size(), 25);
+    EXPECT_EQ(FormPrzelew->naPaczke, 5);
+    EXPECT_EQ(FormPrzelew->liczbaStron, 10);
+    ASSERT_EQ(pdftools::liczbaStron(pdf), 12);
+    EXPECT_EQ(pdftools::rozmiarStronyMm(pdf), QSize(297, 210));
+
+    // Every form number on the page the stack order gives it: entry e on page e % 10 + 1.
+    for (int e = 0; e < lista.size(); ++e) {
+        const _DaneRecepty& r = lista.at(e);
+        if (r.pusta || r.okladka)
+            continue;
+        const QString tekst = pdftools::tekstStrony(pdf, e % 10 + 1);
+        EXPECT_TRUE(tekst.contains(r.numerRecepty)) << "entry " << e << " " << r.numerRecepty.toStdString();
+    }
+    // The scanner reads each number's code on that page.
+    QList<QStringList> kody;
+    for (int strona = 1; strona <= 10; ++strona)
+        kody << pdftools::kodyStrony(pdf, strona, testenv::home(), 200);
+    for (int e = 0; e < lista.size(); ++e) {
+        const _DaneRecepty& r = lista.at(e);
+        if (r.pusta || r.okladka)
+            continue;
+        EXPECT_TRUE(kody.at(e % 10).contains(r.numerRecepty))
+            << "entry " << e << " " << r.numerRecepty.toStdString() << " page " << e % 10 + 1 << ": "
+            << kody.at(e % 10).join(QLatin1Char(' ')).toStdString();
+    }
+    const QString p11 = pdftools::tekstStrony(pdf, 11);
+    EXPECT_TRUE(p11.contains(QStringLiteral("Pokwitowanie odbioru recept")));
+    EXPECT_TRUE(p11.contains(QStringLiteral("lek. Jan Nowak")));
+    EXPECT_TRUE(p11.contains(zestawy::numer(1000)));
+    EXPECT_TRUE(p11.contains(zestawy::numer(1009)));
+    EXPECT_TRUE(p11.contains(QRegularExpression(QStringLiteral("Liczba recept:\\s+10\\b"))));
+    const QString p12 = pdftools::tekstStrony(pdf, 12);
+    EXPECT_TRUE(p12.contains(QStringLiteral("lek. Anna Kowalska")));
+    EXPECT_TRUE(p12.contains(QRegularExpression(QStringLiteral("Liczba recept:\\s+7\\b"))));
+
+    // "Tak" to the marking question: both sets printed today.
+    const QStringList teksty = testenv::dialogs().texts();
+    ASSERT_FALSE(teksty.isEmpty());
+    EXPECT_EQ(teksty.last(),
+              QStringLiteral("Czy chcesz zaznaczyć wydrukowane zestawy jako wydrukowane?\r\n\r\nLiczba zestawów: 2"));
+    for (int id : {a, b}) {
+        const _DaneRecepty z = wczytaj(id);
+        EXPECT_TRUE(z.druk);
+        EXPECT_EQ(z.data_druk.date(), QDate::currentDate());
+    }
+    EXPECT_TRUE(testenv::dialogs().allAnswered());
+}
+
+TEST_F(DrukZestawow, ZakresStronISzescNaStronieA3)
+{
+    const int a = dodaj(20, 1000, QStringLiteral("lek. Jan Nowak"));
+    zaznacz({a});
+    printer::setPageSize(QPageSize(QPageSize::A3));
+    okno->AdvOfficePageUstawienia->AdvComboBoxLiczbaRecept->setCurrentIndex(2);          // 6 a page
+    okno->AdvOfficePageUstawienia->AdvOfficeCheckBoxStosCombo->setCurrentIndex(0);
+    okno->AdvOfficePageUstawienia->AdvComboBoxOkladkaBloczka->setCurrentIndex(0);
+    okno->AdvOfficePageUstawienia->AdvOfficeCheckBoxPokwitowanie->setChecked(false);
+    drukujWPodgladzie(
+        [](TFormPostepWydruku* z) {
+            z->AdvOfficeRadioButtonWybranyZakres->setChecked(true);
+            z->AdvSpinEditOd->setValue(2);
+            z->AdvSpinEditDo->setValue(3);
+        },
+        [] { testenv::dialogs().expectQuestion(dialogs::No); });
+    okno->DrukujZestawy(okno->ButtonZestawy);
+    ASSERT_EQ(pdftools::liczbaStron(pdf), 2);   // pages 2 and 3 of 4
+    EXPECT_EQ(pdftools::rozmiarStronyMm(pdf), QSize(297, 420));
+    const QString p1 = pdftools::tekstStrony(pdf, 1);
+    EXPECT_TRUE(p1.contains(zestawy::numer(1006)));
+    EXPECT_TRUE(p1.contains(zestawy::numer(1011)));
+    EXPECT_FALSE(p1.contains(zestawy::numer(1005)));
+    EXPECT_FALSE(wczytaj(a).druk);   // "Nie" to the marking question
+}
+
+TEST_F(DrukZestawow, AnulowanyLubNieudanyWydrukNiczegoNieZaznacza)
+{
+    const int a = dodaj(3, 1000, QStringLiteral("lek. Jan Nowak"));
+    zaznacz({a});
+    drukujWPodgladzie(nullptr);   // the range dialog cancelled
+    okno->DrukujZestawy(okno->ButtonZestawy);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(wczytaj(a).druk);
+
+    // The printer cannot start: the user is told, nothing is marked, no question is asked.
+    printer::usePdfOutput(testenv::path("brak") + QStringLiteral("/nie/ma/wydruk.pdf"));
+    zaznacz({a});
+    drukujWPodgladzie([](TFormPostepWydruku*) {}, [] { testenv::dialogs().expectMessage(); });
+    okno->DrukujZestawy(okno->ButtonZestawy);
+    EXPECT_FALSE(wczytaj(a).druk);
+    const QStringList teksty = testenv::dialogs().texts();
+    ASSERT_FALSE(teksty.isEmpty());
+    EXPECT_TRUE(teksty.last().startsWith(QStringLiteral("Wydruk nie powiódł się.")));
+    EXPECT_TRUE(testenv::dialogs().allAnswered());
+}
+
+TEST_F(DrukZestawow, PominieteWydrukowaneIBrakRecept)
+{
+    const int a = dodaj(3, 1000, QStringLiteral("lek. Jan Nowak"), true);
+    zaznacz({a});
+    testenv::dialogs().expectMessage();
+    okno->DrukujZestawy(okno->ButtonZestawy);
+    EXPECT_EQ(testenv::dialogs().texts(), QStringList{QStringLiteral("Brak recept do wydruku")});
+    // The hidden "Drukuj zestaw" prints a set already marked printed.
+    EXPECT_TRUE(okno->ButtonDrukuj->isHidden());
+    zaznacz({a});
+    drukujWPodgladzie(nullptr);
+    okno->DrukujZaznaczony();
+    EXPECT_EQ(FormPrzelew->lista.recepty.size(), 3);
+}
+
+TEST_F(DrukZestawow, UstawieniaKopiowaneZOgraniczeniami)
+{
+    zaznacz({});
+    TStronaUstawienWydruku* strona = okno->AdvOfficePageUstawienia;
+    const struct {
+        QLineEdit* TStronaUstawienWydruku::*pole;
+        int* zmienna;
+        const char* wpisane;
+        int wynik;
+    } przypadki[] = {
+        {&TStronaUstawienWydruku::AdvEditWysRamkaPacjent, &gRecDrukRamkaPacjent, "20", 30},
+        {&TStronaUstawienWydruku::AdvEditSzerRamkaOddzial, &gRecDrukSzerokoscOddzial, "65", 60},
+        {&TStronaUstawienWydruku::AdvEditWysRamkaSwiadczeniodawca, &gRecDrukRamkaGorna, "25", 30},
+        {&TStronaUstawienWydruku::AdvEditWysRamkaDaneLekarz, &gRecDrukRamkaDolna, "95", 90},
+        {&TStronaUstawienWydruku::AdvEditZwiekszRamkeDaneLekarza, &gRecZwiekszRamkeDaneLekarza, "40", 30},
+        // A date frame over 0.7 of the bottom frame (now 90) becomes half of it.
+        {&TStronaUstawienWydruku::AdvEditWysRamkaDataWystawienia, &gRecDrukRamkaDataWystawienia, "70", 45},
+    };
+    for (const auto& p : przypadki)
+        (strona->*p.pole)->setText(QString::fromUtf8(p.wpisane));
+    okno->AdvOfficePageUstawienia->AdvEditStopka1->setText(QStringLiteral("Stopka pierwsza"));
+    testenv::dialogs().expectMessage();   // nothing selected
+    okno->DrukujZestawy(okno->ButtonZestawy);
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(*p.zmienna, p.wynik) << p.wpisane;
+        EXPECT_EQ((strona->*p.pole)->text(), QString::number(p.wynik)) << p.wpisane;
+    }
+    EXPECT_EQ(ReceptyStopka, QStringLiteral("Stopka pierwsza"));
+    // Values inside the bounds stay as typed: the bottom frame 10 has no lower bound, the date
+    // frame 6 is within 0.7 of it.
+    okno->AdvOfficePageUstawienia->AdvEditWysRamkaDaneLekarz->setText(QStringLiteral("10"));
+    okno->AdvOfficePageUstawienia->AdvEditWysRamkaDataWystawienia->setText(QStringLiteral("6"));
+    okno->AdvOfficePageUstawienia->AdvEditZwiekszRamkeDaneLekarza->setText(QStringLiteral("10"));
+    testenv::dialogs().expectMessage();
+    okno->DrukujZestawy(okno->ButtonZestawy);
+    EXPECT_EQ(gRecDrukRamkaDolna, 10);
+    EXPECT_EQ(gRecDrukRamkaDataWystawienia, 6);
+    EXPECT_EQ(gRecZwiekszRamkeDaneLekarza, 10);
+}
+
+} // namespace
