@@ -401,6 +401,7 @@ void TFormCreateWydruk::PodgladWydruku()
         frmPreview->PDF->setVisible(true);
         frmPreview->Button6->setVisible(true);
         frmPreview->UstawZrodlo(&RVPrint1);
+        frmPreview->rvppZoomChanged();   // the zoom box shows the zoom the pages are shown at
         frmPreview->Button1Click();
         dialogs::execModal(frmPreview);
         const bool zmien = frmPreview->zmienDrukarke;

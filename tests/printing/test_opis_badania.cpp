@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -179,6 +180,7 @@ TEST_F(OpisBadania, PodgladIEksportPdf)
         EXPECT_TRUE(p->Button6->isVisibleTo(p));
         stronPodgladu = p->rvpp->liczbaStron();
         EXPECT_EQ(p->Label1->text(), QStringLiteral("1 z %1").arg(stronPodgladu));
+        EXPECT_EQ(p->cmb->currentText(), QStringLiteral("%1%").arg(p->rvpp->zoom()));
         testenv::dialogs().expectFile(Kind::SaveFile, pdf);
         p->PDFClick();
     });
