@@ -261,4 +261,62 @@ TEST(Blankiety, PrzelewZus)
     EXPECT_EQ(udzialKoloru(img, 100, QRectF(31.5, 158.5, 147, 106), QColor(255, 0, 0)), 0.0);
 }
 
+// The left edge of the ink in a band of the page (millimetres), or -1.
+double lewaKrawedzTuszu(const QImage& img, int dpi, double odY, double doY)
+{
+    const double s = dpi / 25.4;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = int(odY * s); y < int(doY * s) && y < img.height(); ++y)
+            if (qGray(img.pixel(x, y)) < 128)
+                return x / s;
+    return -1;
+}
+
+TEST(Blankiety, KwotyZeroweIUjemne)
+{
+    const struct {
+        int rodzaj;
+        double kwota;
+        int tryb;
+        const char* jest;
+        const char* brak;
+    } przypadki[] = {
+        // A zero amount leaves the amount and its words to the hand; the currency stays.
+        {RodzajWydruku::Przelew, 0, 1, "PLN", "zer*"},
+        {RodzajWydruku::Zus, 0, 1, "PLN", "zer*"},
+        // A negative amount: "-" and the digits in the cells; the transfer form prints no words,
+        // the ZUS form starts them with "minus ".
+        {RodzajWydruku::Przelew, -12.5, 1, "-12,50", "jed*"},
+        {RodzajWydruku::Zus, -12.5, 1, "minus jed*dwa* zł 50/100", "zer*"},
+    };
+    int i = 0;
+    for (const auto& p : przypadki) {
+        _PrzelewDane d = daneWplaty();
+        d.rodzaj = p.rodzaj;
+        d.kwota = p.kwota;
+        d.trybPola04 = p.tryb;
+        const QString pdf = drukuj(d, QStringLiteral("kwota%1.pdf").arg(i++));
+        const QString tekst = raster::pdfText(pdf);
+        const QString zwarty = QString(tekst).remove(QRegularExpression(QStringLiteral("[ \\n]")));
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(p.jest)) || zwarty.contains(QString::fromUtf8(p.jest).remove(QLatin1Char(' '))))
+            << i << " " << p.jest;
+        EXPECT_FALSE(tekst.contains(QString::fromUtf8(p.brak))) << i << " " << p.brak;
+    }
+}
+
+TEST(Blankiety, PrzesuniecieNadruku)
+{
+    // The overprint starts `przesuniecieBlankietu` millimetres from the page's left edge.
+    _PrzelewDane d = daneWplaty();
+    d.nadrukNaBlankiet = true;
+    const QImage domyslny = raster::pdfPage(drukuj(d, QStringLiteral("nadruk13.pdf")), 200);
+    d.przesuniecieBlankietu = 20;
+    const QImage przesuniety = raster::pdfPage(drukuj(d, QStringLiteral("nadruk20.pdf")), 200);
+    // Row 0 (payee's name) lies between 0 and 8 mm from the top.
+    const double a = lewaKrawedzTuszu(domyslny, 200, 0, 8), b = lewaKrawedzTuszu(przesuniety, 200, 0, 8);
+    ASSERT_GT(a, 0);
+    EXPECT_NEAR(b - a, 7.0, 0.2);
+    EXPECT_NEAR(a, 13 + 6 + 2.5, 0.5);   // the name stands 2.5 mm into the field, 6 mm in from the form edge
+}
+
 } // namespace

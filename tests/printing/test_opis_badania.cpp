@@ -367,4 +367,25 @@ TEST_F(OpisBadania, WydrukZeStopkaStrony)
     EXPECT_GT(prawy.green(), 200);
 }
 
+TEST_F(OpisBadania, UkrytyPrzyciskPustychStron)
+{
+    // The hidden test button writes as many blank pages as the preview shows, into the file the
+    // user names (never a fixed path), and opens it.
+    TFormCreateWydruk& f = *FormCreateWydruk;
+    wypelnij(f);
+    f.OpisBadania();
+    const QString plik = testenv::path(QStringLiteral("puste.pdf"));
+    int stron = 0;
+    podglad([&](TfrmPreview* p) {
+        EXPECT_FALSE(p->Button7->isVisibleTo(p));
+        stron = p->rvpp->liczbaStron();
+        testenv::dialogs().expectFile(Kind::SaveFile, plik);
+        p->Button7Click();
+    });
+    ASSERT_GE(stron, 2);
+    EXPECT_EQ(pdftools::liczbaStron(plik), stron);
+    EXPECT_TRUE(pdftools::tekstStrony(plik, 1).trimmed().isEmpty());
+    EXPECT_EQ(otwarte, QStringList{plik});
+}
+
 } // namespace
