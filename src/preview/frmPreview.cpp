@@ -195,6 +195,8 @@ TfrmPreview::TfrmPreview(QWidget* parent)
     dialogs::connectCommand(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     dialogs::connectCommand(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     dialogs::connectCommand(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    dialogs::connectCommand(PDF, &QPushButton::clicked, this, [this] { PDFClick(); });
+    dialogs::connectCommand(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     dialogs::connectCommand(cmb, &QComboBox::activated, this, [this] { UstawSkale(); });
     connect(rvpp, &TWidokStrony::zoomZmieniony, this, [this] { rvppZoomChanged(); });
     cmb->installEventFilter(this);

@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QTextDocument;
 class ZrodloStron;
 
 // The page control: the current page of a page source at a zoom, drawn on demand.
@@ -67,12 +68,26 @@ public:
     void FormActivate();
     void rvppZoomChanged();
 
+    // Export of the document an opener handed over: PDF, or RTF text in a ".rtf" or ".doc" file.
+    void PDFClick();
+    // Writes the source document as an A4 PDF, its header on top of every page, a line and
+    // "-- Strona %d z %d --" under the text; opens the file when `otworz` is set. False, with
+    // the reason shown, when nothing was written.
+    bool EksportujPDF(const QString& plik, bool otworz);
+    // Hidden test button: as many blank pages as the preview shows, into a file the user names.
+    void Button7Click();
+
     // Page width and whole page, as the zoom box's last two items do.
     void ZoomSzerokoscStrony();
     void ZoomCalaStrona();
 
     bool zmienDrukarke = false;
     bool wydrukowano = false;
+    // Source documents of the export, set by the opener; not owned. None: nothing to export.
+    const QTextDocument* dokumentZrodlowy = nullptr;
+    const QTextDocument* naglowekZrodlowy = nullptr;
+    // Margins of the export in millimetres (left, top, right, bottom); the opener sets its own.
+    double marginesLewy = 20, marginesGorny = 20, marginesPrawy = 20, marginesDolny = 20;
 
     QWidget* Panel1 = nullptr;
     QComboBox* cmb = nullptr;

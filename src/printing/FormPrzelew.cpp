@@ -6,6 +6,7 @@
 #include "platform/printer/Printer.h"
 #include "preview/frmPreview.h"
 #include "printing/ElementyFormularza.h"
+#include "printing/RysujPrzelew.h"
 #include "printing/RysujRecepte.h"
 
 #include <QGuiApplication>
@@ -78,6 +79,9 @@ void TFormPrzelew::UlozStrony(const QPagedPaintDevice& urzadzenie, int naStronie
     ZmierzUrzadzenie(urzadzenie);
     liczbaStron = LiczbaStronFormularzy(int(lista.recepty.size()), naStronieDruku, lista.naStronie, lista.stos,
                                         std::max(1, naPaczke));
+    // A payment-slip job is one page of slips, whatever the print list holds.
+    if (przelew.rodzaj == RodzajWydruku::Przelew || przelew.rodzaj == RodzajWydruku::Zus)
+        liczbaStron = 1;
     pokwitowania = pokwitowanieOdbioru ? PokwitowaniaListy(lista) : QList<PokwitowanieZestawu>();
 }
 
@@ -122,8 +126,14 @@ void TFormPrzelew::RVPrint1PagePrepaint(int strona, QPainter& canvas) const
     b.marginesFizycznyX = marginesFizycznyX;
     b.marginesFizycznyY = marginesFizycznyY;
     UstawPrzelew(b, przelew);
+    if (przelew.rodzaj == RodzajWydruku::Przelew || przelew.rodzaj == RodzajWydruku::Zus) {
+        // The slips are scaled by whole multiples of the screen's resolution.
+        const double ks = double(dpiX / std::max(1, int(punktyEkranu())));
+        RysujBlankietyPrzelewu(b, canvas, dpiX, ks);
+        return;
+    }
     if (przelew.rodzaj != RodzajWydruku::Recepty)
-        return;   // payment slips are drawn by their own pages
+        return;
     b.ramka = lista.ramka;
     b.drukujPWZ = lista.drukujPWZ;
     b.stopka1 = lista.stopka1;
