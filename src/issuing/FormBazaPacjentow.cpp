@@ -154,7 +154,7 @@ void TFormBazaPacjentow::podlaczModel()
     auto* stary = Model;
     Model = new jet::DatasetModel(q, this);
     Model->setColumns({
-        {QStringLiteral("idp"), QString(), [](const jet::Dataset&, int) { return QString(); }},
+        {QStringLiteral("idp"), QStringLiteral(" "), [](const jet::Dataset&, int) { return QString(); }},
         {QStringLiteral("idp"), QStringLiteral("ID"), {}},
         {QStringLiteral("pesel"), QStringLiteral("PESEL"), {}},
         {QStringLiteral("nazwisko"), QStringLiteral("Nazwisko"), {}},
@@ -167,7 +167,9 @@ void TFormBazaPacjentow::podlaczModel()
     DBAdvGridNabywcy->setModel(Model);
     Model->bindSelection(DBAdvGridNabywcy->selectionModel());
     connect(Model, &jet::DatasetModel::moveFailed, this, [](const QString& tekst) { dialogs::message(tekst); });
-    const int szerokosci[] = {20, 51, 90, 150, 140, 120, 148, 120, 70};
+    // The PESEL column holds eleven digits whole; every header shows its whole text.
+    const int pesel = DBAdvGridNabywcy->fontMetrics().horizontalAdvance(QStringLiteral("00000000000")) + 12;
+    const int szerokosci[] = {20, 51, std::max(90, pesel), 150, 120, 90, 148, 110, 70};
     QHeaderView* naglowek = DBAdvGridNabywcy->horizontalHeader();
     for (int k = 0; k < Model->columnCount(); ++k)
         DBAdvGridNabywcy->setColumnWidth(k, k == 0 ? szerokosci[k]
