@@ -69,6 +69,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape and the close box answer as "Zamknij" does.
+    void reject() override { done(2); }
 };
 
 extern TFormBadanieTyp* FormBadanieTyp;

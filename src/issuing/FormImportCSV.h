@@ -56,6 +56,10 @@ public:
     // The ten mapping lists in the order of PoleImportu.
     QList<QComboBox*> ListyMapowania() const;
 
+protected:
+    // Escape and the close box answer as "Zamknij" does.
+    void reject() override { done(2); }
+
 private:
     // The file's records, or none (with the user told why) when it cannot be read.
     bool wczytajRekordy(QStringList& rekordy, bool zKomunikatami);

@@ -88,6 +88,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape and the close box answer as "Zamknij" does.
+    void reject() override { done(2); }
 
 private:
     bool oddzialPoprawny(const QString& tekst) const;
