@@ -246,6 +246,7 @@ TFormPacjentDodaj::TFormPacjentDodaj(QWidget* parent)
     dialogs::connectCommand(Button4, &QPushButton::clicked, this, [this] { done(2); });
 
     PrzygotujEdycjePacjenta(true);
+    setWindowTitle(QStringLiteral("Dane pacjenta")); // until an opener prepares a showing
 }
 
 QString TFormPacjentDodaj::KodPanstwa(const QString& nazwa) const { return ::KodPanstwa(nazwa); }
