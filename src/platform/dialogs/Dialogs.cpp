@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace dialogs {
 
 namespace {
@@ -143,6 +145,49 @@ QString saveFile(const QString& title, const QString& filter, const QString& dir
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
         return {};
     return withSuffix(fd.selectedFiles().first(), defaultSuffix);
+}
+
+SaveChoice saveFileWithFilter(const QString& title, const QString& filter, const QString& directory,
+                              const QString& defaultSuffix)
+{
+    const QStringList filters = filter.split(QStringLiteral(";;"));
+    SaveChoice choice;
+    if (gResponder) {
+        Request r = req(Kind::SaveFile, title, title);
+        r.filter = filter; r.directory = directory; r.defaultSuffix = defaultSuffix;
+        const QVariant v = gResponder->respond(r);
+        if (v.typeId() == QMetaType::QVariantList) {
+            const QVariantList l = v.toList();
+            choice.path = l.value(0).toString();
+            choice.filterIndex = l.value(1).toInt();
+        } else {
+            choice.path = v.toString();
+        }
+        if (choice.filterIndex < 0 || choice.filterIndex >= filters.size())
+            choice.filterIndex = 0;
+        choice.path = withSuffix(choice.path, defaultSuffix);
+        return choice;
+    }
+    QFileDialog fd(parentWindow(), title, directory, filter);
+    fd.setAcceptMode(QFileDialog::AcceptSave);
+    fd.setDefaultSuffix(defaultSuffix);
+    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
+        return {};
+    choice.path = withSuffix(fd.selectedFiles().first(), defaultSuffix);
+    choice.filterIndex = std::max(0, int(filters.indexOf(fd.selectedNameFilter())));
+    return choice;
+}
+
+int okCancel(const QString& text, const QString& caption)
+{
+    if (gResponder) {
+        const QVariant v = gResponder->respond(req(Kind::OkCancel, caption, text));
+        return v.isValid() && v.toInt() == Ok ? Ok : Cancel;
+    }
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                    parentWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok ? Ok : Cancel;
 }
 
 QString pickFolder(const QString& title, const QString& directory)

@@ -20,7 +20,8 @@ enum class Kind {
     OpenFile,
     SaveFile,
     Folder,
-    Modal       // a window shown modally
+    Modal,      // a window shown modally
+    OkCancel    // OK / Cancel box with its own caption
 };
 
 enum Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
@@ -37,8 +38,17 @@ struct Request {
     QDialog* window = nullptr; // Modal
 };
 
-// Answer to one request. Message/Error: ignored. Question: an Answer. Task: index of the button
-// chosen (-1 = closed). OpenFile/SaveFile/Folder: the path, empty = cancelled. Modal: the result code.
+// What a save dialog that reports its filter returns: the path (empty = cancelled) and the
+// 0-based index of the chosen entry of the ";;"-separated filter.
+struct SaveChoice {
+    QString path;
+    int filterIndex = 0;
+};
+
+// Answer to one request. Message/Error: ignored. Question: an Answer. OkCancel: Ok or Cancel.
+// Task: index of the button chosen (-1 = closed). OpenFile/SaveFile/Folder: the path, empty =
+// cancelled; a SaveFile answer may also be a QVariantList {path, 0-based filter index}.
+// Modal: the result code.
 class Responder {
 public:
     virtual ~Responder() = default;
@@ -68,6 +78,11 @@ QString openFile(const QString& title, const QString& filter, const QString& dir
                  const QString& defaultSuffix = {});
 QString saveFile(const QString& title, const QString& filter, const QString& directory = {},
                  const QString& defaultSuffix = {});
+// A save dialog that also tells which entry of its filter the user chose.
+SaveChoice saveFileWithFilter(const QString& title, const QString& filter, const QString& directory = {},
+                              const QString& defaultSuffix = {});
+// OK / Cancel box with the given caption; returns Ok only when OK was pressed.
+int okCancel(const QString& text, const QString& caption);
 QString pickFolder(const QString& title, const QString& directory = {});
 // Shows the window modally and returns its result code (QDialog::done value).
 int execModal(QDialog* window);

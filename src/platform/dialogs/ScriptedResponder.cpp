@@ -15,6 +15,7 @@ QString kindName(Kind kind)
     case Kind::SaveFile: return QStringLiteral("save file");
     case Kind::Folder: return QStringLiteral("folder");
     case Kind::Modal: return QStringLiteral("modal window");
+    case Kind::OkCancel: return QStringLiteral("ok/cancel");
     }
     return {};
 }
@@ -51,6 +52,7 @@ QVariant ScriptedResponder::respond(const Request& request)
         switch (request.kind) {
         case Kind::Question: return Cancel;
         case Kind::Task: return -1;
+        case Kind::OkCancel: return Cancel;
         case Kind::Modal: return 0;
         default: return {};
         }

@@ -24,6 +24,12 @@ public:
     void expectQuestion(int answer) { expect(Kind::Question, answer); }
     void expectTask(int buttonIndex) { expect(Kind::Task, buttonIndex); }
     void expectFile(Kind kind, const QString& path) { expect(kind, path); }
+    // A save dialog answered with a path and the 0-based index of the chosen filter entry.
+    void expectSaveWithFilter(const QString& path, int filterIndex)
+    {
+        expect(Kind::SaveFile, QVariantList{path, filterIndex});
+    }
+    void expectOkCancel(int answer) { expect(Kind::OkCancel, answer); }
     // A modal window: the handler drives it and returns its result code.
     void expectModal(std::function<int(QDialog*)> handler);
 

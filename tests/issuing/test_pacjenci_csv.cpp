@@ -1,0 +1,395 @@
+// Patients as CSV: the reader's pieces (decoding, records across lines, fields and their parts),
+// the export in its four dialects byte for byte through the list window, and the import window
+// with its mapping, preview, duplicates and summary, including reading back every export.
+#include "PacjenciTestSupport.h"
+
+#include "issuing/FormBazaPacjentow.h"
+#include "issuing/FormImportCSV.h"
+#include "issuing/FormPacjentDodaj.h"
+#include "issuing/PacjenciCSV.h"
+#include "platform/dialogs/Commands.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringEncoder>
+
+using namespace pacjencitest;
+
+namespace {
+
+TEST(CzytnikCSV, DecodesUtf8WhenValidElseWindows1250)
+{
+    const QString tekst = QStringLiteral("Zażółć gęślą jaźń;Łódź");
+    EXPECT_EQ(DekodujPlikCSV(tekst.toUtf8()), tekst);
+    EXPECT_EQ(DekodujPlikCSV(QByteArray("\xEF\xBB\xBF") + tekst.toUtf8()), tekst);
+    QStringEncoder cp("windows-1250");
+    const QByteArray ansi = cp(tekst);
+    EXPECT_EQ(ansi.at(ansi.indexOf(';') + 1), char(0xA3)); // "Ł"
+    EXPECT_EQ(DekodujPlikCSV(ansi), tekst);
+    EXPECT_EQ(DekodujPlikCSV(QByteArray("ab\xb3")), QStringLiteral("abł"));
+    EXPECT_EQ(DekodujPlikCSV(QByteArray()), QString());
+}
+
+TEST(CzytnikCSV, RecordsKeepQuotedLineEnds)
+{
+    const struct {
+        const char* tekst;
+        QStringList rekordy;
+    } przypadki[] = {
+        {"a;b\r\nc;d\r\n", {"a;b", "c;d"}},
+        {"a;b\nc;d", {"a;b", "c;d"}},
+        {"a;b\rc;d\r", {"a;b", "c;d"}},
+        {"a;\"x\r\ny\";b\r\nc", {"a;\"x\r\ny\";b", "c"}},
+        {"a;\"x\"\"\ny\"\nc", {"a;\"x\"\"\ny\"", "c"}},     // a doubled quote does not end the quotes
+        {"a;b\"c\nd", {"a;b\"c", "d"}},                      // a quote inside a field opens nothing
+        {"\r\n\r\n  \na\r\n\r\nb\r\n  ", {"a", "b"}},         // blank lines are no records
+        {"  \"a\nb\"", {"\"a\nb\""}},                        // leading blanks trimmed as the splitter does
+        {"\"open\nto the end", {"\"open\nto the end"}},
+        {"", {}},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(RekordyCSV(QString::fromLatin1(p.tekst), QLatin1Char(';')), p.rekordy) << p.tekst;
+    EXPECT_EQ(RekordyCSV(QStringLiteral("a,\"x\ny\"\nb"), QLatin1Char(',')), (QStringList{"a,\"x\ny\"", "b"}));
+}
+
+TEST(CzytnikCSV, FieldPartsAndMissingFields)
+{
+    const struct { const char* w; CzescPolaWybor c; const char* wynik; } czesci[] = {
+        {"Jan Maria", CzescPolaWybor::Cale, "Jan Maria"},
+        {"Jan Maria", CzescPolaWybor::PrzedSpacja, "Jan"},
+        {"Jan Maria", CzescPolaWybor::PoSpacji, "Maria"},
+        {"Jan  Maria Anna", CzescPolaWybor::PoSpacji, "Maria Anna"},
+        {"Jan", CzescPolaWybor::PrzedSpacja, "Jan"},
+        {"Jan", CzescPolaWybor::PoSpacji, "Jan"},
+        {"", CzescPolaWybor::PoSpacji, ""},
+    };
+    for (const auto& c : czesci)
+        EXPECT_EQ(CzescPola(QString::fromLatin1(c.w), c.c), QString::fromLatin1(c.wynik)) << c.w;
+
+    std::array<int, PI_Liczba> mapa{};
+    mapa[PI_Imie] = 1;
+    mapa[PI_Nazwisko] = 1;
+    mapa[PI_Pesel] = 2;
+    mapa[PI_Kod] = 3;
+    mapa[PI_Miejscowosc] = 3;
+    mapa[PI_Telefon] = 9; // past the end of the record: empty
+    const WartosciRekordu w = PobierzPolaRekordu(
+        {QStringLiteral(" Jan Kowalski "), QStringLiteral(" 80030512340"), QStringLiteral("00-950 Warszawa")}, mapa,
+        {CzescPolaWybor::PrzedSpacja, CzescPolaWybor::PoSpacji, CzescPolaWybor::PrzedSpacja, CzescPolaWybor::PoSpacji});
+    EXPECT_EQ(w[PI_Imie], QStringLiteral("Jan"));
+    EXPECT_EQ(w[PI_Nazwisko], QStringLiteral("Kowalski"));
+    EXPECT_EQ(w[PI_Pesel], QStringLiteral(" 80030512340")); // taken as it stands
+    EXPECT_EQ(w[PI_Kod], QStringLiteral("00-950"));
+    EXPECT_EQ(w[PI_Miejscowosc], QStringLiteral("Warszawa"));
+    EXPECT_EQ(w[PI_Telefon], QString());
+    EXPECT_EQ(w[PI_Ulica], QString());
+    EXPECT_EQ(DataUrodzeniaZPeselu(QStringLiteral("02270803624")), QStringLiteral("08-07-2002"));
+    EXPECT_EQ(DataUrodzeniaZPeselu(QStringLiteral("02270803625")), QString());
+}
+
+// The list with its editor and import windows, as the program makes them.
+class OknaPacjentow : public PacjenciTest {
+protected:
+    void SetUp() override
+    {
+        PacjenciTest::SetUp();
+        edytor = new TFormPacjentDodaj;
+        import = new TFormImportCSV;
+        lista = new TFormBazaPacjentow;
+        FormPacjentDodaj = edytor;
+        FormImportCSV = import;
+        FormBazaPacjentow = lista;
+    }
+    void TearDown() override
+    {
+        FormPacjentDodaj = nullptr;
+        FormImportCSV = nullptr;
+        FormBazaPacjentow = nullptr;
+        delete lista;
+        delete import;
+        delete edytor;
+        PacjenciTest::TearDown();
+    }
+
+    void dodajPacjentow()
+    {
+        wstaw(QStringLiteral("D_PACJENT"), {{"imie", "Paweł"}, {"nazwisko", "Kowalski"}, {"pesel", "44051401359"},
+                                           {"miejscowosc", "Łódź"}, {"proF", true}, {"opis", "ma \"x\""},
+                                           {"inny_dokument_typ", 2}});
+        wstaw(QStringLiteral("D_PACJENT"), {{"imie", "Anna"}, {"nazwisko", "Ąbecka"}, {"pesel", "80030512340"},
+                                           {"ulica", "Długa;1,2"}, {"proA", true}, {"proF", false}});
+    }
+
+    // "Export CSV" with the given filter entry (0-based); the file's bytes.
+    QByteArray eksport(int wpis, const QString& nazwa = QStringLiteral("eksport.csv"))
+    {
+        const QString sciezka = testenv::path(nazwa);
+        testenv::dialogs().expectSaveWithFilter(sciezka, wpis);
+        testenv::dialogs().expectMessage();
+        EXPECT_TRUE(dialogs::runCommand([this] { lista->EksportCSV(); }));
+        EXPECT_EQ(testenv::dialogs().texts().last(), QStringLiteral("Operacja została zakończona. Plik został utworzony."));
+        return czytaj(sciezka);
+    }
+
+    // The import window prepared as the list prepares it, the file read, the columns mapped by
+    // header name.
+    void przygotujImport(const QString& plik, const QMap<PoleImportu, QString>& mapa, const QString& separator = ";")
+    {
+        import->PrzygotujImport(&dm.ADOQueryPacjenci);
+        import->CSVFileName->setText(plik);
+        import->AdvComboBoxSep->setCurrentText(separator);
+        import->Button2Click();
+        for (auto it = mapa.begin(); it != mapa.end(); ++it) {
+            QComboBox* c = import->ListyMapowania()[it.key()];
+            const int i = c->findText(it.value());
+            ASSERT_GT(i, 0) << it.value().toStdString();
+            c->setCurrentIndex(i);
+        }
+    }
+    QString importuj()
+    {
+        const qsizetype przed = testenv::dialogs().shown().size();
+        testenv::dialogs().expectMessage();
+        EXPECT_TRUE(dialogs::runCommand([this] { import->ImportujDane(false); }));
+        return testenv::dialogs().texts().value(przed);
+    }
+    static QString podsumowanie(int rekordy, int wstawiono, int odrzucono)
+    {
+        return QStringLiteral("Dane zostały wczytane:\n\nLiczba rekordów: %1\n\nWstawiono: %2\n\n"
+                              "Odrzucono [PESEL już jest w bazie]: %3").arg(rekordy).arg(wstawiono).arg(odrzucono);
+    }
+
+    TFormPacjentDodaj* edytor = nullptr;
+    TFormImportCSV* import = nullptr;
+    TFormBazaPacjentow* lista = nullptr;
+};
+
+const char kNaglowek[] = "\"LP\"%1\"imie\"%1\"nazwisko\"%1\"pesel\"%1\"data_ur\"%1\"kod\"%1\"miejscowosc\"%1\"ulica\"%1"
+                         "\"numerDomu\"%1\"mumerMieszkania\"%1\"telefon\"%1\"uprawnienia\"%1\"oddzialNFZ\"%1"
+                         "\"innyDokument\"%1\"proF\"%1\"proA\"%1\"przewlekle\"%1\"opis\"%1\"panstwo\"%1\"poczta\"%1"
+                         "\"plec\"%1\"inny_dokument_typ\"%1\"inny_dokument_panstwo\"%1\"inny_dokument_numer\"%1"
+                         "\"upr_dokument_numer\"\r\n";
+
+TEST_F(OknaPacjentow, ExportInFourDialectsByteForByte)
+{
+    dodajPacjentow();
+    lista->ZmianaFiltru();
+    const QString wiersze =
+        QStringLiteral("\"1\"%1\"Anna\"%1\"Ąbecka\"%1\"80030512340\"%1\"\"%1\"\"%1\"\"%1\"Długa;1,2\"%1\"\"%1\"\"%1\"\"%1"
+                       "\"\"%1\"\"%1\"\"%1\"NIE\"%1\"TAK\"%1\"\"%1\"\"%1\"\"%1\"\"%1\"\"%1\"\"%1\"\"%1\"\"%1\"\"\r\n"
+                       "\"2\"%1\"Paweł\"%1\"Kowalski\"%1\"44051401359\"%1\"\"%1\"\"%1\"Łódź\"%1\"\"%1\"\"%1\"\"%1\"\"%1"
+                       "\"\"%1\"\"%1\"\"%1\"TAK\"%1\"NIE\"%1\"\"%1\"ma \"\"x\"\"\"%1\"\"%1\"\"%1\"\"%1\"2\"%1\"\"%1\"\"%1\"\"\r\n");
+    QStringEncoder cp("windows-1250");
+    for (int wpis = 0; wpis < 4; ++wpis) {
+        const QString sep = wpis % 2 == 0 ? QStringLiteral(";") : QStringLiteral(",");
+        const QString tekst = QString::fromLatin1(kNaglowek).arg(sep) + wiersze.arg(sep);
+        const QByteArray oczekiwane = wpis < 2 ? QByteArray(cp(tekst)) : tekst.toUtf8();
+        const QByteArray plik = eksport(wpis, QStringLiteral("e%1.csv").arg(wpis));
+        EXPECT_EQ(plik, oczekiwane) << "entry " << wpis + 1;
+        EXPECT_EQ(plik.contains("\xC5\x82"), wpis >= 2) << wpis;         // "ł" in UTF-8
+        EXPECT_EQ(plik.contains("Pawe\xB3"), wpis < 2) << wpis;          // "ł" in windows-1250
+        EXPECT_FALSE(plik.startsWith("\xEF\xBB\xBF"));
+    }
+    EXPECT_EQ(dm.ADOQueryPacjenci.recNo(), 0);
+}
+
+TEST_F(OknaPacjentow, EmptyListExportsItsHeaderLine)
+{
+    lista->ZmianaFiltru();
+    EXPECT_EQ(eksport(0), QByteArray(kNaglowek).replace("%1", ";"));
+    // Cancelling the dialog writes nothing and says nothing.
+    testenv::dialogs().expectSaveWithFilter(QString(), 2);
+    EXPECT_TRUE(dialogs::runCommand([this] { lista->EksportCSV(); }));
+}
+
+TEST_F(OknaPacjentow, AnsiExportWarnsAboutLettersItCannotHold)
+{
+    wstaw(QStringLiteral("D_PACJENT"), {{"imie", "Jan"}, {"nazwisko", "Nowak"}});
+    wstaw(QStringLiteral("D_PACJENT"), {{"imie", "Øystein"}, {"nazwisko", "Ødegård"}});
+    lista->ZmianaFiltru();
+    const QString sciezka = testenv::path(QStringLiteral("ansi.csv"));
+    auto& r = testenv::dialogs();
+
+    // Cancel: no file.
+    r.expectSaveWithFilter(sciezka, 0);
+    r.expectQuestion(dialogs::Cancel);
+    EXPECT_TRUE(dialogs::runCommand([this] { lista->EksportCSV(); }));
+    EXPECT_TRUE(r.texts().last().contains(QStringLiteral("2 (Ødegård Øystein)"))) << r.texts().last().toStdString();
+    EXPECT_FALSE(QFile::exists(sciezka));
+
+    // Yes: the file is written in UTF-8 with the same separator.
+    r.expectSaveWithFilter(sciezka, 1);
+    r.expectQuestion(dialogs::Yes);
+    r.expectMessage();
+    EXPECT_TRUE(dialogs::runCommand([this] { lista->EksportCSV(); }));
+    const QByteArray utf8 = czytaj(sciezka);
+    EXPECT_TRUE(utf8.contains(QStringLiteral("\"Ødegård\",\"\"").toUtf8()));
+
+    // No: written as asked, the letters replaced.
+    r.expectSaveWithFilter(sciezka, 0);
+    r.expectQuestion(dialogs::No);
+    r.expectMessage();
+    EXPECT_TRUE(dialogs::runCommand([this] { lista->EksportCSV(); }));
+    EXPECT_FALSE(czytaj(sciezka).contains("\xC3\x98"));
+}
+
+TEST_F(OknaPacjentow, EveryExportReadsBackLetterForLetter)
+{
+    wstaw(QStringLiteral("D_PACJENT"), {{"imie", "Zażółć"}, {"nazwisko", "Gęślą-Jaźń"}, {"pesel", "44051401359"},
+                                       {"miejscowosc", "Łódź"}, {"ulica", "Śliska \"Stara\""}, {"kod", "90-001"},
+                                       {"numerDomu", "1;2"}, {"mumerMieszkania", "3,4"}, {"telefon", "600"},
+                                       {"oddzialNFZ", "05 - Łodzki"}});
+    wstaw(QStringLiteral("D_PACJENT"), {{"imie", "Ewa"}, {"nazwisko", "Źdźbło"}, {"pesel", "80030512340"},
+                                       {"miejscowosc", "Kraków"}, {"ulica", "Wiersz\r\ndrugi"}});
+    const QList<Wiersz> przed = wiersze(QStringLiteral("D_PACJENT"));
+    const QStringList kolumny{"imie", "nazwisko", "pesel", "miejscowosc", "ulica", "kod", "numerDomu",
+                              "mumerMieszkania", "telefon", "oddzialNFZ"};
+    const QMap<PoleImportu, QString> mapa{
+        {PI_Imie, "imie"}, {PI_Nazwisko, "nazwisko"}, {PI_Pesel, "pesel"}, {PI_Kod, "kod"},
+        {PI_Miejscowosc, "miejscowosc"}, {PI_Ulica, "ulica"}, {PI_NumerDomu, "numerDomu"},
+        {PI_NumerMieszkania, "mumerMieszkania"}, {PI_Telefon, "telefon"}, {PI_Oddzial, "oddzialNFZ"}};
+    for (int wpis = 0; wpis < 4; ++wpis) {
+        lista->ZmianaFiltru();
+        const QString plik = testenv::path(QStringLiteral("r%1.csv").arg(wpis));
+        testenv::dialogs().expectSaveWithFilter(plik, wpis);
+        testenv::dialogs().expectMessage();
+        ASSERT_TRUE(dialogs::runCommand([this] { lista->EksportCSV(); }));
+        surowySql(QStringLiteral("delete from D_PACJENT"));
+        przygotujImport(plik, mapa, wpis % 2 == 0 ? QStringLiteral(";") : QStringLiteral(","));
+        EXPECT_EQ(importuj(), podsumowanie(2, 2, 0)) << wpis;
+        const QList<Wiersz> po = wiersze(QStringLiteral("D_PACJENT"));
+        ASSERT_EQ(po.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            for (const QString& k : kolumny) {
+                QString oczekiwane = przed[i].value(k).toString();
+                if (k == QLatin1String("ulica") && i == 1)
+                    oczekiwane = QStringLiteral("Wiersz\r\ndrugi");
+                EXPECT_EQ(po[i].value(k).toString(), oczekiwane) << "entry " << wpis + 1 << " " << k.toStdString();
+            }
+        EXPECT_EQ(po[0].value(QStringLiteral("data_ur")).toString(), QStringLiteral("14-05-1944"));
+    }
+}
+
+TEST_F(OknaPacjentow, ImportMapsPartsPreviewsAndSummarises)
+{
+    QStringEncoder cp("windows-1250");
+    const QString tekst = QStringLiteral(
+        "Pacjent;PESEL;Adres;Ulica;Telefon\r\n"
+        "Jan Kowalski;80030512340;00-950 Warszawa;Długa 1;600\r\n"
+        "Maria Łęcka;44051401359;31-000 Kraków\r\n"          // a short record: missing fields read as empty
+        "Bez Peselu;8003051234;00-001 Radom;;\r\n"            // 10 characters: left out under "PESEL"
+        "Ola Zła;02270803625;30-001 Kraków;;\r\n"             // 11 characters, fails the check: no birth date
+        "\"Anna \"\"Mała\"\" Nowak\";05311211118;;;\r\n");
+    const QString plik = testenv::path(QStringLiteral("ansi.csv"));
+    zapisz(plik, cp(tekst));
+    przygotujImport(plik, {{PI_Imie, "Pacjent"}, {PI_Nazwisko, "Pacjent"}, {PI_Pesel, "PESEL"}, {PI_Kod, "Adres"},
+                           {PI_Miejscowosc, "Adres"}, {PI_Ulica, "Ulica"}, {PI_Telefon, "Telefon"}});
+    EXPECT_EQ(import->AdvComboBoxPoleImie->count(), 6);
+    EXPECT_EQ(import->AdvComboBoxPoleImie->itemText(0), QStringLiteral("* pomiń *"));
+    EXPECT_EQ(import->AdvComboBoxOdzial->currentIndex(), -1);
+    import->ComboBoxImie->setCurrentIndex(1);  // before the blank
+    import->ComboBoxNaz->setCurrentIndex(2);   // after it
+    import->ComboBoxKod->setCurrentIndex(1);
+    import->ComboBoxMiej->setCurrentIndex(2);
+
+    // The preview: Cancel on the first record writes nothing.
+    auto& r = testenv::dialogs();
+    r.expectOkCancel(dialogs::Cancel);
+    ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(true); }));
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].caption, QStringLiteral("Podgląd danych"));
+    EXPECT_EQ(r.shown()[0].text, QStringLiteral("Imię: Jan\nNazwisko: Kowalski\nPESEL: 80030512340\nData urodzenia: "
+                                                "05-03-1980\nKod: 00-950\nMiejscowość: Warszawa\nUlica: Długa 1\n"
+                                                "Numer domu: \nNumer mieszkania: \nTelefon: 600\n\nKliknij OK aby "
+                                                "zobaczyć nastęny rekord."));
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 0);
+    // OK walks on through the records that count.
+    for (int i = 0; i < 4; ++i)
+        r.expectOkCancel(dialogs::Ok);
+    ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(true); }));
+    EXPECT_EQ(r.shown().size(), 5u);
+    EXPECT_FALSE(r.shown()[3].text.contains(QStringLiteral("Data urodzenia")));
+
+    const QString dopisek = QStringLiteral("\n\nPominięto [PESEL nie ma 11 znaków]: 1\n\nUWAGA! Nie wszystkie rekordy "
+                                           "z pliku zostały zaimportowane.");
+    EXPECT_EQ(importuj(), podsumowanie(4, 4, 0) + dopisek);
+    const QList<Wiersz> w = wiersze(QStringLiteral("D_PACJENT"));
+    ASSERT_EQ(w.size(), 4);
+    EXPECT_EQ(w[0].value("imie").toString(), QStringLiteral("Jan"));
+    EXPECT_EQ(w[0].value("nazwisko").toString(), QStringLiteral("Kowalski"));
+    EXPECT_EQ(w[0].value("kod").toString(), QStringLiteral("00-950"));
+    EXPECT_EQ(w[0].value("miejscowosc").toString(), QStringLiteral("Warszawa"));
+    EXPECT_EQ(w[0].value("data_ur").toString(), QStringLiteral("05-03-1980"));
+    EXPECT_EQ(w[0].value("uprawnienia").toString(), QString());
+    EXPECT_EQ(w[1].value("nazwisko").toString(), QStringLiteral("Łęcka"));
+    EXPECT_EQ(w[1].value("miejscowosc").toString(), QStringLiteral("Kraków"));
+    EXPECT_EQ(w[1].value("ulica").toString(), QString());
+    EXPECT_EQ(w[2].value("data_ur").toString(), QString());
+    EXPECT_EQ(w[3].value("imie").toString(), QStringLiteral("Anna"));
+    EXPECT_EQ(w[3].value("nazwisko").toString(), QStringLiteral("\"Mała\" Nowak"));
+
+    // A second run rejects every record with an 11-character PESEL.
+    EXPECT_EQ(importuj(), podsumowanie(4, 0, 4) + dopisek);
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 4);
+}
+
+TEST_F(OknaPacjentow, ImportWithoutPeselComparesNameAndAddress)
+{
+    const QString plik = testenv::path(QStringLiteral("utf8.csv"));
+    zapisz(plik, QStringLiteral("imie,nazwisko,pesel,miasto,ulica\n"
+                                "Jan,Kowalski,,Radom,Długa\n"
+                                "Jan,Kowalski,,Radom,Krótka\n"
+                                "Jan,Kowalski,,Radom,Długa\n"
+                                "Ewa,Nowak,80030512340,Radom,\n"
+                                "Ewa,Nowak, 80030512340,Radom,\n").toUtf8());
+    przygotujImport(plik, {{PI_Imie, "imie"}, {PI_Nazwisko, "nazwisko"}, {PI_Pesel, "pesel"},
+                           {PI_Miejscowosc, "miasto"}, {PI_Ulica, "ulica"}}, QStringLiteral(","));
+    import->AdvComboBoxUnikatowosc->setCurrentIndex(1);
+    // The fifth record's PESEL keeps its blank (12 characters), so it is compared by name and
+    // address, and the fourth row (same name, town and empty street) already holds them.
+    EXPECT_EQ(importuj(), podsumowanie(5, 3, 2));
+    const QList<Wiersz> w = wiersze(QStringLiteral("D_PACJENT"));
+    ASSERT_EQ(w.size(), 3);
+    EXPECT_EQ(w[1].value("ulica").toString(), QStringLiteral("Krótka"));
+    EXPECT_EQ(w[2].value("pesel").toString(), QStringLiteral("80030512340"));
+}
+
+TEST_F(OknaPacjentow, ImportMessagesAndFailedInserts)
+{
+    auto& r = testenv::dialogs();
+    import->PrzygotujImport(&dm.ADOQueryPacjenci);
+    r.expectMessage();
+    ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(false); }));
+    EXPECT_EQ(r.texts().last(), QStringLiteral("Wskaż plik z danymi!"));
+    const QString brak = testenv::path(QStringLiteral("brak.csv"));
+    import->CSVFileName->setText(brak);
+    r.expectMessage();
+    ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(false); }));
+    EXPECT_EQ(r.texts().last(), QStringLiteral("Nie można otworzyć pliku: ") + brak);
+    import->Button2Click(); // no such file: nothing happens
+    const QString pusty = testenv::path(QStringLiteral("pusty.csv"));
+    zapisz(pusty, "\r\n");
+    import->CSVFileName->setText(pusty);
+    r.expectMessage();
+    import->Button2Click();
+    EXPECT_EQ(r.texts().last(), QStringLiteral("Plik jest pusty!"));
+
+    // Only the header: nothing imported, 0, 0 and 0.
+    const QString naglowek = testenv::path(QStringLiteral("naglowek.csv"));
+    zapisz(naglowek, "pesel;nazwisko\r\n");
+    przygotujImport(naglowek, {{PI_Pesel, "pesel"}});
+    EXPECT_EQ(importuj(), podsumowanie(0, 0, 0));
+
+    // Inserts the data file refuses are counted and reported.
+    const QString dwa = testenv::path(QStringLiteral("dwa.csv"));
+    zapisz(dwa, "pesel;nazwisko\r\n80030512340;Nowak\r\n44051401359;Zablokowany\r\n");
+    surowySql(QStringLiteral("create trigger nie_wolno before insert on D_PACJENT when new.nazwisko = 'Zablokowany' "
+                             "begin select raise(abort, 'nie'); end"));
+    przygotujImport(dwa, {{PI_Pesel, "pesel"}, {PI_Nazwisko, "nazwisko"}});
+    EXPECT_EQ(importuj(), podsumowanie(2, 1, 0) + QStringLiteral("\n\nNie zapisano [błąd zapisu do bazy]: 1\n\nUWAGA! "
+                                                                 "Nie wszystkie rekordy z pliku zostały zaimportowane."));
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 1);
+    EXPECT_EQ(dm.ADOQueryPacjenci.state(), jet::Dataset::State::Browse);
+}
+
+} // namespace
