@@ -4,6 +4,7 @@
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/jet/Dataset.h"
+#include "platform/richedit/EdycjaTekstu.h"
 #include "platform/richtext/Rtf.h"
 
 #include <QButtonGroup>
@@ -255,45 +256,15 @@ void TFormBadanieTyp::btnBoldClick(QToolButton* b)
     const int tag = b->property(kTag).toInt();
     switch (tag) {
     case 30:
-    case 31: {
-        QTextBlockFormat akapit = kursor.blockFormat();
-        const double wciecie = akapit.textIndent() + (tag == 31 ? 10 : -10);
-        akapit.setTextIndent(std::clamp(wciecie, 0.0, 200.0));
-        kursor.setBlockFormat(akapit);
+    case 31:
+        richedit::zmienWciecie(RichEdit1, tag == 31 ? 10 : -10);
         return;
-    }
-    case 10: {
-        const QTextCharFormat obecny = RichEdit1->currentCharFormat();
-        const QColor kolor = obecny.hasProperty(QTextFormat::ForegroundBrush) ? obecny.foreground().color()
-                                                                                : QColor(Qt::black);
-        QColorDialog okno(kolor, this);
-        okno.setWindowTitle(QStringLiteral("Kolor tekstu"));
-        if (dialogs::execModal(&okno) != QDialog::Accepted)
-            return;
-        QTextCharFormat zmiana;
-        zmiana.setForeground(okno.currentColor());
-        RichEdit1->mergeCurrentCharFormat(zmiana);
+    case 10:
+        richedit::zmienKolor(RichEdit1, this);
         return;
-    }
-    case 20: {
-        const QTextCharFormat obecny = RichEdit1->currentCharFormat();
-        const QFont czcionka = obecny.font().resolve(RichEdit1->document()->defaultFont());
-        QFontDialog okno(czcionka, this);
-        okno.setWindowTitle(QStringLiteral("Czcionka"));
-        if (dialogs::execModal(&okno) != QDialog::Accepted)
-            return;
-        const QFont nowa = okno.currentFont();
-        QTextCharFormat zmiana;
-        zmiana.setFontFamilies(QStringList{nowa.family()});
-        if (nowa.pointSizeF() > 0)
-            zmiana.setFontPointSize(nowa.pointSizeF());
-        zmiana.setFontWeight(nowa.bold() ? QFont::Bold : QFont::Normal);
-        zmiana.setFontItalic(nowa.italic());
-        zmiana.setFontUnderline(nowa.underline());
-        zmiana.setFontStrikeOut(nowa.strikeOut());
-        RichEdit1->mergeCurrentCharFormat(zmiana);
+    case 20:
+        richedit::zmienCzcionke(RichEdit1, this);
         return;
-    }
     case 5:
         if (btnLeft->isChecked())
             RichEdit1->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -303,12 +274,7 @@ void TFormBadanieTyp::btnBoldClick(QToolButton* b)
             RichEdit1->setAlignment(Qt::AlignHCenter);
         return;
     default: {
-        QTextCharFormat styl;
-        styl.setFontWeight(btnBold->isChecked() ? QFont::Bold : QFont::Normal);
-        styl.setFontItalic(btnItalic->isChecked());
-        styl.setFontUnderline(btnUnderline->isChecked());
-        styl.setFontStrikeOut(false);
-        RichEdit1->mergeCurrentCharFormat(styl);
+        richedit::ustawStyl(RichEdit1, btnBold->isChecked(), btnItalic->isChecked(), btnUnderline->isChecked());
         QTextList* lista = kursor.currentList();
         if (btnBullets->isChecked()) {
             if (!lista) {
@@ -330,17 +296,11 @@ void TFormBadanieTyp::btnBoldClick(QToolButton* b)
 
 void TFormBadanieTyp::RichEdit1SelectionChange()
 {
-    const QTextCharFormat f = RichEdit1->currentCharFormat();
-    btnBold->setChecked(f.fontWeight() >= QFont::DemiBold);
-    btnItalic->setChecked(f.fontItalic());
-    btnUnderline->setChecked(f.fontUnderline());
-    const Qt::Alignment a = RichEdit1->alignment() & Qt::AlignHorizontal_Mask;
-    if (a & Qt::AlignHCenter)
-        btnCenter->setChecked(true);
-    else if (a & (Qt::AlignRight | Qt::AlignTrailing))
-        btnRight->setChecked(true);
-    else
-        btnLeft->setChecked(true);
+    const richedit::StanTekstu st = richedit::stanZaznaczenia(RichEdit1);
+    btnBold->setChecked(st.pogrubienie);
+    btnItalic->setChecked(st.kursywa);
+    btnUnderline->setChecked(st.podkreslenie);
+    (st.wyrownanie == 1 ? btnCenter : st.wyrownanie == 2 ? btnRight : btnLeft)->setChecked(true);
     btnBullets->setChecked(RichEdit1->textCursor().currentList() != nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "data/Walidatory.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/richedit/EdycjaTekstu.h"
 #include "registers/Pieczatka.h"
 
 #include <QButtonGroup>
@@ -257,83 +258,19 @@ void TFormSwiadczeniodawcaDodaj::FormatujZaznaczenie(int tag, int wyrownanie, bo
     case 5:
         pole->setAlignment(wyrownanie == 0 ? Qt::AlignLeft : wyrownanie == 2 ? Qt::AlignRight : Qt::AlignHCenter);
         return;
-    case 10: {
-        const QTextCharFormat obecny = pole->currentCharFormat();
-        const QColor kolor = obecny.hasProperty(QTextFormat::ForegroundBrush) ? obecny.foreground().color()
-                                                                                : QColor(Qt::black);
-        QColorDialog okno(kolor, this);
-        okno.setWindowTitle(QStringLiteral("Kolor tekstu"));
-        if (dialogs::execModal(&okno) != QDialog::Accepted)
-            return;
-        QTextCharFormat f;
-        f.setForeground(okno.currentColor());
-        pole->mergeCurrentCharFormat(f);
+    case 10:
+        richedit::zmienKolor(pole, this);
         return;
-    }
-    case 20: {
-        const QTextCharFormat obecny = pole->currentCharFormat();
-        QFont czcionka = obecny.font().resolve(pole->document()->defaultFont());
-        // The dialog finds the style to preselect by its name, and names a font without one in
-        // the language it speaks ("Pogrubiona"), which the font's own style names ("Bold") never
-        // match: give the font the name of its style as the font database knows it. (The
-        // database's bold() and italic() read style names in that language too; font() does not.)
-        const QString rodzina = czcionka.family();
-        for (const QString& styl : QFontDatabase::styles(rodzina)) {
-            const QFont wzor = QFontDatabase::font(rodzina, styl, 10);
-            if (wzor.bold() == czcionka.bold() && wzor.italic() == czcionka.italic()) {
-                czcionka.setStyleName(styl);
-                break;
-            }
-        }
-        QFontDialog okno(czcionka, this);
-        okno.setWindowTitle(QStringLiteral("Czcionka"));
-        if (dialogs::execModal(&okno) != QDialog::Accepted)
-            return;
-        const QFont nowa = okno.currentFont();
-        QTextCharFormat f;
-        f.setFontFamilies(QStringList{nowa.family()});
-        double rozmiar = nowa.pointSizeF();
-        if (rozmiar <= 0)
-            rozmiar = czcionka.pointSizeF() > 0 ? czcionka.pointSizeF() : 8;
-        f.setFontPointSize(std::clamp(rozmiar, 1.0, 72.0));
-        f.setFontWeight(nowa.bold() ? QFont::Bold : QFont::Normal);
-        f.setFontItalic(nowa.italic());
-        f.setFontUnderline(nowa.underline());
-        f.setFontStrikeOut(nowa.strikeOut());
-        pole->mergeCurrentCharFormat(f);
+    case 20:
+        richedit::zmienCzcionke(pole, this);
         return;
-    }
     case 30:
-    case 31: {
-        QTextCursor c = pole->textCursor();
-        const int od = std::min(c.selectionStart(), c.selectionEnd());
-        const int do_ = std::max(c.selectionStart(), c.selectionEnd());
-        QTextBlock b = pole->document()->findBlock(od);
-        const QTextBlock ostatni = pole->document()->findBlock(do_);
-        c.beginEditBlock();
-        for (;;) {
-            QTextBlockFormat f = b.blockFormat();
-            const double wciecie = f.textIndent() + (tag == 30 ? -10 : 10);
-            f.setTextIndent(std::clamp(wciecie, 0.0, 200.0));
-            QTextCursor k(b);
-            k.setBlockFormat(f);
-            if (b == ostatni || !b.next().isValid())
-                break;
-            b = b.next();
-        }
-        c.endEditBlock();
+    case 31:
+        richedit::zmienWciecie(pole, tag == 30 ? -10 : 10);
         return;
-    }
-    default: {
-        // Exactly these three: a strike-out (from pasted or imported text) goes as well.
-        QTextCharFormat f;
-        f.setFontWeight(pogrubienie ? QFont::Bold : QFont::Normal);
-        f.setFontItalic(kursywa);
-        f.setFontUnderline(podkreslenie);
-        f.setFontStrikeOut(false);
-        pole->mergeCurrentCharFormat(f);
+    default:
+        richedit::ustawStyl(pole, pogrubienie, kursywa, podkreslenie);
         return;
-    }
     }
 }
 
@@ -348,17 +285,11 @@ void TFormSwiadczeniodawcaDodaj::btnBoldClick(QToolButton* przycisk)
 
 void TFormSwiadczeniodawcaDodaj::RichEditTextSelectionChange()
 {
-    const QTextCharFormat f = RichEditText->currentCharFormat();
-    btnBold->setChecked(f.fontWeight() >= QFont::DemiBold);
-    btnItalic->setChecked(f.fontItalic());
-    btnUnderline->setChecked(f.fontUnderline());
-    const Qt::Alignment a = RichEditText->alignment() & Qt::AlignHorizontal_Mask;
-    if (a & Qt::AlignHCenter)
-        btnCenter->setChecked(true);
-    else if (a & (Qt::AlignRight | Qt::AlignTrailing))
-        btnRight->setChecked(true);
-    else
-        btnLeft->setChecked(true);
+    const richedit::StanTekstu st = richedit::stanZaznaczenia(RichEditText);
+    btnBold->setChecked(st.pogrubienie);
+    btnItalic->setChecked(st.kursywa);
+    btnUnderline->setChecked(st.podkreslenie);
+    (st.wyrownanie == 1 ? btnCenter : st.wyrownanie == 2 ? btnRight : btnLeft)->setChecked(true);
 }
 
 void TFormSwiadczeniodawcaDodaj::AdvEdittNumerRegonChange()

@@ -5,6 +5,7 @@
 #include "data/NumeryRecepty.h"
 #include "data/Ustawienia.h"
 #include "data/Walidatory.h"
+#include "platform/richedit/EdycjaTekstu.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "registers/FormBazaLekarzy.h"
@@ -699,17 +700,11 @@ void TFormReceptyZakres::btnBoldClick(QToolButton* przycisk)
 
 void TFormReceptyZakres::RichEditReceptyZakresSelectionChange()
 {
-    const QTextCharFormat f = RichEditReceptyZakres->currentCharFormat();
-    btnBold->setChecked(f.fontWeight() >= QFont::DemiBold);
-    btnItalic->setChecked(f.fontItalic());
-    btnUnderline->setChecked(f.fontUnderline());
-    const Qt::Alignment a = RichEditReceptyZakres->alignment() & Qt::AlignHorizontal_Mask;
-    if (a & Qt::AlignHCenter)
-        btnCenter->setChecked(true);
-    else if (a & (Qt::AlignRight | Qt::AlignTrailing))
-        btnRight->setChecked(true);
-    else
-        btnLeft->setChecked(true);
+    const richedit::StanTekstu st = richedit::stanZaznaczenia(RichEditReceptyZakres);
+    btnBold->setChecked(st.pogrubienie);
+    btnItalic->setChecked(st.kursywa);
+    btnUnderline->setChecked(st.podkreslenie);
+    (st.wyrownanie == 1 ? btnCenter : st.wyrownanie == 2 ? btnRight : btnLeft)->setChecked(true);
 }
 
 // --- small handlers --------------------------------------------------------------------------
