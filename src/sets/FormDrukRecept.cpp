@@ -16,6 +16,8 @@
 #include "sets/OperacjeNaZestawach.h"
 #include "sets/StronaUstawienWydruku.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
@@ -130,7 +132,11 @@ TFormDrukRecept::TFormDrukRecept(QWidget* parent)
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(tytul);
     uklad->addWidget(AdvOfficePager1, 1);
-    resize(1320, 760);
+    // Never larger than the screen: on a 1280-pixel screen the command column would be cut off.
+    QSize rozmiar(1320, 760);
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+        rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size());
+    resize(rozmiar.expandedTo(minimumSizeHint()));
     wlaczPolecenia(false);
 }
 
