@@ -12,8 +12,11 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QTextDocument>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 QString DodajCyfreKontrolna(const QString& cyfry)
 {
@@ -53,6 +56,31 @@ QColor KolorWindows(int kolor)
     return QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF);
 }
 
+void WypelnijKreske(QPainter& canvas, const QRect& r, const QColor& kolor)
+{
+    const QTransform t = canvas.combinedTransform();
+    if (t.type() <= QTransform::TxTranslate || t.type() > QTransform::TxScale || r.isEmpty()) {
+        canvas.fillRect(r, kolor);
+        return;
+    }
+    QRectF m = t.mapRect(QRectF(r));
+    if (m.width() >= 1 && m.height() >= 1) {
+        canvas.fillRect(r, kolor);
+        return;
+    }
+    // The pixel holding the middle of a thin side: filled, whatever the scale.
+    if (m.width() < 1)
+        m = QRectF(std::floor(m.center().x()), m.top(), 1, m.height());
+    if (m.height() < 1)
+        m = QRectF(m.left(), std::floor(m.center().y()), m.width(), 1);
+    canvas.save();
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setViewTransformEnabled(false);
+    canvas.resetTransform();
+    canvas.fillRect(m, kolor);
+    canvas.restore();
+}
+
 namespace {
 
 // One dashed line drawn dash by dash as whole-dot rectangles, so it is crisp on paper and in a
@@ -64,11 +92,11 @@ void linaPrzerywana(QPainter& p, int x1, int y1, int x2, int y2, int w)
     if (y1 == y2) {
         const int a = std::min(x1, x2), b = std::max(x1, x2);
         for (int x = a; x < b; x += kreska + przerwa)
-            p.fillRect(QRect(x, y1 - w / 2, std::min(kreska, b - x), w), Qt::black);
+            WypelnijKreske(p, QRect(x, y1 - w / 2, std::min(kreska, b - x), w));
     } else if (x1 == x2) {
         const int a = std::min(y1, y2), b = std::max(y1, y2);
         for (int y = a; y < b; y += kreska + przerwa)
-            p.fillRect(QRect(x1 - w / 2, y, w, std::min(kreska, b - y)), Qt::black);
+            WypelnijKreske(p, QRect(x1 - w / 2, y, w, std::min(kreska, b - y)));
     } else {
         QPen pen(Qt::black, w, Qt::CustomDashLine, Qt::FlatCap);
         pen.setDashPattern({3.0, 1.0});
@@ -136,16 +164,53 @@ bool RysujObraz(QPainter& canvas, const QString& plik, int x, int y, double szer
     return true;
 }
 
-void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostokat, int dpi)
+namespace {
+
+// The provider's block of one slot read and laid out, kept for the next slots: a print run puts
+// the same stamp on thousands of forms. A few blocks are kept; they go with the application.
+struct PieczatkaWCache {
+    QString rtf;
+    int dpi = 0;
+    int szerokosc = 0;
+    std::unique_ptr<QTextDocument> dokument;
+};
+
+std::vector<PieczatkaWCache>& pieczatki()
 {
-    fonts::registerFonts();
+    static std::vector<PieczatkaWCache> cache;
+    return cache;
+}
+
+QTextDocument* ulozonaPieczatka(const QString& rtf, int dpi, int szerokosc)
+{
+    std::vector<PieczatkaWCache>& cache = pieczatki();
+    for (PieczatkaWCache& p : cache)
+        if (p.dpi == dpi && p.szerokosc == szerokosc && p.rtf == rtf)
+            return p.dokument.get();
     QTextDocument dokument;
     QFont domyslna(fonts::family(QStringLiteral("Tahoma")));
     domyslna.setPointSizeF(10);
     domyslna.setStyleStrategy(QFont::PreferNoShaping); // no ligatures, as the Windows renderers
     dokument.setDefaultFont(domyslna);
-    richtext::readRtf(blankiet.recepta.DANE_SW_RTF, &dokument);
-    richtext::drawDocument(&canvas, QRectF(prostokat), &dokument, dpi);
+    richtext::readRtf(rtf, &dokument);
+    if (cache.empty()) // laid-out text holds fonts of this application: cleared when it ends
+        qAddPostRoutine([] { pieczatki().clear(); });
+    constexpr std::size_t kNajwyzej = 8;
+    if (cache.size() >= kNajwyzej)
+        cache.erase(cache.begin());
+    cache.push_back({rtf, dpi, szerokosc, richtext::layOutDocument(&dokument, szerokosc, dpi)});
+    return cache.back().dokument.get();
+}
+
+} // namespace
+
+void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostokat, int dpi)
+{
+    fonts::registerFonts();
+    if (!(prostokat.width() > 0) || !(prostokat.height() > 0))
+        return;
+    QTextDocument* ulozona = ulozonaPieczatka(blankiet.recepta.DANE_SW_RTF, dpi, prostokat.width());
+    richtext::drawLaidOut(&canvas, QRectF(prostokat), ulozona, dpi);
 }
 
 int ModulKodu(int skala, double skalaKodu)

@@ -32,6 +32,11 @@ QColor KolorWindows(int kolor);
 // top-right corner of the rectangle, -grubosc / 2 dots wide along each edge.
 void RysujNakladke(QPainter& canvas, int x1, int y1, int x2, int y2, int grubosc);
 
+// Fills a line's rectangle of whole dots. On a painter drawing dot for dot (paper, PDF) exactly
+// the rectangle; on a painter scaled down (the preview) a side thinner than one device pixel is
+// widened to one pixel about its middle, so thin lines never vanish from the screen.
+void WypelnijKreske(QPainter& canvas, const QRect& r, const QColor& kolor = Qt::black);
+
 // Draws the picture file into the box at (x, y); with `zachowajProporcje` scaled to fit, at the
 // box's top or centred horizontally (never vertically). False, with nothing drawn, for an empty
 // path, a missing or unreadable file, or a picture of at most one pixel in either direction.

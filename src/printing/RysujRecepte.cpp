@@ -76,10 +76,10 @@ void Formularz::linia(int x1, int y1, int x2, int y2, int w) const
     const int wydluzenie = w > 1 ? pol : 0; // thick lines meet at the corners
     if (y1 == y2) {
         const int a = x1 <= x2 ? x1 : x2 + 1, b = x1 <= x2 ? x2 : x1 + 1;
-        canvas.fillRect(QRect(a - wydluzenie, y1 - pol, b - a + 2 * wydluzenie, w), Qt::black);
+        WypelnijKreske(canvas, QRect(a - wydluzenie, y1 - pol, b - a + 2 * wydluzenie, w));
     } else if (x1 == x2) {
         const int a = y1 <= y2 ? y1 : y2 + 1, b = y1 <= y2 ? y2 : y1 + 1;
-        canvas.fillRect(QRect(x1 - pol, a - wydluzenie, w, b - a + 2 * wydluzenie), Qt::black);
+        WypelnijKreske(canvas, QRect(x1 - pol, a - wydluzenie, w, b - a + 2 * wydluzenie));
     } else {
         canvas.save();
         canvas.setPen(QPen(Qt::black, w));

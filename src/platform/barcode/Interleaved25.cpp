@@ -2,6 +2,7 @@
 #include "Interleaved25.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
 
 namespace barcode {
 namespace {
@@ -42,9 +43,11 @@ int drawItf(QPainter& painter, const QString& digits, int module, int left, int 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRect(left, top, width, height), Qt::white);
+    // All bars under one brush: a PDF gets no colour state per bar.
+    QVarLengthArray<QRect, 64> bars;
     int x = left;
     auto bar = [&](int modules) {
-        painter.fillRect(QRect(x, top, modules * module, height), Qt::black);
+        bars.append(QRect(x, top, modules * module, height));
         x += modules * module;
     };
     auto space = [&](int modules) { x += modules * module; };
@@ -63,6 +66,12 @@ int drawItf(QPainter& painter, const QString& digits, int module, int left, int 
     bar(kWide);
     space(1);
     bar(1);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    // Rectangle by rectangle (a path of many rectangles is rasterised with grey edges by some
+    // PDF viewers), under the one brush set above.
+    for (const QRect& r : std::as_const(bars))
+        painter.drawRect(r);
     painter.restore();
     return x - left;
 }

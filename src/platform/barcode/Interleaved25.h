@@ -17,8 +17,8 @@ bool itfEncodable(const QString& digits);
 int itfWidth(const QString& digits, int module);
 
 // Draws the symbol with its left edge at `left` and its top at `top`, `height` dots high: the
-// symbol's rectangle is filled white first (a line crossing it cannot break a bar), then every
-// bar is a black fillRect at whole-dot positions, never scaled or anti-aliased whatever the
+// symbol's rectangle is filled white first (a line crossing it cannot break a bar), then the
+// bars are black whole-dot rectangles filled at once, never scaled or anti-aliased whatever the
 // painter's render hints. The painter's pen, brush, font and hints are the same afterwards.
 // Returns the width drawn (== itfWidth); 0 and nothing drawn when the text cannot be encoded.
 int drawItf(QPainter& painter, const QString& digits, int module, int left, int top, int height);

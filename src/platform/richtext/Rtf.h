@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <memory>
 
 class QPainter;
 class QTextDocument;
@@ -29,6 +30,11 @@ QString toPlainText(const QString& rtfOrPlain);
 // inch). A preview that scales a painter over printer-dot coordinates passes the printer's
 // resolution, so the block is laid out as on paper.
 void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* doc, double layoutDpi);
+// The two halves of drawDocument, for a block drawn many times: a copy of the document laid out
+// for rectangles `width` painter units wide at `layoutDpi`, and drawing that copy into a rectangle
+// of that width. Drawing a laid-out copy gives exactly what drawDocument gives.
+std::unique_ptr<QTextDocument> layOutDocument(const QTextDocument* doc, double width, double layoutDpi);
+void drawLaidOut(QPainter* painter, const QRectF& rect, QTextDocument* laidOut, double layoutDpi);
 // The same at the resolution of the painter's device (an unscaled painter).
 void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* doc);
 

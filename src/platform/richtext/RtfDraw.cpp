@@ -20,25 +20,47 @@ void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* do
     drawDocument(painter, rect, doc, dpi);
 }
 
-void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* doc, double layoutDpi)
-{
-    if (!painter || !doc || !(rect.width() > 0) || !(rect.height() > 0))
-        return;
-    if (!(layoutDpi > 0))
-        layoutDpi = detail::kLayoutDpi;
-    const double sx = layoutDpi / detail::kLayoutDpi;
-    const double sy = sx;
+namespace {
 
-    // The block is laid out once at a fixed 96 dpi and scaled to the device, so lines break at the
-    // same words on screen, in a PDF and on paper (margins are kept in 96-dpi pixels too).
-    QImage reference(1, 1, QImage::Format_ARGB32_Premultiplied);
-    reference.setDotsPerMeterX(qRound(detail::kLayoutDpi / 0.0254));
-    reference.setDotsPerMeterY(qRound(detail::kLayoutDpi / 0.0254));
+// Lines break at the same words on screen, in a PDF and on paper: the block is laid out once at a
+// fixed 96 dpi and scaled to the device (margins are kept in 96-dpi pixels too).
+QPaintDevice* layoutDevice()
+{
+    static QImage reference = [] {
+        QImage i(1, 1, QImage::Format_ARGB32_Premultiplied);
+        i.setDotsPerMeterX(qRound(detail::kLayoutDpi / 0.0254));
+        i.setDotsPerMeterY(qRound(detail::kLayoutDpi / 0.0254));
+        return i;
+    }();
+    return &reference;
+}
+
+double layoutScale(double layoutDpi)
+{
+    return (layoutDpi > 0 ? layoutDpi : detail::kLayoutDpi) / detail::kLayoutDpi;
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> layOutDocument(const QTextDocument* doc, double width, double layoutDpi)
+{
+    if (!doc)
+        return {};
     std::unique_ptr<QTextDocument> copy(doc->clone());
-    copy->documentLayout()->setPaintDevice(&reference);
+    copy->documentLayout()->setPaintDevice(layoutDevice());
     copy->setUseDesignMetrics(true);
     copy->setDocumentMargin(0);
-    copy->setTextWidth(rect.width() / sx);
+    copy->setTextWidth(width / layoutScale(layoutDpi));
+    copy->size(); // lays the whole block out now
+    return copy;
+}
+
+void drawLaidOut(QPainter* painter, const QRectF& rect, QTextDocument* laidOut, double layoutDpi)
+{
+    if (!painter || !laidOut || !(rect.width() > 0) || !(rect.height() > 0))
+        return;
+    const double sx = layoutScale(layoutDpi);
+    const double sy = sx;
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = QRectF(0, 0, rect.width() / sx, rect.height() / sy);
@@ -49,8 +71,16 @@ void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* do
     painter->setClipRect(rect, Qt::IntersectClip);
     painter->translate(rect.topLeft());
     painter->scale(sx, sy);
-    copy->documentLayout()->draw(painter, context);
+    laidOut->documentLayout()->draw(painter, context);
     painter->restore();
+}
+
+void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* doc, double layoutDpi)
+{
+    if (!painter || !doc || !(rect.width() > 0) || !(rect.height() > 0))
+        return;
+    const std::unique_ptr<QTextDocument> copy = layOutDocument(doc, rect.width(), layoutDpi);
+    drawLaidOut(painter, rect, copy.get(), layoutDpi);
 }
 
 } // namespace richtext
