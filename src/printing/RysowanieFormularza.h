@@ -37,7 +37,7 @@ struct Formularz {
     // Whole millimetres in dots.
     int d(int mm) const;
     // "Tahoma" at a point size on this page.
-    fonts::WinFont czcionka(double punkty, bool pogrubiona = false) const;
+    const fonts::WinFont& czcionka(double punkty, bool pogrubiona = false) const;
     // Text with the top of its cell at y, in the current text colour.
     void tekst(const fonts::WinFont& f, double x, double y, const QString& s) const;
     // Text centred horizontally in [a, b]: left edge a + ((b - a) - TW) / 2.

@@ -21,9 +21,9 @@ int Formularz::d(int mm) const
     return jednostki::MmNaPunkty(mm, dpi);
 }
 
-fonts::WinFont Formularz::czcionka(double punkty, bool pogrubiona) const
+const fonts::WinFont& Formularz::czcionka(double punkty, bool pogrubiona) const
 {
-    return fonts::WinFont(QStringLiteral("Tahoma"), punkty, dpi, pogrubiona);
+    return fonts::WinFont::shared(QStringLiteral("Tahoma"), punkty, dpi, pogrubiona);
 }
 
 void Formularz::tekst(const fonts::WinFont& f, double x, double y, const QString& s) const

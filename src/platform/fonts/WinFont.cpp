@@ -11,6 +11,8 @@
 #include <QRawFont>
 #include <QtEndian>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace fonts {
 namespace {
@@ -144,11 +146,25 @@ WinFont::WinFont(const QString& face, double points, int dpi, bool bold, bool it
     const Metrics m = windowsMetrics(font_);
     ascent_ = int(std::lround(double(m.ascent) * pixelSize_ / m.upem));
     descent_ = int(std::lround(double(m.descent) * pixelSize_ / m.upem));
+    metrics_ = QFontMetricsF(font_);
+}
+
+const WinFont& WinFont::shared(const QString& face, double points, int dpi, bool bold)
+{
+    static std::map<std::tuple<QString, double, int, bool>, WinFont> cache;
+    const auto key = std::make_tuple(face, points, dpi, bold);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.empty()) // fonts belong to this application: dropped when it ends
+            qAddPostRoutine([] { cache.clear(); });
+        it = cache.emplace(key, WinFont(face, points, dpi, bold)).first;
+    }
+    return it->second;
 }
 
 double WinFont::width(const QString& text) const
 {
-    return QFontMetricsF(font_).horizontalAdvance(text);
+    return metrics_.horizontalAdvance(text);
 }
 
 void WinFont::drawTop(QPainter& painter, double x, double y, const QString& text) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 
 class QPainter;
@@ -25,6 +26,10 @@ public:
     WinFont(const QString& face, double points, int dpi, bool bold = false, bool italic = false,
             bool underline = false);
 
+    // The same font made once and kept until the application ends: a page of forms asks for the
+    // same few faces and sizes again and again. Not for use from more than one thread.
+    static const WinFont& shared(const QString& face, double points, int dpi, bool bold = false);
+
     // Pixel size from the page's resolution; hinting, kerning and ligatures off.
     const QFont& font() const { return font_; }
     int pixelSize() const { return pixelSize_; }
@@ -41,6 +46,7 @@ public:
 
 private:
     QFont font_;
+    QFontMetricsF metrics_{QFont()};
     int pixelSize_ = 0;
     int ascent_ = 0;
     int descent_ = 0;
