@@ -5,6 +5,7 @@
 #include "issuing/FormBazaLekow.h"
 #include "issuing/FormLekDodaj.h"
 #include "issuing/IloscSlownie.h"
+#include "issuing/RegulyLeku.h"
 #include "platform/dialogs/Commands.h"
 #include "issuing/WidzetyLekow.h"
 #include "issuing/WyszukiwanieLekow.h"
@@ -34,8 +35,6 @@ TFormDaneRecepty* FormDaneRecepty = nullptr;
 
 namespace {
 
-const QString kRpwJedenLek = QStringLiteral("Na jednej recepcie Rpw może być tylko jeden lek psychotropowy! Usuń inne leki.");
-const QString kSlownieIlosc = QStringLiteral("Wpisz słownie całkowitą ilość substancji chemicznej!");
 const QString kPytanieRefundacja = QStringLiteral("Pacjent nie ma uprawnień do refundacji. Czy zmienić odpłatność na 100%!");
 
 const QStringList& listaUprawnien()
@@ -335,11 +334,6 @@ TFormDaneRecepty::TFormDaneRecepty(QWidget* parent)
     UstawWidocznosc();
 }
 
-bool TFormDaneRecepty::CzyRpw(const _ReceptaInfo& r)
-{
-    return r.typRecepty == QLatin1String("Rpw");
-}
-
 void TFormDaneRecepty::pokaz(QWidget* w, bool widoczny)
 {
     w->setVisible(widoczny);
@@ -514,87 +508,31 @@ void TFormDaneRecepty::AdvGlowButtonWyczyscClick()
 
 bool TFormDaneRecepty::SprawdzLek(_LekInfo& lek, bool dodawanie)
 {
-    const bool rec = AdvOfficeCheckBoxReceptura->isChecked();
-    const bool rpw = CzyRpw(recepta);
-    const bool psy = AdvOfficeCheckBoxLekPsychotropowy->isChecked();
-    const bool psyBezRec = psy && !rec;
-    const bool specjalny = rec || psyBezRec;
-    const int n = LiczbaLekow(recepta);
-    const auto odmowa = [](const QString& tekst) {
-        dialogs::message(tekst);
+    WpisLeku w;
+    w.nazwa = AdvEditNazwa->text();
+    w.dawkowanie = AdvOfficeComboBoxDawkowanie->currentText();
+    w.postac = AdvEditPostac->text();
+    w.dawka = AdvEditDawka->text();
+    w.iloscWOpakowaniu = AdvEditIloscOpak->text();
+    w.jednostkaMiary = AdvEditJM->text();
+    w.ilosc = AdvEditIlosc->text();
+    w.iloscSlownie = AdvEditIloscSubChemT->text();
+    w.trescReceptury = MemoReceptura->toPlainText();
+    w.odplatnosc = AdvOfficeComboBoxOdplatnosc->currentText();
+    w.receptura = AdvOfficeCheckBoxReceptura->isChecked();
+    w.psychotrop = AdvOfficeCheckBoxLekPsychotropowy->isChecked();
+    w.cito = AdvOfficeCheckBoxCito->isChecked();
+    w.nieZamieniac = AdvOfficeCheckBoxNieZamieniac->isChecked();
+    w.dj = AdvOfficeCheckBoxDJ->isChecked();
+    w.dawkaJednorazowa = AdvEditDJ->text();
+    w.dd = AdvOfficeCheckBoxDD->isChecked();
+    w.dawkaDobowa = AdvEditDD->text();
+
+    if (const QString blad = BladLeku(recepta, w, dodawanie); !blad.isEmpty()) {
+        dialogs::message(blad);
         return false;
-    };
-
-    if (AdvEditNazwa->text().isEmpty())
-        return odmowa(QStringLiteral("Wypełnij pole [Nazwa leku]"));
-    if (rpw) {
-        if (dodawanie && n > 0)
-            return odmowa(kRpwJedenLek);
-        if (!rec && AdvOfficeComboBoxDawkowanie->currentText().isEmpty())
-            return odmowa(QStringLiteral("Wypełnij pole [Dawkowanie]"));
-        if (!rec && AdvEditIloscSubChemT->text().isEmpty())
-            return odmowa(kSlownieIlosc);
-        if (!rec && AdvOfficeCheckBoxDJ->isChecked() && AdvEditDJ->text().isEmpty())
-            return odmowa(QStringLiteral("Wpisz słownie maksymalną dawkę jednorazową!"));
-        if (!rec && AdvOfficeCheckBoxDD->isChecked() && AdvEditDD->text().isEmpty())
-            return odmowa(QStringLiteral("Wpisz słownie maksymalną dawkę dobową!"));
-        if (!dodawanie && n >= 2)
-            return odmowa(kRpwJedenLek);
-    } else {
-        const bool maSpecjalny = CzyLekRecepturowyLubPsychotropowy(recepta);
-        if (dodawanie && maSpecjalny)
-            return odmowa(QStringLiteral("Na recepcie jest już jeden lek recepturowy lub psychotropowy! Nie można dodać innych."));
-        if (dodawanie && n > 0 && specjalny)
-            return odmowa(QStringLiteral("Na recepcie są już leki! Na recepcie może być tylko jeden lek psychotropowy lub recepturowy."));
-        if (!dodawanie && n >= 2 && maSpecjalny)
-            return odmowa(QStringLiteral("Na recepcie jest już jeden lek psychotropowy lub recepturowy!"));
-        if (!dodawanie && n >= 2 && !maSpecjalny && specjalny)
-            return odmowa(QStringLiteral("Na recepcie może być tylko jeden lek recepturowy lub psychotropowy!"));
-        if (dodawanie && n >= 5)
-            return odmowa(QStringLiteral("Na recepcie jest już pięć leków."));
-        if (psyBezRec && AdvEditIloscSubChemT->text().isEmpty())
-            return odmowa(kSlownieIlosc);
     }
-    if (!rec && AdvEditIlosc->text().isEmpty())
-        return odmowa(QStringLiteral("Wypełnij pole [Ilość leku]"));
-
-    lek.nazwa = AdvEditNazwa->text();
-    lek.Dawakowanie = AdvOfficeComboBoxDawkowanie->currentText();
-    lek.Postac = AdvEditPostac->text();
-    lek.Dawka = AdvEditDawka->text();
-    lek.IloscWOpakowaniu = AdvEditIloscOpak->text();
-    lek.JednostkaMiary = AdvEditJM->text();
-    lek.Ilosc = AdvEditIlosc->text();
-    lek.receptura = rec;
-    lek.psychotrop = rpw || psyBezRec;
-    lek.calkowitaIloscSubstT = AdvEditIloscSubChemT->text();
-    lek.trescRecptury = MemoReceptura->toPlainText();
-    lek.DawkaJednorazowa = AdvOfficeCheckBoxDJ->isChecked() ? AdvEditDJ->text() : QString();
-    lek.DawkaDobowa = AdvOfficeCheckBoxDD->isChecked() ? AdvEditDD->text() : QString();
-    lek.odplatnosc = AdvOfficeComboBoxOdplatnosc->currentText();
-    lek.cCito = false;
-    lek.NieZamieniac = false;
-    if (rec) {
-        lek.Dawakowanie.clear();
-        lek.Postac.clear();
-        lek.Dawka.clear();
-        lek.IloscWOpakowaniu.clear();
-        lek.JednostkaMiary.clear();
-        lek.Ilosc.clear();
-        lek.cCito = AdvOfficeCheckBoxCito->isChecked();
-        lek.calkowitaIloscSubstT.clear();
-        lek.DawkaJednorazowa.clear();
-        lek.DawkaDobowa.clear();
-    } else {
-        lek.trescRecptury.clear();
-        lek.NieZamieniac = AdvOfficeCheckBoxNieZamieniac->isChecked();
-    }
-    if (!rpw) {
-        if (!psy)
-            lek.calkowitaIloscSubstT.clear();
-        lek.DawkaJednorazowa.clear();
-        lek.DawkaDobowa.clear();
-    }
+    WypelnijLek(lek, w, CzyRpw(recepta));
     ZaznaczZmiane();
     return true;
 }
@@ -730,42 +668,6 @@ void TFormDaneRecepty::JakUtworzycSzablonClick()
     dialogs::execModal(&HTMLDialog1);
 }
 
-bool TFormDaneRecepty::sprawdzSzablon(const QList<_LekInfo>& nowe)
-{
-    // The rules the editor applies to one drug, applied to the template's drugs together.
-    const int n = LiczbaLekow(recepta);
-    const int razem = n + int(nowe.size());
-    bool nowySpecjalny = false;
-    for (const _LekInfo& l : nowe)
-        nowySpecjalny = nowySpecjalny || l.receptura || l.psychotrop;
-    const auto odmowa = [](const QString& tekst) {
-        dialogs::message(tekst);
-        return false;
-    };
-    if (CzyRpw(recepta)) {
-        if (razem > 1)
-            return odmowa(kRpwJedenLek);
-        for (const _LekInfo& l : nowe) {
-            if (!l.receptura && l.Dawakowanie.isEmpty())
-                return odmowa(QStringLiteral("Wypełnij pole [Dawkowanie]"));
-            if (!l.receptura && l.calkowitaIloscSubstT.isEmpty())
-                return odmowa(kSlownieIlosc);
-        }
-        return true;
-    }
-    if (nowe.isEmpty())
-        return true;
-    if (CzyLekRecepturowyLubPsychotropowy(recepta))
-        return odmowa(QStringLiteral("Na recepcie jest już jeden lek recepturowy lub psychotropowy! Nie można dodać innych."));
-    if (n > 0 && nowySpecjalny)
-        return odmowa(QStringLiteral("Na recepcie są już leki! Na recepcie może być tylko jeden lek psychotropowy lub recepturowy."));
-    if (razem >= 2 && nowySpecjalny)
-        return odmowa(QStringLiteral("Na recepcie może być tylko jeden lek recepturowy lub psychotropowy!"));
-    if (razem > 5)
-        return odmowa(QStringLiteral("Na recepcie jest już pięć leków."));
-    return true;
-}
-
 void TFormDaneRecepty::DodajLekiZSzablonu(const QString& nazwa)
 {
     if (!DataModuleFak)
@@ -790,8 +692,11 @@ void TFormDaneRecepty::DodajLekiZSzablonu(const QString& nazwa)
             IndeksOdplatnosci(AdvOfficeComboBoxOdplatnosc, q.asString(QStringLiteral("odplatnosc"))));
         nowe << l;
     }
-    if (!sprawdzSzablon(nowe))
+    // Templates keep to the editor's rules too: the message of the first one they break.
+    if (const QString blad = BladSzablonu(recepta, nowe); !blad.isEmpty()) {
+        dialogs::message(blad);
         return;
+    }
     if (brakUprawnienDoRefundacji && dialogs::question(kPytanieRefundacja, QStringLiteral("Uwaga")) == dialogs::Yes) {
         for (_LekInfo& l : nowe)
             l.odplatnosc = QStringLiteral("100%");

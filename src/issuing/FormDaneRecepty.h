@@ -39,7 +39,6 @@ public:
     // editor and the changed and saved marks.
     void PrzygotujRecepte(const _ReceptaInfo& r, bool brakUprawnien);
 
-    static bool CzyRpw(const _ReceptaInfo& r);
     void PokazListeLekow(int indeks);
     void WyczyscDaneLeku();
     bool SprawdzLek(_LekInfo& lek, bool dodawanie);
@@ -115,8 +114,6 @@ private:
     void ustawOdplatnosc(const QString& tekst);
     void pytanieORefundacje(_LekInfo& lek);
     int wybranyIndeks() const;
-    // The rules of SprawdzLek for the lines a template would add; false after the message.
-    bool sprawdzSzablon(const QList<_LekInfo>& nowe);
     QHash<QWidget*, QWidget*> m_etykiety;
 };
 
