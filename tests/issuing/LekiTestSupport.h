@@ -2,6 +2,7 @@
 // databases written with SQLite directly, and own-base rows put in with bound values.
 #pragma once
 
+#include "support/DaneTestowe.h"
 #include "data/DataModuleFak.h"
 #include "data/Ustawienia.h"
 #include "support/TestEnv.h"
@@ -145,18 +146,7 @@ protected:
 
 namespace lekitest {
 
-// Sets a window's global for one test and clears it after.
-template <typename T>
-class Globalny {
-public:
-    Globalny(T*& globalny, T* okno) : m_g(globalny) { m_g = okno; }
-    ~Globalny() { m_g = nullptr; }
-    Globalny(const Globalny&) = delete;
-    Globalny& operator=(const Globalny&) = delete;
-
-private:
-    T*& m_g;
-};
+using testenv::Globalny;
 
 // The drug databases most window tests search: two register drugs, refund rows of each kind.
 inline void typoweBazyLekow(const QString& folder)

@@ -2,6 +2,7 @@
 // put in and read back with bound values, and files written and read as raw bytes.
 #pragma once
 
+#include "support/DaneTestowe.h"
 #include "data/DataModuleFak.h"
 #include "support/TestEnv.h"
 
@@ -27,7 +28,7 @@ inline void PrintTo(const QStringList& l, std::ostream* os)
 
 namespace pacjencitest {
 
-using Wiersz = QMap<QString, QVariant>;
+using testenv::Wiersz;
 
 class PacjenciTest : public ::testing::Test {
 protected:
@@ -49,18 +50,7 @@ protected:
 
     int wstaw(const QString& tabela, const Wiersz& w, const QString& klucz = QStringLiteral("idp"))
     {
-        QStringList kolumny, miejsca;
-        ParametrySQL p;
-        for (auto it = w.begin(); it != w.end(); ++it) {
-            kolumny << it.key();
-            miejsca << QLatin1Char(':') + it.key();
-            p.append({QLatin1Char(':') + it.key(), it.value()});
-        }
-        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("insert into %1 (%2) values (%3)")
-                                       .arg(tabela, kolumny.join(QLatin1Char(',')), miejsca.join(QLatin1Char(','))),
-                                   false, p));
-        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("select max(%1) as k from %2").arg(klucz, tabela), true));
-        return dm.ADOQuery2.asInteger(QStringLiteral("k"));
+        return testenv::wstawWiersz(dm, tabela, w, klucz);
     }
 
     // The rows of a table in key order, every column by name.

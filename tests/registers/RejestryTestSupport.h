@@ -2,6 +2,7 @@
 // raw SQL for triggers that make the database refuse a write, and a readable form of a stamp.
 #pragma once
 
+#include "support/DaneTestowe.h"
 #include "data/DataModuleFak.h"
 #include "support/TestEnv.h"
 
@@ -22,7 +23,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace rejestrytest {
 
-using Wiersz = QMap<QString, QVariant>;
+using testenv::Wiersz;
 
 class RejestrTest : public ::testing::Test {
 protected:
@@ -45,20 +46,8 @@ protected:
 
     int wstaw(const QString& tabela, const Wiersz& w)
     {
-        QStringList kolumny, miejsca;
-        ParametrySQL p;
-        for (auto it = w.begin(); it != w.end(); ++it) {
-            kolumny << it.key();
-            miejsca << QLatin1Char(':') + it.key();
-            p.append({QLatin1Char(':') + it.key(), it.value()});
-        }
-        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("insert into %1 (%2) values (%3)")
-                                       .arg(tabela, kolumny.join(QLatin1Char(',')), miejsca.join(QLatin1Char(','))),
-                                   false, p));
-        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("select max(%1) as k from %2")
-                                       .arg(tabela == QLatin1String("LEKARZE") ? QStringLiteral("idl") : QStringLiteral("idj"), tabela),
-                                   true));
-        return dm.ADOQuery2.asInteger(QStringLiteral("k"));
+        return testenv::wstawWiersz(dm, tabela, w,
+                                    tabela == QLatin1String("LEKARZE") ? QStringLiteral("idl") : QStringLiteral("idj"));
     }
 
     // One column of every row, in key order (or the given order).
@@ -95,18 +84,7 @@ protected:
     TDataModuleFak dm;
 };
 
-// Sets a window's global for one test and clears it after.
-template <typename T>
-class Globalny {
-public:
-    Globalny(T*& globalny, T* okno) : m_g(globalny) { m_g = okno; }
-    ~Globalny() { m_g = nullptr; }
-    Globalny(const Globalny&) = delete;
-    Globalny& operator=(const Globalny&) = delete;
-
-private:
-    T*& m_g;
-};
+using testenv::Globalny;
 
 // A stamp as text: "C:" / "L:" / "R:" / "J:" for each paragraph's alignment, and runs of bold,
 // italic or underlined text as "[bi]text[/]". Paragraphs are joined by "\n".
