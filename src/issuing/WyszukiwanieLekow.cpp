@@ -32,6 +32,24 @@ QString warunekSlowa(const QString& kolumna, const QString& nazwa, const QString
     return QStringLiteral(" %1 like :%2").arg(kolumna, nazwa);
 }
 
+// One " and ( ... )" per typed word: the word starts one of the columns (the name, the first column,
+// may hold a later word anywhere). Parameters are named przedrostek + word index + column letter.
+QString warunekSlowFiltru(const QStringList& slowa, const QString& przedrostek,
+                          const QList<QPair<QString, QChar>>& kolumny, ParametrySQL& p)
+{
+    QString w;
+    for (int j = 0; j < slowa.size(); ++j) {
+        const QString prefiks = slowa[j] + QLatin1Char('%');
+        const QString nazwa = przedrostek + QString::number(j);
+        QStringList lub;
+        for (int k = 0; k < kolumny.size(); ++k)
+            lub << warunekSlowa(kolumny[k].first, nazwa + kolumny[k].second,
+                                k == 0 && j > 0 ? QLatin1Char('%') + prefiks : prefiks, p);
+        w += QStringLiteral(" and (") + lub.join(QStringLiteral(" or ")) + QStringLiteral(" )");
+    }
+    return w;
+}
+
 QString klauzulaTop(const FiltrLekow& filtr)
 {
     return QLatin1Char(' ') + QString::number(LimitWierszy(filtr.limit)) + QLatin1Char(' ');
@@ -154,19 +172,10 @@ ZapytanieLekow SqlWlasnej(const FiltrLekow& filtr)
     ZapytanieLekow z;
     z.czyWykonac = filtr.wlasna;
     QString w = QStringLiteral("(1=1) ");
-    const QStringList slowa = SlowaFiltru(filtr.nazwa);
-    for (int j = 0; j < slowa.size(); ++j) {
-        const QString s = slowa[j];
-        const QString p = QStringLiteral("w%1").arg(j);
-        const QString prefiks = s + QLatin1Char('%');
-        w += QStringLiteral(" and (")
-            + warunekSlowa(QStringLiteral("NAZWA"), p + QStringLiteral("n"), j == 0 ? prefiks : QLatin1Char('%') + prefiks, z.parametry)
-            + QStringLiteral(" or ") + warunekSlowa(QStringLiteral("Dawka"), p + QStringLiteral("d"), prefiks, z.parametry)
-            + QStringLiteral(" or ") + warunekSlowa(QStringLiteral("Grupa"), p + QStringLiteral("g"), prefiks, z.parametry)
-            + QStringLiteral(" or ") + warunekSlowa(QStringLiteral("Postac"), p + QStringLiteral("p"), prefiks, z.parametry)
-            + QStringLiteral(" or ") + warunekSlowa(QStringLiteral("IloscWOpakowaniu"), p + QStringLiteral("o"), prefiks, z.parametry)
-            + QStringLiteral(" )");
-    }
+    w += warunekSlowFiltru(SlowaFiltru(filtr.nazwa), QStringLiteral("w"),
+                           {{QStringLiteral("NAZWA"), u'n'}, {QStringLiteral("Dawka"), u'd'}, {QStringLiteral("Grupa"), u'g'},
+                            {QStringLiteral("Postac"), u'p'}, {QStringLiteral("IloscWOpakowaniu"), u'o'}},
+                           z.parametry);
     if (!filtr.grupa.isEmpty())
         w += QStringLiteral(" and ") + warunekPrefiksu(QStringLiteral("Grupa"), QStringLiteral("grupa"), filtr.grupa, z.parametry);
     z.sql = QStringLiteral("select * from D_LEKI_BAZA where ") + w + QStringLiteral(" order by NAZWA asc");
@@ -182,17 +191,9 @@ ZapytanieLekow SqlRefundacji(const FiltrLekow& filtr)
         w += QStringLiteral(" and typ like '") + KodRefundacjiWyroby() + QLatin1Char('\'');
     if (filtr.tylkoSrodki)
         w += QStringLiteral(" and typ like '") + KodRefundacjiSrodki() + QLatin1Char('\'');
-    const QStringList slowa = SlowaFiltru(filtr.nazwa);
-    for (int k = 0; k < slowa.size(); ++k) {
-        const QString s = slowa[k];
-        const QString p = QStringLiteral("f%1").arg(k);
-        const QString prefiks = s + QLatin1Char('%');
-        w += QStringLiteral(" and (")
-            + warunekSlowa(QStringLiteral("NAZWA"), p + QStringLiteral("n"), k == 0 ? prefiks : QLatin1Char('%') + prefiks, z.parametry)
-            + QStringLiteral(" or ") + warunekSlowa(QStringLiteral("sc"), p + QStringLiteral("s"), prefiks, z.parametry)
-            + QStringLiteral(" or ") + warunekSlowa(QStringLiteral("odplatnosc"), p + QStringLiteral("o"), prefiks, z.parametry)
-            + QStringLiteral(" )");
-    }
+    w += warunekSlowFiltru(SlowaFiltru(filtr.nazwa), QStringLiteral("f"),
+                           {{QStringLiteral("NAZWA"), u'n'}, {QStringLiteral("sc"), u's'}, {QStringLiteral("odplatnosc"), u'o'}},
+                           z.parametry);
     const QString P = filtr.odplatnosc;
     if (P == QLatin1String("Senior") || P == QStringLiteral("Ciężarna"))
         w += QStringLiteral(" and") + warunekPrefiksu(QStringLiteral("zakres"), QStringLiteral("odpl"), P, z.parametry);
