@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -34,6 +35,15 @@ QString withSuffix(const QString& path, const QString& suffix)
     if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty() || QFileInfo(path).isDir())
         return path;
     return path + QLatin1Char('.') + suffix;
+}
+
+// A file dialog without a folder of its own starts in the user's documents, not in whatever
+// folder the program was started from.
+QString startFolder(const QString& directory)
+{
+    if (!directory.isEmpty())
+        return directory;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 } // namespace
 
@@ -118,10 +128,10 @@ QString openFile(const QString& title, const QString& filter, const QString& dir
 {
     if (gResponder) {
         Request r = req(Kind::OpenFile, title, title);
-        r.filter = filter; r.directory = directory; r.defaultSuffix = defaultSuffix;
+        r.filter = filter; r.directory = startFolder(directory); r.defaultSuffix = defaultSuffix;
         return withSuffix(gResponder->respond(r).toString(), defaultSuffix);
     }
-    QFileDialog fd(parentWindow(), title, directory, filter);
+    QFileDialog fd(parentWindow(), title, startFolder(directory), filter);
     // An open dialog takes only a file that exists.
     fd.setFileMode(QFileDialog::ExistingFile);
     fd.setAcceptMode(QFileDialog::AcceptOpen);
@@ -136,10 +146,10 @@ QString saveFile(const QString& title, const QString& filter, const QString& dir
 {
     if (gResponder) {
         Request r = req(Kind::SaveFile, title, title);
-        r.filter = filter; r.directory = directory; r.defaultSuffix = defaultSuffix;
+        r.filter = filter; r.directory = startFolder(directory); r.defaultSuffix = defaultSuffix;
         return withSuffix(gResponder->respond(r).toString(), defaultSuffix);
     }
-    QFileDialog fd(parentWindow(), title, directory, filter);
+    QFileDialog fd(parentWindow(), title, startFolder(directory), filter);
     fd.setAcceptMode(QFileDialog::AcceptSave);
     fd.setDefaultSuffix(defaultSuffix);
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
@@ -154,7 +164,7 @@ SaveChoice saveFileWithFilter(const QString& title, const QString& filter, const
     SaveChoice choice;
     if (gResponder) {
         Request r = req(Kind::SaveFile, title, title);
-        r.filter = filter; r.directory = directory; r.defaultSuffix = defaultSuffix;
+        r.filter = filter; r.directory = startFolder(directory); r.defaultSuffix = defaultSuffix;
         const QVariant v = gResponder->respond(r);
         if (v.typeId() == QMetaType::QVariantList) {
             const QVariantList l = v.toList();
@@ -168,7 +178,7 @@ SaveChoice saveFileWithFilter(const QString& title, const QString& filter, const
         choice.path = withSuffix(choice.path, defaultSuffix);
         return choice;
     }
-    QFileDialog fd(parentWindow(), title, directory, filter);
+    QFileDialog fd(parentWindow(), title, startFolder(directory), filter);
     fd.setAcceptMode(QFileDialog::AcceptSave);
     fd.setDefaultSuffix(defaultSuffix);
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
@@ -194,10 +204,10 @@ QString pickFolder(const QString& title, const QString& directory)
 {
     if (gResponder) {
         Request r = req(Kind::Folder, title, title);
-        r.directory = directory;
+        r.directory = startFolder(directory);
         return gResponder->respond(r).toString();
     }
-    return QFileDialog::getExistingDirectory(parentWindow(), title, directory);
+    return QFileDialog::getExistingDirectory(parentWindow(), title, startFolder(directory));
 }
 
 int execModal(QDialog* window)

@@ -275,9 +275,17 @@ bool setupDialog(QWidget* parent)
     // printer name to keep in the settings.
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     // This dialog only chooses the printer: its confirm button prints nothing.
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("OK"));
+        // Copies, page range, duplex and colour are not kept by the program and each print sets
+        // its own pages, so the button that unfolds them goes, and so do they.
+        for (QAbstractButton* b : buttons->buttons())
+            if (buttons->buttonRole(b) == QDialogButtonBox::ResetRole)
+                b->hide();
+    }
+    if (auto* output = dialog.findChild<QWidget*>(QStringLiteral("QPrintSettingsOutput")))
+        output->hide();
     return dialogs::execModal(&dialog) == QDialog::Accepted;
 }
 
