@@ -1,6 +1,7 @@
 // The current printer, printer lookup by name, trays from PPD texts and the setup dialog seam.
 // Tests that need real queues use the ones scripts/setup-test-printer.sh makes and skip without them.
 #include "platform/printer/Printer.h"
+#include "platform/printer/PrinterDialog.h"
 #include "support/TestEnv.h"
 #include "support/TestPrinters.h"
 
