@@ -413,6 +413,9 @@ WynikImportu ImportujPacjentow(jet::Database& baza, const QList<RekordCSV>& reko
 {
     WynikImportu w;
     QSqlDatabase& db = baza.connection();
+    // Begin and commit run as statements: their errors then carry the result code that names
+    // the reason (the driver's own commit drops it).
+    QSqlQuery transakcja(db);
     const auto niepowodzenie = [&](const QSqlError& e) {
         std::fprintf(stderr, "velsano: patient import not stored: %s\n", qPrintable(e.text()));
         db.rollback();
@@ -420,8 +423,8 @@ WynikImportu ImportujPacjentow(jet::Database& baza, const QList<RekordCSV>& reko
         w.blad = PowodBleduZapisu(e);
         return w;
     };
-    if (!db.transaction())
-        return niepowodzenie(db.lastError());
+    if (!transakcja.exec(QStringLiteral("begin")))
+        return niepowodzenie(transakcja.lastError());
     try {
         QSqlQuery poPeselu(db), poNazwie(db), wstaw(db);
         przygotuj(poPeselu, QStringLiteral("select idp from D_PACJENT where pesel=:pesel"));
@@ -486,8 +489,8 @@ WynikImportu ImportujPacjentow(jet::Database& baza, const QList<RekordCSV>& reko
         w.blad = QStringLiteral("błąd bazy danych");
         return w;
     }
-    if (!db.commit())
-        return niepowodzenie(db.lastError());
+    if (!transakcja.exec(QStringLiteral("commit")))
+        return niepowodzenie(transakcja.lastError());
     return w;
 }
 

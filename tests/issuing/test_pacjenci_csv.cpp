@@ -11,9 +11,15 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QSqlDatabase>
 #include <QLocale>
 #include <QStringEncoder>
+
+#include <unistd.h>
 
 using namespace pacjencitest;
 
@@ -573,6 +579,155 @@ TEST_F(OknaPacjentow, AFileOverTheSizeCapIsRefusedWhole)
     ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(false); }));
     EXPECT_EQ(r.texts().last(), tekst);
     EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 0);
+}
+
+// A file of `liczba` patients with valid, distinct PESELs.
+QByteArray plikPacjentow(int liczba)
+{
+    QByteArray b("imie;nazwisko;pesel;miasto\r\n");
+    static const int wagi[10] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+    for (int i = 0; i < liczba; ++i) {
+        QByteArray p = "800305" + QByteArray::number(i).rightJustified(4, '0');
+        int suma = 0;
+        for (int k = 0; k < 10; ++k)
+            suma += (p[k] - '0') * wagi[k];
+        p += char('0' + (10 - suma % 10) % 10);
+        b += "Jan;Nowak" + QByteArray::number(i) + ";" + p + ";Łódź\r\n";
+    }
+    return b;
+}
+
+TEST_F(OknaPacjentow, DuplicateTestsUseIndexesWithThePolishCaseRules)
+{
+    QSqlQuery q(dm.ADOBaza.connection());
+    const auto plan = [&q](const char* sql) {
+        EXPECT_TRUE(q.exec(QStringLiteral("explain query plan ") + QLatin1String(sql)));
+        QString p;
+        while (q.next())
+            p += q.value(3).toString() + "\n";
+        return p;
+    };
+    const QString poPeselu = plan("select idp from D_PACJENT where pesel='1'");
+    EXPECT_TRUE(poPeselu.contains("INDEX D_PACJENT_PESEL") && !poPeselu.contains("SCAN")) << poPeselu.toStdString();
+    const QString poNazwie = plan("select idp from D_PACJENT where nazwisko='a' and imie='b' and ulica='c' and "
+                                  "miejscowosc='d'");
+    EXPECT_TRUE(poNazwie.contains("INDEX D_PACJENT_NAZWISKO") && !poNazwie.contains("SCAN")) << poNazwie.toStdString();
+
+    // An older file without them gets them when it is opened.
+    const QString starszy = testenv::copyTemplate(QStringLiteral("starszy.rec"));
+    {
+        jet::Database db;
+        db.open(starszy);
+        db.execute(QStringLiteral("drop index D_PACJENT_PESEL"));
+        db.execute(QStringLiteral("drop index D_PACJENT_NAZWISKO"));
+    }
+    ASSERT_EQ(dm.PolaczZPlikiem(starszy), TDataModuleFak::WynikPolaczenia::Polaczono);
+    QSqlQuery i(dm.ADOBaza.connection());
+    ASSERT_TRUE(i.exec("select name from sqlite_master where type='index' and tbl_name='D_PACJENT' order by name"));
+    QStringList indeksy;
+    while (i.next())
+        indeksy << i.value(0).toString();
+    EXPECT_EQ(indeksy, (QStringList{"D_PACJENT_NAZWISKO", "D_PACJENT_PESEL"}));
+
+    // The name rule still ignores the case of Polish letters.
+    wstaw(QStringLiteral("D_PACJENT"), {{"imie", "łukasz"}, {"nazwisko", "żółć"}, {"ulica", "śliska"},
+                                       {"miejscowosc", "łódź"}, {"pesel", ""}});
+    const QString plik = testenv::path(QStringLiteral("wielkie.csv"));
+    zapisz(plik, QStringLiteral("imie;nazwisko;ulica;miasto\r\nŁUKASZ;ŻÓŁĆ;ŚLISKA;ŁÓDŹ\r\nŁUKASZ;ŻÓŁW;ŚLISKA;ŁÓDŹ\r\n").toUtf8());
+    przygotujImport(plik, {{PI_Imie, "imie"}, {PI_Nazwisko, "nazwisko"}, {PI_Ulica, "ulica"}, {PI_Miejscowosc, "miasto"}});
+    import->AdvComboBoxUnikatowosc->setCurrentIndex(1);
+    EXPECT_EQ(importuj(), podsumowanie(2, 1, 1));
+}
+
+TEST_F(OknaPacjentow, ProgressWindowCancelsWithNothingStored)
+{
+    const QString plik = testenv::path(QStringLiteral("tysiac.csv"));
+    zapisz(plik, plikPacjentow(1000));
+    przygotujImport(plik, kMapaPliku);
+    QList<qsizetype> kroki;
+    QString etykieta;
+    const auto polaczenie = QObject::connect(import, &TFormImportCSV::postepImportu, [&](qsizetype zrobione, qsizetype wszystkie) {
+        EXPECT_EQ(wszystkie, 1000);
+        ASSERT_NE(import->OknoPostepu, nullptr);
+        etykieta = import->OknoPostepu->labelText();
+        kroki << zrobione;
+        if (zrobione >= 512)
+            import->OknoPostepu->cancel(); // as "Przerwij" does
+    });
+    auto& r = testenv::dialogs();
+    r.expectMessage();
+    ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(false); }));
+    EXPECT_EQ(r.texts().last(), QStringLiteral("Import został przerwany. Nie zapisano żadnego rekordu z pliku."));
+    EXPECT_EQ(kroki, (QList<qsizetype>{0, 256, 512}));
+    EXPECT_EQ(etykieta, QStringLiteral("Import pacjentów z pliku CSV…"));
+    EXPECT_EQ(import->OknoPostepu, nullptr);
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 0);
+    QObject::disconnect(polaczenie);
+
+    // Uncancelled, the same file goes in whole and the window reaches its end.
+    kroki.clear();
+    QObject::connect(import, &TFormImportCSV::postepImportu, [&](qsizetype zrobione, qsizetype) { kroki << zrobione; });
+    EXPECT_EQ(importuj(), podsumowanie(1000, 1000, 0));
+    EXPECT_EQ(kroki.last(), 1000);
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 1000);
+}
+
+TEST_F(OknaPacjentow, AFailedCommitIsReportedAndNothingIsStored)
+{
+    const QString plik = testenv::path(QStringLiteral("sto.csv"));
+    zapisz(plik, plikPacjentow(100));
+    przygotujImport(plik, kMapaPliku);
+    // What a second connection sees of the file: only what was committed.
+    jet::Database drugie;
+    drugie.open(dm.ADOBaza.path());
+    QSqlDatabase& czytelnik = drugie.connection();
+    const auto zapisane = [&czytelnik] {
+        QSqlQuery q(czytelnik);
+        return q.exec("select count(*) from D_PACJENT") && q.next() ? q.value(0).toInt() : -1;
+    };
+    {
+        // It reads the file and holds its read transaction through the commit.
+        QSqlQuery q(czytelnik);
+        ASSERT_TRUE(q.exec("begin"));
+        ASSERT_TRUE(q.exec("select count(*) from D_PACJENT") && q.next());
+        auto& r = testenv::dialogs();
+        r.expectMessage();
+        ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(false); }));
+        EXPECT_EQ(r.texts().last(), QStringLiteral("Nie udało się zapisać pacjentów w bazie danych: plik z danymi jest "
+                                                   "używany przez inny program.\n\nNie zapisano żadnego rekordu z pliku."));
+        q.finish();
+        EXPECT_TRUE(q.exec("rollback"));
+    }
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 0);
+    // The connection is not left inside the transaction: the next import is stored for everyone.
+    EXPECT_EQ(importuj(), podsumowanie(100, 100, 0));
+    EXPECT_EQ(zapisane(), 100);
+}
+
+TEST_F(OknaPacjentow, AFullDiskStoresNothingAndSaysSo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString punkt = testenv::path(QStringLiteral("maly"));
+    ASSERT_TRUE(QDir().mkpath(punkt));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=256k", "tmpfs", punkt}), 0);
+    struct Odmontuj {
+        QString punkt;
+        ~Odmontuj() { QProcess::execute(QStringLiteral("umount"), {punkt}); }
+    } odmontuj{punkt};
+    const QString baza = punkt + QStringLiteral("/velsano.rec");
+    ASSERT_TRUE(QFile::copy(testenv::path(QStringLiteral("velsano.rec")), baza));
+    ASSERT_EQ(dm.PolaczZPlikiem(baza), TDataModuleFak::WynikPolaczenia::Polaczono);
+    const QString plik = testenv::path(QStringLiteral("piecset.csv"));
+    zapisz(plik, plikPacjentow(5000));
+    przygotujImport(plik, kMapaPliku);
+    auto& r = testenv::dialogs();
+    r.expectMessage();
+    ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(false); }));
+    EXPECT_EQ(r.texts().last(), QStringLiteral("Nie udało się zapisać pacjentów w bazie danych: brak miejsca na dysku."
+                                               "\n\nNie zapisano żadnego rekordu z pliku."));
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 0);
+    dm.ZamknijBaze();
 }
 
 } // namespace
