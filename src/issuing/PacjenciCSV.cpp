@@ -58,11 +58,6 @@ bool poczatekFormuly(QChar c)
         || c == QLatin1Char('\'');
 }
 
-QString bezFormuly(const QString& s)
-{
-    return !s.isEmpty() && poczatekFormuly(s[0]) ? QLatin1Char('\'') + s : s;
-}
-
 // Trim as the old string routines did: every character up to the blank.
 QString przytnij(const QString& s)
 {
@@ -83,6 +78,11 @@ const QStringList& FiltryEksportuCSV()
         QStringLiteral("Plik CSV  (UTF-8, przecinek) (*.csv)"),
     };
     return filtry;
+}
+
+QString OslonaFormuly(const QString& wartosc)
+{
+    return !wartosc.isEmpty() && poczatekFormuly(wartosc[0]) ? QLatin1Char('\'') + wartosc : wartosc;
 }
 
 DialektCSV DialektWpisu(int wpis)
@@ -117,7 +117,7 @@ EksportCSV ZbudujEksportCSV(const jet::Dataset& ds, DialektCSV dialekt)
                                                  || v.toLongLong() != 0);
                 w = tak ? QStringLiteral("TAK") : QStringLiteral("NIE");
             } else if (!v.isNull()) {
-                w = bezFormuly(v.toString());
+                w = OslonaFormuly(v.toString());
             }
             linia += sep + wCudzyslowie(w);
         }

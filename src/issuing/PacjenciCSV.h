@@ -41,6 +41,8 @@ struct EksportCSV {
 // a formula) or with ' gets a leading ', which the import removes again. Reads the rows without
 // moving the current row.
 EksportCSV ZbudujEksportCSV(const jet::Dataset& ds, DialektCSV dialekt);
+// A value as the export writes it: with a leading "'" when it begins with = + - @ or '.
+QString OslonaFormuly(const QString& wartosc);
 
 // --- Import ---
 
