@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 TFormImportCSV* FormImportCSV = nullptr;
 
@@ -244,7 +245,9 @@ void TFormImportCSV::ImportujDane(bool podglad)
 
     WynikImportu wynik;
     {
-        TWaitCursor klepsydra;
+        // The hourglass until the progress window shows; over the window it would say "Przerwij"
+        // cannot be clicked.
+        std::optional<TWaitCursor> klepsydra(std::in_place);
         QProgressDialog okno(QStringLiteral("Import pacjentów z pliku CSV…"), QStringLiteral("Przerwij"), 0,
                              int(std::max<qsizetype>(rekordy.size() - 1, 1)), this);
         okno.setWindowTitle(windowTitle());
@@ -258,8 +261,10 @@ void TFormImportCSV::ImportujDane(bool podglad)
             ~Koniec() { okno = nullptr; }
         } koniec{OknoPostepu};
         wynik = ImportujPacjentow(*zbiorPacjentow->database(), rekordy, u,
-                                  [this, &okno](qsizetype zrobione, qsizetype wszystkie) {
+                                  [this, &okno, &klepsydra](qsizetype zrobione, qsizetype wszystkie) {
                                       okno.setValue(int(zrobione));
+                                      if (klepsydra && okno.isVisible())
+                                          klepsydra.reset();
                                       emit postepImportu(zrobione, wszystkie);
                                       return !okno.wasCanceled();
                                   });
