@@ -12,42 +12,55 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <vector>
+
 namespace {
 
 const char* const kCp1250 = "windows-1250";
 
-QString wCudzyslowie(QString s)
+// Appends the item in double quotes, every double quote inside doubled; with `crlf` (the UTF-8
+// dialects) every line end inside it is written as CR LF.
+void dopiszWCudzyslowie(QString& t, QStringView s, bool crlf)
 {
-    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
-// The UTF-8 dialects write every line end inside a value as CR LF.
-QString liniePoWindowsowemu(const QString& s)
-{
-    QString w;
-    w.reserve(s.size());
+    t += QLatin1Char('"');
+    qsizetype od = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s[i];
-        if (c == QLatin1Char('\r')) {
-            w += QStringLiteral("\r\n");
-            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('\n'))
+        if (c == QLatin1Char('"')) {
+            t += s.sliced(od, i + 1 - od);
+            t += QLatin1Char('"');
+            od = i + 1;
+        } else if (crlf && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
+            t += s.sliced(od, i - od);
+            t += QLatin1String("\r\n");
+            if (c == QLatin1Char('\r') && i + 1 < s.size() && s[i + 1] == QLatin1Char('\n'))
                 ++i;
-        } else if (c == QLatin1Char('\n')) {
-            w += QStringLiteral("\r\n");
-        } else {
-            w += c;
+            od = i + 1;
         }
     }
-    return w;
+    t += s.sliced(od);
+    t += QLatin1Char('"');
 }
 
-bool miesciSieWCp1250(const QString& s)
+// Whether windows-1250 holds every character of the text: the characters its 256 bytes decode to.
+bool miesciSieWCp1250(QStringView s)
 {
-    QStringEncoder enc(kCp1250);
-    const QByteArray b = enc(s);
-    QStringDecoder dec(kCp1250);
-    return !enc.hasError() && QString(dec(b)) == s;
+    static const std::vector<bool> znaki = [] {
+        std::vector<bool> z(0x10000, false);
+        QByteArray bajty(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            bajty[i] = char(i);
+        QStringDecoder dec(kCp1250);
+        const QString t = dec(bajty);
+        for (QChar c : t)
+            if (c != QChar::ReplacementCharacter)
+                z[c.unicode()] = true;
+        return z;
+    }();
+    for (QChar c : s)
+        if (c.unicode() >= 0x80 && !znaki[c.unicode()])
+            return false;
+    return true;
 }
 
 // Characters that make a spreadsheet take a cell for a formula; "'" keeps the cell text, and a
@@ -95,38 +108,48 @@ DialektCSV DialektWpisu(int wpis)
 EksportCSV ZbudujEksportCSV(const jet::Dataset& ds, DialektCSV dialekt)
 {
     const QStringList kolumny = ds.fieldNames();
-    const QString sep(dialekt.separator);
-    const QString crlf = QStringLiteral("\r\n");
-    EksportCSV wynik;
-    QString tekst = wCudzyslowie(QStringLiteral("LP"));
+    enum Rodzaj { Pomin, TakNie, Tekst };
+    QList<Rodzaj> rodzaje;
     for (const QString& k : kolumny)
-        if (k.compare(QLatin1String("idp"), Qt::CaseInsensitive) != 0)
-            tekst += sep + wCudzyslowie(k);
+        rodzaje << (k.compare(QLatin1String("idp"), Qt::CaseInsensitive) == 0 ? Pomin
+                    : k.compare(QLatin1String("proF"), Qt::CaseInsensitive) == 0
+                            || k.compare(QLatin1String("proA"), Qt::CaseInsensitive) == 0
+                        ? TakNie
+                        : Tekst);
+    const QChar sep = dialekt.separator;
+    const QLatin1String crlf("\r\n");
+    EksportCSV wynik;
+    QString tekst;
+    tekst.reserve(qsizetype(ds.recordCount() + 1) * (kolumny.size() * 8 + 64));
+    dopiszWCudzyslowie(tekst, u"LP", false);
+    for (int c = 0; c < kolumny.size(); ++c)
+        if (rodzaje[c] != Pomin) {
+            tekst += sep;
+            dopiszWCudzyslowie(tekst, kolumny[c], false);
+        }
     tekst += crlf;
     for (int r = 0; r < ds.recordCount(); ++r) {
-        QString linia = wCudzyslowie(QString::number(r + 1));
+        const qsizetype poczatek = tekst.size();
+        dopiszWCudzyslowie(tekst, QString::number(r + 1), false);
         for (int c = 0; c < kolumny.size(); ++c) {
-            const QString& k = kolumny[c];
-            if (k.compare(QLatin1String("idp"), Qt::CaseInsensitive) == 0)
+            if (rodzaje[c] == Pomin)
                 continue;
             const QVariant v = ds.valueAt(r, c);
-            QString w;
-            if (k.compare(QLatin1String("proF"), Qt::CaseInsensitive) == 0
-                || k.compare(QLatin1String("proA"), Qt::CaseInsensitive) == 0) {
+            tekst += sep;
+            if (rodzaje[c] == TakNie) {
                 const bool tak = !v.isNull() && (v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
                                                  || v.toLongLong() != 0);
-                w = tak ? QStringLiteral("TAK") : QStringLiteral("NIE");
-            } else if (!v.isNull()) {
-                w = OslonaFormuly(v.toString());
+                dopiszWCudzyslowie(tekst, tak ? u"TAK" : u"NIE", false);
+            } else {
+                dopiszWCudzyslowie(tekst, v.isNull() ? QString() : OslonaFormuly(v.toString()), dialekt.utf8);
             }
-            linia += sep + wCudzyslowie(w);
         }
-        if (!dialekt.utf8 && !miesciSieWCp1250(linia))
+        if (!dialekt.utf8 && !miesciSieWCp1250(QStringView(tekst).sliced(poczatek)))
             wynik.wierszeZUtrata << r + 1;
-        tekst += linia + crlf;
+        tekst += crlf;
     }
     if (dialekt.utf8) {
-        wynik.dane = liniePoWindowsowemu(tekst).toUtf8();
+        wynik.dane = tekst.toUtf8();
     } else {
         QStringEncoder enc(kCp1250);
         wynik.dane = enc(tekst);
