@@ -1,7 +1,7 @@
 // `TFormImportCSV`: the patient CSV import. The user maps the file's columns to ten patient
 // fields, pages through the records in a preview or imports them into the patient table of the
-// dataset its opener hands over (all in one transaction, behind a progress window whose cancel stores nothing), and
-// is told how many were read, inserted, rejected and left out, and why.
+// dataset its opener hands over (in one transaction, behind a progress window whose cancel
+// stores nothing), and is told how many were read, inserted, rejected and left out, and why.
 #pragma once
 
 #include "issuing/PacjenciCSV.h"
