@@ -57,7 +57,7 @@ public:
     bool PytanieTakNie(const QString& pytanie, int domyslny);
     void ListaSkrotowSwiadczeniodawcow(QStringList& lista);
     void ListaGrupLekow(QStringList& lista);
-    void PodzielWierszCSV(const QString& wiersz, QChar separator, QStringList& lista);
+    static void PodzielWierszCSV(const QString& wiersz, QChar separator, QStringList& lista);
 
     // Display texts of the provider query's columns `kod` and `nazwa1` for one row.
     static QString ADOQueryJednostkikodGetText(const jet::Dataset& ds, int row);

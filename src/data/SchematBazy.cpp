@@ -76,6 +76,10 @@ const QStringList& IndeksyBazy()
         QStringLiteral("create index ZESTAWY_RECEPT_END on ZESTAWY_RECEPT (recepty_end)"),
         // The list shows the newest sets first and stops at its row limit.
         QStringLiteral("create index ZESTAWY_RECEPT_DATA on ZESTAWY_RECEPT (data_wpr)"),
+        // The patient import's duplicate tests (by PESEL, or by surname and first name with the
+        // address); the columns' Polish collation, so they keep its case rules.
+        QStringLiteral("create index D_PACJENT_PESEL on D_PACJENT (pesel)"),
+        QStringLiteral("create index D_PACJENT_NAZWISKO on D_PACJENT (nazwisko, imie)"),
     };
     return indeksy;
 }

@@ -10,8 +10,9 @@ const QStringList& ListaPolecenSchematu();
 // The probe run on every connection; when it fails the list above is run.
 inline const char* const ZapytanieSprawdzajaceSchemat = "select * from eskierowania where id_pacjent=-1234";
 
-// Indexes that keep the set table fast as it grows (the duplicate test looks sets up by their
-// first and last numbers; the set list reads the newest first). Part of every new file; added to an existing file when missing.
+// Indexes that keep the set and patient tables fast as they grow (the duplicate test looks sets
+// up by their first and last numbers; the set list reads the newest first; the patient import
+// looks patients up by PESEL or by name). Part of every new file; added to an existing file when missing.
 const QStringList& IndeksyBazy();
 
 // The fourteen tables of a data file.

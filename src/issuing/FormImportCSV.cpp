@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -152,7 +153,7 @@ QChar TFormImportCSV::separator() const
     return t.isEmpty() ? QLatin1Char(';') : t[0];
 }
 
-bool TFormImportCSV::wczytajRekordy(QStringList& rekordy, bool zKomunikatami)
+bool TFormImportCSV::wczytajRekordy(QList<RekordCSV>& rekordy, bool zKomunikatami)
 {
     const QString nazwa = CSVFileName->text();
     QFile plik(nazwa);
@@ -161,7 +162,15 @@ bool TFormImportCSV::wczytajRekordy(QStringList& rekordy, bool zKomunikatami)
             dialogs::message(QStringLiteral("Nie można otworzyć pliku: ") + nazwa);
         return false;
     }
-    rekordy = RekordyCSV(DekodujPlikCSV(plik.readAll()), separator());
+    const QString zaDuzy = KomunikatRozmiaruPliku(plik.size());
+    if (!zaDuzy.isEmpty()) {
+        dialogs::message(zaDuzy);
+        return false;
+    }
+    {
+        TWaitCursor klepsydra;
+        rekordy = RekordyCSV(DekodujPlikCSV(plik.readAll()), separator());
+    }
     if (rekordy.isEmpty()) {
         dialogs::message(QStringLiteral("Plik jest pusty!"));
         return false;
@@ -173,11 +182,11 @@ void TFormImportCSV::Button2Click()
 {
     if (CSVFileName->text().isEmpty() || !QFileInfo(CSVFileName->text()).isFile())
         return;
-    QStringList rekordy;
+    QList<RekordCSV> rekordy;
     if (!wczytajRekordy(rekordy, false))
         return;
     QStringList naglowek;
-    DataModuleFak->PodzielWierszCSV(rekordy.first(), separator(), naglowek);
+    TDataModuleFak::PodzielWierszCSV(rekordy.first().tekst, separator(), naglowek);
     for (QComboBox* c : ListyMapowania()) {
         c->clear();
         c->addItem(kPomin);
@@ -186,15 +195,23 @@ void TFormImportCSV::Button2Click()
     }
 }
 
-void TFormImportCSV::PobierzPolaRekordu(const QStringList& pola)
+UstawieniaImportu TFormImportCSV::Ustawienia() const
 {
-    std::array<int, PI_Liczba> mapowanie{};
+    UstawieniaImportu u;
+    u.separator = separator();
     const QList<QComboBox*> listy = ListyMapowania();
     for (int i = 0; i < PI_Liczba; ++i)
-        mapowanie[i] = listy[i]->currentIndex();
+        u.mapowanie[i] = listy[i]->currentIndex();
     const auto wybor = [](QComboBox* c) { return CzescPolaWybor(std::max(0, c->currentIndex())); };
-    wartosci = ::PobierzPolaRekordu(pola, mapowanie, {wybor(ComboBoxImie), wybor(ComboBoxNaz), wybor(ComboBoxKod),
-                                                       wybor(ComboBoxMiej)});
+    u.czesci = {wybor(ComboBoxImie), wybor(ComboBoxNaz), wybor(ComboBoxKod), wybor(ComboBoxMiej)};
+    u.tylkoPesel = AdvComboBoxUnikatowosc->currentIndex() != 1;
+    return u;
+}
+
+void TFormImportCSV::PobierzPolaRekordu(const QStringList& pola)
+{
+    const UstawieniaImportu u = Ustawienia();
+    wartosci = ::PobierzPolaRekordu(pola, u.mapowanie, u.czesci);
 }
 
 void TFormImportCSV::ImportujDane(bool podglad)
@@ -208,93 +225,58 @@ void TFormImportCSV::ImportujDane(bool podglad)
         dialogs::message(QStringLiteral("Nie można otworzyć pliku: ") + nazwa);
         return;
     }
-    QStringList rekordy;
+    QList<RekordCSV> rekordy;
     if (!wczytajRekordy(rekordy, true))
         return;
-    if (!podglad && !zbiorPacjentow)
-        throw jet::DatabaseError(QStringLiteral("Brak zbioru pacjentów."));
-    if (!podglad && !zbiorPacjentow->active())
-        zbiorPacjentow->open(); // rows are appended to an open dataset only
-
-    const bool tylkoPesel = AdvComboBoxUnikatowosc->currentIndex() != 1;
-    int liczba = 0, wstawiono = 0, odrzucono = 0, pominieto = 0, niezapisano = 0;
-    std::optional<TWaitCursor> klepsydra;
-    if (!podglad)
-        klepsydra.emplace();
-    QStringList pola;
-    for (int r = 1; r < rekordy.size(); ++r) {
-        DataModuleFak->PodzielWierszCSV(rekordy[r], separator(), pola);
-        PobierzPolaRekordu(pola);
-        const QString& pesel = wartosci[PI_Pesel];
-        if (pesel.size() != 11 && tylkoPesel) {
-            ++pominieto;
-            continue;
-        }
-        ++liczba;
-        const QString dataUr = DataUrodzeniaZPeselu(pesel);
-        if (podglad) {
-            QString tekst = QStringLiteral("Imię: ") + wartosci[PI_Imie] + QStringLiteral("\nNazwisko: ")
-                + wartosci[PI_Nazwisko] + QStringLiteral("\nPESEL: ") + pesel;
-            if (!dataUr.isEmpty())
-                tekst += QStringLiteral("\nData urodzenia: ") + dataUr;
-            tekst += QStringLiteral("\nKod: ") + wartosci[PI_Kod] + QStringLiteral("\nMiejscowość: ")
-                + wartosci[PI_Miejscowosc] + QStringLiteral("\nUlica: ") + wartosci[PI_Ulica]
-                + QStringLiteral("\nNumer domu: ") + wartosci[PI_NumerDomu] + QStringLiteral("\nNumer mieszkania: ")
-                + wartosci[PI_NumerMieszkania] + QStringLiteral("\nTelefon: ") + wartosci[PI_Telefon]
-                + QStringLiteral("\n\nKliknij OK aby zobaczyć nastęny rekord.");
-            if (dialogs::okCancel(tekst, QStringLiteral("Podgląd danych")) != dialogs::Ok)
+    const UstawieniaImportu u = Ustawienia();
+    if (podglad) {
+        for (qsizetype r = 1; r < rekordy.size(); ++r) {
+            const OcenaRekordu o = OcenRekord(rekordy[r], u);
+            if (o.pominiecie != Pominiecie::Brak)
+                continue;
+            wartosci = o.wartosci;
+            if (dialogs::okCancel(TekstPodgladu(wartosci), QStringLiteral("Podgląd danych")) != dialogs::Ok)
                 break;
-            continue;
         }
-
-        ParametrySQL p{{QStringLiteral(":pesel"), TekstDoBazy(pesel)}};
-        QString sql = QStringLiteral("select * from D_PACJENT where pesel=:pesel");
-        if (!tylkoPesel && pesel.size() != 11) {
-            sql = QStringLiteral("select * from D_PACJENT where 1=1 and nazwisko=:nazwisko and imie=:imie "
-                                 "and ulica=:ulica and miejscowosc=:miejscowosc");
-            p = {{QStringLiteral(":nazwisko"), TekstDoBazy(wartosci[PI_Nazwisko])},
-                 {QStringLiteral(":imie"), TekstDoBazy(wartosci[PI_Imie])},
-                 {QStringLiteral(":ulica"), TekstDoBazy(wartosci[PI_Ulica])},
-                 {QStringLiteral(":miejscowosc"), TekstDoBazy(wartosci[PI_Miejscowosc])}};
-        }
-        if (DataModuleFak->WykonajSQL(sql, true, p) && !DataModuleFak->ADOQuery.isEmpty()) {
-            ++odrzucono;
-            continue;
-        }
-        try {
-            jet::Dataset& q = *zbiorPacjentow;
-            jet::EditGuard straz(q);
-            q.insert();
-            q.setValue(QStringLiteral("pesel"), TekstDoBazy(pesel));
-            q.setValue(QStringLiteral("imie"), TekstDoBazy(wartosci[PI_Imie]));
-            q.setValue(QStringLiteral("nazwisko"), TekstDoBazy(wartosci[PI_Nazwisko]));
-            q.setValue(QStringLiteral("data_ur"), TekstDoBazy(dataUr));
-            q.setValue(QStringLiteral("miejscowosc"), TekstDoBazy(wartosci[PI_Miejscowosc]));
-            q.setValue(QStringLiteral("kod"), TekstDoBazy(wartosci[PI_Kod]));
-            q.setValue(QStringLiteral("ulica"), TekstDoBazy(wartosci[PI_Ulica]));
-            q.setValue(QStringLiteral("numerDomu"), TekstDoBazy(wartosci[PI_NumerDomu]));
-            q.setValue(QStringLiteral("mumerMieszkania"), TekstDoBazy(wartosci[PI_NumerMieszkania]));
-            q.setValue(QStringLiteral("uprawnienia"), TekstDoBazy(QString()));
-            q.setValue(QStringLiteral("oddzialNFZ"), TekstDoBazy(wartosci[PI_Oddzial]));
-            q.setValue(QStringLiteral("telefon"), TekstDoBazy(wartosci[PI_Telefon]));
-            q.post();
-            ++wstawiono;
-        } catch (const std::exception&) {
-            ++niezapisano; // counted and reported below; the next record goes on
-        }
-    }
-    if (podglad)
         return;
-    klepsydra.reset();
-    QString podsumowanie = QStringLiteral("Dane zostały wczytane:\n\nLiczba rekordów: %1\n\nWstawiono: %2\n\n"
-                                          "Odrzucono [PESEL już jest w bazie]: %3")
-                               .arg(liczba).arg(wstawiono).arg(odrzucono);
-    // A partial import must not read as a complete one.
-    if (pominieto > 0)
-        podsumowanie += QStringLiteral("\n\nPominięto [PESEL nie ma 11 znaków]: %1").arg(pominieto);
-    if (niezapisano > 0)
-        podsumowanie += QStringLiteral("\n\nNie zapisano [błąd zapisu do bazy]: %1").arg(niezapisano);
-    if (pominieto + niezapisano > 0)
-        podsumowanie += QStringLiteral("\n\nUWAGA! Nie wszystkie rekordy z pliku zostały zaimportowane.");
-    dialogs::message(podsumowanie);
+    }
+    if (!zbiorPacjentow || !zbiorPacjentow->database())
+        throw jet::DatabaseError(QStringLiteral("Brak zbioru pacjentów."));
+
+    WynikImportu wynik;
+    {
+        // The hourglass until the progress window shows; over the window it would say "Przerwij"
+        // cannot be clicked.
+        std::optional<TWaitCursor> klepsydra(std::in_place);
+        QProgressDialog okno(QStringLiteral("Import pacjentów z pliku CSV…"), QStringLiteral("Przerwij"), 0,
+                             int(std::max<qsizetype>(rekordy.size() - 1, 1)), this);
+        okno.setWindowTitle(windowTitle());
+        okno.setWindowModality(Qt::WindowModal);
+        okno.setMinimumDuration(500);
+        okno.setAutoClose(false);
+        okno.setAutoReset(false);
+        OknoPostepu = &okno;
+        struct Koniec {
+            QProgressDialog*& okno;
+            ~Koniec() { okno = nullptr; }
+        } koniec{OknoPostepu};
+        wynik = ImportujPacjentow(*zbiorPacjentow->database(), rekordy, u,
+                                  [this, &okno, &klepsydra](qsizetype zrobione, qsizetype wszystkie) {
+                                      okno.setValue(int(zrobione));
+                                      if (klepsydra && okno.isVisible())
+                                          klepsydra.reset();
+                                      emit postepImportu(zrobione, wszystkie);
+                                      return !okno.wasCanceled();
+                                  });
+    }
+    if (wynik.przerwano) {
+        dialogs::message(QStringLiteral("Import został przerwany. Nie zapisano żadnego rekordu z pliku."));
+        return;
+    }
+    if (!wynik.blad.isEmpty()) {
+        dialogs::message(QStringLiteral("Nie udało się zapisać pacjentów w bazie danych: ") + wynik.blad
+                         + QStringLiteral(".\n\nNie zapisano żadnego rekordu z pliku."));
+        return;
+    }
+    dialogs::message(PodsumowanieImportu(wynik));
 }

@@ -1,6 +1,7 @@
 // `TFormImportCSV`: the patient CSV import. The user maps the file's columns to ten patient
-// fields, pages through the records in a preview or imports them into the dataset its opener
-// hands over, and is told how many were read, inserted, rejected and left out.
+// fields, pages through the records in a preview or imports them into the patient table of the
+// dataset its opener hands over (in one transaction, behind a progress window whose cancel
+// stores nothing), and is told how many were read, inserted, rejected and left out, and why.
 #pragma once
 
 #include "issuing/PacjenciCSV.h"
@@ -9,6 +10,7 @@
 #include <QList>
 
 class QComboBox;
+class QProgressDialog;
 class QLineEdit;
 class QPushButton;
 namespace jet { class Dataset; }
@@ -55,6 +57,15 @@ public:
 
     // The ten mapping lists in the order of PoleImportu.
     QList<QComboBox*> ListyMapowania() const;
+    // The choices of the window as the import takes them.
+    UstawieniaImportu Ustawienia() const;
+
+    // While an import runs: its progress window, whose "Przerwij" stops it with nothing stored.
+    QProgressDialog* OknoPostepu = nullptr;
+
+signals:
+    // Each time the progress window moves on (records done, records in the file).
+    void postepImportu(qsizetype zrobione, qsizetype wszystkie);
 
 protected:
     // Escape and the close box answer as "Zamknij" does.
@@ -62,7 +73,7 @@ protected:
 
 private:
     // The file's records, or none (with the user told why) when it cannot be read.
-    bool wczytajRekordy(QStringList& rekordy, bool zKomunikatami);
+    bool wczytajRekordy(QList<RekordCSV>& rekordy, bool zKomunikatami);
     QChar separator() const;
 };
 

@@ -1,47 +1,74 @@
 #include "issuing/PacjenciCSV.h"
 
 #include "data/Walidatory.h"
+#include "data/DataModuleFak.h"
 #include "platform/jet/Dataset.h"
+#include "platform/jet/JetSql.h"
+
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <vector>
 
 namespace {
 
 const char* const kCp1250 = "windows-1250";
 
-QString wCudzyslowie(QString s)
+// Appends the item in double quotes, every double quote inside doubled; with `crlf` (the UTF-8
+// dialects) every line end inside it is written as CR LF.
+void dopiszWCudzyslowie(QString& t, QStringView s, bool crlf)
 {
-    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
-// The UTF-8 dialects write every line end inside a value as CR LF.
-QString liniePoWindowsowemu(const QString& s)
-{
-    QString w;
-    w.reserve(s.size());
+    t += QLatin1Char('"');
+    qsizetype od = 0;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s[i];
-        if (c == QLatin1Char('\r')) {
-            w += QStringLiteral("\r\n");
-            if (i + 1 < s.size() && s[i + 1] == QLatin1Char('\n'))
+        if (c == QLatin1Char('"')) {
+            t += s.sliced(od, i + 1 - od);
+            t += QLatin1Char('"');
+            od = i + 1;
+        } else if (crlf && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
+            t += s.sliced(od, i - od);
+            t += QLatin1String("\r\n");
+            if (c == QLatin1Char('\r') && i + 1 < s.size() && s[i + 1] == QLatin1Char('\n'))
                 ++i;
-        } else if (c == QLatin1Char('\n')) {
-            w += QStringLiteral("\r\n");
-        } else {
-            w += c;
+            od = i + 1;
         }
     }
-    return w;
+    t += s.sliced(od);
+    t += QLatin1Char('"');
 }
 
-bool miesciSieWCp1250(const QString& s)
+// Whether windows-1250 holds every character of the text: the characters its 256 bytes decode to.
+bool miesciSieWCp1250(QStringView s)
 {
-    QStringEncoder enc(kCp1250);
-    const QByteArray b = enc(s);
-    QStringDecoder dec(kCp1250);
-    return !enc.hasError() && QString(dec(b)) == s;
+    static const std::vector<bool> znaki = [] {
+        std::vector<bool> z(0x10000, false);
+        QByteArray bajty(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            bajty[i] = char(i);
+        QStringDecoder dec(kCp1250);
+        const QString t = dec(bajty);
+        for (QChar c : t)
+            if (c != QChar::ReplacementCharacter)
+                z[c.unicode()] = true;
+        return z;
+    }();
+    for (QChar c : s)
+        if (c.unicode() >= 0x80 && !znaki[c.unicode()])
+            return false;
+    return true;
+}
+
+// Characters that make a spreadsheet take a cell for a formula; "'" keeps the cell text, and a
+// value that begins with "'" itself gets one more, so the import can take exactly one off again.
+bool poczatekFormuly(QChar c)
+{
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
+        || c == QLatin1Char('\'');
 }
 
 // Trim as the old string routines did: every character up to the blank.
@@ -66,6 +93,11 @@ const QStringList& FiltryEksportuCSV()
     return filtry;
 }
 
+QString OslonaFormuly(const QString& wartosc)
+{
+    return !wartosc.isEmpty() && poczatekFormuly(wartosc[0]) ? QLatin1Char('\'') + wartosc : wartosc;
+}
+
 DialektCSV DialektWpisu(int wpis)
 {
     if (wpis < 1 || wpis > 4)
@@ -76,38 +108,48 @@ DialektCSV DialektWpisu(int wpis)
 EksportCSV ZbudujEksportCSV(const jet::Dataset& ds, DialektCSV dialekt)
 {
     const QStringList kolumny = ds.fieldNames();
-    const QString sep(dialekt.separator);
-    const QString crlf = QStringLiteral("\r\n");
-    EksportCSV wynik;
-    QString tekst = wCudzyslowie(QStringLiteral("LP"));
+    enum Rodzaj { Pomin, TakNie, Tekst };
+    QList<Rodzaj> rodzaje;
     for (const QString& k : kolumny)
-        if (k.compare(QLatin1String("idp"), Qt::CaseInsensitive) != 0)
-            tekst += sep + wCudzyslowie(k);
+        rodzaje << (k.compare(QLatin1String("idp"), Qt::CaseInsensitive) == 0 ? Pomin
+                    : k.compare(QLatin1String("proF"), Qt::CaseInsensitive) == 0
+                            || k.compare(QLatin1String("proA"), Qt::CaseInsensitive) == 0
+                        ? TakNie
+                        : Tekst);
+    const QChar sep = dialekt.separator;
+    const QLatin1String crlf("\r\n");
+    EksportCSV wynik;
+    QString tekst;
+    tekst.reserve(qsizetype(ds.recordCount() + 1) * (kolumny.size() * 8 + 64));
+    dopiszWCudzyslowie(tekst, u"LP", false);
+    for (int c = 0; c < kolumny.size(); ++c)
+        if (rodzaje[c] != Pomin) {
+            tekst += sep;
+            dopiszWCudzyslowie(tekst, kolumny[c], false);
+        }
     tekst += crlf;
     for (int r = 0; r < ds.recordCount(); ++r) {
-        QString linia = wCudzyslowie(QString::number(r + 1));
+        const qsizetype poczatek = tekst.size();
+        dopiszWCudzyslowie(tekst, QString::number(r + 1), false);
         for (int c = 0; c < kolumny.size(); ++c) {
-            const QString& k = kolumny[c];
-            if (k.compare(QLatin1String("idp"), Qt::CaseInsensitive) == 0)
+            if (rodzaje[c] == Pomin)
                 continue;
             const QVariant v = ds.valueAt(r, c);
-            QString w;
-            if (k.compare(QLatin1String("proF"), Qt::CaseInsensitive) == 0
-                || k.compare(QLatin1String("proA"), Qt::CaseInsensitive) == 0) {
+            tekst += sep;
+            if (rodzaje[c] == TakNie) {
                 const bool tak = !v.isNull() && (v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
                                                  || v.toLongLong() != 0);
-                w = tak ? QStringLiteral("TAK") : QStringLiteral("NIE");
-            } else if (!v.isNull()) {
-                w = v.toString();
+                dopiszWCudzyslowie(tekst, tak ? u"TAK" : u"NIE", false);
+            } else {
+                dopiszWCudzyslowie(tekst, v.isNull() ? QString() : OslonaFormuly(v.toString()), dialekt.utf8);
             }
-            linia += sep + wCudzyslowie(w);
         }
-        if (!dialekt.utf8 && !miesciSieWCp1250(linia))
+        if (!dialekt.utf8 && !miesciSieWCp1250(QStringView(tekst).sliced(poczatek)))
             wynik.wierszeZUtrata << r + 1;
-        tekst += linia + crlf;
+        tekst += crlf;
     }
     if (dialekt.utf8) {
-        wynik.dane = liniePoWindowsowemu(tekst).toUtf8();
+        wynik.dane = tekst.toUtf8();
     } else {
         QStringEncoder enc(kCp1250);
         wynik.dane = enc(tekst);
@@ -115,38 +157,105 @@ EksportCSV ZbudujEksportCSV(const jet::Dataset& ds, DialektCSV dialekt)
     return wynik;
 }
 
+QString KomunikatRozmiaruPliku(qint64 rozmiar)
+{
+    if (rozmiar <= kMaksRozmiarPlikuCSV)
+        return {};
+    return QStringLiteral("Plik jest za duży (%1 MB). Można zaimportować plik o wielkości do %2 MB.")
+        .arg(QLocale(QLocale::Polish).toString(double(rozmiar) / (1024 * 1024), 'f', 1))
+        .arg(kMaksRozmiarPlikuCSV / (1024 * 1024));
+}
+
+namespace {
+
+// The multi-byte UTF-8 sequences of the bytes and the bytes that begin none: a UTF-8 file with
+// a broken byte has many of the first, a windows-1250 file with Polish letters mostly the second.
+void policzUtf8(QByteArrayView v, qsizetype& dobre, qsizetype& zle)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(v.data());
+    const qsizetype n = v.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int dalsze = 0;
+        unsigned min = 0x80, max = 0xBF; // the second byte's range (overlong forms and surrogates excluded)
+        if (c >= 0xC2 && c <= 0xDF) {
+            dalsze = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            dalsze = 2;
+            if (c == 0xE0) min = 0xA0;
+            if (c == 0xED) max = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            dalsze = 3;
+            if (c == 0xF0) min = 0x90;
+            if (c == 0xF4) max = 0x8F;
+        }
+        bool ok = dalsze > 0 && i + dalsze < n && p[i + 1] >= min && p[i + 1] <= max;
+        for (int k = 2; ok && k <= dalsze; ++k)
+            ok = p[i + k] >= 0x80 && p[i + k] <= 0xBF;
+        if (ok) {
+            ++dobre;
+            i += dalsze + 1;
+        } else {
+            ++zle;
+            ++i;
+        }
+    }
+}
+
+bool koniecLinii(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+} // namespace
+
 QString DekodujPlikCSV(const QByteArray& bajty)
 {
     QByteArrayView v(bajty);
     if (v.startsWith("\xEF\xBB\xBF"))
         v = v.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString tekst = utf8(v);
-    if (!utf8.hasError())
-        return tekst;
+    qsizetype dobre = 0, zle = 0;
+    policzUtf8(v, dobre, zle);
+    if (zle == 0 || dobre > zle) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        return utf8(v); // a broken byte becomes U+FFFD and its record is left out
+    }
     QStringDecoder cp(kCp1250);
     return cp(bajty);
 }
 
-QStringList RekordyCSV(const QString& tekst, QChar separator)
+QList<RekordCSV> RekordyCSV(const QString& tekst, QChar separator)
 {
-    QStringList rekordy;
+    QList<RekordCSV> rekordy;
     const QChar q = QLatin1Char('"');
     const qsizetype n = tekst.size();
     qsizetype i = 0;
+    int wiersz = 1;
     while (i < n) {
         // Leading blanks and line ends: PodzielWierszCSV trims them, and a blank line is no record.
-        while (i < n && tekst[i] <= QLatin1Char(' '))
-            ++i;
+        for (; i < n && tekst[i] <= QLatin1Char(' '); ++i)
+            if (tekst[i] == QLatin1Char('\n') || (tekst[i] == QLatin1Char('\r') && (i + 1 == n || tekst[i + 1] != QLatin1Char('\n'))))
+                ++wiersz;
         if (i >= n)
             break;
         const qsizetype poczatek = i;
+        const int pierwszyWiersz = wiersz;
         bool wCudzyslowie = false;
         bool polepuste = true;
+        bool zaDlugi = false;
         for (; i < n; ++i) {
-            const QChar c = tekst[i];
-            if (!wCudzyslowie && (c == QLatin1Char('\r') || c == QLatin1Char('\n')))
+            if (i - poczatek > kMaksDlugoscRekorduCSV) {
+                zaDlugi = true;
                 break;
+            }
+            const QChar c = tekst[i];
+            if (koniecLinii(c)) {
+                if (!wCudzyslowie)
+                    break;
+                if (c == QLatin1Char('\n') || i + 1 == n || tekst[i + 1] != QLatin1Char('\n'))
+                    ++wiersz;
+            }
             if (c == separator && !wCudzyslowie) {
                 polepuste = true;
             } else if (polepuste && !wCudzyslowie) {
@@ -163,7 +272,19 @@ QStringList RekordyCSV(const QString& tekst, QChar separator)
                 polepuste = false;
             }
         }
-        rekordy << tekst.mid(poczatek, i - poczatek);
+        if (!zaDlugi && !(wCudzyslowie && i >= n)) {
+            rekordy.append({tekst.mid(poczatek, i - poczatek), pierwszyWiersz, Pominiecie::Brak});
+            continue;
+        }
+        // A damaged record: it is the line it begins on, and the next line is read afresh.
+        qsizetype koniec = poczatek;
+        while (koniec < n && !koniecLinii(tekst[koniec]))
+            ++koniec;
+        const bool liniaZaDluga = koniec - poczatek > kMaksDlugoscRekorduCSV;
+        rekordy.append({liniaZaDluga ? QString() : tekst.mid(poczatek, koniec - poczatek), pierwszyWiersz,
+                        wCudzyslowie && !liniaZaDluga ? Pominiecie::NiezamknietyCudzyslow : Pominiecie::ZaDlugiRekord});
+        i = koniec;
+        wiersz = pierwszyWiersz;
     }
     return rekordy;
 }
@@ -189,7 +310,9 @@ WartosciRekordu PobierzPolaRekordu(const QStringList& pola, const std::array<int
         const int k = mapowanie[p];
         if (k < 1)
             continue;
-        const QString pole = pola.value(k - 1); // a field the record lacks reads as empty
+        QString pole = pola.value(k - 1); // a field the record lacks reads as empty
+        if (pole.size() > 1 && pole[0] == QLatin1Char('\'') && poczatekFormuly(pole[1]))
+            pole.remove(0, 1);
         w[p] = p == PI_Pesel ? pole : przytnij(pole);
     }
     w[PI_Imie] = CzescPola(w[PI_Imie], czesci[0]);
@@ -206,4 +329,230 @@ QString DataUrodzeniaZPeselu(const QString& pesel)
     if (SprawdzPesel(pesel, data, plec) != 1)
         return {};
     return data.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+namespace {
+
+// C0 and C1 control characters and DEL; a line break inside a quoted value is text, except in
+// a PESEL.
+bool znakSterujacy(QChar c, bool liniaDozwolona)
+{
+    const char16_t u = c.unicode();
+    if (liniaDozwolona && (u == u'\r' || u == u'\n'))
+        return false;
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
+} // namespace
+
+OcenaRekordu OcenRekord(const RekordCSV& rekord, const UstawieniaImportu& u)
+{
+    OcenaRekordu o;
+    if (rekord.wada != Pominiecie::Brak) {
+        o.pominiecie = rekord.wada;
+        return o;
+    }
+    QStringList pola;
+    TDataModuleFak::PodzielWierszCSV(rekord.tekst, u.separator, pola);
+    o.wartosci = PobierzPolaRekordu(pola, u.mapowanie, u.czesci);
+    for (int p = 0; p < PI_Liczba && o.pominiecie == Pominiecie::Brak; ++p)
+        if (o.wartosci[p].contains(QChar::ReplacementCharacter))
+            o.pominiecie = Pominiecie::BledneZnaki;
+    for (int p = 0; p < PI_Liczba && o.pominiecie == Pominiecie::Brak; ++p)
+        for (QChar c : std::as_const(o.wartosci[p]))
+            if (znakSterujacy(c, p != PI_Pesel)) {
+                o.pominiecie = Pominiecie::ZnakiSterujace;
+                break;
+            }
+    for (int p = 0; p < PI_Liczba && o.pominiecie == Pominiecie::Brak; ++p)
+        if (o.wartosci[p].size() > kMaksDlugoscPolaCSV)
+            o.pominiecie = Pominiecie::ZaDlugiePole;
+    if (o.pominiecie == Pominiecie::Brak && u.tylkoPesel && o.wartosci[PI_Pesel].size() != 11)
+        o.pominiecie = Pominiecie::ZlyPesel;
+    return o;
+}
+
+QString TekstPodgladu(const WartosciRekordu& w)
+{
+    QString tekst = QStringLiteral("Imię: ") + w[PI_Imie] + QStringLiteral("\nNazwisko: ") + w[PI_Nazwisko]
+        + QStringLiteral("\nPESEL: ") + w[PI_Pesel];
+    const QString dataUr = DataUrodzeniaZPeselu(w[PI_Pesel]);
+    if (!dataUr.isEmpty())
+        tekst += QStringLiteral("\nData urodzenia: ") + dataUr;
+    tekst += QStringLiteral("\nKod: ") + w[PI_Kod] + QStringLiteral("\nMiejscowość: ") + w[PI_Miejscowosc]
+        + QStringLiteral("\nUlica: ") + w[PI_Ulica] + QStringLiteral("\nNumer domu: ") + w[PI_NumerDomu]
+        + QStringLiteral("\nNumer mieszkania: ") + w[PI_NumerMieszkania] + QStringLiteral("\nTelefon: ")
+        + w[PI_Telefon] + QStringLiteral("\n\nKliknij OK aby zobaczyć nastęny rekord.");
+    return tekst;
+}
+
+QString PowodBleduZapisu(const QSqlError& blad)
+{
+    // The SQLite result code; the extended codes keep it in their low byte.
+    switch (blad.nativeErrorCode().toInt() & 0xFF) {
+    case 13: return QStringLiteral("brak miejsca na dysku");
+    case 8: return QStringLiteral("plik z danymi jest tylko do odczytu");
+    case 3:
+    case 23: return QStringLiteral("brak uprawnień do pliku z danymi");
+    case 5:
+    case 6: return QStringLiteral("plik z danymi jest używany przez inny program");
+    case 10: return QStringLiteral("błąd odczytu lub zapisu na dysku");
+    case 11:
+    case 26: return QStringLiteral("plik z danymi jest uszkodzony");
+    case 14: return QStringLiteral("nie można otworzyć pliku z danymi");
+    case 19: return QStringLiteral("dane nie spełniają warunków bazy danych");
+    default: return QStringLiteral("błąd bazy danych");
+    }
+}
+
+namespace {
+
+// The data file refused the row itself (a constraint or a trigger): the record is counted as not
+// stored and the import goes on. Anything else (disk, lock, file) stops it.
+bool bladWiersza(const QSqlError& blad) { return (blad.nativeErrorCode().toInt() & 0xFF) == 19; }
+
+// Prepares a Jet statement of the patient table once, for many bound runs.
+void przygotuj(QSqlQuery& q, const QString& jetSql)
+{
+    const QStringList sql = jet::translate(jetSql);
+    if (sql.size() != 1 || !q.prepare(sql.first()))
+        throw jet::DatabaseError(q.lastError().text());
+}
+
+// A prepared select that answers whether any row matches.
+bool jestWiersz(QSqlQuery& q)
+{
+    if (!q.exec())
+        throw q.lastError();
+    const bool jest = q.next();
+    q.finish();
+    return jest;
+}
+
+} // namespace
+
+WynikImportu ImportujPacjentow(jet::Database& baza, const QList<RekordCSV>& rekordy, const UstawieniaImportu& u,
+                               const PostepImportu& postep)
+{
+    WynikImportu w;
+    QSqlDatabase& db = baza.connection();
+    // Begin and commit run as statements: their errors then carry the result code that names
+    // the reason (the driver's own commit drops it).
+    QSqlQuery transakcja(db);
+    const auto niepowodzenie = [&](const QSqlError& e) {
+        std::fprintf(stderr, "velsano: patient import not stored: %s\n", qPrintable(e.text()));
+        db.rollback();
+        w = WynikImportu{};
+        w.blad = PowodBleduZapisu(e);
+        return w;
+    };
+    if (!transakcja.exec(QStringLiteral("begin")))
+        return niepowodzenie(transakcja.lastError());
+    try {
+        QSqlQuery poPeselu(db), poNazwie(db), wstaw(db);
+        przygotuj(poPeselu, QStringLiteral("select idp from D_PACJENT where pesel=:pesel"));
+        przygotuj(poNazwie, QStringLiteral("select idp from D_PACJENT where nazwisko=:nazwisko and imie=:imie and "
+                                           "ulica=:ulica and miejscowosc=:miejscowosc"));
+        przygotuj(wstaw, QStringLiteral("insert into D_PACJENT (pesel, imie, nazwisko, data_ur, miejscowosc, kod, "
+                                        "ulica, numerDomu, mumerMieszkania, uprawnienia, oddzialNFZ, telefon) values "
+                                        "(:pesel, :imie, :nazwisko, :data_ur, :miejscowosc, :kod, :ulica, :numerDomu, "
+                                        ":mumerMieszkania, :uprawnienia, :oddzialNFZ, :telefon)"));
+        const qsizetype wszystkie = rekordy.size() > 0 ? rekordy.size() - 1 : 0;
+        for (qsizetype r = 1; r < rekordy.size(); ++r) {
+            if (postep && (r - 1) % 256 == 0 && !postep(r - 1, wszystkie)) {
+                db.rollback();
+                w = WynikImportu{};
+                w.przerwano = true;
+                return w;
+            }
+            const OcenaRekordu o = OcenRekord(rekordy[r], u);
+            if (o.pominiecie != Pominiecie::Brak) {
+                w.pominiete[int(o.pominiecie)] << rekordy[r].wiersz;
+                continue;
+            }
+            ++w.rekordy;
+            const WartosciRekordu& v = o.wartosci;
+            const QString& pesel = v[PI_Pesel];
+            bool duplikat;
+            if (u.tylkoPesel || pesel.size() == 11) {
+                poPeselu.bindValue(0, TekstDoBazy(pesel));
+                duplikat = jestWiersz(poPeselu);
+            } else {
+                poNazwie.bindValue(0, TekstDoBazy(v[PI_Nazwisko]));
+                poNazwie.bindValue(1, TekstDoBazy(v[PI_Imie]));
+                poNazwie.bindValue(2, TekstDoBazy(v[PI_Ulica]));
+                poNazwie.bindValue(3, TekstDoBazy(v[PI_Miejscowosc]));
+                duplikat = jestWiersz(poNazwie);
+            }
+            if (duplikat) {
+                ++w.odrzucono;
+                continue;
+            }
+            const QString wartosci[] = {pesel, v[PI_Imie], v[PI_Nazwisko], DataUrodzeniaZPeselu(pesel),
+                                        v[PI_Miejscowosc], v[PI_Kod], v[PI_Ulica], v[PI_NumerDomu],
+                                        v[PI_NumerMieszkania], QString(), v[PI_Oddzial], v[PI_Telefon]};
+            for (int k = 0; k < int(std::size(wartosci)); ++k)
+                wstaw.bindValue(k, TekstDoBazy(wartosci[k]));
+            if (wstaw.exec()) {
+                ++w.wstawiono;
+            } else if (bladWiersza(wstaw.lastError())) {
+                ++w.niezapisano;
+            } else {
+                return niepowodzenie(wstaw.lastError());
+            }
+        }
+        if (postep)
+            postep(wszystkie, wszystkie);
+    } catch (const QSqlError& e) {
+        return niepowodzenie(e);
+    } catch (const jet::DatabaseError& e) {
+        std::fprintf(stderr, "velsano: patient import not stored: %s\n", e.what());
+        db.rollback();
+        w = WynikImportu{};
+        w.blad = QStringLiteral("błąd bazy danych");
+        return w;
+    }
+    if (!transakcja.exec(QStringLiteral("commit")))
+        return niepowodzenie(transakcja.lastError());
+    return w;
+}
+
+QString PodsumowanieImportu(const WynikImportu& w)
+{
+    QString t = QStringLiteral("Dane zostały wczytane:\n\nLiczba rekordów: %1\n\nWstawiono: %2\n\n"
+                               "Odrzucono [PESEL już jest w bazie]: %3")
+                    .arg(w.rekordy).arg(w.wstawiono).arg(w.odrzucono);
+    // A partial import must not read as a complete one: every record left out is named.
+    const auto wiersze = [](const QList<int>& l) {
+        QStringList n;
+        for (int i = 0; i < l.size() && i < 10; ++i)
+            n << QString::number(l[i]);
+        if (l.size() > 10)
+            n << QStringLiteral("…");
+        return (l.size() == 1 ? QStringLiteral(" (wiersz ") : QStringLiteral(" (wiersze "))
+            + n.join(QStringLiteral(", ")) + QLatin1Char(')');
+    };
+    const QList<int>& zlyPesel = w.pominiete[int(Pominiecie::ZlyPesel)];
+    if (!zlyPesel.isEmpty())
+        t += QStringLiteral("\n\nPominięto [PESEL nie ma 11 znaków]: %1").arg(zlyPesel.size());
+    const std::pair<Pominiecie, QString> powody[] = {
+        {Pominiecie::BledneZnaki, QStringLiteral("błędne znaki w pliku")},
+        {Pominiecie::NiezamknietyCudzyslow, QStringLiteral("niezamknięty cudzysłów")},
+        {Pominiecie::ZaDlugiRekord, QStringLiteral("rekord dłuższy niż %1 znaków").arg(kMaksDlugoscRekorduCSV)},
+        {Pominiecie::ZaDlugiePole, QStringLiteral("pole dłuższe niż %1 znaków").arg(kMaksDlugoscPolaCSV)},
+        {Pominiecie::ZnakiSterujace, QStringLiteral("znaki sterujące w polu")},
+    };
+    int pominiete = zlyPesel.size();
+    for (const auto& [p, opis] : powody) {
+        const QList<int>& l = w.pominiete[int(p)];
+        if (l.isEmpty())
+            continue;
+        t += QStringLiteral("\n\nPominięto [%1]: %2").arg(opis).arg(l.size()) + wiersze(l);
+        pominiete += l.size();
+    }
+    if (w.niezapisano > 0)
+        t += QStringLiteral("\n\nNie zapisano [błąd zapisu do bazy]: %1").arg(w.niezapisano);
+    if (pominiete + w.niezapisano > 0)
+        t += QStringLiteral("\n\nUWAGA! Nie wszystkie rekordy z pliku zostały zaimportowane.");
+    return t;
 }

@@ -1,6 +1,6 @@
-// Patients as CSV: the export's text in its four dialects, and the pieces of the import that
-// need no window — decoding a file, cutting it into records, and taking a patient's values out
-// of a record's fields by the user's column mapping.
+// Patients as CSV: the export's text in its four dialects, and the import without its window —
+// decoding a file, cutting it into records, taking a patient's values out of a record's fields
+// by the user's column mapping, and storing the records in one transaction.
 #pragma once
 
 #include <QByteArray>
@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
-namespace jet { class Dataset; }
+namespace jet { class Database; class Dataset; }
+class QSqlError;
 
 // A text as the patient windows store it: an empty text stays an empty text, never NULL, so a
 // later comparison with "=" finds it.
@@ -35,18 +37,53 @@ struct EksportCSV {
 // Every row of the dataset in its order: a header line "LP" plus the column names, then one line
 // per row with its running number and its values (idp left out; proF and proA as "TAK"/"NIE");
 // every item in double quotes, inner quotes doubled, CR LF after every line. The header stands
-// also when there are no rows. Reads the rows without moving the current row.
+// also when there are no rows. A value beginning with = + - @ (which a spreadsheet would run as
+// a formula) or with ' gets a leading ', which the import removes again. Reads the rows without
+// moving the current row.
 EksportCSV ZbudujEksportCSV(const jet::Dataset& ds, DialektCSV dialekt);
+// A value as the export writes it: with a leading "'" when it begins with = + - @ or '.
+QString OslonaFormuly(const QString& wartosc);
 
 // --- Import ---
 
-// The file's text: UTF-8 when the bytes are valid UTF-8 (a byte-order mark is skipped),
-// otherwise windows-1250, the code page of files written by older programs and Excel.
+// Caps on what the import takes: a file larger than this is refused whole; a record longer than
+// this is left out (a line of many megabytes is a damaged file, not a patient); a stored value
+// longer than its column (200 characters) is left out as the data file would refuse it.
+constexpr qint64 kMaksRozmiarPlikuCSV = 32 * 1024 * 1024;
+constexpr qsizetype kMaksDlugoscRekorduCSV = 16384;
+constexpr qsizetype kMaksDlugoscPolaCSV = 200;
+// The message for a file over the cap, or "" when the size is within it.
+QString KomunikatRozmiaruPliku(qint64 rozmiar);
+
+// The file's text: UTF-8 when the bytes read as UTF-8 (a byte-order mark is skipped), even when
+// a few bytes are broken; otherwise windows-1250, the code page of files written by older
+// programs and Excel. Bytes neither reads become U+FFFD, so the records holding them are known.
 QString DekodujPlikCSV(const QByteArray& bajty);
+
+// Why a record is left out of the import.
+enum class Pominiecie {
+    Brak,
+    ZlyPesel,              // under "PESEL", a PESEL of other than 11 characters
+    BledneZnaki,           // bytes the file's encoding does not hold
+    NiezamknietyCudzyslow, // a quoted field that never closes
+    ZaDlugiRekord,
+    ZaDlugiePole,
+    ZnakiSterujace,
+    Liczba
+};
+
+struct RekordCSV {
+    QString tekst;
+    int wiersz = 0;                            // the line of the file it begins on, from 1
+    Pominiecie wada = Pominiecie::Brak;        // NiezamknietyCudzyslow or ZaDlugiRekord, else Brak
+    bool operator==(const RekordCSV&) const = default;
+};
 // The records of a CSV text: a line end inside a quoted field belongs to the field, blank lines
 // are no records. Quotes are recognised as TDataModuleFak::PodzielWierszCSV recognises them, so
-// each record splits there into the fields it was written with.
-QStringList RekordyCSV(const QString& tekst, QChar separator);
+// each record splits there into the fields it was written with. A quote that is still open at
+// the end of the text, or a record over the cap, makes a damaged record of the line it begins
+// on (its text left empty when over the cap), and reading goes on with the next line.
+QList<RekordCSV> RekordyCSV(const QString& tekst, QChar separator);
 
 // The ten patient values an import takes from a record, in the order of the mapping lists.
 enum PoleImportu { PI_Imie, PI_Nazwisko, PI_Pesel, PI_Kod, PI_Miejscowosc, PI_Ulica, PI_NumerDomu,
@@ -56,9 +93,44 @@ using WartosciRekordu = std::array<QString, PI_Liczba>;
 enum class CzescPolaWybor { Cale = 0, PrzedSpacja = 1, PoSpacji = 2 };
 QString CzescPola(const QString& wartosc, CzescPolaWybor wybor);
 // Mapping: for each value the 1-based field number, 0 or less = skipped. A field the record does
-// not have reads as empty. The PESEL is taken as it stands, every other value trimmed; first name,
+// not have reads as empty. A field the export protected against spreadsheet formulas loses its
+// leading "'" again. The PESEL is taken as it stands, every other value trimmed; first name,
 // surname, postal code and town are then cut by `czesci` (in that order).
 WartosciRekordu PobierzPolaRekordu(const QStringList& pola, const std::array<int, PI_Liczba>& mapowanie,
                                    const std::array<CzescPolaWybor, 4>& czesci);
 // The birth date a valid PESEL gives, as "dd-mm-yyyy"; empty for an invalid one.
 QString DataUrodzeniaZPeselu(const QString& pesel);
+
+// What the user chose in the import window.
+struct UstawieniaImportu {
+    QChar separator = QLatin1Char(';');
+    std::array<int, PI_Liczba> mapowanie{};
+    std::array<CzescPolaWybor, 4> czesci{};
+    bool tylkoPesel = true; // uniqueness "PESEL"; false: the second rule
+};
+// One record (not the header) as the import sees it: its values, or why it is left out.
+struct OcenaRekordu {
+    WartosciRekordu wartosci;
+    Pominiecie pominiecie = Pominiecie::Brak;
+};
+OcenaRekordu OcenRekord(const RekordCSV& rekord, const UstawieniaImportu& u);
+// The record as the preview shows it.
+QString TekstPodgladu(const WartosciRekordu& w);
+
+struct WynikImportu {
+    int rekordy = 0, wstawiono = 0, odrzucono = 0, niezapisano = 0;
+    std::array<QList<int>, int(Pominiecie::Liczba)> pominiete; // lines of the records left out, by reason
+    bool przerwano = false; // cancelled: nothing stored
+    QString blad;           // the Polish reason nothing was stored, "" when the import was stored
+};
+// Called every few hundred records with the records done and all of them; false cancels.
+using PostepImportu = std::function<bool(qsizetype zrobione, qsizetype wszystkie)>;
+// Imports the records after the first (the header) into D_PACJENT of the data file in
+// one transaction: all of it is stored, or (cancelled, or a write the data file refuses for a
+// reason other than the row itself: full disk, read-only or busy file) none of it.
+WynikImportu ImportujPacjentow(jet::Database& baza, const QList<RekordCSV>& rekordy, const UstawieniaImportu& u,
+                               const PostepImportu& postep = {});
+// The summary the user is shown after an import that was stored.
+QString PodsumowanieImportu(const WynikImportu& w);
+// The Polish reason of a failed write, from the data file's error.
+QString PowodBleduZapisu(const QSqlError& blad);

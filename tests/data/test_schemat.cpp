@@ -264,7 +264,8 @@ QStringList indeksy(jet::Database& db)
 {
     QStringList out;
     QSqlQuery q(db.connection());
-    q.exec("select name from sqlite_master where type='index' and name not like 'sqlite%' order by name");
+    q.exec("select name from sqlite_master where type='index' and tbl_name='ZESTAWY_RECEPT' "
+           "and name not like 'sqlite%' order by name");
     while (q.next())
         out << q.value(0).toString();
     return out;

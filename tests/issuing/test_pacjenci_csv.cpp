@@ -11,7 +11,15 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QSqlDatabase>
+#include <QLocale>
 #include <QStringEncoder>
+
+#include <unistd.h>
 
 using namespace pacjencitest;
 
@@ -28,6 +36,19 @@ TEST(CzytnikCSV, DecodesUtf8WhenValidElseWindows1250)
     EXPECT_EQ(DekodujPlikCSV(ansi), tekst);
     EXPECT_EQ(DekodujPlikCSV(QByteArray("ab\xb3")), QStringLiteral("abł"));
     EXPECT_EQ(DekodujPlikCSV(QByteArray()), QString());
+    // A UTF-8 file with one broken byte stays UTF-8: only that byte is lost, marked.
+    EXPECT_EQ(DekodujPlikCSV(tekst.toUtf8() + "\xff;x"), tekst + QChar::ReplacementCharacter + QStringLiteral(";x"));
+    // A windows-1250 file whose letters happen to make one UTF-8 sequence is still windows-1250.
+    const QString wielkie = QStringLiteral("CIĘŻKI;Łódź;ŚWIĘTY;żółw");
+    EXPECT_EQ(DekodujPlikCSV(cp(wielkie)), wielkie);
+}
+
+QStringList teksty(const QList<RekordCSV>& rekordy)
+{
+    QStringList t;
+    for (const RekordCSV& r : rekordy)
+        t << r.tekst;
+    return t;
 }
 
 TEST(CzytnikCSV, RecordsKeepQuotedLineEnds)
@@ -44,12 +65,40 @@ TEST(CzytnikCSV, RecordsKeepQuotedLineEnds)
         {"a;b\"c\nd", {"a;b\"c", "d"}},                      // a quote inside a field opens nothing
         {"\r\n\r\n  \na\r\n\r\nb\r\n  ", {"a", "b"}},         // blank lines are no records
         {"  \"a\nb\"", {"\"a\nb\""}},                        // leading blanks trimmed as the splitter does
-        {"\"open\nto the end", {"\"open\nto the end"}},
+        {"\"open\nto the end", {"\"open", "to the end"}},    // an unclosed quote costs its own line only
         {"", {}},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(RekordyCSV(QString::fromLatin1(p.tekst), QLatin1Char(';')), p.rekordy) << p.tekst;
-    EXPECT_EQ(RekordyCSV(QStringLiteral("a,\"x\ny\"\nb"), QLatin1Char(',')), (QStringList{"a,\"x\ny\"", "b"}));
+        EXPECT_EQ(teksty(RekordyCSV(QString::fromLatin1(p.tekst), QLatin1Char(';'))), p.rekordy) << p.tekst;
+    EXPECT_EQ(teksty(RekordyCSV(QStringLiteral("a,\"x\ny\"\nb"), QLatin1Char(','))), (QStringList{"a,\"x\ny\"", "b"}));
+}
+
+TEST(CzytnikCSV, RecordsKnowTheirLineAndDamage)
+{
+    using P = Pominiecie;
+    const QString dlugi(kMaksDlugoscRekorduCSV + 1, QLatin1Char('x'));
+    const QList<RekordCSV> r = RekordyCSV(QStringLiteral("h\r\n\r\na;\"x\r\ny\"\rb\n\"otwarty;1\r\nc;d\n") + dlugi
+                                              + QStringLiteral("\r\ne"),
+                                          QLatin1Char(';'));
+    const QList<RekordCSV> oczekiwane{{"h", 1, P::Brak},
+                                      {"a;\"x\r\ny\"", 3, P::Brak},
+                                      {"b", 5, P::Brak},
+                                      {"\"otwarty;1", 6, P::NiezamknietyCudzyslow},
+                                      {"c;d", 7, P::Brak},
+                                      {QString(), 8, P::ZaDlugiRekord},
+                                      {"e", 9, P::Brak}};
+    ASSERT_EQ(r.size(), oczekiwane.size());
+    for (int i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(r[i].tekst, oczekiwane[i].tekst) << i;
+        EXPECT_EQ(r[i].wiersz, oczekiwane[i].wiersz) << i;
+        EXPECT_EQ(int(r[i].wada), int(oczekiwane[i].wada)) << i;
+    }
+    // A quoted record that runs past the cap is cut at its first line.
+    const QList<RekordCSV> d = RekordyCSV(QStringLiteral("a;\"b\n") + dlugi + QStringLiteral("\"\nc"), QLatin1Char(';'));
+    ASSERT_EQ(d.size(), 3);
+    EXPECT_EQ(int(d[0].wada), int(P::NiezamknietyCudzyslow));
+    EXPECT_EQ(int(d[1].wada), int(P::ZaDlugiRekord));
+    EXPECT_EQ(d[2].tekst, QStringLiteral("c"));
 }
 
 TEST(CzytnikCSV, FieldPartsAndMissingFields)
@@ -389,7 +438,296 @@ TEST_F(OknaPacjentow, ImportMessagesAndFailedInserts)
     EXPECT_EQ(importuj(), podsumowanie(2, 1, 0) + QStringLiteral("\n\nNie zapisano [błąd zapisu do bazy]: 1\n\nUWAGA! "
                                                                  "Nie wszystkie rekordy z pliku zostały zaimportowane."));
     EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 1);
-    EXPECT_EQ(dm.ADOQueryPacjenci.state(), jet::Dataset::State::Browse);
+    EXPECT_NE(dm.ADOQueryPacjenci.state(), jet::Dataset::State::Insert);
+}
+
+
+// Hostile and damaged files: whatever the file holds, every record is accounted for in the
+// summary, and no broken text reaches a stored field.
+const QMap<PoleImportu, QString> kMapaPliku{{PI_Imie, "imie"}, {PI_Nazwisko, "nazwisko"}, {PI_Pesel, "pesel"},
+                                            {PI_Miejscowosc, "miasto"}};
+
+TEST_F(OknaPacjentow, OneBadByteLeavesTheRestOfAUtf8FileIntact)
+{
+    const QString plik = testenv::path(QStringLiteral("zepsuty.csv"));
+    QByteArray dane = QStringLiteral("imie;nazwisko;pesel;miasto\r\n"
+                                     "Paweł;Kowalski;44051401359;Łódź\r\n"
+                                     "Ewa;Zła").toUtf8();
+    dane += "\xff";                                           // one byte no UTF-8 text holds
+    dane += QStringLiteral(";80030512340;Kraków\r\n"
+                           "Żaneta;Gęś;02270803624;Śrem\r\n").toUtf8();
+    zapisz(plik, dane);
+    przygotujImport(plik, kMapaPliku);
+    EXPECT_EQ(importuj(), podsumowanie(2, 2, 0) + QStringLiteral("\n\nPominięto [błędne znaki w pliku]: 1 (wiersz 3)"
+                                                                 "\n\nUWAGA! Nie wszystkie rekordy z pliku zostały "
+                                                                 "zaimportowane."));
+    const QList<Wiersz> w = wiersze(QStringLiteral("D_PACJENT"));
+    ASSERT_EQ(w.size(), 2);
+    EXPECT_EQ(w[0].value("imie").toString(), QStringLiteral("Paweł"));
+    EXPECT_EQ(w[0].value("miejscowosc").toString(), QStringLiteral("Łódź"));
+    EXPECT_EQ(w[1].value("nazwisko").toString(), QStringLiteral("Gęś"));
+    EXPECT_EQ(w[1].value("miejscowosc").toString(), QStringLiteral("Śrem"));
+}
+
+TEST_F(OknaPacjentow, AnUnclosedQuoteCostsOneRecordAndTheCountsAddUp)
+{
+    const QString plik = testenv::path(QStringLiteral("cudzyslow.csv"));
+    zapisz(plik, QStringLiteral("imie;nazwisko;pesel;miasto\r\n"
+                                "Jan;Nowak;44051401359;Radom\r\n"
+                                "Ewa;\"Otwarta;80030512340;Kraków\r\n"    // the quote never closes
+                                "Ola;Lis;02270803624;Łódź\r\n"
+                                "Adam;Kot;05311211118;Opole\r\n").toUtf8());
+    przygotujImport(plik, kMapaPliku);
+    EXPECT_EQ(importuj(), podsumowanie(3, 3, 0) + QStringLiteral("\n\nPominięto [niezamknięty cudzysłów]: 1 (wiersz 3)"
+                                                                 "\n\nUWAGA! Nie wszystkie rekordy z pliku zostały "
+                                                                 "zaimportowane."));
+    const QList<Wiersz> w = wiersze(QStringLiteral("D_PACJENT"));
+    ASSERT_EQ(w.size(), 3);
+    EXPECT_EQ(w[1].value("nazwisko").toString(), QStringLiteral("Lis"));
+    EXPECT_EQ(w[2].value("nazwisko").toString(), QStringLiteral("Kot"));
+}
+
+TEST_F(OknaPacjentow, ControlCharactersNeverReachAStoredField)
+{
+    const QString plik = testenv::path(QStringLiteral("sterujace.csv"));
+    QByteArray dane("imie;nazwisko;pesel;miasto\r\n");
+    dane += QByteArray("Jan;Nowak;8003051234\0;Radom\r\n", 30);   // ten digits and a NUL: eleven characters
+    dane += "Ewa;Li\x01s;44051401359;Radom\r\n";                    // (blanks and controls at either end are trimmed)
+    dane += "Ola;Kot;02270803624;Ra\x7f" "dom\r\n";
+    dane += "Adam;\"Wiersz\r\ndrugi\";05311211118;Opole\r\n";     // a quoted line break is text, not control
+    zapisz(plik, dane);
+    przygotujImport(plik, kMapaPliku);
+    EXPECT_EQ(importuj(), podsumowanie(1, 1, 0) +
+                              QStringLiteral("\n\nPominięto [znaki sterujące w polu]: 3 (wiersze 2, 3, 4)"
+                                             "\n\nUWAGA! Nie wszystkie rekordy z pliku zostały zaimportowane."));
+    const QList<Wiersz> w = wiersze(QStringLiteral("D_PACJENT"));
+    ASSERT_EQ(w.size(), 1);
+    EXPECT_EQ(w[0].value("nazwisko").toString(), QStringLiteral("Wiersz\r\ndrugi"));
+}
+
+TEST_F(OknaPacjentow, FormulaCellsAreNeutralisedAndReadBackExactly)
+{
+    const QStringList wartosci{"=HYPERLINK(\"http://x\")", "+48 600 100 200", "-1", "@SUM(A1)", "'=już", "'zwykły",
+                               "a=b"};
+    for (int i = 0; i < wartosci.size(); ++i)
+        wstaw(QStringLiteral("D_PACJENT"), {{"imie", "Jan"}, {"nazwisko", wartosci[i]},
+                                           {"pesel", QStringLiteral("440514013%1").arg(i, 2, 10, QLatin1Char('0'))}});
+    lista->ZmianaFiltru();
+    const QByteArray plik = eksport(2, QStringLiteral("formuly.csv"));
+    EXPECT_TRUE(plik.contains("\"'=HYPERLINK(\"\"http://x\"\")\"")) << plik.constData();
+    EXPECT_TRUE(plik.contains("\"'+48 600 100 200\""));
+    EXPECT_TRUE(plik.contains("\"'-1\""));
+    EXPECT_TRUE(plik.contains("\"'@SUM(A1)\""));
+    EXPECT_TRUE(plik.contains("\"''=już\""));
+    EXPECT_TRUE(plik.contains("\"''zwykły\""));
+    EXPECT_TRUE(plik.contains("\"a=b\""));
+    EXPECT_FALSE(plik.contains(";\"=") || plik.contains(";\"+") || plik.contains(";\"-") || plik.contains(";\"@"));
+
+    surowySql(QStringLiteral("delete from D_PACJENT"));
+    przygotujImport(testenv::path(QStringLiteral("formuly.csv")),
+                    {{PI_Imie, "imie"}, {PI_Nazwisko, "nazwisko"}, {PI_Pesel, "pesel"}});
+    EXPECT_EQ(importuj(), podsumowanie(7, 7, 0));
+    QStringList po;
+    for (const Wiersz& w : wiersze(QStringLiteral("D_PACJENT"), QStringLiteral("pesel")))
+        po << w.value("nazwisko").toString();
+    EXPECT_EQ(po, wartosci);
+}
+
+TEST_F(OknaPacjentow, FieldsAndRecordsHaveCaps)
+{
+    const QString plik = testenv::path(QStringLiteral("dlugie.csv"));
+    const QByteArray dwiescie(200, 'a');
+    QByteArray dane("imie;nazwisko;pesel;miasto;uwagi\r\n");
+    dane += "Jan;" + dwiescie + ";44051401359;Radom;\r\n";                 // 200 characters: stored
+    dane += "Ewa;" + dwiescie + "b;80030512340;Radom;\r\n";                // 201: refused
+    dane += "Ola;Kot;02270803624;Radom;" + QByteArray(20000, 'x') + "\r\n"; // a record of 20,000 characters
+    dane += "Adam;Lis;05311211118;Opole;\r\n";
+    zapisz(plik, dane);
+    przygotujImport(plik, kMapaPliku);
+    EXPECT_EQ(importuj(), podsumowanie(2, 2, 0) +
+                              QStringLiteral("\n\nPominięto [rekord dłuższy niż 16384 znaków]: 1 (wiersz 4)"
+                                             "\n\nPominięto [pole dłuższe niż 200 znaków]: 1 (wiersz 3)"
+                                             "\n\nUWAGA! Nie wszystkie rekordy z pliku zostały zaimportowane."));
+    const QList<Wiersz> w = wiersze(QStringLiteral("D_PACJENT"));
+    ASSERT_EQ(w.size(), 2);
+    EXPECT_EQ(w[0].value("nazwisko").toString().size(), 200);
+    EXPECT_EQ(w[1].value("nazwisko").toString(), QStringLiteral("Lis"));
+}
+
+TEST_F(OknaPacjentow, AFileOverTheSizeCapIsRefusedWhole)
+{
+    const QString plik = testenv::path(QStringLiteral("duzy.csv"));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray wiersz = "Jan;Nowak;44051401359;Radom\r\n";
+        ASSERT_TRUE(f.write("imie;nazwisko;pesel;miasto\r\n") > 0);
+        const QByteArray blok = wiersz.repeated((1 << 20) / wiersz.size() + 1);
+        while (f.size() <= 32 * 1024 * 1024)
+            ASSERT_EQ(f.write(blok), blok.size());
+    }
+    const QString tekst = QStringLiteral("Plik jest za duży (%1 MB). Można zaimportować plik o wielkości do 32 MB.")
+                              .arg(QLocale(QLocale::Polish).toString(QFileInfo(plik).size() / 1048576.0, 'f', 1));
+    auto& r = testenv::dialogs();
+    import->PrzygotujImport(&dm.ADOQueryPacjenci);
+    import->CSVFileName->setText(plik);
+    r.expectMessage();
+    import->Button2Click();
+    EXPECT_EQ(r.texts().last(), tekst);
+    EXPECT_EQ(import->AdvComboBoxPoleImie->count(), 1);
+    r.expectMessage();
+    ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(false); }));
+    EXPECT_EQ(r.texts().last(), tekst);
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 0);
+}
+
+// A file of `liczba` patients with valid, distinct PESELs.
+QByteArray plikPacjentow(int liczba)
+{
+    QByteArray b("imie;nazwisko;pesel;miasto\r\n");
+    static const int wagi[10] = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+    for (int i = 0; i < liczba; ++i) {
+        QByteArray p = "800305" + QByteArray::number(i).rightJustified(4, '0');
+        int suma = 0;
+        for (int k = 0; k < 10; ++k)
+            suma += (p[k] - '0') * wagi[k];
+        p += char('0' + (10 - suma % 10) % 10);
+        b += "Jan;Nowak" + QByteArray::number(i) + ";" + p + ";Łódź\r\n";
+    }
+    return b;
+}
+
+TEST_F(OknaPacjentow, DuplicateTestsUseIndexesWithThePolishCaseRules)
+{
+    QSqlQuery q(dm.ADOBaza.connection());
+    const auto plan = [&q](const char* sql) {
+        EXPECT_TRUE(q.exec(QStringLiteral("explain query plan ") + QLatin1String(sql)));
+        QString p;
+        while (q.next())
+            p += q.value(3).toString() + "\n";
+        return p;
+    };
+    const QString poPeselu = plan("select idp from D_PACJENT where pesel='1'");
+    EXPECT_TRUE(poPeselu.contains("INDEX D_PACJENT_PESEL") && !poPeselu.contains("SCAN")) << poPeselu.toStdString();
+    const QString poNazwie = plan("select idp from D_PACJENT where nazwisko='a' and imie='b' and ulica='c' and "
+                                  "miejscowosc='d'");
+    EXPECT_TRUE(poNazwie.contains("INDEX D_PACJENT_NAZWISKO") && !poNazwie.contains("SCAN")) << poNazwie.toStdString();
+
+    // An older file without them gets them when it is opened.
+    const QString starszy = testenv::copyTemplate(QStringLiteral("starszy.rec"));
+    {
+        jet::Database db;
+        db.open(starszy);
+        db.execute(QStringLiteral("drop index D_PACJENT_PESEL"));
+        db.execute(QStringLiteral("drop index D_PACJENT_NAZWISKO"));
+    }
+    ASSERT_EQ(dm.PolaczZPlikiem(starszy), TDataModuleFak::WynikPolaczenia::Polaczono);
+    QSqlQuery i(dm.ADOBaza.connection());
+    ASSERT_TRUE(i.exec("select name from sqlite_master where type='index' and tbl_name='D_PACJENT' order by name"));
+    QStringList indeksy;
+    while (i.next())
+        indeksy << i.value(0).toString();
+    EXPECT_EQ(indeksy, (QStringList{"D_PACJENT_NAZWISKO", "D_PACJENT_PESEL"}));
+
+    // The name rule still ignores the case of Polish letters.
+    wstaw(QStringLiteral("D_PACJENT"), {{"imie", "łukasz"}, {"nazwisko", "żółć"}, {"ulica", "śliska"},
+                                       {"miejscowosc", "łódź"}, {"pesel", ""}});
+    const QString plik = testenv::path(QStringLiteral("wielkie.csv"));
+    zapisz(plik, QStringLiteral("imie;nazwisko;ulica;miasto\r\nŁUKASZ;ŻÓŁĆ;ŚLISKA;ŁÓDŹ\r\nŁUKASZ;ŻÓŁW;ŚLISKA;ŁÓDŹ\r\n").toUtf8());
+    przygotujImport(plik, {{PI_Imie, "imie"}, {PI_Nazwisko, "nazwisko"}, {PI_Ulica, "ulica"}, {PI_Miejscowosc, "miasto"}});
+    import->AdvComboBoxUnikatowosc->setCurrentIndex(1);
+    EXPECT_EQ(importuj(), podsumowanie(2, 1, 1));
+}
+
+TEST_F(OknaPacjentow, ProgressWindowCancelsWithNothingStored)
+{
+    const QString plik = testenv::path(QStringLiteral("tysiac.csv"));
+    zapisz(plik, plikPacjentow(1000));
+    przygotujImport(plik, kMapaPliku);
+    QList<qsizetype> kroki;
+    QString etykieta;
+    const auto polaczenie = QObject::connect(import, &TFormImportCSV::postepImportu, [&](qsizetype zrobione, qsizetype wszystkie) {
+        EXPECT_EQ(wszystkie, 1000);
+        ASSERT_NE(import->OknoPostepu, nullptr);
+        etykieta = import->OknoPostepu->labelText();
+        kroki << zrobione;
+        if (zrobione >= 512)
+            import->OknoPostepu->cancel(); // as "Przerwij" does
+    });
+    auto& r = testenv::dialogs();
+    r.expectMessage();
+    ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(false); }));
+    EXPECT_EQ(r.texts().last(), QStringLiteral("Import został przerwany. Nie zapisano żadnego rekordu z pliku."));
+    EXPECT_EQ(kroki, (QList<qsizetype>{0, 256, 512}));
+    EXPECT_EQ(etykieta, QStringLiteral("Import pacjentów z pliku CSV…"));
+    EXPECT_EQ(import->OknoPostepu, nullptr);
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 0);
+    QObject::disconnect(polaczenie);
+
+    // Uncancelled, the same file goes in whole and the window reaches its end.
+    kroki.clear();
+    QObject::connect(import, &TFormImportCSV::postepImportu, [&](qsizetype zrobione, qsizetype) { kroki << zrobione; });
+    EXPECT_EQ(importuj(), podsumowanie(1000, 1000, 0));
+    EXPECT_EQ(kroki.last(), 1000);
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 1000);
+}
+
+TEST_F(OknaPacjentow, AFailedCommitIsReportedAndNothingIsStored)
+{
+    const QString plik = testenv::path(QStringLiteral("sto.csv"));
+    zapisz(plik, plikPacjentow(100));
+    przygotujImport(plik, kMapaPliku);
+    // What a second connection sees of the file: only what was committed.
+    jet::Database drugie;
+    drugie.open(dm.ADOBaza.path());
+    QSqlDatabase& czytelnik = drugie.connection();
+    const auto zapisane = [&czytelnik] {
+        QSqlQuery q(czytelnik);
+        return q.exec("select count(*) from D_PACJENT") && q.next() ? q.value(0).toInt() : -1;
+    };
+    {
+        // It reads the file and holds its read transaction through the commit.
+        QSqlQuery q(czytelnik);
+        ASSERT_TRUE(q.exec("begin"));
+        ASSERT_TRUE(q.exec("select count(*) from D_PACJENT") && q.next());
+        auto& r = testenv::dialogs();
+        r.expectMessage();
+        ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(false); }));
+        EXPECT_EQ(r.texts().last(), QStringLiteral("Nie udało się zapisać pacjentów w bazie danych: plik z danymi jest "
+                                                   "używany przez inny program.\n\nNie zapisano żadnego rekordu z pliku."));
+        q.finish();
+        EXPECT_TRUE(q.exec("rollback"));
+    }
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 0);
+    // The connection is not left inside the transaction: the next import is stored for everyone.
+    EXPECT_EQ(importuj(), podsumowanie(100, 100, 0));
+    EXPECT_EQ(zapisane(), 100);
+}
+
+TEST_F(OknaPacjentow, AFullDiskStoresNothingAndSaysSo)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString punkt = testenv::path(QStringLiteral("maly"));
+    ASSERT_TRUE(QDir().mkpath(punkt));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=256k", "tmpfs", punkt}), 0);
+    struct Odmontuj {
+        QString punkt;
+        ~Odmontuj() { QProcess::execute(QStringLiteral("umount"), {punkt}); }
+    } odmontuj{punkt};
+    const QString baza = punkt + QStringLiteral("/velsano.rec");
+    ASSERT_TRUE(QFile::copy(testenv::path(QStringLiteral("velsano.rec")), baza));
+    ASSERT_EQ(dm.PolaczZPlikiem(baza), TDataModuleFak::WynikPolaczenia::Polaczono);
+    const QString plik = testenv::path(QStringLiteral("piecset.csv"));
+    zapisz(plik, plikPacjentow(5000));
+    przygotujImport(plik, kMapaPliku);
+    auto& r = testenv::dialogs();
+    r.expectMessage();
+    ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(false); }));
+    EXPECT_EQ(r.texts().last(), QStringLiteral("Nie udało się zapisać pacjentów w bazie danych: brak miejsca na dysku."
+                                               "\n\nNie zapisano żadnego rekordu z pliku."));
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 0);
+    dm.ZamknijBaze();
 }
 
 } // namespace
