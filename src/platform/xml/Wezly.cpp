@@ -23,6 +23,7 @@ struct Zdarzenie {
     int wiersz;
     qsizetype od, dlugosc;        // name or text in the event bytes
     qsizetype atrybutyOd, atrybutyIle; // attribute entries (name, value) in the event's list
+    bool ciag = false;            // CDATA that goes on from the event before (given in pieces)
 };
 
 struct Fragment {
@@ -68,7 +69,14 @@ struct Wezly::Stan {
     std::string nazwaBiezacego;       // its name, kept when the queue is refilled
     QByteArray porcja;
 
+    Rodzaj ostatni = Rodzaj::Koniec;  // of the last event queued, also in an earlier chunk
+
     Stan() { bajty.reserve(2 * kPorcja); }
+    void dodaj(const Zdarzenie& z)
+    {
+        zdarzenia.push_back(z);
+        ostatni = z.rodzaj;
+    }
     qsizetype rozmiar() const { return qsizetype(bajty.size()); }
     void dopiszBajty(const char* t, qsizetype n) { bajty.insert(bajty.end(), t, t + n); }
     void dopiszBajty(const xmlChar* t) { dopiszBajty(reinterpret_cast<const char*>(t), qsizetype(std::strlen(reinterpret_cast<const char*>(t)))); }
@@ -151,12 +159,12 @@ struct Wezly::Stan {
             }
             s->atrybuty.push_back({od, s->rozmiar() - od});
         }
-        s->zdarzenia.push_back({Rodzaj::Start, s->wiersz(), n.od, n.dlugosc, atrOd,
+        s->dodaj({Rodzaj::Start, s->wiersz(), n.od, n.dlugosc, atrOd,
                                 qsizetype(s->atrybuty.size()) - atrOd});
     }
     static void koniec(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
     {
-        ze(ctx)->zdarzenia.push_back({Rodzaj::Koniec, 0, 0, 0, 0, 0});
+        ze(ctx)->dodaj({Rodzaj::Koniec, 0, 0, 0, 0, 0});
     }
     static void tekst(void* ctx, const xmlChar* t, int n)
     {
@@ -169,21 +177,28 @@ struct Wezly::Stan {
             return;
         }
         const Fragment f = s->dopisz(reinterpret_cast<const char*>(t), n);
-        s->zdarzenia.push_back({Rodzaj::Tekst, 0, f.od, f.dlugosc, 0, 0});
+        s->dodaj({Rodzaj::Tekst, 0, f.od, f.dlugosc, 0, 0});
     }
     static void cdata(void* ctx, const xmlChar* t, int n)
     {
         Stan* s = ze(ctx);
+        // A long section comes in pieces, also across chunks: it stays one node.
+        const bool ciag = s->ostatni == Rodzaj::CData;
+        if (ciag && s->pozycja < s->zdarzenia.size() && s->zdarzenia.back().od + s->zdarzenia.back().dlugosc == s->rozmiar()) {
+            s->dopiszBajty(reinterpret_cast<const char*>(t), n);
+            s->zdarzenia.back().dlugosc += n;
+            return;
+        }
         const Fragment f = s->dopisz(reinterpret_cast<const char*>(t), n);
-        s->zdarzenia.push_back({Rodzaj::CData, 0, f.od, f.dlugosc, 0, 0});
+        s->dodaj({Rodzaj::CData, 0, f.od, f.dlugosc, 0, 0, ciag});
     }
     static void komentarz(void* ctx, const xmlChar*)
     {
-        ze(ctx)->zdarzenia.push_back({Rodzaj::Komentarz, 0, 0, 0, 0, 0});
+        ze(ctx)->dodaj({Rodzaj::Komentarz, 0, 0, 0, 0, 0});
     }
     static void instrukcja(void* ctx, const xmlChar*, const xmlChar*)
     {
-        ze(ctx)->zdarzenia.push_back({Rodzaj::Instrukcja, 0, 0, 0, 0, 0});
+        ze(ctx)->dodaj({Rodzaj::Instrukcja, 0, 0, 0, 0, 0});
     }
     static void typDokumentu(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
     {
@@ -250,6 +265,10 @@ Wezly::Typ Wezly::nastepny()
             return Instrukcja;
         case Rodzaj::CData:
             m_tekst.assign(s->bajty.data() + z.od, size_t(z.dlugosc));
+            while (s->dokarm() && s->zdarzenia[s->pozycja].ciag) {
+                const Zdarzenie& d = s->zdarzenia[s->pozycja++];
+                m_tekst.append(s->bajty.data() + d.od, size_t(d.dlugosc));
+            }
             return Tekst;
         case Rodzaj::Tekst:
             m_tekst.assign(s->bajty.data() + z.od, size_t(z.dlugosc));
