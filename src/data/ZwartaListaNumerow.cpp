@@ -106,7 +106,8 @@ void ZwartaListaNumerow::clear()
 
 QString ZwartaListaNumerow::at(qsizetype i) const
 {
-    Q_ASSERT(i >= 0 && i < m_ile);
+    if (i < 0 || i >= m_ile)
+        return QString();
     const_iterator it(this, i - i % kBlok);
     for (qsizetype k = i % kBlok; k > 0; --k)
         ++it;

@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +21,7 @@ public:
 
     qsizetype size() const { return m_ile; }
     bool isEmpty() const { return m_ile == 0; }
-    // Entry i (0 <= i < size()).
+    // Entry i; an empty text for an index outside the list.
     QString at(qsizetype i) const;
     QString first() const { return at(0); }
     QString last() const { return at(m_ile - 1); }

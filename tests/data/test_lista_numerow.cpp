@@ -76,6 +76,7 @@ TEST(ZwartaListaNumerow, ComparesByItsEntries)
     b << nr(51);
     EXPECT_FALSE(b == kolejne(1, 50));
     EXPECT_FALSE(b == kolejne(2, 51));
+    EXPECT_TRUE(b.at(-1).isEmpty() && b.at(51).isEmpty());
     b.clear();
     EXPECT_TRUE(b.isEmpty());
     EXPECT_EQ(b, ZwartaListaNumerow());
