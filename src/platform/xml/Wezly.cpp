@@ -179,11 +179,19 @@ struct Wezly::Stan {
         const Fragment f = s->dopisz(reinterpret_cast<const char*>(t), n);
         s->dodaj({Rodzaj::Tekst, 0, f.od, f.dlugosc, 0, 0});
     }
+    // Whether a piece of CDATA opens its section: the parser hands a long section over in pieces
+    // straight from its input, where a new one has its "<![CDATA[" just before it.
+    static bool nowaSekcja(xmlParserCtxtPtr p, const xmlChar* t, int n)
+    {
+        if (n == 0 || !p->input || t < p->input->base || t > p->input->end)
+            return true;
+        return t - p->input->base >= 9 && std::memcmp(t - 9, "<![CDATA[", 9) == 0;
+    }
     static void cdata(void* ctx, const xmlChar* t, int n)
     {
         Stan* s = ze(ctx);
         // A long section comes in pieces, also across chunks: it stays one node.
-        const bool ciag = s->ostatni == Rodzaj::CData;
+        const bool ciag = s->ostatni == Rodzaj::CData && !nowaSekcja(static_cast<xmlParserCtxtPtr>(ctx), t, n);
         if (ciag && s->pozycja < s->zdarzenia.size() && s->zdarzenia.back().od + s->zdarzenia.back().dlugosc == s->rozmiar()) {
             s->dopiszBajty(reinterpret_cast<const char*>(t), n);
             s->zdarzenia.back().dlugosc += n;

@@ -56,6 +56,8 @@ TEST(Wezly, NodesByTheRulesOfADocumentTree)
         // An undeclared prefix is no fault of well-formedness.
         {"<x:a><x:b/></x:a>", QStringLiteral("E:x:a E:x:b / /")},
         {"<a v='1\n2'/>", QStringLiteral("E:a[v=1 2] /")},
+        // Two sections side by side are two nodes.
+        {"<a><![CDATA[1]]><![CDATA[]]><![CDATA[2]]></a>", QStringLiteral("E:a T:1 T: T:2 /")},
     };
     for (const auto& p : przypadki) {
         bool ok = false;
@@ -137,10 +139,10 @@ TEST(Wezly, NodesAcrossChunkEnds)
               << QStringLiteral("T:\n  %1<%2").arg(i).arg(QString(i % 7, u'z')) << QStringLiteral("/");
     }
     const QByteArray dlugi(150000, 'd');
-    xml += "<t>" + dlugi + "</t><c><![CDATA[" + dlugi + "]]></c></r>";
+    xml += "<t>" + dlugi + "</t><c><![CDATA[" + dlugi + "]]><![CDATA[" + dlugi + "]]></c></r>";
     slad_ << QStringLiteral("E:t") << QStringLiteral("T:") + QString::fromLatin1(dlugi) << QStringLiteral("/")
-          << QStringLiteral("E:c") << QStringLiteral("T:") + QString::fromLatin1(dlugi) << QStringLiteral("/")
-          << QStringLiteral("/");
+          << QStringLiteral("E:c") << QStringLiteral("T:") + QString::fromLatin1(dlugi)
+          << QStringLiteral("T:") + QString::fromLatin1(dlugi) << QStringLiteral("/") << QStringLiteral("/");
     ASSERT_GT(xml.size(), 3 * 64 * 1024);
     bool ok = false;
     const QString jest = slad(xml, &ok), ma = slad_.join(QLatin1Char(' '));
