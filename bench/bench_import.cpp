@@ -4,7 +4,9 @@
 //
 //   bench_import [numbers, default 850000] [file.xml, default a temporary file]
 //                [pads, default 1000] [sets in the data file, default 100000]
-// The number list is generated (and kept when a path is given).
+// The number list is generated (and kept when a path is given), and one of twice as many numbers
+// beside it. The reads run as whole processes (the program czytnik_numerow, which holds only the
+// reader), so time and peak memory are the process's own, as for xmllint.
 #include "data/Bloczki.h"
 #include "data/DataModuleFak.h"
 #include "data/Slowniki.h"
@@ -25,10 +27,19 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <cstring>
 
+
 namespace {
+
+// Targets (the reads as whole processes).
+constexpr double kCelStosunek = 1.8;
+constexpr double kCelSzczytMB = 60;
+constexpr double kCelBajtowNaNumer = 25;
+constexpr double kCelPadMs = 1.0;
 
 QByteArray numer(qint64 biezaca, const QByteArray& prefiks = "07")
 {
@@ -68,18 +79,6 @@ bool generuj(const QString& sciezka, int liczba)
     bufor += "</recepty>\r\n";
     f.write(bufor);
     return f.error() == QFileDevice::NoError;
-}
-
-// The peak resident memory of this process so far, in MB.
-double szczytPamieciMB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& w : f.readAll().split('\n'))
-        if (w.startsWith("VmHWM:"))
-            return w.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
 }
 
 const char* ocena(bool ok) { return ok ? "ok" : "MISSED"; }
@@ -155,7 +154,7 @@ bool plikBloczkow(const QString& sciezka, int pady)
 
 // The import of `pady` chosen pads into a data file of `zestawy` sets: the time a pad, first
 // stored, then the same file again with every pad refused as already stored.
-int importBloczkow(int pady, int zestawy)
+int importBloczkow(int pady, int zestawy, bool& wszystko)
 {
     QTemporaryDir katalog;
     const QString baza = katalog.filePath(QStringLiteral("bench.rec"));
@@ -197,13 +196,71 @@ int importBloczkow(int pady, int zestawy)
             std::fprintf(stderr, "unexpected messages: %d\n", odpowiedzi.komunikaty);
             wynik = 1;
         }
-        std::printf("import %d pads into %d sets%s: %.0f ms, %.2f ms a pad\n", pady, zestawy,
-                    drugi ? " (all refused as stored)" : "", ms, ms / pady);
+        const bool ok = ms / pady <= kCelPadMs;
+        wszystko = wszystko && ok;
+        std::printf("import %d pads into %d sets%s: %.0f ms, %.2f ms a pad (target <= %.0f ms) %s\n", pady, zestawy,
+                    drugi ? " (all refused as stored)" : "", ms, ms / pady, kCelPadMs, ocena(ok));
     }
     FormPodsumowanieW = nullptr;
     FormSwiadczeniodawcaDodaj = nullptr;
     FormLekarzDodaj = nullptr;
     return wynik;
+}
+
+
+// One run of a program as its own process: wall time and peak resident memory, as /usr/bin/time
+// reports them (through the small runner next to the benchmark).
+struct Proces {
+    bool ok = false;
+    double sekundy = 0;
+    double szczytMB = 0;
+};
+
+Proces uruchom(const QStringList& argumenty)
+{
+    Proces p;
+    QProcess r;
+    r.start(QCoreApplication::applicationDirPath() + QStringLiteral("/uruchom_proces"), argumenty);
+    if (!r.waitForFinished(600000) || r.exitStatus() != QProcess::NormalExit || r.exitCode() != 0)
+        return p;
+    const QList<QByteArray> w = r.readAllStandardOutput().trimmed().split(' ');
+    if (w.size() != 2)
+        return p;
+    p.sekundy = w[0].toDouble(&p.ok);
+    p.szczytMB = w[1].toDouble() / 1024.0;
+    return p;
+}
+
+struct Odczyt {
+    double czas = -1, xmllint = -1;   // best of the runs
+    double szczyt = 0, szczytXmllint = 0; // largest of the runs
+};
+
+// The peer (libxml2's streaming reader, as xmllint runs it) and our reader on the same file,
+// each a whole process, taken in turns so that a busy moment of the machine hits both alike.
+std::optional<Odczyt> zmierzOdczyt(const QString& plik, int liczba, int razy)
+{
+    const QString czytnik = QCoreApplication::applicationDirPath() + QStringLiteral("/czytnik_numerow");
+    const QStringList argumenty = {czytnik, plik, QString::number(liczba), QString::fromLatin1(numer(1000000)),
+                                   QString::fromLatin1(numer(1000000 + liczba - 1))};
+    Odczyt o;
+    for (int i = 0; i < razy; ++i) {
+        const Proces x = uruchom({QStringLiteral("xmllint"), QStringLiteral("--stream"), QStringLiteral("--noout"), plik});
+        if (!x.ok) {
+            std::fprintf(stderr, "xmllint failed (install libxml2-utils)\n");
+            return std::nullopt;
+        }
+        const Proces my = uruchom(argumenty);
+        if (!my.ok) {
+            std::fprintf(stderr, "the file was not read whole and right\n");
+            return std::nullopt;
+        }
+        o.xmllint = o.xmllint < 0 ? x.sekundy : std::min(o.xmllint, x.sekundy);
+        o.czas = o.czas < 0 ? my.sekundy : std::min(o.czas, my.sekundy);
+        o.szczytXmllint = std::max(o.szczytXmllint, x.szczytMB);
+        o.szczyt = std::max(o.szczyt, my.szczytMB);
+    }
+    return o;
 }
 
 } // namespace
@@ -212,53 +269,43 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int liczba = argc > 1 ? std::atoi(argv[1]) : 850000;
+    const int liczba = argc > 1 ? std::max(1, std::atoi(argv[1])) : 850000;
     const int pady = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1000;
     const int zestawy = argc > 4 ? std::max(1, std::atoi(argv[4])) : 100000;
     QTemporaryDir tmp;
     const QString plik = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.filePath(QStringLiteral("lista.xml"));
-    if (!generuj(plik, liczba)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(plik));
-        return 1;
-    }
-    const double mb = QFileInfo(plik).size() / (1024.0 * 1024.0);
-    std::printf("number list: %d numbers, %.1f MB, %s\n", liczba, mb, qPrintable(plik));
+    const QString plik2 = tmp.filePath(QStringLiteral("lista2.xml"));
 
-    // The peer (libxml2's streaming reader, as xmllint runs it) and our read of the same file,
-    // taken in turns so that a busy moment of the machine hits both alike; best of five each.
-    double xmllint = -1, czas = -1;
-    _Wniosek w;
-    SL_Miejsca miejsca;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer t;
-        t.start();
-        QProcess p;
-        p.start(QStringLiteral("xmllint"), {QStringLiteral("--stream"), QStringLiteral("--noout"), plik});
-        if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            std::fprintf(stderr, "xmllint failed (install libxml2-utils)\n");
+    bool wszystko = true;
+    std::optional<Odczyt> odczyty[2];
+    const int liczby[2] = {liczba, 2 * liczba};
+    for (int k = 0; k < 2; ++k) {
+        const QString& p = k == 0 ? plik : plik2;
+        if (!generuj(p, liczby[k])) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(p));
             return 1;
         }
-        const double sx = t.nsecsElapsed() / 1e9;
-        xmllint = xmllint < 0 ? sx : std::min(xmllint, sx);
-
-        QFile f(plik);
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        std::printf("number list: %d numbers, %.1f MB\n", liczby[k], QFileInfo(p).size() / (1024.0 * 1024.0));
+        odczyty[k] = zmierzOdczyt(p, liczby[k], 5);
+        if (!odczyty[k])
             return 1;
-        w = {}; // the previous read's numbers are released before the clock starts
-        t.restart();
-        const WynikCzytania wynik = CzytajPlikNumerow(f, w, miejsca);
-        const double s = t.nsecsElapsed() / 1e9;
-        if (wynik != WynikCzytania::Wczytano || SumaReceptWBloczkach(w) != liczba) {
-            std::fprintf(stderr, "the file was not read whole\n");
-            return 1;
-        }
-        czas = czas < 0 ? s : std::min(czas, s);
+        const Odczyt& o = *odczyty[k];
+        const bool ok = o.czas <= kCelStosunek * o.xmllint;
+        wszystko = wszystko && ok;
+        std::printf("read %d numbers (whole process, best of 5): %.3f s, xmllint --stream --noout %.3f s, ratio %.2f "
+                    "(target <= %.1f) %s\n",
+                    liczby[k], o.czas, o.xmllint, o.czas / o.xmllint, kCelStosunek, ocena(ok));
     }
-    const double pamiec = szczytPamieciMB();
-
-    std::printf("read %d numbers: %.2f s, xmllint --stream %.2f s, ratio %.2f (target <= 2.0) %s\n", liczba, czas,
-                xmllint, xmllint > 0 ? czas / xmllint : 0.0, ocena(xmllint > 0 && czas <= 2.0 * xmllint));
-    std::printf("peak memory: %.0f MB (target <= 200 MB) %s\n", pamiec, ocena(pamiec > 0 && pamiec <= 200));
-    w = {};
-    return importBloczkow(pady, zestawy);
+    QFile::remove(plik2);
+    const bool szczytOk = odczyty[0]->szczyt <= kCelSzczytMB;
+    std::printf("peak memory reading %d numbers: %.1f MB, xmllint %.1f MB (target <= %.0f MB) %s\n", liczba,
+                odczyty[0]->szczyt, odczyty[0]->szczytXmllint, kCelSzczytMB, ocena(szczytOk));
+    const double naNumer = (odczyty[1]->szczyt - odczyty[0]->szczyt) * 1024.0 * 1024.0 / liczba;
+    const bool wzrostOk = naNumer <= kCelBajtowNaNumer;
+    std::printf("peak memory reading %d numbers: %.1f MB, growth %.1f bytes a number (target <= %.0f) %s\n",
+                2 * liczba, odczyty[1]->szczyt, naNumer, kCelBajtowNaNumer, ocena(wzrostOk));
+    wszystko = wszystko && szczytOk && wzrostOk;
+    const int wynik = importBloczkow(pady, zestawy, wszystko);
+    std::printf("All targets %s\n", wszystko ? "ok" : "MISSED");
+    return wynik;
 }

@@ -3,7 +3,7 @@
 // sets (the 1000 newest shown), each beside its target; and the expansion of many 300-form sets
 // into their numbers.
 //
-//   bench_zestawy [number of sets, default 100000] [sets to expand, default 10000]
+//   bench_zestawy [number of sets, default 100000 and then 300000] [sets to expand, default 10000]
 #include "data/DataModuleFak.h"
 #include "platform/dialogs/Dialogs.h"
 #include "sets/FormDrukRecept.h"
@@ -97,7 +97,7 @@ Wynik zmierz(int powtorzenia, const std::function<void()>& f)
     return {czasy[czasy.size() / 2], czasy.front()};
 }
 
-// Targets at 100,000 sets.
+// Targets at 100,000 and at 300,000 sets.
 constexpr double kCelDuplikatMs = 1.0;
 constexpr double kCelOdswiezenieMs = 50.0;
 bool gWszystkieCele = true;
@@ -115,20 +115,14 @@ void wypisz(const char* opis, const Wynik& w, int powtorzenia, double cel = 0.0)
 
 } // namespace
 
-int main(int argc, char** argv)
+// The set list over a data file of `liczbaZestawow` sets: the list's selects, the duplicate test
+// and whole window refreshes, each beside its target.
+int zmierzListe(TDataModuleFak& dm, const QString& plik, int liczbaZestawow)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int liczbaZestawow = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
-    const int doRozwiniecia = argc > 2 ? std::max(1, atoi(argv[2])) : 10000;
-
-    QTemporaryDir katalog;
-    const QString plik = katalog.path() + QStringLiteral("/bench.rec");
     if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/tempdb"), plik)) {
         std::fprintf(stderr, "the template tempdb is not next to the benchmark; build the target tempdb\n");
         return 1;
     }
-    TDataModuleFak dm;
     if (dm.PolaczZPlikiem(plik) != TDataModuleFak::WynikPolaczenia::Polaczono)
         return 1;
 
@@ -137,7 +131,6 @@ int main(int argc, char** argv)
     if (!wypelnij(dm, liczbaZestawow))
         return 1;
     std::printf("Set list over a data file of %d sets (made in %.0f ms)\n", liczbaZestawow, t.nsecsElapsed() / 1e6);
-
     const int powtorzenia = 7;
     struct Wariant {
         const char* opis;
@@ -152,13 +145,13 @@ int main(int argc, char** argv)
          {QString(), QStringLiteral("zoz nr 1"), WydrukWszystkie, DataWszystko, 13}},
     };
     for (const Wariant& w : warianty) {
-        const ZapytanieSQL z = ZapytanieListyZestawow(w.filtr, QDate::currentDate());
         int wiersze = 0;
         const Wynik wynik = zmierz(powtorzenia, [&] {
+            const ZapytanieSQL z = ZapytanieListyZestawow(w.filtr, QDate::currentDate(), PoliczNazwy(dm, w.filtr));
             dm.WykonajSQL(z.sql, true, z.parametry);
             wiersze = dm.ADOQuery.recordCount();
         });
-        wypisz(w.opis, wynik, powtorzenia);
+        wypisz(w.opis, wynik, powtorzenia, kCelOdswiezenieMs);
         if (wiersze != std::min(MaksWierszyListyZestawow, liczbaZestawow) && w.filtr.lekarz.isEmpty() &&
             w.filtr.swiadczeniodawca.isEmpty() && w.filtr.data == DataWszystko)
             std::fprintf(stderr, "unexpected row count %d\n", wiersze);
@@ -210,6 +203,25 @@ int main(int argc, char** argv)
         wypisz(o.opis, w, powtorzenia, kCelOdswiezenieMs);
         std::printf("    rows in the list: %d\n", okno.ListViewZestawy->topLevelItemCount());
     }
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Without a count: the list at 100,000 and at 300,000 sets.
+    const QList<int> liczby = argc > 1 ? QList<int>{std::max(1, atoi(argv[1]))} : QList<int>{100000, 300000};
+    const int doRozwiniecia = argc > 2 ? std::max(1, atoi(argv[2])) : 10000;
+
+    QTemporaryDir katalog;
+    TDataModuleFak dm;
+    for (const int liczba : liczby) {
+        const int wynik = zmierzListe(dm, katalog.filePath(QStringLiteral("bench%1.rec").arg(liczba)), liczba);
+        dm.ZamknijBaze();
+        if (wynik != 0)
+            return wynik;
+    }
     std::printf("All targets %s\n", gWszystkieCele ? "ok" : "MISSED");
 
     // Expansion of 300-form range sets, as the print launch does for each set it prints.
@@ -222,7 +234,8 @@ int main(int argc, char** argv)
         z.recepty_end = numer(1000 + qint64(i) * 300 + 299);
         z.recepty_ilosc = 300;
     }
-    t.restart();
+    QElapsedTimer t;
+    t.start();
     qint64 numery = 0;
     for (_DaneRecepty& z : zestawy) {
         GenerujNumeryZestawu(z);

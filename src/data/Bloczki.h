@@ -2,6 +2,8 @@
 // (`_Wniosek`), with the two walks over its pads.
 #pragma once
 
+#include "data/ZwartaListaNumerow.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,7 +31,7 @@ struct _Bloczek {
     QString nr_od;              // first and last numbers as the file writes them
     QString nr_do;
     int liczba_recept = 0;
-    QStringList numery;         // numbers listed one by one; empty for ranges
+    ZwartaListaNumerow numery;  // numbers listed one by one; empty for ranges
 
     bool operator==(const _Bloczek&) const = default;
 };

@@ -255,18 +255,25 @@ bool TDataModuleFak::SchematKompletny()
 void TDataModuleFak::UzupelnijBaze()
 {
     QSqlDatabase& db = ADOBaza.connection();
-    QStringList polecenia;
+    QStringList polecenia; // Jet index statements first
+    QStringList zwykle;    // then plain SQLite
     {
         QSqlQuery q(db);
-        QStringList indeksy;
-        if (q.exec(QStringLiteral("select name from sqlite_master where type='index'")))
+        QStringList obiekty; // tables, indexes and triggers there are
+        if (q.exec(QStringLiteral("select name from sqlite_master")))
             while (q.next())
-                indeksy << q.value(0).toString().toUpper();
+                obiekty << q.value(0).toString().toUpper();
         for (const QString& polecenie : IndeksyBazy()) {
             const QString nazwa = polecenie.section(QLatin1Char(' '), 2, 2).toUpper();
-            if (!indeksy.contains(nazwa))
+            if (!obiekty.contains(nazwa))
                 polecenia << polecenie;
         }
+        for (const ObiektBazy& o : ObiektyBazy())
+            for (const QString& n : o.nazwy)
+                if (!obiekty.contains(n.toUpper())) {
+                    zwykle << o.polecenia;
+                    break;
+                }
         // Files written before every date got its time of day hold "yyyy-MM-dd": that day at
         // midnight, which the one stored form writes out in full.
         const QString krotka = QStringLiteral("[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]");
@@ -280,23 +287,23 @@ void TDataModuleFak::UzupelnijBaze()
                 const QString gdzie = QStringLiteral(" where \"%1\" glob '%2'").arg(k, krotka);
                 if (q.exec(QStringLiteral("select 1 from \"%1\"").arg(tabela) + gdzie + QStringLiteral(" limit 1")) &&
                     q.next())
-                    polecenia << QStringLiteral("update \"%1\" set \"%2\" = \"%2\" || 'T00:00:00'").arg(tabela, k) + gdzie;
+                    zwykle << QStringLiteral("update \"%1\" set \"%2\" = \"%2\" || 'T00:00:00'").arg(tabela, k) + gdzie;
             }
         }
     }
-    if (polecenia.isEmpty() || !db.transaction())
+    if ((polecenia.isEmpty() && zwykle.isEmpty()) || !db.transaction())
         return;
     QSqlQuery q(db);
-    for (const QString& polecenie : std::as_const(polecenia)) {
-        // The index statements are Jet; the date rewrites are plain SQLite.
-        const QStringList sql = polecenie.startsWith(QLatin1String("create")) ? jet::translate(polecenie) : QStringList{polecenie};
-        for (const QString& s : sql) {
-            if (!q.exec(s)) {
-                // A read-only file stays as it is: it still reads, only slower.
-                std::fprintf(stderr, "velsano: data file not tidied: %s\n", qPrintable(q.lastError().text()));
-                db.rollback();
-                return;
-            }
+    QStringList sql;
+    for (const QString& polecenie : std::as_const(polecenia))
+        sql << jet::translate(polecenie);
+    sql << zwykle;
+    for (const QString& s : std::as_const(sql)) {
+        if (!q.exec(s)) {
+            // A read-only file stays as it is: it still reads, only slower.
+            std::fprintf(stderr, "velsano: data file not tidied: %s\n", qPrintable(q.lastError().text()));
+            db.rollback();
+            return;
         }
     }
     if (!db.commit())

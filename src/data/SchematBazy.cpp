@@ -84,6 +84,81 @@ const QStringList& IndeksyBazy()
     return indeksy;
 }
 
+namespace {
+
+// The name columns of the set table the list filters by, with their numbers in ZESTAWY_NAZWY.
+struct KolumnaNazwy {
+    int numer;
+    const char* kolumna;
+};
+constexpr KolumnaNazwy kKolumnyNazw[] = {{1, "lek_nazwa"}, {2, "sw_skrot"}, {3, "sw_nazwa"}};
+
+// The statements of a trigger body that count a row's names in (+1, from `new`) or out (-1,
+// from `old`).
+QString policzNazwy(int znak)
+{
+    QString s;
+    const QString wiersz = QLatin1String(znak > 0 ? "new" : "old");
+    if (znak > 0) {
+        for (const KolumnaNazwy& k : kKolumnyNazw)
+            s += QStringLiteral("insert into ZESTAWY_NAZWY (kolumna, nazwa, liczba) select %1, %2.%3, 1 "
+                                "where %2.%3 is not null on conflict (kolumna, nazwa) do update set liczba = liczba + 1; ")
+                     .arg(k.numer)
+                     .arg(wiersz, QLatin1String(k.kolumna));
+        return s;
+    }
+    QStringList klucze;
+    for (const KolumnaNazwy& k : kKolumnyNazw)
+        klucze << QStringLiteral("(kolumna = %1 and nazwa = old.%2)").arg(k.numer).arg(QLatin1String(k.kolumna));
+    const QString ktore = klucze.join(QStringLiteral(" or "));
+    return QStringLiteral("update ZESTAWY_NAZWY set liczba = liczba - 1 where %1; "
+                          "delete from ZESTAWY_NAZWY where liczba <= 0 and (%1); ").arg(ktore);
+}
+
+} // namespace
+
+const QList<ObiektBazy>& ObiektyBazy()
+{
+    static const QList<ObiektBazy> obiekty = [] {
+        // The distinct names of the set list's name columns, each with how many sets carry it. A
+        // name filter matches its text against these few names and fetches the sets that carry
+        // them by index, so it takes no longer as the table grows. Names are kept byte for byte
+        // (binary keys): the filter's own case rules decide which of them match.
+        ObiektBazy nazwy;
+        nazwy.nazwy = QStringList{QStringLiteral("ZESTAWY_NAZWY"), QStringLiteral("ZESTAWY_NAZWY_WSTAW"),
+                                  QStringLiteral("ZESTAWY_NAZWY_USUN"), QStringLiteral("ZESTAWY_NAZWY_ZMIEN")};
+        for (const QString& n : nazwy.nazwy.mid(1))
+            nazwy.polecenia << QStringLiteral("drop trigger if exists ") + n;
+        nazwy.polecenia << QStringLiteral("drop table if exists ZESTAWY_NAZWY")
+                        << QStringLiteral("create table ZESTAWY_NAZWY (kolumna integer not null, nazwa text not null, "
+                                          "liczba integer not null, primary key (kolumna, nazwa)) without rowid");
+        QStringList kolumny;
+        for (const KolumnaNazwy& k : kKolumnyNazw) {
+            nazwy.polecenia << QStringLiteral("insert into ZESTAWY_NAZWY (kolumna, nazwa, liczba) select %1, %2, count(*) "
+                                              "from ZESTAWY_RECEPT where %2 is not null group by %2 collate binary")
+                                   .arg(k.numer)
+                                   .arg(QLatin1String(k.kolumna));
+            kolumny << QLatin1String(k.kolumna);
+            // The sets of the matching names are fetched by these, byte for byte as the names are
+            // kept (which also spares every insert the Polish collation).
+            const QString indeks = QStringLiteral("ZESTAWY_RECEPT_N%1").arg(k.numer);
+            nazwy.nazwy << indeks;
+            nazwy.polecenia << QStringLiteral("create index if not exists %1 on ZESTAWY_RECEPT (%2 collate binary)")
+                                   .arg(indeks, QLatin1String(k.kolumna));
+        }
+        nazwy.polecenia
+            << QStringLiteral("create trigger ZESTAWY_NAZWY_WSTAW after insert on ZESTAWY_RECEPT begin ") + policzNazwy(1) +
+                   QStringLiteral("end")
+            << QStringLiteral("create trigger ZESTAWY_NAZWY_USUN after delete on ZESTAWY_RECEPT begin ") + policzNazwy(-1) +
+                   QStringLiteral("end")
+            << QStringLiteral("create trigger ZESTAWY_NAZWY_ZMIEN after update of %1 on ZESTAWY_RECEPT begin ")
+                       .arg(kolumny.join(QStringLiteral(", "))) +
+                   policzNazwy(-1) + policzNazwy(1) + QStringLiteral("end");
+        return QList<ObiektBazy>{nazwy};
+    }();
+    return obiekty;
+}
+
 const QStringList& TabeleBazy()
 {
     static const QStringList tabele = {

@@ -2,6 +2,7 @@
 // file into a complete one and brings an older one up to date (each statement may fail harmlessly).
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 // The 62 statements in execution order (index 0 is statement 1).
@@ -14,6 +15,15 @@ inline const char* const ZapytanieSprawdzajaceSchemat = "select * from eskierowa
 // up by their first and last numbers; the set list reads the newest first; the patient import
 // looks patients up by PESEL or by name). Part of every new file; added to an existing file when missing.
 const QStringList& IndeksyBazy();
+
+// A structure the data file keeps for itself (plain SQLite, not Jet): the names its parts have in
+// sqlite_master, and the statements that (re)make it whole, existing rows included.
+struct ObiektBazy {
+    QStringList nazwy;
+    QStringList polecenia;
+};
+// Part of every new file; made again in an existing file when any of its parts is missing.
+const QList<ObiektBazy>& ObiektyBazy();
 
 // The fourteen tables of a data file.
 const QStringList& TabeleBazy();

@@ -3,10 +3,7 @@
 // well-formed before anything of it counts.
 #include "numberfiles/CzytnikXML.h"
 
-#include "platform/dialogs/Dialogs.h"
 #include "platform/xml/Wezly.h"
-
-#include <QFile>
 
 #include <limits>
 #include <optional>
@@ -17,17 +14,28 @@ namespace {
 
 using xml::Wezly;
 
-// The text of the element just returned: a value that is not plain text ends the read.
-QString tekstElementu(Wezly& x)
+// The text of the element just returned, as UTF-8 valid until the next step of the reader: a
+// value that is not plain text ends the read.
+QByteArrayView tekstElementu(Wezly& x)
 {
     QString nazwa;
     int wiersz = 0;
-    std::optional<QString> t = x.tekstElementu(&nazwa, &wiersz);
+    const std::optional<QByteArrayView> t = x.tekstElementuUtf8(&nazwa, &wiersz);
     if (!t && !x.blad())
         throw BladPlikuNumerow(QStringLiteral("Element „%1” w wierszu %2 pliku XML powinien zawierać tylko tekst.")
                                    .arg(nazwa)
                                    .arg(wiersz));
-    return t.value_or(QString());
+    return t.value_or(QByteArrayView());
+}
+
+// The ends and count of a pad from the numbers it lists.
+void koncowkiListy(_Bloczek& b)
+{
+    if (!b.numery.isEmpty()) {
+        b.nr_od = b.numery.first();
+        b.nr_do = b.numery.last();
+    }
+    b.liczba_recept = int(b.numery.size());
 }
 
 // Attributes of one element, read only when present.
@@ -262,17 +270,15 @@ void czytajLekarza(Wezly& x, _Wniosek& w)
             if (t != Wezly::Element)
                 continue;
             if (x.nazwaTo("n"))
-                b.numery.append(tekstElementu(x));
+                b.numery.appendUtf8(tekstElementu(x));
             else
                 x.pomin();
         }
         // A prescriber without numbers gives no pad.
         if (b.numery.isEmpty())
             return;
-        b.nr_od = b.numery.first();
-        b.nr_do = b.numery.last();
-        b.liczba_recept = int(b.numery.size());
-        DodajBloczek(w, b);
+        koncowkiListy(b);
+        w.bloczki.append(std::move(b));
     } else if (w.typ_pliku == TypPlikuNumerow::Wydruk) {
         int pozycja = 0; // among all child nodes, comments and text included
         for (Wezly::Typ t = x.nastepny(); t != Wezly::Koniec; t = x.nastepny()) {
@@ -286,20 +292,14 @@ void czytajLekarza(Wezly& x, _Wniosek& w)
             _Bloczek b = nowyBloczek(w);
             b.lp = pozycja;
             for (Wezly::Typ d = x.nastepny(); d != Wezly::Koniec; d = x.nastepny()) {
-                QString numer;
                 if (d == Wezly::Element)
-                    numer = tekstElementu(x);
+                    b.numery.appendUtf8(tekstElementu(x));
                 else if (d == Wezly::Tekst)
-                    numer = x.tekst();
-                else
-                    continue; // a comment or instruction is no number
-                if (b.numery.isEmpty())
-                    b.nr_od = numer;
-                b.nr_do = numer;
-                b.numery.append(numer);
+                    b.numery.appendUtf8(x.tekstUtf8());
+                // a comment or instruction is no number
             }
-            b.liczba_recept = int(b.numery.size());
-            DodajBloczek(w, b);
+            koncowkiListy(b);
+            w.bloczki.append(std::move(b));
         }
     } else {
         x.pomin();
@@ -382,30 +382,6 @@ WynikCzytania CzytajPlikNumerow(QIODevice& zrodlo, _Wniosek& wniosek, SL_Miejsca
     if (blad)
         throw *blad;
     return WynikCzytania::Wczytano;
-}
-
-bool WczytajPlikXML(const QString& sciezka, _Wniosek& wniosek, SL_Miejsca& miejsca)
-{
-    QFile plik(sciezka);
-    WynikCzytania wynik = WynikCzytania::NieXML;
-    // The parser buffers for itself.
-    if (plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        wynik = CzytajPlikNumerow(plik, wniosek, miejsca);
-    } else {
-        WyczyscWniosek(wniosek);
-        wniosek.typ_pliku = TypPlikuNumerow::Brak;
-    }
-    switch (wynik) {
-    case WynikCzytania::Wczytano:
-        return true;
-    case WynikCzytania::NieXML:
-        dialogs::message(QStringLiteral("Plik nie jest w formacie XML!"));
-        return false;
-    case WynikCzytania::NieznanaStruktura:
-        dialogs::message(QStringLiteral("Nierozpoznana struktura pliku XML!"));
-        return false;
-    }
-    return false;
 }
 
 void WyczyscWniosek(_Wniosek& w)

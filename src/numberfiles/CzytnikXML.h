@@ -31,8 +31,12 @@ enum class WynikCzytania {
 // it cannot take; the record then holds what was read before it.
 WynikCzytania CzytajPlikNumerow(QIODevice& zrodlo, _Wniosek& wniosek, SL_Miejsca& miejsca);
 
+// The largest number file read (and XMZ entry unpacked), in bytes.
+inline constexpr qint64 MaksRozmiarPlikuNumerow = 64LL * 1024 * 1024;
+
 // The reader with its messages: "Plik nie jest w formacie XML!" or "Nierozpoznana struktura
-// pliku XML!" and false; true after a full read (also without pads). Throws BladPlikuNumerow.
+// pliku XML!" and false; true after a full read (also without pads). Throws BladPlikuNumerow,
+// also for a file larger than MaksRozmiarPlikuNumerow (with its size in the text), unread.
 bool WczytajPlikXML(const QString& sciezka, _Wniosek& wniosek, SL_Miejsca& miejsca = gMiejsca);
 
 // Empties the pads and every provider and prescriber text of the record.

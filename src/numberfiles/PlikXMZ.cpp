@@ -1,6 +1,7 @@
 #include "numberfiles/PlikXMZ.h"
 
 #include "data/Ustawienia.h"
+#include "numberfiles/CzytnikXML.h"
 #include "platform/zip/Zip.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@ QString SciezkaPlikuRoboczegoXML()
 
 QString WypakujPlikXML(const QString& sciezka)
 {
-    const std::optional<zipfile::Wpis> wpis = zipfile::pierwszyWpis(sciezka);
+    const std::optional<zipfile::Wpis> wpis = zipfile::pierwszyWpis(sciezka, MaksRozmiarPlikuNumerow);
     const QString folder = gFolderDanych + QStringLiteral("pliki_xml/");
     if (!QDir().mkpath(folder))
         throw zipfile::ZipError(QStringLiteral("Nie można utworzyć folderu %1.").arg(QDir::toNativeSeparators(folder)));

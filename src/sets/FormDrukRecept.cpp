@@ -352,7 +352,8 @@ void TFormDrukRecept::OdswiezListeZestawow(int id)
     filtr.wydruk = AdvComboBoxWydruk->currentIndex();
     filtr.data = AdvComboBoxData->currentIndex();
     filtr.sortowanie = AdvComboBoxSort->currentIndex();
-    const ZapytanieSQL zapytanie = ZapytanieListyZestawow(filtr, QDate::currentDate());
+    const ZapytanieSQL zapytanie = ZapytanieListyZestawow(filtr, QDate::currentDate(),
+                                                               DataModuleFak ? PoliczNazwy(*DataModuleFak, filtr) : LiczbyNazw{});
 
     QTreeWidgetItem* wybrany = nullptr;
     if (DataModuleFak && DataModuleFak->WykonajSQL(zapytanie.sql, true, zapytanie.parametry)) {

@@ -4,6 +4,8 @@
 #include "data/TekstDaty.h"
 #include "platform/jet/Dataset.h"
 
+#include <QSqlQuery>
+
 #include <iterator>
 
 namespace {
@@ -113,23 +115,121 @@ QString WarunekDaty(int indeks, const QDate& dzis)
     }
 }
 
-ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzis)
+namespace {
+
+// The name filters: the set columns each looks in, and their numbers in the table of names.
+const QStringList& kolumnyLekarza()
+{
+    static const QStringList k{QStringLiteral("lek_nazwa")};
+    return k;
+}
+const QStringList& kolumnySwiadczeniodawcy()
+{
+    static const QStringList k{QStringLiteral("sw_skrot"), QStringLiteral("sw_nazwa")};
+    return k;
+}
+int numerKolumny(const QString& kolumna)
+{
+    return kolumna == u"lek_nazwa" ? 1 : kolumna == u"sw_skrot" ? 2 : 3;
+}
+
+// Whether a filter matching `pasujace` of `zestawy` sets should fetch them by their names. A set
+// fetched by name costs about as much as two passed over in order; walking an ordered index
+// passes over about (rows of the list) x zestawy / pasujace sets before the list is full, and
+// without such an index the whole table is read.
+bool wedlugNazw(qint64 pasujace, qint64 zestawy, bool uporzadkowany)
+{
+    if (pasujace < 0 || zestawy < 0) // not counted: no table of names to look in
+        return false;
+    if (!uporzadkowany)
+        return 2 * pasujace <= zestawy;
+    return 2 * pasujace * pasujace <= qint64(MaksWierszyListyZestawow) * zestawy;
+}
+
+// "(k1 in (names of k1 matching) or k2 in (...))": the sets carrying a matching name, found by
+// the index of each column. The exact condition is added beside it.
+ZapytanieSQL warunekNazw(const QStringList& kolumny, const QString& parametr, const QString& tekst)
+{
+    ZapytanieSQL w;
+    QStringList czesci;
+    for (const QString& k : kolumny) {
+        const ZapytanieSQL like = WarunekLike(QStringLiteral("nazwa"), parametr + QString::number(numerKolumny(k)), tekst,
+                                              Dopasowanie::Zawiera);
+        czesci << QStringLiteral("%1 collate binary in (select nazwa from ZESTAWY_NAZWY where kolumna = %2 and %3)")
+                      .arg(k)
+                      .arg(numerKolumny(k))
+                      .arg(like.sql);
+        w.parametry += like.parametry;
+    }
+    w.sql = QLatin1Char('(') + czesci.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    return w;
+}
+
+} // namespace
+
+LiczbyNazw PoliczNazwy(TDataModuleFak& dm, const FiltrZestawow& filtr)
+{
+    LiczbyNazw l;
+    if (!dm.ADOBaza.isOpen())
+        return l;
+    // Plain SQLite, silent: a file without the table of names just reads the sets as before.
+    QSqlQuery q(dm.ADOBaza.connection());
+    auto suma = [&q](const QString& sql, const QString& wzorzec = QString()) -> qint64 {
+        q.prepare(sql);
+        if (!wzorzec.isNull())
+            q.addBindValue(wzorzec);
+        return q.exec() && q.next() ? q.value(0).toLongLong() : -1;
+    };
+    const QString sql = QStringLiteral("select coalesce(sum(liczba), 0) from ZESTAWY_NAZWY where kolumna in (%1)");
+    const QString like = QStringLiteral(" and nazwa like ? escape '\\'");
+    l.zestawy = suma(sql.arg(1));
+    if (l.zestawy < 0)
+        return {};
+    if (!filtr.lekarz.isEmpty())
+        l.lekarz = suma(sql.arg(1) + like, WzorzecLike(filtr.lekarz, Dopasowanie::Zawiera));
+    if (!filtr.swiadczeniodawca.isEmpty())
+        l.swiadczeniodawca = suma(sql.arg(QStringLiteral("2, 3")) + like,
+                                  WzorzecLike(filtr.swiadczeniodawca, Dopasowanie::Zawiera));
+    return l;
+}
+
+ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzis, const LiczbyNazw& liczby)
 {
     // The list shows at most this many rows, so the database need not hand over more.
     ZapytanieSQL z{QStringLiteral("select top %1 * from ZESTAWY_RECEPT where 1=1").arg(MaksWierszyListyZestawow), {}};
-    if (!filtr.lekarz.isEmpty())
-        DodajWarunek(z, WarunekLike(QStringLiteral("lek_nazwa"), QStringLiteral("lek"), filtr.lekarz, Dopasowanie::Zawiera));
-    if (!filtr.swiadczeniodawca.isEmpty())
-        DodajWarunek(z, WarunekLike(QStringList{QStringLiteral("sw_skrot"), QStringLiteral("sw_nazwa")},
-                                    QStringLiteral("sw"), filtr.swiadczeniodawca, Dopasowanie::Zawiera));
+    QString porzadek = PorzadekSortowania(filtr.sortowanie);
+    // Orders whose first column has an index, so the list can be read in order and stop when full.
+    static const QStringList uporzadkowane{QStringLiteral("data_wpr"), QStringLiteral("recepty_start"),
+                                           QStringLiteral("recepty_end")};
+    const QString pierwsza = porzadek.section(QLatin1Char(' '), 1, 1);
+    bool poNazwach = false;
+    const struct {
+        const QString& tekst;
+        const QStringList& kolumny;
+        const char* parametr;
+        qint64 pasujace;
+    } filtry[] = {{filtr.lekarz, kolumnyLekarza(), "lek", liczby.lekarz},
+                  {filtr.swiadczeniodawca, kolumnySwiadczeniodawcy(), "sw", liczby.swiadczeniodawca}};
+    for (const auto& f : filtry) {
+        if (f.tekst.isEmpty())
+            continue;
+        const QString p = QString::fromLatin1(f.parametr);
+        if (wedlugNazw(f.pasujace, liczby.zestawy, uporzadkowane.contains(pierwsza))) {
+            DodajWarunek(z, warunekNazw(f.kolumny, p + QLatin1Char('n'), f.tekst));
+            poNazwach = true;
+        }
+        DodajWarunek(z, f.kolumny.size() == 1 ? WarunekLike(f.kolumny.first(), p, f.tekst, Dopasowanie::Zawiera)
+                                              : WarunekLike(f.kolumny, p, f.tekst, Dopasowanie::Zawiera));
+    }
     if (filtr.wydruk == WydrukNie)
         z.sql += QStringLiteral(" and druk=0 ");
     else if (filtr.wydruk == WydrukTak)
         z.sql += QStringLiteral(" and druk=1 ");
-    QString porzadek = PorzadekSortowania(filtr.sortowanie);
-    // A name filter passes over most rows: reading the table straight through and sorting the
-    // few found beats walking the date index and fetching every row ("+" keeps the index out).
-    if ((!filtr.lekarz.isEmpty() || !filtr.swiadczeniodawca.isEmpty()) && porzadek.startsWith(QLatin1String(" data_wpr")))
+    const bool nazwy = !filtr.lekarz.isEmpty() || !filtr.swiadczeniodawca.isEmpty();
+    // "+" keeps the order's index out: the sets found by their names are few and sorted, and
+    // without counts a name filter is taken to pass over most rows, which reading the table
+    // straight through does faster than walking the date index and fetching every row.
+    if (poNazwach || (nazwy && liczby.zestawy < 0 && pierwsza == u"data_wpr"))
         porzadek.insert(1, QLatin1Char('+'));
     z.sql += WarunekDaty(filtr.data, dzis) + QStringLiteral(" order by ") + porzadek;
     return z;

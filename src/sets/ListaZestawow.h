@@ -57,8 +57,21 @@ struct FiltrZestawow {
     int sortowanie = SortowanieDomyslne;
 };
 
-// The select of the list: typed texts go in as bound values only.
-ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzis);
+// How many sets carry a name that each typed filter matches, and how many sets have a name, as
+// the data file's table of names counts them; -1 where not known.
+struct LiczbyNazw {
+    qint64 zestawy = -1;
+    qint64 lekarz = -1;
+    qint64 swiadczeniodawca = -1;
+};
+// The counts for the filter's typed texts from the data file (a few distinct names are read,
+// never the sets); all -1 when the file is not open or has no table of names.
+LiczbyNazw PoliczNazwy(TDataModuleFak& dm, const FiltrZestawow& filtr);
+
+// The select of the list: typed texts go in as bound values only. With the counts, a name filter
+// that matches few sets fetches them by their names (the time does not grow with the table); one
+// that matches many walks the sort order until the list is full. Either finds the same rows.
+ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzis, const LiczbyNazw& liczby = {});
 
 // What the list decides its commands from (delete, mark, split and the split size), taken from
 // the row of the set, never from the texts shown.

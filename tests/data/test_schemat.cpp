@@ -119,7 +119,7 @@ TEST_F(Schemat, TemplateHoldsTheWholeSchemaAndNeedsNoUpgrade)
     const QString plik = testenv::copyTemplate();
     // No upgrade message: the responder fails the test on any dialog.
     ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
-    QStringList oczekiwane;
+    QStringList oczekiwane{QStringLiteral("ZESTAWY_NAZWY")}; // the set list's names, kept by triggers
     for (const auto& [t, k] : oczekiwaneKolumny())
         oczekiwane << t;
     QStringList jest = tabele(dm.ADOBaza);
@@ -194,7 +194,7 @@ TEST_F(Schemat, EmptyDatabaseIsUpgradedWithTheMessage)
     ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
     EXPECT_EQ(testenv::dialogs().texts(),
               QStringList{"Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć"});
-    EXPECT_EQ(tabele(dm.ADOBaza).size(), 14);
+    EXPECT_EQ(tabele(dm.ADOBaza).size(), 15);
     EXPECT_TRUE(dm.WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true));
     // Every table with every column in order, and every foreign key, as in a new file.
     for (const auto& [t, k] : oczekiwaneKolumny())
@@ -271,7 +271,8 @@ QStringList indeksy(jet::Database& db)
     return out;
 }
 
-const QStringList kIndeksyZestawow = {"ZESTAWY_RECEPT_DATA", "ZESTAWY_RECEPT_END", "ZESTAWY_RECEPT_START"};
+const QStringList kIndeksyZestawow = {"ZESTAWY_RECEPT_DATA", "ZESTAWY_RECEPT_END", "ZESTAWY_RECEPT_N1",
+                                      "ZESTAWY_RECEPT_N2",   "ZESTAWY_RECEPT_N3",  "ZESTAWY_RECEPT_START"};
 
 TEST_F(Schemat, TemplateHasTheSetIndexes)
 {
@@ -327,6 +328,49 @@ TEST_F(Schemat, CurrentFileGetsTheSetIndexesAndTheOneDateForm)
     ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
     dm.ZamknijBaze();
     EXPECT_EQ(zawartosc(plik), przed);
+}
+
+// The names of the set list's filters, as "column:name:sets", sorted.
+QStringList nazwyZestawow(jet::Database& db)
+{
+    QStringList out;
+    QSqlQuery q(db.connection());
+    q.exec("select kolumna, nazwa, liczba from ZESTAWY_NAZWY order by kolumna, nazwa");
+    while (q.next())
+        out << q.value(0).toString() + ":" + q.value(1).toString() + ":" + q.value(2).toString();
+    return out;
+}
+
+TEST_F(Schemat, SetNamesAreCountedByTriggersAndMadeWholeInAFileWithoutThem)
+{
+    // A file of the earlier build: sets, but no table of names, no triggers, no name indexes.
+    const QString plik = testenv::copyTemplate();
+    {
+        jet::Database db;
+        db.open(plik);
+        for (const ObiektBazy& o : ObiektyBazy())
+            for (const QString& n : o.nazwy)
+                db.connection().exec(QStringLiteral("drop trigger if exists %1").arg(n));
+        db.execute("drop table ZESTAWY_NAZWY");
+        for (const char* i : {"ZESTAWY_RECEPT_N1", "ZESTAWY_RECEPT_N2", "ZESTAWY_RECEPT_N3"})
+            db.execute(QStringLiteral("drop index ") + i);
+        db.execute("insert into ZESTAWY_RECEPT (lek_nazwa, sw_skrot, sw_nazwa) values ('Nowak', 'P1', 'Przychodnia')");
+        db.execute("insert into ZESTAWY_RECEPT (lek_nazwa, sw_skrot, sw_nazwa) values ('NOWAK', null, 'Przychodnia')");
+        db.execute("insert into ZESTAWY_RECEPT (lek_nazwa, sw_skrot, sw_nazwa) values ('Nowak', 'P1', 'Przychodnia')");
+        db.close();
+    }
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    EXPECT_EQ(indeksy(dm.ADOBaza), kIndeksyZestawow);
+    // Names byte for byte: the two spellings of one surname stay apart.
+    EXPECT_EQ(nazwyZestawow(dm.ADOBaza), (QStringList{"1:NOWAK:1", "1:Nowak:2", "2:P1:2", "3:Przychodnia:3"}));
+    // Every later write keeps the counts: a new set, a renamed one, a removed one.
+    ASSERT_TRUE(dm.WykonajSQL("insert into ZESTAWY_RECEPT (lek_nazwa, sw_skrot, sw_nazwa) values ('Żak', 'P1', 'Inna')", false));
+    ASSERT_TRUE(dm.WykonajSQL("update ZESTAWY_RECEPT set lek_nazwa = 'Żak' where sw_skrot is null", false)); // the NOWAK
+    ASSERT_TRUE(dm.WykonajSQL("update ZESTAWY_RECEPT set uwagi = 'x'", false));
+    ASSERT_TRUE(dm.WykonajSQL("delete from ZESTAWY_RECEPT where sw_nazwa = 'Inna'", false));
+    EXPECT_EQ(nazwyZestawow(dm.ADOBaza), (QStringList{"1:Nowak:2", "1:Żak:1", "2:P1:2", "3:Przychodnia:3"}));
+    ASSERT_TRUE(dm.WykonajSQL("delete from ZESTAWY_RECEPT", false));
+    EXPECT_TRUE(nazwyZestawow(dm.ADOBaza).isEmpty());
 }
 
 TEST_F(Schemat, ReadOnlyOlderFileIsLeftAsItWasAndRefused)

@@ -271,6 +271,64 @@ TEST(CzytnikXML, RefusedFilesShowTheirMessageAndLeaveTheRecordEmpty)
     }
 }
 
+// A file far larger than any number list is refused by its size before a byte is parsed, with
+// both sizes in the text; one at the limit is read (here it is no XML).
+TEST(CzytnikXML, AFileOverTheSizeLimitIsRefusedUnread)
+{
+    const QString duzy = testenv::path("duzy.xml");
+    for (const qint64 rozmiar : {MaksRozmiarPlikuNumerow + 1, MaksRozmiarPlikuNumerow}) {
+        QFile f(duzy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(f.resize(rozmiar)); // sparse: no disk taken
+        f.close();
+        _Wniosek w = oczekiwany(QStringLiteral("wniosek"));
+        if (rozmiar > MaksRozmiarPlikuNumerow) {
+            try {
+                WczytajPlikXML(duzy, w);
+                ADD_FAILURE() << "read";
+            } catch (const BladPlikuNumerow& e) {
+                EXPECT_EQ(e.tekst(), QStringLiteral("Plik ma 65 MB, a plik z numerami recept może mieć najwyżej 64 MB."));
+            }
+        } else {
+            testenv::dialogs().expectMessage();
+            EXPECT_FALSE(WczytajPlikXML(duzy, w));
+            EXPECT_EQ(testenv::dialogs().texts().last(), QStringLiteral("Plik nie jest w formacie XML!"));
+        }
+        EXPECT_TRUE(w.bloczki.isEmpty());
+        EXPECT_EQ(w.typ_pliku, -1);
+    }
+    QFile::remove(duzy);
+}
+
+// A number list of many prescribers and many numbers each comes back to the digit.
+TEST(CzytnikXML, ALongNumberListReadsToTheDigit)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<recepty>\r\n";
+    QList<QStringList> numery;
+    for (int l = 0; l < 4; ++l) {
+        xml += "<lekarz nr_prawa=\"" + QByteArray::number(1000000 + l) + "\">\r\n";
+        QStringList n;
+        for (int i = 0; i < 25000; ++i) {
+            // Mostly in order, with a jump and a number out of order now and then.
+            n << nr(qint64(l) * 1000000 + i + (i > 20000 ? 5000 : 0) - (i % 997 == 0 ? 3 : 0));
+            xml += "  <n>" + n.last().toLatin1() + "</n>\r\n";
+        }
+        xml += "</lekarz>\r\n";
+        numery << n;
+    }
+    xml += "</recepty>\r\n";
+    const Odczyt o = czytaj(xml);
+    ASSERT_EQ(o.wynik, WynikCzytania::Wczytano);
+    ASSERT_EQ(o.w.bloczki.size(), 4);
+    for (int l = 0; l < 4; ++l) {
+        const _Bloczek& b = o.w.bloczki[l];
+        EXPECT_TRUE(b.numery == numery[l]) << l;
+        EXPECT_EQ(b.liczba_recept, 25000);
+        EXPECT_EQ(b.nr_od, numery[l].first());
+        EXPECT_EQ(b.nr_do, numery[l].last());
+    }
+}
+
 TEST(CzytnikXML, NumberAllocationMessage)
 {
     const Odczyt o = czytaj(R"(<komunikat typ="NR_REC">

@@ -21,10 +21,9 @@ QDateTime dzien(int dniWstecz, int godzina = 12, int minuta = 0, int sekunda = 0
     return QDateTime(kDzis.addDays(-dniWstecz), QTime(godzina, minuta, sekunda));
 }
 
-// Ids the list's select returns, in order.
-QList<int> wykonaj(TDataModuleFak& dm, const FiltrZestawow& filtr, const QDate& dzis = kDzis)
+// Ids a select of the list returns, in order.
+QList<int> idy(TDataModuleFak& dm, const ZapytanieSQL& z)
 {
-    const ZapytanieSQL z = ZapytanieListyZestawow(filtr, dzis);
     QList<int> ids;
     if (!dm.WykonajSQL(z.sql, true, z.parametry)) {
         ADD_FAILURE() << "the list's select failed: " << z.sql.toStdString();
@@ -32,6 +31,21 @@ QList<int> wykonaj(TDataModuleFak& dm, const FiltrZestawow& filtr, const QDate& 
     }
     for (int r = 0; r < dm.ADOQuery.recordCount(); ++r)
         ids << dm.ADOQuery.valueAt(r, QStringLiteral("idz")).toInt();
+    return ids;
+}
+
+// Ids the list's select returns, in order. Every way of reading a name filter (the whole table,
+// the sets fetched by their names, the sort order walked, as the counts choose) finds the same.
+QList<int> wykonaj(TDataModuleFak& dm, const FiltrZestawow& filtr, const QDate& dzis = kDzis)
+{
+    const QList<int> ids = idy(dm, ZapytanieListyZestawow(filtr, dzis));
+    const LiczbyNazw liczone = PoliczNazwy(dm, filtr);
+    EXPECT_GE(liczone.zestawy, 0);
+    const LiczbyNazw poNazwach{1, 0, 0}, wPorzadku{1, 1000000000, 1000000000};
+    for (const LiczbyNazw& l : {liczone, poNazwach, wPorzadku})
+        EXPECT_EQ(idy(dm, ZapytanieListyZestawow(filtr, dzis, l)), ids)
+            << filtr.lekarz.toStdString() << "|" << filtr.swiadczeniodawca.toStdString() << " "
+            << ZapytanieListyZestawow(filtr, dzis, l).sql.toStdString();
     return ids;
 }
 
@@ -143,6 +157,8 @@ TEST_F(FiltryZestawow, NameAndProviderFiltersIgnoreCaseAndTakeTypedCharactersLit
         {"ewa", "centrum", {}},
         {"'", "", {"T1a"}},
         {"%", "", {}},
+        {"Ż", "", {"T0a"}},                      // one letter and two, in any case
+        {"", "ŚL", {"T0b", "T1b"}},
     };
     for (const Przypadek& p : przypadki) {
         FiltrZestawow f;
@@ -155,6 +171,18 @@ TEST_F(FiltryZestawow, NameAndProviderFiltersIgnoreCaseAndTakeTypedCharactersLit
     f.data = DataWszystko;
     f.lekarz = QStringLiteral("KOWALSKA");
     EXPECT_EQ(wykonaj(dm, f).size(), 150);
+    // In every sort order and date window, each way of reading the filters finds the same rows.
+    for (int sortowanie = 0; sortowanie < PozycjeSortowania().size(); ++sortowanie)
+        for (const int data : {DataWszystko, DataOstatnie30}) {
+            f.sortowanie = sortowanie;
+            f.data = data;
+            f.swiadczeniodawca = QStringLiteral("centrum");
+            f.lekarz = QStringLiteral("nowak");
+            EXPECT_EQ(wykonaj(dm, f).size(), data == DataWszystko ? 2 : 1) << sortowanie;
+            f.swiadczeniodawca.clear();
+            f.lekarz = QStringLiteral("ski");
+            EXPECT_EQ(wykonaj(dm, f).size(), data == DataWszystko ? 150 : 0) << sortowanie;
+        }
 }
 
 TEST_F(FiltryZestawow, PrintedFilter)

@@ -1,134 +1,292 @@
-// Node-by-node reading over libxml2's xmlTextReader.
+// Node-by-node reading over libxml2's SAX2 push parser: each chunk of the stream is parsed into a
+// queue of events (start, end, text, CDATA, comment, instruction), which the walk hands out one by
+// one. Nothing of a node outlives the next step, so memory stays at one chunk's events.
 #include "platform/xml/Wezly.h"
 
 #include <QIODevice>
 
-#include <libxml/xmlreader.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace xml {
 
-struct Wezly::Stan {
-    xmlTextReaderPtr r = nullptr;
-    QIODevice* zrodlo = nullptr;
-    int typ = 0;
-};
-
 namespace {
 
-int czytajZUrzadzenia(void* kontekst, char* bufor, int dlugosc)
-{
-    const qint64 n = static_cast<QIODevice*>(kontekst)->read(bufor, dlugosc);
-    return n < 0 ? -1 : int(n);
-}
+enum class Rodzaj : unsigned char { Start, Koniec, Tekst, CData, Komentarz, Instrukcja };
 
-int zamknijUrzadzenie(void*) { return 0; }
+struct Zdarzenie {
+    Rodzaj rodzaj;
+    int wiersz;
+    qsizetype od, dlugosc;        // name or text in the event bytes
+    qsizetype atrybutyOd, atrybutyIle; // attribute entries (name, value) in the event's list
+    bool ciag = false;            // CDATA that goes on from the event before (given in pieces)
+};
+
+struct Fragment {
+    qsizetype od, dlugosc;
+};
+
+constexpr int kPorcja = 64 * 1024;
 
 // The parser's messages are not ours to print; a fault shows as a failed read.
 void bezKomunikatow(void*, xmlErrorPtr) {}
 
-bool tekstowy(int typ)
+QString naTekst(QByteArrayView w)
 {
-    return typ == XML_READER_TYPE_TEXT || typ == XML_READER_TYPE_WHITESPACE ||
-           typ == XML_READER_TYPE_SIGNIFICANT_WHITESPACE;
+    // Most values (prescription numbers) are plain ASCII, which needs no UTF-8 decoding.
+    for (const char c : w)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return QString::fromUtf8(w);
+    return QString::fromLatin1(w);
 }
 
-QString wartosc(xmlTextReaderPtr r)
+bool bialy(QByteArrayView t)
 {
-    const auto* w = reinterpret_cast<const char*>(xmlTextReaderConstValue(r));
-    if (!w)
-        return {};
-    // Most values (prescription numbers) are plain ASCII, which needs no UTF-8 decoding.
-    qsizetype n = 0;
-    bool ascii = true;
-    for (; w[n]; ++n)
-        ascii = ascii && static_cast<unsigned char>(w[n]) < 0x80;
-    return ascii ? QString::fromLatin1(w, n) : QString::fromUtf8(w, n);
+    for (const char c : t)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return false;
+    return true;
 }
 
 } // namespace
 
+struct Wezly::Stan {
+    QIODevice* zrodlo = nullptr;
+    xmlParserCtxtPtr p = nullptr;
+    xmlSAXHandler sax{};
+    bool wejscieSkonczone = false;
+    bool doctype = false;
+
+    std::vector<Zdarzenie> zdarzenia;
+    size_t pozycja = 0;               // the next event to hand out
+    std::vector<char> bajty;          // names, texts and attribute values of the queued events
+    std::vector<Fragment> atrybuty;   // name, value, name, value...
+    Zdarzenie biezacy{};              // the element just handed out
+    std::string nazwaBiezacego;       // its name, kept when the queue is refilled
+    QByteArray porcja;
+
+    Rodzaj ostatni = Rodzaj::Koniec;  // of the last event queued, also in an earlier chunk
+
+    Stan() { bajty.reserve(2 * kPorcja); }
+    void dodaj(const Zdarzenie& z)
+    {
+        zdarzenia.push_back(z);
+        ostatni = z.rodzaj;
+    }
+    qsizetype rozmiar() const { return qsizetype(bajty.size()); }
+    void dopiszBajty(const char* t, qsizetype n) { bajty.insert(bajty.end(), t, t + n); }
+    void dopiszBajty(const xmlChar* t) { dopiszBajty(reinterpret_cast<const char*>(t), qsizetype(std::strlen(reinterpret_cast<const char*>(t)))); }
+
+    Fragment dopisz(const char* t, qsizetype n)
+    {
+        const Fragment f{rozmiar(), n};
+        dopiszBajty(t, n);
+        return f;
+    }
+    Fragment dopiszNazwe(const xmlChar* prefiks, const xmlChar* nazwa)
+    {
+        const qsizetype od = rozmiar();
+        if (prefiks) {
+            dopiszBajty(prefiks);
+            bajty.push_back(':');
+        }
+        dopiszBajty(nazwa);
+        return {od, rozmiar() - od};
+    }
+    QByteArrayView widok(qsizetype od, qsizetype dlugosc) const { return QByteArrayView(bajty.data() + od, dlugosc); }
+    int wiersz() const { return p && p->input ? p->input->line : 0; }
+
+    // Feeds the parser until it queued an event or the stream ended; false when nothing is left.
+    bool dokarm()
+    {
+        while (pozycja == zdarzenia.size()) {
+            zdarzenia.clear();
+            atrybuty.clear();
+            bajty.clear();
+            pozycja = 0;
+            biezacy.atrybutyIle = 0; // its attributes are gone with the queue
+            if (wejscieSkonczone || !p)
+                return false;
+            porcja.resize(kPorcja);
+            const qint64 n = zrodlo->read(porcja.data(), kPorcja);
+            if (n < 0) {
+                wejscieSkonczone = true;
+                p->wellFormed = 0;
+                return false;
+            }
+            if (n == 0)
+                wejscieSkonczone = true;
+            xmlParseChunk(p, porcja.constData(), int(n), n == 0 ? 1 : 0);
+            if (!p->wellFormed || doctype)
+                wejscieSkonczone = true; // the events before the fault are still handed out
+        }
+        return true;
+    }
+
+    static Stan* ze(void* ctx) { return static_cast<Stan*>(static_cast<xmlParserCtxtPtr>(ctx)->_private); }
+
+    static void start(void* ctx, const xmlChar* nazwa, const xmlChar* prefiks, const xmlChar*, int ileNs,
+                      const xmlChar** ns, int ileAtr, int, const xmlChar** atr)
+    {
+        Stan* s = ze(ctx);
+        const Fragment n = s->dopiszNazwe(prefiks, nazwa);
+        const auto atrOd = qsizetype(s->atrybuty.size());
+        // Namespace declarations first, then the attributes, as a document tree lists them.
+        for (int i = 0; i < ileNs; ++i) {
+            s->atrybuty.push_back(ns[2 * i] ? s->dopiszNazwe(reinterpret_cast<const xmlChar*>("xmlns"), ns[2 * i])
+                                            : s->dopiszNazwe(nullptr, reinterpret_cast<const xmlChar*>("xmlns")));
+            const char* uri = reinterpret_cast<const char*>(ns[2 * i + 1] ? ns[2 * i + 1] : BAD_CAST "");
+            s->atrybuty.push_back(s->dopisz(uri, qsizetype(std::strlen(uri))));
+        }
+        for (int i = 0; i < ileAtr; ++i) {
+            const xmlChar* const* a = atr + 5 * i;
+            s->atrybuty.push_back(s->dopiszNazwe(a[1], a[0]));
+            const QByteArrayView w(reinterpret_cast<const char*>(a[3]), a[4] - a[3]);
+            // Without entity substitution the parser writes every "&" of a value as "&#38;".
+            if (!w.contains('&')) {
+                s->atrybuty.push_back(s->dopisz(w.data(), w.size()));
+                continue;
+            }
+            const qsizetype od = s->rozmiar();
+            for (qsizetype k = 0; k < w.size(); ++k) {
+                s->bajty.push_back(w[k]);
+                if (w[k] == '&' && w.sliced(k).startsWith("&#38;"))
+                    k += 4;
+            }
+            s->atrybuty.push_back({od, s->rozmiar() - od});
+        }
+        s->dodaj({Rodzaj::Start, s->wiersz(), n.od, n.dlugosc, atrOd,
+                                qsizetype(s->atrybuty.size()) - atrOd});
+    }
+    static void koniec(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        ze(ctx)->dodaj({Rodzaj::Koniec, 0, 0, 0, 0, 0});
+    }
+    static void tekst(void* ctx, const xmlChar* t, int n)
+    {
+        Stan* s = ze(ctx);
+        // The parser may hand one text over in pieces: they stay one event.
+        if (!s->zdarzenia.empty() && s->pozycja < s->zdarzenia.size() && s->zdarzenia.back().rodzaj == Rodzaj::Tekst &&
+            s->zdarzenia.back().od + s->zdarzenia.back().dlugosc == s->rozmiar()) {
+            s->dopiszBajty(reinterpret_cast<const char*>(t), n);
+            s->zdarzenia.back().dlugosc += n;
+            return;
+        }
+        const Fragment f = s->dopisz(reinterpret_cast<const char*>(t), n);
+        s->dodaj({Rodzaj::Tekst, 0, f.od, f.dlugosc, 0, 0});
+    }
+    // Whether a piece of CDATA opens its section: the parser hands a long section over in pieces
+    // straight from its input, where a new one has its "<![CDATA[" just before it.
+    static bool nowaSekcja(xmlParserCtxtPtr p, const xmlChar* t, int n)
+    {
+        if (n == 0 || !p->input || t < p->input->base || t > p->input->end)
+            return true;
+        return t - p->input->base >= 9 && std::memcmp(t - 9, "<![CDATA[", 9) == 0;
+    }
+    static void cdata(void* ctx, const xmlChar* t, int n)
+    {
+        Stan* s = ze(ctx);
+        // A long section comes in pieces, also across chunks: it stays one node.
+        const bool ciag = s->ostatni == Rodzaj::CData && !nowaSekcja(static_cast<xmlParserCtxtPtr>(ctx), t, n);
+        if (ciag && s->pozycja < s->zdarzenia.size() && s->zdarzenia.back().od + s->zdarzenia.back().dlugosc == s->rozmiar()) {
+            s->dopiszBajty(reinterpret_cast<const char*>(t), n);
+            s->zdarzenia.back().dlugosc += n;
+            return;
+        }
+        const Fragment f = s->dopisz(reinterpret_cast<const char*>(t), n);
+        s->dodaj({Rodzaj::CData, 0, f.od, f.dlugosc, 0, 0, ciag});
+    }
+    static void komentarz(void* ctx, const xmlChar*)
+    {
+        ze(ctx)->dodaj({Rodzaj::Komentarz, 0, 0, 0, 0, 0});
+    }
+    static void instrukcja(void* ctx, const xmlChar*, const xmlChar*)
+    {
+        ze(ctx)->dodaj({Rodzaj::Instrukcja, 0, 0, 0, 0, 0});
+    }
+    static void typDokumentu(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        ze(ctx)->doctype = true;
+        xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
+    }
+};
+
 Wezly::Wezly(QIODevice& zrodlo) : s(std::make_unique<Stan>())
 {
     s->zrodlo = &zrodlo;
-    // No network, no DTD loading, no entity substitution beyond the five built-in ones.
-    s->r = xmlReaderForIO(czytajZUrzadzenia, zamknijUrzadzenie, &zrodlo, nullptr, nullptr,
-                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT);
-    if (!s->r) {
+    xmlSAXHandler& h = s->sax;
+    h.initialized = XML_SAX2_MAGIC;
+    h.startElementNs = Stan::start;
+    h.endElementNs = Stan::koniec;
+    h.characters = Stan::tekst;
+    h.ignorableWhitespace = Stan::tekst;
+    h.cdataBlock = Stan::cdata;
+    h.comment = Stan::komentarz;
+    h.processingInstruction = Stan::instrukcja;
+    h.internalSubset = Stan::typDokumentu;
+    h.serror = bezKomunikatow;
+    // The first bytes tell the encoding; the XML declaration then decides it.
+    char poczatek[4];
+    const qint64 n = zrodlo.read(poczatek, sizeof poczatek);
+    s->p = xmlCreatePushParserCtxt(&h, nullptr, poczatek, n > 0 ? int(n) : 0, nullptr);
+    if (!s->p || n < 0) {
         m_blad = m_koniec = true;
         return;
     }
-    xmlTextReaderSetStructuredErrorHandler(s->r, bezKomunikatow, nullptr);
+    s->p->_private = s.get();
+    // No network, no DTD loading, no entity substitution beyond the five built-in ones.
+    xmlCtxtUseOptions(s->p, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
 }
 
 Wezly::~Wezly()
 {
-    if (s->r)
-        xmlFreeTextReader(s->r);
-}
-
-bool Wezly::czytaj()
-{
-    if (m_koniec)
-        return false;
-    const int w = xmlTextReaderRead(s->r);
-    if (w == 1) {
-        s->typ = xmlTextReaderNodeType(s->r);
-        if (s->typ != XML_READER_TYPE_DOCUMENT_TYPE)
-            return true;
+    if (s->p) {
+        if (s->p->myDoc)
+            xmlFreeDoc(s->p->myDoc);
+        xmlFreeParserCtxt(s->p);
     }
-    m_koniec = true;
-    m_blad = w != 0;
-    return false;
-}
-
-bool Wezly::czytajTekst()
-{
-    m_tekst = wartosc(s->r);
-    while (czytaj()) {
-        if (!tekstowy(s->typ)) {
-            m_podglad = true; // the node after the text is read already
-            break;
-        }
-        m_tekst += wartosc(s->r);
-    }
-    for (const QChar c : m_tekst)
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n')
-            return true;
-    return false;
 }
 
 Wezly::Typ Wezly::nastepny()
 {
     for (;;) {
-        if (m_pusty) {
-            m_pusty = false;
+        if (m_koniec || !s->dokarm()) {
+            m_koniec = true;
+            m_blad = m_blad || !s->p || !s->p->wellFormed || s->doctype;
             return Koniec;
         }
-        if (!m_podglad && !czytaj())
-            return Koniec;
-        m_podglad = false;
-        switch (s->typ) {
-        case XML_READER_TYPE_ELEMENT:
-            m_pusty = xmlTextReaderIsEmptyElement(s->r) == 1;
+        const Zdarzenie& z = s->zdarzenia[s->pozycja++];
+        switch (z.rodzaj) {
+        case Rodzaj::Start:
+            s->biezacy = z;
+            s->nazwaBiezacego.assign(s->bajty.data() + z.od, size_t(z.dlugosc));
             return Element;
-        case XML_READER_TYPE_END_ELEMENT:
+        case Rodzaj::Koniec:
             return Koniec;
-        case XML_READER_TYPE_COMMENT:
+        case Rodzaj::Komentarz:
             return Komentarz;
-        case XML_READER_TYPE_PROCESSING_INSTRUCTION:
+        case Rodzaj::Instrukcja:
             return Instrukcja;
-        case XML_READER_TYPE_CDATA:
-            m_tekst = wartosc(s->r);
+        case Rodzaj::CData:
+            m_tekst.assign(s->bajty.data() + z.od, size_t(z.dlugosc));
+            while (s->dokarm() && s->zdarzenia[s->pozycja].ciag) {
+                const Zdarzenie& d = s->zdarzenia[s->pozycja++];
+                m_tekst.append(s->bajty.data() + d.od, size_t(d.dlugosc));
+            }
             return Tekst;
-        case XML_READER_TYPE_TEXT:
-        case XML_READER_TYPE_WHITESPACE:
-        case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-            if (czytajTekst())
+        case Rodzaj::Tekst:
+            m_tekst.assign(s->bajty.data() + z.od, size_t(z.dlugosc));
+            // Text split by the end of a chunk is still one node.
+            while (s->dokarm() && s->zdarzenia[s->pozycja].rodzaj == Rodzaj::Tekst) {
+                const Zdarzenie& d = s->zdarzenia[s->pozycja++];
+                m_tekst.append(s->bajty.data() + d.od, size_t(d.dlugosc));
+            }
+            if (!bialy(QByteArrayView(m_tekst.data(), qsizetype(m_tekst.size()))))
                 return Tekst;
-            continue;
-        default:
             continue;
         }
     }
@@ -136,36 +294,29 @@ Wezly::Typ Wezly::nastepny()
 
 void Wezly::pomin()
 {
-    if (m_pusty) {
-        m_pusty = false;
-        return;
-    }
-    if (m_koniec)
-        return;
-    const int w = xmlTextReaderNext(s->r);
-    if (w == 1) {
-        s->typ = xmlTextReaderNodeType(s->r);
-        if (s->typ != XML_READER_TYPE_DOCUMENT_TYPE) {
-            m_podglad = true;
+    for (int glebokosc = 1; glebokosc > 0;) {
+        if (m_koniec || !s->dokarm()) {
+            nastepny(); // settles the end and the error
             return;
         }
+        const Rodzaj r = s->zdarzenia[s->pozycja++].rodzaj;
+        if (r == Rodzaj::Start)
+            ++glebokosc;
+        else if (r == Rodzaj::Koniec)
+            --glebokosc;
     }
-    m_koniec = true;
-    m_blad = w != 0;
 }
 
-std::optional<QString> Wezly::tekstElementu(QString* nazwa, int* wiersz)
+std::optional<QByteArrayView> Wezly::tekstElementuUtf8(QString* nazwa, int* wiersz)
 {
-    // Names live in the parser's dictionary as long as the reader does: no copy unless needed.
-    const auto* nazwaElementu = reinterpret_cast<const char*>(xmlTextReaderConstName(s->r));
-    const int wierszElementu = xmlTextReaderGetParserLineNumber(s->r);
-    QString wynik;
+    const int wierszElementu = s->biezacy.wiersz;
+    const std::string nazwaElementu = s->nazwaBiezacego; // short names stay inside the object
     int liczba = 0;
     bool inny = false;
     for (Typ t = nastepny(); t != Koniec; t = nastepny()) {
         ++liczba;
         if (t == Tekst)
-            wynik = m_tekst;
+            m_tekstElementu = m_tekst;
         else
             inny = true;
         if (t == Element)
@@ -173,45 +324,62 @@ std::optional<QString> Wezly::tekstElementu(QString* nazwa, int* wiersz)
     }
     if (liczba > 1 || inny) {
         if (nazwa)
-            *nazwa = QString::fromUtf8(nazwaElementu);
+            *nazwa = QString::fromStdString(nazwaElementu);
         if (wiersz)
             *wiersz = wierszElementu;
         return std::nullopt;
     }
-    return wynik;
+    if (liczba == 0)
+        return QByteArrayView();
+    return QByteArrayView(m_tekstElementu.data(), qsizetype(m_tekstElementu.size()));
+}
+
+std::optional<QString> Wezly::tekstElementu(QString* nazwa, int* wiersz)
+{
+    const std::optional<QByteArrayView> t = tekstElementuUtf8(nazwa, wiersz);
+    if (!t)
+        return std::nullopt;
+    return naTekst(*t);
+}
+
+QString Wezly::tekst() const
+{
+    return naTekst(m_tekst);
 }
 
 QString Wezly::nazwa() const
 {
-    return QString::fromUtf8(reinterpret_cast<const char*>(xmlTextReaderConstName(s->r)));
+    return QString::fromStdString(s->nazwaBiezacego);
 }
 
 bool Wezly::nazwaTo(const char* nazwaLatin1) const
 {
-    const auto* n = reinterpret_cast<const char*>(xmlTextReaderConstName(s->r));
-    return n && std::strcmp(n, nazwaLatin1) == 0;
+    return s->nazwaBiezacego == nazwaLatin1;
 }
 
 Atrybuty Wezly::atrybuty()
 {
     Atrybuty a;
-    if (xmlTextReaderHasAttributes(s->r) != 1)
-        return a;
-    while (xmlTextReaderMoveToNextAttribute(s->r) == 1)
-        a.append({QString::fromUtf8(reinterpret_cast<const char*>(xmlTextReaderConstName(s->r))), wartosc(s->r)});
-    xmlTextReaderMoveToElement(s->r);
+    const Zdarzenie& z = s->biezacy;
+    // The element's attributes are still queued: nothing was fed since it was handed out.
+    for (qsizetype i = z.atrybutyOd; i + 1 < z.atrybutyOd + z.atrybutyIle; i += 2) {
+        const Fragment n = s->atrybuty[size_t(i)], w = s->atrybuty[size_t(i + 1)];
+        a.append({QString::fromUtf8(s->widok(n.od, n.dlugosc)), naTekst(s->widok(w.od, w.dlugosc))});
+    }
     return a;
 }
 
 int Wezly::wiersz() const
 {
-    return xmlTextReaderGetParserLineNumber(s->r);
+    return s->biezacy.wiersz;
 }
 
 bool Wezly::doKonca()
 {
-    m_pusty = false;
-    while (czytaj()) {
+    while (!m_koniec) {
+        s->pozycja = s->zdarzenia.size();
+        if (!s->dokarm())
+            nastepny();
     }
     return !m_blad;
 }

@@ -1,15 +1,19 @@
-// Node-by-node reading of an XML stream (libxml2's streaming reader) by the rules of a document
-// tree: white-space-only text is no node, adjacent text is one node, a CDATA section, a comment
-// and a processing instruction are nodes of their own. Names are read whole, prefix included.
+// Node-by-node reading of an XML stream by the rules of a document tree: white-space-only text
+// is no node, adjacent text is one node, a CDATA section, a comment and a processing instruction
+// are nodes of their own. Under it libxml2's SAX parser is fed in chunks and builds no tree, so a
+// file of a million elements reads fast and in little memory. Names are read whole, prefix included.
 // External entities are never fetched, and a document type declaration makes the file count as
 // not well-formed (it is the way to entity tricks; plain data files carry none).
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QPair>
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <optional>
 
 class QIODevice;
@@ -39,13 +43,16 @@ public:
     // value of its only node when that is text (or CDATA); nullopt when it holds anything else,
     // and then `nazwa` and `wiersz` (when given) tell the element's name and line.
     std::optional<QString> tekstElementu(QString* nazwa = nullptr, int* wiersz = nullptr);
+    // The same as UTF-8, valid until the next step of the reader: no text is made for it.
+    std::optional<QByteArrayView> tekstElementuUtf8(QString* nazwa = nullptr, int* wiersz = nullptr);
 
     // Of the element just returned: its full name, whether it is named so, its attributes.
     QString nazwa() const;
     bool nazwaTo(const char* nazwaLatin1) const;
     Atrybuty atrybuty();
-    // Of the text node just returned.
-    const QString& tekst() const { return m_tekst; }
+    // Of the text node just returned; as UTF-8, valid until the next step of the reader.
+    QString tekst() const;
+    QByteArrayView tekstUtf8() const { return QByteArrayView(m_tekst.data(), qsizetype(m_tekst.size())); }
     // The line the reader stands on.
     int wiersz() const;
 
@@ -54,14 +61,10 @@ public:
     bool blad() const { return m_blad; }
 
 private:
-    bool czytaj();           // one step of the reader; false at the end or on an error
-    bool czytajTekst();      // merges text nodes; false for white space only
-
     struct Stan;
     std::unique_ptr<Stan> s;
-    QString m_tekst;
-    bool m_podglad = false;  // the reader stands on a node not yet handed out
-    bool m_pusty = false;    // the element just handed out is empty (<a/>): it has no end node
+    std::string m_tekst;     // UTF-8; its buffer is kept from node to node
+    std::string m_tekstElementu;
     bool m_koniec = false;
     bool m_blad = false;
 };

@@ -56,6 +56,8 @@ TEST(Wezly, NodesByTheRulesOfADocumentTree)
         // An undeclared prefix is no fault of well-formedness.
         {"<x:a><x:b/></x:a>", QStringLiteral("E:x:a E:x:b / /")},
         {"<a v='1\n2'/>", QStringLiteral("E:a[v=1 2] /")},
+        // Two sections side by side are two nodes.
+        {"<a><![CDATA[1]]><![CDATA[]]><![CDATA[2]]></a>", QStringLiteral("E:a T:1 T: T:2 /")},
     };
     for (const auto& p : przypadki) {
         bool ok = false;
@@ -121,6 +123,37 @@ TEST(Wezly, ElementTextAndSkipping)
     EXPECT_EQ(teksty, (QStringList{QStringLiteral("12"), QString(), QString(), QStringLiteral("!n@2"),
                                    QStringLiteral("!n@2"), QStringLiteral("7"), QStringLiteral("k")}));
     EXPECT_TRUE(x.doKonca());
+}
+
+// The parser is fed in chunks: nothing may depend on where a chunk ends.
+TEST(Wezly, NodesAcrossChunkEnds)
+{
+    QByteArray xml = "<r>";
+    QStringList slad_;
+    slad_ << QStringLiteral("E:r");
+    for (int i = 0; i < 12000; ++i) {
+        xml += "<n a='" + QByteArray::number(i) + "&amp;&#38;'>\r\n  " + QByteArray::number(i) + "&lt;" +
+               QByteArray(i % 7, 'z') + "</n>\r\n";
+        // Line ends arrive as line feeds.
+        slad_ << QStringLiteral("E:n[a=%1&&]").arg(i)
+              << QStringLiteral("T:\n  %1<%2").arg(i).arg(QString(i % 7, u'z')) << QStringLiteral("/");
+    }
+    const QByteArray dlugi(150000, 'd');
+    xml += "<t>" + dlugi + "</t><c><![CDATA[" + dlugi + "]]><![CDATA[" + dlugi + "]]></c></r>";
+    slad_ << QStringLiteral("E:t") << QStringLiteral("T:") + QString::fromLatin1(dlugi) << QStringLiteral("/")
+          << QStringLiteral("E:c") << QStringLiteral("T:") + QString::fromLatin1(dlugi)
+          << QStringLiteral("T:") + QString::fromLatin1(dlugi) << QStringLiteral("/") << QStringLiteral("/");
+    ASSERT_GT(xml.size(), 3 * 64 * 1024);
+    bool ok = false;
+    const QString jest = slad(xml, &ok), ma = slad_.join(QLatin1Char(' '));
+    qsizetype i = 0; // where they part, to show that much rather than the whole trace
+    while (i < jest.size() && i < ma.size() && jest[i] == ma[i])
+        ++i;
+    EXPECT_TRUE(jest == ma) << jest.mid(i, 80).toStdString() << " | " << ma.mid(i, 80).toStdString();
+    EXPECT_TRUE(ok);
+    // A fault far into the stream still makes it not well-formed.
+    slad(xml.left(xml.size() - 2), &ok);
+    EXPECT_FALSE(ok);
 }
 
 } // namespace
