@@ -34,6 +34,24 @@ inline QString rtfPieczatki()
                           "ul. \\'8cwi\\'eatokrzyska 12, 90-001 \\'a3\\'f3d\\'9f\\par }");
 }
 
+// A cash deposit on a transfer slip, from the payer "Żaneta Gęślińska" to a Łódź practice.
+inline _PrzelewDane daneWplaty()
+{
+    _PrzelewDane d(QDate(2024, 3, 15));
+    d.rodzaj = RodzajWydruku::Przelew;
+    d.nazwaOdbiorcy = QStringLiteral("Przychodnia Zdrowia Łódź");
+    d.nazwaOdbiorcyCd = QStringLiteral("ul. Piotrkowska 100");
+    d.rachunekOdbiorcy = QStringLiteral("12 1020 3040 5060 7080 9010 1112");
+    d.rachunekZleceniodawcy = QStringLiteral("98 7654 3210 9876 5432 1098 7654");
+    d.nazwaZleceniodawcy = QStringLiteral("Żaneta Gęślińska\r\nul. Źródlana 7\r\n93-120 Łódź");
+    d.tytulem = QStringLiteral("Opłata za wizytę");
+    d.tytulemCd = QStringLiteral("marzec 2024");
+    d.kwota = 1234.56;
+    d.waluta = QStringLiteral("PLN");
+    d.trybPola04 = 1;
+    return d;
+}
+
 // A full entry of the given kind, as the print launch makes it.
 inline _DaneRecepty wpis(int rodzaj)
 {

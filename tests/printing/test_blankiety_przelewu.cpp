@@ -1,5 +1,6 @@
 // Payment slips: their texts, the lettering helpers, and transfer, cash-deposit and ZUS slips
 // printed through the print host's page drawing into a PDF, read back with pdftotext and pdftoppm.
+#include "FormularzeTestSupport.h"
 #include "printing/FormPrzelew.h"
 #include "printing/Jednostki.h"
 #include "printing/RysujPrzelew.h"
@@ -117,23 +118,6 @@ TEST(TekstyPrzelewu, TekstWKratkach)
 
 constexpr int kDpi = 600;
 
-_PrzelewDane daneWplaty()
-{
-    _PrzelewDane d(QDate(2024, 3, 15));
-    d.rodzaj = RodzajWydruku::Przelew;
-    d.nazwaOdbiorcy = QStringLiteral("Przychodnia Zdrowia Łódź");
-    d.nazwaOdbiorcyCd = QStringLiteral("ul. Piotrkowska 100");
-    d.rachunekOdbiorcy = QStringLiteral("12 1020 3040 5060 7080 9010 1112");
-    d.rachunekZleceniodawcy = QStringLiteral("98 7654 3210 9876 5432 1098 7654");
-    d.nazwaZleceniodawcy = QStringLiteral("Żaneta Gęślińska\r\nul. Źródlana 7\r\n93-120 Łódź");
-    d.tytulem = QStringLiteral("Opłata za wizytę");
-    d.tytulemCd = QStringLiteral("marzec 2024");
-    d.kwota = 1234.56;
-    d.waluta = QStringLiteral("PLN");
-    d.trybPola04 = 1;
-    return d;
-}
-
 // Prints the host's one page of slips into a 600-dpi A4 PDF with margins 0.
 QString drukuj(const _PrzelewDane& dane, const QString& nazwa)
 {
@@ -172,7 +156,7 @@ double udzialKoloru(const QImage& img, int dpi, const QRectF& mm, QColor kolor)
 
 TEST(Blankiety, WplataGotowkowaDwaFormularze)
 {
-    const QString pdf = drukuj(daneWplaty(), QStringLiteral("wplata.pdf"));
+    const QString pdf = drukuj(formularze::daneWplaty(), QStringLiteral("wplata.pdf"));
     ASSERT_EQ(pdftools::liczbaStron(pdf), 1);
     EXPECT_EQ(pdftools::rozmiarStronyMm(pdf), QSize(210, 297));
     const QString tekst = raster::pdfText(pdf);
@@ -202,7 +186,7 @@ TEST(Blankiety, WplataGotowkowaDwaFormularze)
 
 TEST(Blankiety, PrzelewZOdcinkiemINadruk)
 {
-    _PrzelewDane d = daneWplaty();
+    _PrzelewDane d = formularze::daneWplaty();
     d.trybPola04 = 2;
     d.przekaz = 1;
     const QString pdf = drukuj(d, QStringLiteral("przelew-odcinek.pdf"));
@@ -229,7 +213,7 @@ TEST(Blankiety, PrzelewZOdcinkiemINadruk)
 
 TEST(Blankiety, PrzelewZus)
 {
-    _PrzelewDane d = daneWplaty();
+    _PrzelewDane d = formularze::daneWplaty();
     d.rodzaj = RodzajWydruku::Zus;
     d.rachunekOdbiorcy = QStringLiteral("83 1010 1023 0000 2613 9510 0000");
     d.nazwaZleceniodawcy = QStringLiteral("Niepubliczny Zakład Opieki Zdrowotnej Przychodnia Rodzinna XYZ1");
@@ -291,7 +275,7 @@ TEST(Blankiety, KwotyZeroweIUjemne)
     };
     int i = 0;
     for (const auto& p : przypadki) {
-        _PrzelewDane d = daneWplaty();
+        _PrzelewDane d = formularze::daneWplaty();
         d.rodzaj = p.rodzaj;
         d.kwota = p.kwota;
         d.trybPola04 = p.tryb;
@@ -307,7 +291,7 @@ TEST(Blankiety, KwotyZeroweIUjemne)
 TEST(Blankiety, PrzesuniecieNadruku)
 {
     // The overprint starts `przesuniecieBlankietu` millimetres from the page's left edge.
-    _PrzelewDane d = daneWplaty();
+    _PrzelewDane d = formularze::daneWplaty();
     d.nadrukNaBlankiet = true;
     const QImage domyslny = raster::pdfPage(drukuj(d, QStringLiteral("nadruk13.pdf")), 200);
     d.przesuniecieBlankietu = 20;
