@@ -77,7 +77,11 @@ function(velsano_widget_free target)
   endwhile()
 endfunction()
 
-# One GoogleTest executable per test folder, registered with CTest.
+include(GoogleTest)
+
+# One GoogleTest executable per test folder. Each of its test cases is a CTest test of its own
+# ("<executable>.<Suite>.<Case>"), so long tables run side by side; every case runs in its own
+# process and its own fresh temporary home. The cases are listed when ctest starts.
 function(velsano_test name dir)
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   set(_cpp ${_src})
@@ -91,8 +95,10 @@ function(velsano_test name dir)
   target_compile_definitions(${name} PRIVATE
     VELSANO_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VELSANO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    TIMEOUT 600)
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
+    DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
