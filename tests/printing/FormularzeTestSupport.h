@@ -5,7 +5,7 @@
 #include "printing/ElementyFormularza.h"
 #include "printing/Jednostki.h"
 #include "printing/RysujRecepte.h"
-#include "support/Raster.h"
+#include "support/PdfTools.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -143,7 +143,7 @@ inline QString pdf(const QString& nazwa, const QList<QList<_Blankiet>>& strony,
 inline QStringList kody(const QImage& img)
 {
     QStringList out;
-    for (const QString& k : raster::zbar(img))
+    for (const QString& k : pdftools::zbar(img))
         out << k.section(QLatin1Char(':'), 1);
     out.sort();
     return out;
@@ -152,7 +152,7 @@ inline QStringList kody(const QImage& img)
 // Codes of the one-form page at `dpi`: only the form's area is rasterised (with room around it).
 inline QString kodyFormularza(const QString& plik, int dpi)
 {
-    return kody(raster::pdfPage(plik, dpi, 1, false, QSizeF(105, 212))).join(u' ');
+    return kody(pdftools::pdfPage(plik, dpi, 1, false, QSizeF(105, 212))).join(u' ');
 }
 
 inline bool ciemny(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 128; }

@@ -7,7 +7,6 @@
 #include "printing/TekstyPrzelewu.h"
 #include "platform/fonts/WinFont.h"
 #include "support/PdfTools.h"
-#include "support/Raster.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +158,7 @@ TEST(Blankiety, WplataGotowkowaDwaFormularze)
     const QString pdf = drukuj(formularze::daneWplaty(), QStringLiteral("wplata.pdf"));
     ASSERT_EQ(pdftools::liczbaStron(pdf), 1);
     EXPECT_EQ(pdftools::rozmiarStronyMm(pdf), QSize(210, 297));
-    const QString tekst = raster::pdfText(pdf);
+    const QString tekst = pdftools::pdfText(pdf);
     for (const char* t : {"nazwa odbiorcy", "nr rachunku odbiorcy", "waluta", "kwota słownie", "nazwa zleceniodawcy cd.",
                           "tytułem", "Przychodnia Zdrowia Łódź", "Żaneta Gęślińska", "ul. Źródlana 7, 93-120 Łódź",
                           "Opłata za wizytę", "jed*dwa*trz*czt* zł 56/100", "Opłata",
@@ -173,7 +172,7 @@ TEST(Blankiety, WplataGotowkowaDwaFormularze)
 
     // Colours: the pink form between its rows, the white fields, the white signature box, and
     // white paper outside the form. Forms start at (31.5, 32.5) and (31.5, 158.5).
-    const QImage img = raster::pdfPage(pdf, 100, 1, true);
+    const QImage img = pdftools::pdfPage(pdf, 100, 1, true);
     ASSERT_FALSE(img.isNull());
     const QColor tlo(252, 200, 183);
     for (double oy : {32.5, 158.5}) {
@@ -190,7 +189,7 @@ TEST(Blankiety, PrzelewZOdcinkiemINadruk)
     d.trybPola04 = 2;
     d.przekaz = 1;
     const QString pdf = drukuj(d, QStringLiteral("przelew-odcinek.pdf"));
-    const QString tekst = raster::pdfText(pdf);
+    const QString tekst = pdftools::pdfText(pdf);
     for (const char* t : {"numer rachunku zleceniodawcy", "Dowód / Pokwitowanie dla zleceniodawcy",
                           "12 1020 3040 5060 7080 9010 1112", "1234,56 PLN", "zleceniodawca", "opłata"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(t))) << t;
@@ -202,11 +201,11 @@ TEST(Blankiety, PrzelewZOdcinkiemINadruk)
     // Overprint: the data only, no labels, no colour.
     d.nadrukNaBlankiet = true;
     const QString nadruk = drukuj(d, QStringLiteral("nadruk.pdf"));
-    const QString t2 = raster::pdfText(nadruk);
+    const QString t2 = pdftools::pdfText(nadruk);
     EXPECT_TRUE(t2.contains(QStringLiteral("Przychodnia Zdrowia Łódź")));
     EXPECT_TRUE(t2.contains(QStringLiteral("Opłata za wizytę")));
     EXPECT_FALSE(t2.contains(QStringLiteral("nazwa odbiorcy")));
-    const QImage img = raster::pdfPage(nadruk, 50, 1, true);
+    const QImage img = pdftools::pdfPage(nadruk, 50, 1, true);
     EXPECT_EQ(udzialKoloru(img, 50, QRectF(0, 0, 200, 100), QColor(252, 200, 183)), 0.0);
     EXPECT_EQ(udzialKoloru(img, 50, QRectF(0, 0, 200, 100), QColor(255, 0, 0)), 0.0);
 }
@@ -222,7 +221,7 @@ TEST(Blankiety, PrzelewZus)
     d.drugiIdentyfikator = QStringLiteral("471234560");
     d.typWplaty = QStringLiteral("S");
     const QString pdf = drukuj(d, QStringLiteral("zus.pdf"));
-    const QString tekst = raster::pdfText(pdf);
+    const QString tekst = pdftools::pdfText(pdf);
     for (const char* t : {"Zakład Ubezpieczeń Społecznych", "Należności z tytułu składek", "01. Nr rachunku bankowego ZUS",
                           "06. NIP płatnika", "12. Numer decyzji / umowy / tytułu wykonawczego", "odcinek dla banku",
                           "odcinek dla płatnika", "Polecenie przelewu / wpłata gotówkowa", "jed*dwa*trz*czt* zł 56/100",
@@ -237,7 +236,7 @@ TEST(Blankiety, PrzelewZus)
 
     // The upper form pink with red lines, the lower one grey with black lines: rows 0 and 1 hold
     // no fields, so the form's colour shows there.
-    const QImage img = raster::pdfPage(pdf, 100, 1, true);
+    const QImage img = pdftools::pdfPage(pdf, 100, 1, true);
     EXPECT_GT(udzialKoloru(img, 100, QRectF(31.5 + 30, 32.5 + 14.5, 45, 2.5), QColor(252, 200, 183)), 0.9);
     EXPECT_GT(udzialKoloru(img, 100, QRectF(31.5 + 30, 158.5 + 14.5, 45, 2.5), QColor(227, 226, 225)), 0.9);
     EXPECT_EQ(udzialKoloru(img, 100, QRectF(31.5, 158.5, 147, 106), QColor(252, 200, 183)), 0.0);
@@ -280,7 +279,7 @@ TEST(Blankiety, KwotyZeroweIUjemne)
         d.kwota = p.kwota;
         d.trybPola04 = p.tryb;
         const QString pdf = drukuj(d, QStringLiteral("kwota%1.pdf").arg(i++));
-        const QString tekst = raster::pdfText(pdf);
+        const QString tekst = pdftools::pdfText(pdf);
         const QString zwarty = QString(tekst).remove(QRegularExpression(QStringLiteral("[ \\n]")));
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(p.jest)) || zwarty.contains(QString::fromUtf8(p.jest).remove(QLatin1Char(' '))))
             << i << " " << p.jest;
@@ -293,9 +292,9 @@ TEST(Blankiety, PrzesuniecieNadruku)
     // The overprint starts `przesuniecieBlankietu` millimetres from the page's left edge.
     _PrzelewDane d = formularze::daneWplaty();
     d.nadrukNaBlankiet = true;
-    const QImage domyslny = raster::pdfPage(drukuj(d, QStringLiteral("nadruk13.pdf")), 200);
+    const QImage domyslny = pdftools::pdfPage(drukuj(d, QStringLiteral("nadruk13.pdf")), 200);
     d.przesuniecieBlankietu = 20;
-    const QImage przesuniety = raster::pdfPage(drukuj(d, QStringLiteral("nadruk20.pdf")), 200);
+    const QImage przesuniety = pdftools::pdfPage(drukuj(d, QStringLiteral("nadruk20.pdf")), 200);
     // Row 0 (payee's name) lies between 0 and 8 mm from the top.
     const double a = lewaKrawedzTuszu(domyslny, 200, 0, 8), b = lewaKrawedzTuszu(przesuniety, 200, 0, 8);
     ASSERT_GT(a, 0);

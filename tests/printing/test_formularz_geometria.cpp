@@ -23,7 +23,7 @@ Strona rysuj(const QList<_Blankiet>& sloty, const UstawieniaFormularza& u = Usta
 {
     Strona s;
     s.plik = pdf(QStringLiteral("geometria.pdf"), {sloty}, u);
-    s.img = raster::pdfPage(s.plik, kDpi);
+    s.img = pdftools::pdfPage(s.plik, kDpi);
     return s;
 }
 
@@ -281,7 +281,7 @@ TEST(GeometriaFormularza, OpcjeRysunku)
         UstawieniaFormularza u;
         c.ustaw(b, u);
         const QString plik = pdf(QStringLiteral("opcja.pdf"), {{b}}, u);
-        c.sprawdz(raster::pdfPage(plik, kDpi, 1, c.kolor, QSizeF(105, 212)));
+        c.sprawdz(pdftools::pdfPage(plik, kDpi, 1, c.kolor, QSizeF(105, 212)));
     }
 }
 
@@ -303,7 +303,7 @@ TEST(GeometriaFormularza, DolnyRzadSzesciuZeZnakiemPodzialu)
             RysujRecepte(b, p, 70, 5031, 4960, k, kDpi, kDpi / kEkranPpi, 2196, u);
         }
     }
-    const QImage img = raster::pdfPage(plik, kDpi);
+    const QImage img = pdftools::pdfPage(plik, kDpi);
     for (int k = 0; k < 2; ++k) {
         const int xc = kKolumny[k] + kW + 71;
         EXPECT_TRUE(wiersz(img, 4960, xc - 59, xc + 59)) << k;

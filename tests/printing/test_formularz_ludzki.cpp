@@ -68,7 +68,7 @@ TEST_P(FormularzLudzkiRodzaj, EtykietyDaneIKody)
         r.numerRecepty = nrRpw;
     _Blankiet b = blankiet(r);
     const QString plik = pdf(QStringLiteral("f.pdf"), {{b}});
-    const QString tekst = raster::pdfText(plik);
+    const QString tekst = pdftools::pdfText(plik);
     for (const QString& s : kEtykietyWspolne + c.sa)
         EXPECT_TRUE(tekst.contains(s)) << s.toStdString() << "\n" << tekst.toStdString();
     for (const QString& s : c.nieMa)
@@ -159,7 +159,7 @@ TEST_P(FormularzLudzkiOpcja, TekstyIKody)
     UstawieniaFormularza u;
     o.ustaw(b, u);
     const QString plik = pdf(QStringLiteral("opcje.pdf"), {{b}}, u);
-    const QString tekst = raster::pdfText(plik);
+    const QString tekst = pdftools::pdfText(plik);
     for (const QString& t : o.sa)
         EXPECT_TRUE(tekst.contains(t)) << t.toStdString() << "\n" << tekst.toStdString();
     for (const QString& t : o.nieMa)

@@ -9,7 +9,7 @@ namespace {
 using namespace formularze;
 
 // The text with every run of blanks and line ends as one blank: mini-HTML blocks wrap.
-QString tekst(const QString& plik) { return raster::pdfText(plik).simplified(); }
+QString tekst(const QString& plik) { return pdftools::pdfText(plik).simplified(); }
 
 void zawiera(const QString& t, const QStringList& sa, const QStringList& nieMa = {})
 {
@@ -82,7 +82,7 @@ TEST_P(FormularzWeterynaryjnyRodzaj, RodzajeIOpcje)
     // Only the number, and only when asked: no REGON, PWZ or PESEL codes on these forms.
     EXPECT_EQ(kodyNaObu(plik), c.kod ? b.recepta.numerRecepty : QString());
 
-    const QImage img = raster::pdfPage(plik, kDpi, 1, false, QSizeF(105, 212));
+    const QImage img = pdftools::pdfPage(plik, kDpi, 1, false, QSizeF(105, 212));
     const int X = 70, Y = 71, W = 2197, e = 24;   // one a page: W = d(93)
     // The band runs through the middle of the form from bottom-left to top-right.
     const int srodek = qGray(img.pixel(X + W / 2, Y + jednostki::MmNaPunkty(101, kDpi)));
@@ -177,7 +177,7 @@ TEST(Okladka, NazwySaTekstemCentrowanieIPokwitowanieBezOstatniegoNumeru)
     const auto lewaKrawedz = [&](bool centruj) {
         _Blankiet b = blankiet(okladka(RodzajZestawu::Kodowane, false));
         b.centrujSwiadczeniodawce = centruj;
-        const QImage img = raster::pdfPage(pdf(QStringLiteral("centr.pdf"), {{b}}), kDpi, 1, false, QSizeF(105, 212));
+        const QImage img = pdftools::pdfPage(pdf(QStringLiteral("centr.pdf"), {{b}}), kDpi, 1, false, QSizeF(105, 212));
         for (int x = blokSw.left(); x <= blokSw.right(); ++x)
             for (int y = blokSw.top(); y <= blokSw.bottom(); ++y)
                 if (ciemny(img, x, y))
@@ -191,7 +191,7 @@ TEST(Okladka, NazwySaTekstemCentrowanieIPokwitowanieBezOstatniegoNumeru)
     const auto dolTekstu = [&](const QString& ostatni) {
         _DaneRecepty o = okladka(RodzajZestawu::Kodowane, true);
         o.numerOstatni = ostatni;
-        const QImage img = raster::pdfPage(pdf(QStringLiteral("pokw.pdf"), {{blankiet(o)}}), kDpi, 1, false, QSizeF(105, 212));
+        const QImage img = pdftools::pdfPage(pdf(QStringLiteral("pokw.pdf"), {{blankiet(o)}}), kDpi, 1, false, QSizeF(105, 212));
         return najnizszyCiemny(img, QRect(0, 0, img.width(), img.height()));
     };
     EXPECT_NEAR(dolTekstu(r.numerOstatni) - dolTekstu(QString()), 4 * TH, 2);
