@@ -68,7 +68,7 @@ function(velsano_widget_free target)
     endif()
     list(APPEND _seen ${_t})
     if(_t STREQUAL "Qt6::Widgets" OR _t STREQUAL "Qt::Widgets")
-      message(FATAL_ERROR "${target} is logic and must not link Qt Widgets (reached through ${_seen})")
+      message(FATAL_ERROR "${target} is logic and must not link Qt Widgets; it reaches it through what it links (${_seen})")
     endif()
     get_target_property(_libs ${_t} INTERFACE_LINK_LIBRARIES)
     if(_libs)
@@ -77,8 +77,17 @@ function(velsano_widget_free target)
   endwhile()
 endfunction()
 
-# One GoogleTest executable per test folder, registered with CTest.
+include(GoogleTest)
+
+# One GoogleTest executable per test folder, registered with CTest. The cases matching the
+# SIDE_BY_SIDE GoogleTest filter (the long printing tables) are CTest tests of their own
+# ("<executable>.<Suite>.<Case>", listed when ctest starts), so they run side by side; the rest of
+# the folder's cases run together as one test "<executable>", since a process of its own for each
+# short case costs more than the case (measured: the whole command got slower). Every case runs in
+# its own fresh temporary home either way.
+#   velsano_test(test_printing printing SIDE_BY_SIDE "FormularzLudzki/*:Okladka*" velsano_printing_ui)
 function(velsano_test name dir)
+  cmake_parse_arguments(A "" "SIDE_BY_SIDE" "" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   set(_cpp ${_src})
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
@@ -87,11 +96,22 @@ function(velsano_test name dir)
   endif()
   add_executable(${name} ${_src})
   target_compile_options(${name} PRIVATE ${VELSANO_WARNINGS})
-  target_link_libraries(${name} PRIVATE testsupport ${ARGN})
+  target_link_libraries(${name} PRIVATE testsupport ${A_UNPARSED_ARGUMENTS})
   target_compile_definitions(${name} PRIVATE
     VELSANO_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VELSANO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-  add_test(NAME ${name} COMMAND ${name})
+  set(_rest "")
+  if(A_SIDE_BY_SIDE)
+    gtest_discover_tests(${name}
+      TEST_FILTER "${A_SIDE_BY_SIDE}"
+      TEST_PREFIX "${name}."
+      DISCOVERY_MODE PRE_TEST
+      NO_PRETTY_VALUES
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+    set(_rest "--gtest_filter=-${A_SIDE_BY_SIDE}")
+  endif()
+  add_test(NAME ${name} COMMAND ${name} ${_rest})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     TIMEOUT 600)

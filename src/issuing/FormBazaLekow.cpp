@@ -120,7 +120,7 @@ TFormBazaLekow::TFormBazaLekow(QWidget* parent)
     AdvStringGridLeki->horizontalHeader()->setFixedHeight(35);
     AdvStringGridLeki->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     AdvStringGridLeki->setWordWrap(true);
-    // The original widths, widened where a header would not fit in this font.
+    // The widths of the Windows window, widened where a header would not fit in this font.
     const QFontMetrics fm(AdvStringGridLeki->horizontalHeader()->font());
     for (int i = 0; i < 7; ++i) {
         int naglowek = 0;

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -96,10 +95,7 @@ bool TfrmPreview::EksportujPDF(const QString& plik, bool otworz)
         dialogs::message(QStringLiteral("Nie można zapisać pliku PDF. ") + strony.blad());
         return false;
     }
-    const QRect obszar = strony.obszarDruku();
-    const int L = obszar.left(), T = obszar.top(), W = obszar.width(), H = obszar.height();
-    const int B = kartka.height() - obszar.bottom() - 1;
-    const int n = strony.iloscStron();
+    const StronyZeStopka eksport(strony);
 
     TWaitCursor czekaj;
     QSaveFile plikPdf(plik);
@@ -109,25 +105,7 @@ bool TfrmPreview::EksportujPDF(const QString& plik, bool otworz)
         pdf.setResolution(ppi);
         pdf.setPageLayout(uklad);
         pdf.setCreator(QString());
-        QPainter p;
-        zapisano = p.begin(&pdf);
-        for (int strona = 1; zapisano && strona <= n; ++strona) {
-            if (strona > 1)
-                zapisano = pdf.newPage();
-            p.save();
-            p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-            p.drawLine(L, T + H + 5, L + W, T + H + 5);
-            strony.rysujTresc(strona, p);
-            QFont f(QStringLiteral("Tahoma"));
-            f.setPointSize(8);
-            p.setFont(f);
-            p.setPen(Qt::black);
-            p.drawText(QRect(QPoint(L, T + H + 7), QPoint(L + W, T + H + B)), Qt::AlignRight | Qt::TextWordWrap,
-                       QString::asprintf("-- Strona %d z %d --", strona, n));
-            p.restore();
-        }
-        if (p.isActive())
-            zapisano = p.end() && zapisano;
+        zapisano = DrukujStrony(eksport, pdf, QString(), 1, eksport.iloscStron()).wydrukowano;
     }
     zapisano = zapisano && plikPdf.commit();
     if (!zapisano) {

@@ -122,12 +122,7 @@ void TWidokStrony::paintEvent(QPaintEvent* event)
     p.fillRect(kartka, Qt::white);
     // Only what is exposed is drawn: the page paints itself clipped to the visible part.
     p.setClipRect(kartka.intersected(event->rect()));
-    p.translate(kartka.topLeft());
-    const double s = skala();
-    p.scale(s, s);
-    const QPoint poczatek = m_zrodlo->poczatekDruku();
-    p.translate(poczatek.x(), poczatek.y());
-    p.setRenderHint(QPainter::TextAntialiasing, true);
+    UstawMalarzStrony(p, *m_zrodlo, kartka.topLeft(), skala());
     m_zrodlo->rysujStrone(m_strona, p);
 }
 

@@ -2,6 +2,8 @@
 // the device, so lines and pages break at the same words on screen, in a PDF and on paper.
 #include "printing/StronyDokumentu.h"
 
+#include "platform/fonts/WinFont.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -147,5 +149,22 @@ void StronyDokumentu::rysujStrone(int numer, QPainter& painter) const
         painter.restore();
     }
     rysujTresc(numer, painter);
+    painter.restore();
+}
+
+void StronyZeStopka::rysujStrone(int numer, QPainter& painter) const
+{
+    if (numer < 1 || numer > iloscStron())
+        return;
+    m_strony.rysujStrone(numer, painter);
+    const QRect obszar = m_strony.obszarDruku();
+    const int dol = obszar.top() + obszar.height();
+    painter.save();
+    painter.translate(-poczatekDruku());
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter.drawLine(obszar.left(), dol + 5, obszar.left() + obszar.width(), dol + 5);
+    const fonts::WinFont& czcionka = fonts::WinFont::shared(QStringLiteral("Tahoma"), 8, rozdzielczosc());
+    const QString stopka = QString::asprintf("-- Strona %d z %d --", numer, iloscStron());
+    czcionka.drawTop(painter, obszar.left() + obszar.width() - czcionka.width(stopka), dol + 7, stopka);
     painter.restore();
 }

@@ -67,6 +67,23 @@ private:
     QString m_blad;
 };
 
+// A document's pages as the preview exports them: each page of the document (its header on top)
+// with a line under the print area and "-- Strona %d z %d --" under it on the right, in 8-point
+// Tahoma. The pages are borrowed, not owned.
+class StronyZeStopka : public ZrodloStron {
+public:
+    explicit StronyZeStopka(const StronyDokumentu& strony) : m_strony(strony) {}
+
+    int iloscStron() const override { return m_strony.iloscStron(); }
+    QSize rozmiarStrony() const override { return m_strony.rozmiarStrony(); }
+    QPoint poczatekDruku() const override { return m_strony.poczatekDruku(); }
+    int rozdzielczosc() const override { return m_strony.rozdzielczosc(); }
+    void rysujStrone(int numer, QPainter& painter) const override;
+
+private:
+    const StronyDokumentu& m_strony;
+};
+
 // Whole millimetres in dots as the printed pages measure them (mm x dpi / 25.4, rounded);
 // fractions truncated toward zero.
 int MilimetryNaPunkty(double mm, int dpi);

@@ -9,6 +9,15 @@
 #include <algorithm>
 #include <cmath>
 
+void UstawMalarzStrony(QPainter& painter, const ZrodloStron& zrodlo, const QPoint& kartka, double skala)
+{
+    painter.translate(kartka);
+    painter.scale(skala, skala);
+    const QPoint poczatek = zrodlo.poczatekDruku();
+    painter.translate(poczatek.x(), poczatek.y());
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
 QImage ObrazStrony(const ZrodloStron& zrodlo, int numer, double skala)
 {
     const QSize rozmiar = zrodlo.rozmiarStrony();
@@ -17,10 +26,7 @@ QImage ObrazStrony(const ZrodloStron& zrodlo, int numer, double skala)
     QImage obraz(w, h, QImage::Format_RGB32);
     obraz.fill(Qt::white);
     QPainter p(&obraz);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.scale(skala, skala);
-    const QPoint poczatek = zrodlo.poczatekDruku();
-    p.translate(poczatek.x(), poczatek.y());
+    UstawMalarzStrony(p, zrodlo, QPoint(0, 0), skala);
     zrodlo.rysujStrone(numer, p);
     p.end();
     return obraz;

@@ -27,8 +27,14 @@ public:
     virtual void rysujStrone(int numer, QPainter& painter) const = 0;
 };
 
+// Sets a painter up to draw a page of `zrodlo` whose sheet's top-left corner lies at `kartka` (in
+// the painter's units), at `skala` painter units per page dot: the painter is scaled and moved to
+// the printable origin, the page draws itself in its own dots. The preview and ObrazStrony both
+// use it, so the page a test renders is the page the user sees.
+void UstawMalarzStrony(QPainter& painter, const ZrodloStron& zrodlo, const QPoint& kartka, double skala);
+
 // Page `numer` as an image of the whole sheet scaled by `skala` (image pixels per device dot),
-// white paper included. The painter is scaled; the page draws itself in its own dots.
+// white paper included.
 QImage ObrazStrony(const ZrodloStron& zrodlo, int numer, double skala);
 
 // Outcome of a print run. Printed only when the painter began on the device, every chosen page

@@ -5,7 +5,7 @@
 #include "printing/ElementyFormularza.h"
 #include "printing/Jednostki.h"
 #include "printing/RysujRecepte.h"
-#include "support/Raster.h"
+#include "support/PdfTools.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -32,6 +32,24 @@ inline QString rtfPieczatki()
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fcharset238 Tahoma;}}"
                           "\\pard\\qc\\f0\\fs20 NZOZ Przychodnia \\'a3\\'f3d\\'9f Zdr\\'f3j\\par "
                           "ul. \\'8cwi\\'eatokrzyska 12, 90-001 \\'a3\\'f3d\\'9f\\par }");
+}
+
+// A cash deposit on a transfer slip, from the payer "Żaneta Gęślińska" to a Łódź practice.
+inline _PrzelewDane daneWplaty()
+{
+    _PrzelewDane d(QDate(2024, 3, 15));
+    d.rodzaj = RodzajWydruku::Przelew;
+    d.nazwaOdbiorcy = QStringLiteral("Przychodnia Zdrowia Łódź");
+    d.nazwaOdbiorcyCd = QStringLiteral("ul. Piotrkowska 100");
+    d.rachunekOdbiorcy = QStringLiteral("12 1020 3040 5060 7080 9010 1112");
+    d.rachunekZleceniodawcy = QStringLiteral("98 7654 3210 9876 5432 1098 7654");
+    d.nazwaZleceniodawcy = QStringLiteral("Żaneta Gęślińska\r\nul. Źródlana 7\r\n93-120 Łódź");
+    d.tytulem = QStringLiteral("Opłata za wizytę");
+    d.tytulemCd = QStringLiteral("marzec 2024");
+    d.kwota = 1234.56;
+    d.waluta = QStringLiteral("PLN");
+    d.trybPola04 = 1;
+    return d;
 }
 
 // A full entry of the given kind, as the print launch makes it.
@@ -125,7 +143,7 @@ inline QString pdf(const QString& nazwa, const QList<QList<_Blankiet>>& strony,
 inline QStringList kody(const QImage& img)
 {
     QStringList out;
-    for (const QString& k : raster::zbar(img))
+    for (const QString& k : pdftools::zbar(img))
         out << k.section(QLatin1Char(':'), 1);
     out.sort();
     return out;
@@ -134,7 +152,7 @@ inline QStringList kody(const QImage& img)
 // Codes of the one-form page at `dpi`: only the form's area is rasterised (with room around it).
 inline QString kodyFormularza(const QString& plik, int dpi)
 {
-    return kody(raster::pdfPage(plik, dpi, 1, false, QSizeF(105, 212))).join(u' ');
+    return kody(pdftools::pdfPage(plik, dpi, 1, false, QSizeF(105, 212))).join(u' ');
 }
 
 inline bool ciemny(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 128; }

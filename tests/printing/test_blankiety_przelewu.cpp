@@ -1,12 +1,12 @@
 // Payment slips: their texts, the lettering helpers, and transfer, cash-deposit and ZUS slips
 // printed through the print host's page drawing into a PDF, read back with pdftotext and pdftoppm.
+#include "FormularzeTestSupport.h"
 #include "printing/FormPrzelew.h"
 #include "printing/Jednostki.h"
 #include "printing/RysujPrzelew.h"
 #include "printing/TekstyPrzelewu.h"
 #include "platform/fonts/WinFont.h"
 #include "support/PdfTools.h"
-#include "support/Raster.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -117,23 +117,6 @@ TEST(TekstyPrzelewu, TekstWKratkach)
 
 constexpr int kDpi = 600;
 
-_PrzelewDane daneWplaty()
-{
-    _PrzelewDane d(QDate(2024, 3, 15));
-    d.rodzaj = RodzajWydruku::Przelew;
-    d.nazwaOdbiorcy = QStringLiteral("Przychodnia Zdrowia Łódź");
-    d.nazwaOdbiorcyCd = QStringLiteral("ul. Piotrkowska 100");
-    d.rachunekOdbiorcy = QStringLiteral("12 1020 3040 5060 7080 9010 1112");
-    d.rachunekZleceniodawcy = QStringLiteral("98 7654 3210 9876 5432 1098 7654");
-    d.nazwaZleceniodawcy = QStringLiteral("Żaneta Gęślińska\r\nul. Źródlana 7\r\n93-120 Łódź");
-    d.tytulem = QStringLiteral("Opłata za wizytę");
-    d.tytulemCd = QStringLiteral("marzec 2024");
-    d.kwota = 1234.56;
-    d.waluta = QStringLiteral("PLN");
-    d.trybPola04 = 1;
-    return d;
-}
-
 // Prints the host's one page of slips into a 600-dpi A4 PDF with margins 0.
 QString drukuj(const _PrzelewDane& dane, const QString& nazwa)
 {
@@ -172,10 +155,10 @@ double udzialKoloru(const QImage& img, int dpi, const QRectF& mm, QColor kolor)
 
 TEST(Blankiety, WplataGotowkowaDwaFormularze)
 {
-    const QString pdf = drukuj(daneWplaty(), QStringLiteral("wplata.pdf"));
+    const QString pdf = drukuj(formularze::daneWplaty(), QStringLiteral("wplata.pdf"));
     ASSERT_EQ(pdftools::liczbaStron(pdf), 1);
     EXPECT_EQ(pdftools::rozmiarStronyMm(pdf), QSize(210, 297));
-    const QString tekst = raster::pdfText(pdf);
+    const QString tekst = pdftools::pdfText(pdf);
     for (const char* t : {"nazwa odbiorcy", "nr rachunku odbiorcy", "waluta", "kwota słownie", "nazwa zleceniodawcy cd.",
                           "tytułem", "Przychodnia Zdrowia Łódź", "Żaneta Gęślińska", "ul. Źródlana 7, 93-120 Łódź",
                           "Opłata za wizytę", "jed*dwa*trz*czt* zł 56/100", "Opłata",
@@ -189,7 +172,7 @@ TEST(Blankiety, WplataGotowkowaDwaFormularze)
 
     // Colours: the pink form between its rows, the white fields, the white signature box, and
     // white paper outside the form. Forms start at (31.5, 32.5) and (31.5, 158.5).
-    const QImage img = raster::pdfPage(pdf, 100, 1, true);
+    const QImage img = pdftools::pdfPage(pdf, 100, 1, true);
     ASSERT_FALSE(img.isNull());
     const QColor tlo(252, 200, 183);
     for (double oy : {32.5, 158.5}) {
@@ -202,11 +185,11 @@ TEST(Blankiety, WplataGotowkowaDwaFormularze)
 
 TEST(Blankiety, PrzelewZOdcinkiemINadruk)
 {
-    _PrzelewDane d = daneWplaty();
+    _PrzelewDane d = formularze::daneWplaty();
     d.trybPola04 = 2;
     d.przekaz = 1;
     const QString pdf = drukuj(d, QStringLiteral("przelew-odcinek.pdf"));
-    const QString tekst = raster::pdfText(pdf);
+    const QString tekst = pdftools::pdfText(pdf);
     for (const char* t : {"numer rachunku zleceniodawcy", "Dowód / Pokwitowanie dla zleceniodawcy",
                           "12 1020 3040 5060 7080 9010 1112", "1234,56 PLN", "zleceniodawca", "opłata"})
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(t))) << t;
@@ -218,18 +201,18 @@ TEST(Blankiety, PrzelewZOdcinkiemINadruk)
     // Overprint: the data only, no labels, no colour.
     d.nadrukNaBlankiet = true;
     const QString nadruk = drukuj(d, QStringLiteral("nadruk.pdf"));
-    const QString t2 = raster::pdfText(nadruk);
+    const QString t2 = pdftools::pdfText(nadruk);
     EXPECT_TRUE(t2.contains(QStringLiteral("Przychodnia Zdrowia Łódź")));
     EXPECT_TRUE(t2.contains(QStringLiteral("Opłata za wizytę")));
     EXPECT_FALSE(t2.contains(QStringLiteral("nazwa odbiorcy")));
-    const QImage img = raster::pdfPage(nadruk, 50, 1, true);
+    const QImage img = pdftools::pdfPage(nadruk, 50, 1, true);
     EXPECT_EQ(udzialKoloru(img, 50, QRectF(0, 0, 200, 100), QColor(252, 200, 183)), 0.0);
     EXPECT_EQ(udzialKoloru(img, 50, QRectF(0, 0, 200, 100), QColor(255, 0, 0)), 0.0);
 }
 
 TEST(Blankiety, PrzelewZus)
 {
-    _PrzelewDane d = daneWplaty();
+    _PrzelewDane d = formularze::daneWplaty();
     d.rodzaj = RodzajWydruku::Zus;
     d.rachunekOdbiorcy = QStringLiteral("83 1010 1023 0000 2613 9510 0000");
     d.nazwaZleceniodawcy = QStringLiteral("Niepubliczny Zakład Opieki Zdrowotnej Przychodnia Rodzinna XYZ1");
@@ -238,7 +221,7 @@ TEST(Blankiety, PrzelewZus)
     d.drugiIdentyfikator = QStringLiteral("471234560");
     d.typWplaty = QStringLiteral("S");
     const QString pdf = drukuj(d, QStringLiteral("zus.pdf"));
-    const QString tekst = raster::pdfText(pdf);
+    const QString tekst = pdftools::pdfText(pdf);
     for (const char* t : {"Zakład Ubezpieczeń Społecznych", "Należności z tytułu składek", "01. Nr rachunku bankowego ZUS",
                           "06. NIP płatnika", "12. Numer decyzji / umowy / tytułu wykonawczego", "odcinek dla banku",
                           "odcinek dla płatnika", "Polecenie przelewu / wpłata gotówkowa", "jed*dwa*trz*czt* zł 56/100",
@@ -253,7 +236,7 @@ TEST(Blankiety, PrzelewZus)
 
     // The upper form pink with red lines, the lower one grey with black lines: rows 0 and 1 hold
     // no fields, so the form's colour shows there.
-    const QImage img = raster::pdfPage(pdf, 100, 1, true);
+    const QImage img = pdftools::pdfPage(pdf, 100, 1, true);
     EXPECT_GT(udzialKoloru(img, 100, QRectF(31.5 + 30, 32.5 + 14.5, 45, 2.5), QColor(252, 200, 183)), 0.9);
     EXPECT_GT(udzialKoloru(img, 100, QRectF(31.5 + 30, 158.5 + 14.5, 45, 2.5), QColor(227, 226, 225)), 0.9);
     EXPECT_EQ(udzialKoloru(img, 100, QRectF(31.5, 158.5, 147, 106), QColor(252, 200, 183)), 0.0);
@@ -291,12 +274,12 @@ TEST(Blankiety, KwotyZeroweIUjemne)
     };
     int i = 0;
     for (const auto& p : przypadki) {
-        _PrzelewDane d = daneWplaty();
+        _PrzelewDane d = formularze::daneWplaty();
         d.rodzaj = p.rodzaj;
         d.kwota = p.kwota;
         d.trybPola04 = p.tryb;
         const QString pdf = drukuj(d, QStringLiteral("kwota%1.pdf").arg(i++));
-        const QString tekst = raster::pdfText(pdf);
+        const QString tekst = pdftools::pdfText(pdf);
         const QString zwarty = QString(tekst).remove(QRegularExpression(QStringLiteral("[ \\n]")));
         EXPECT_TRUE(tekst.contains(QString::fromUtf8(p.jest)) || zwarty.contains(QString::fromUtf8(p.jest).remove(QLatin1Char(' '))))
             << i << " " << p.jest;
@@ -307,11 +290,11 @@ TEST(Blankiety, KwotyZeroweIUjemne)
 TEST(Blankiety, PrzesuniecieNadruku)
 {
     // The overprint starts `przesuniecieBlankietu` millimetres from the page's left edge.
-    _PrzelewDane d = daneWplaty();
+    _PrzelewDane d = formularze::daneWplaty();
     d.nadrukNaBlankiet = true;
-    const QImage domyslny = raster::pdfPage(drukuj(d, QStringLiteral("nadruk13.pdf")), 200);
+    const QImage domyslny = pdftools::pdfPage(drukuj(d, QStringLiteral("nadruk13.pdf")), 200);
     d.przesuniecieBlankietu = 20;
-    const QImage przesuniety = raster::pdfPage(drukuj(d, QStringLiteral("nadruk20.pdf")), 200);
+    const QImage przesuniety = pdftools::pdfPage(drukuj(d, QStringLiteral("nadruk20.pdf")), 200);
     // Row 0 (payee's name) lies between 0 and 8 mm from the top.
     const double a = lewaKrawedzTuszu(domyslny, 200, 0, 8), b = lewaKrawedzTuszu(przesuniety, 200, 0, 8);
     ASSERT_GT(a, 0);

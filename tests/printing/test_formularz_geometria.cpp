@@ -23,7 +23,7 @@ Strona rysuj(const QList<_Blankiet>& sloty, const UstawieniaFormularza& u = Usta
 {
     Strona s;
     s.plik = pdf(QStringLiteral("geometria.pdf"), {sloty}, u);
-    s.img = raster::pdfPage(s.plik, kDpi);
+    s.img = pdftools::pdfPage(s.plik, kDpi);
     return s;
 }
 
@@ -153,20 +153,26 @@ struct Rysunek {
     bool kolor = false;
 };
 
-TEST(GeometriaFormularza, OpcjeRysunku)
+// A black picture of 400 x 100 in the running test's home, for the stamp and the logo.
+QString obrazPieczatki()
+{
+    const QString obraz = testenv::path(QStringLiteral("pieczatka.png"));
+    QImage czarny(400, 100, QImage::Format_RGB32);
+    czarny.fill(Qt::black);
+    EXPECT_TRUE(czarny.save(obraz));
+    return obraz;
+}
+
+void PrintTo(const Rysunek& c, std::ostream* os) { *os << c.nazwa; }
+
+QList<Rysunek> rysunki()
 {
     constexpr int X = 70, Y = 71, H = kH, T = kT, P = kP, B = kB, U = kU, L = 812;
     const int linia = Y + T;
-    const QString obraz = testenv::path(QStringLiteral("pieczatka.png"));
-    {
-        QImage czarny(400, 100, QImage::Format_RGB32);
-        czarny.fill(Qt::black);
-        ASSERT_TRUE(czarny.save(obraz));
-    }
     const auto gornaKrawedzPwz = [](const QImage& img) { return pierwszyCiemnyWKolumnie(img, X + L + 224, 4300, 4800); };
-    const QList<Rysunek> przypadki = {
+    return {
         {"domyślne", [](_Blankiet&, UstawieniaFormularza&) {},
-         [&](const QImage& img) {
+         [=](const QImage& img) {
              EXPECT_TRUE(ciemny(img, X + 30, linia));
              EXPECT_FALSE(ciemny(img, X + 30, linia - 1));
              EXPECT_FALSE(ciemny(img, X + 30, linia + 1));
@@ -175,12 +181,12 @@ TEST(GeometriaFormularza, OpcjeRysunku)
              EXPECT_TRUE(pusto(img, QRect(X, Y + T + P + 100, 1500, 1500))) << "no dashed drug lines";
          }},
         {"pogrubione linie", [](_Blankiet& b, UstawieniaFormularza&) { b.pogrubioneLinie = true; },
-         [&](const QImage& img) {
+         [=](const QImage& img) {
              for (int y = linia - 6; y <= linia + 5; ++y)
                  EXPECT_EQ(ciemny(img, X + 30, y), y >= linia - 4 && y <= linia + 3) << y;
          }},
         {"bez linii", [](_Blankiet& b, UstawieniaFormularza&) { b.rysujLinie = false; },
-         [&](const QImage& img) {
+         [=](const QImage& img) {
              EXPECT_FALSE(ciemny(img, X + 30, linia));
              EXPECT_FALSE(ciemny(img, X + U, linia + 300));
              EXPECT_FALSE(ciemny(img, X + 30, Y + H - B));
@@ -196,19 +202,19 @@ TEST(GeometriaFormularza, OpcjeRysunku)
              EXPECT_LE(lewa, int(x0) + 15);
          }},
         {"Rpw", [](_Blankiet& b, UstawieniaFormularza& u) { b.recepta.recepty_puste = RodzajZestawu::PusteRpw; u.WysokoscPolaLeku2021 = 10; },
-         [&](const QImage& img) {
+         [=](const QImage& img) {
              EXPECT_TRUE(kolumna(img, X + U, Y + T, Y + H - B)) << "solid payment column through the drug field";
              EXPECT_FALSE(ciemny(img, X + 30, Y + H - B + kD)) << "no realisation-date box";
              EXPECT_FALSE(ciemny(img, X + 1, Y + T + P + 144)) << "no dashed lines on Rpw";
          }},
         {"NRL", [](_Blankiet& b, UstawieniaFormularza& u) { b.recepta.recepty_puste = RodzajZestawu::RpNRL; u.WysokoscPolaLeku2021 = 10; },
-         [&](const QImage& img) {
+         [=](const QImage& img) {
              EXPECT_TRUE(pusto(img, QRect(X + U - 3, Y + T + 1, 7, P - 1))) << "no right-hand column";
              EXPECT_TRUE(ciemny(img, X + 1, Y + T + P + 144)) << "dashed drug lines";
              EXPECT_FALSE(ciemny(img, X + U, Y + T + P + 5)) << "no dashed payment column";
          }},
         {"linie leków 10/6", [](_Blankiet&, UstawieniaFormularza& u) { u.WysokoscPolaLeku2021 = 10; },
-         [&](const QImage& img) {
+         [=](const QImage& img) {
              for (int k = 0; k < 6; ++k) {
                  const int y = Y + T + P + (6 + 10 * k) * 24;
                  SCOPED_TRACE(k);
@@ -223,21 +229,21 @@ TEST(GeometriaFormularza, OpcjeRysunku)
              EXPECT_FALSE(ciemny(img, X + U, y6 + 20));
          }},
         {"dwie stopki: kod PWZ o wiersz wyżej", [](_Blankiet& b, UstawieniaFormularza&) { b.stopka2 = QStringLiteral("druga"); },
-         [&](const QImage& img) { EXPECT_EQ(gornaKrawedzPwz(img), 4843 - (3 * 51 + 47) - 142 - 60); }},
+         [=](const QImage& img) { EXPECT_EQ(gornaKrawedzPwz(img), 4843 - (3 * 51 + 47) - 142 - 60); }},
         {"stopka 4 pt", [](_Blankiet&, UstawieniaFormularza& u) { u.gStopkaFont = 1; },
-         [&](const QImage& img) { EXPECT_EQ(gornaKrawedzPwz(img), 4843 - (2 * 40 + 47) - 142 - 60); }},
+         [=](const QImage& img) { EXPECT_EQ(gornaKrawedzPwz(img), 4843 - (2 * 40 + 47) - 142 - 60); }},
         {"stopka 3 pt", [](_Blankiet&, UstawieniaFormularza& u) { u.gStopkaFont = 2; },
-         [&](const QImage& img) { EXPECT_EQ(gornaKrawedzPwz(img), 4843 - (2 * 30 + 47) - 142 - 60); }},
-        {"pieczątka zamiast RTF", [&](_Blankiet& b, UstawieniaFormularza&) { b.recepta.sw_p = obraz; b.recepta.sw_logo = obraz; },
-         [&](const QImage& img) {
+         [=](const QImage& img) { EXPECT_EQ(gornaKrawedzPwz(img), 4843 - (2 * 30 + 47) - 142 - 60); }},
+        {"pieczątka zamiast RTF", [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.sw_p = b.recepta.sw_logo = obrazPieczatki(); },
+         [=](const QImage& img) {
              // The stamp fills the box's width from (X + d(3), Y + TH(11) + e); nothing else of the block.
              const int h = fonts::WinFont(QStringLiteral("Tahoma"), 11, kDpi).cellHeight();
              EXPECT_TRUE(ciemny(img, X + 71, Y + h + 24));
              EXPECT_FALSE(ciemny(img, X + 70, Y + h + 40));
              EXPECT_TRUE(ciemny(img, X + 2197 - 72, Y + h + 40));
          }},
-        {"logo: blok RTF od ćwierci szerokości", [&](_Blankiet& b, UstawieniaFormularza&) { b.recepta.sw_logo = obraz; },
-         [&](const QImage& img) {
+        {"logo: blok RTF od ćwierci szerokości", [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.sw_logo = obrazPieczatki(); },
+         [=](const QImage& img) {
              // The logo at (X + e, Y + 5.5 e), 501 dots wide; the centred RTF lines in the rest.
              EXPECT_TRUE(ciemny(img, X + 24, Y + 132));
              EXPECT_TRUE(ciemny(img, X + 24 + 500, Y + 132));
@@ -254,10 +260,10 @@ TEST(GeometriaFormularza, OpcjeRysunku)
          }},
         {"pusty wpis: nic, nawet ramka",
          [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.pusta = true; b.ramka = b.liniePodzialu = true; },
-         [&](const QImage& img) { EXPECT_TRUE(pusto(img, img.rect())); }},
+         [=](const QImage& img) { EXPECT_TRUE(pusto(img, img.rect())); }},
         {"kolory przepisującego i stopki",
          [](_Blankiet&, UstawieniaFormularza& u) { u.gKolorDaneLek = 0x0000FF; u.gKolorDaneStopka = 0xFF0000; },
-         [&](const QImage& img) {
+         [=](const QImage& img) {
              int czerwone = 0, niebieskie = 0, inne = 0;
              for (int y = Y + H - B + 60; y < Y + H; ++y)
                  for (int x = X + L + 5; x < X + 2197; ++x) {
@@ -275,15 +281,21 @@ TEST(GeometriaFormularza, OpcjeRysunku)
          },
          true},
     };
-    for (const Rysunek& c : przypadki) {
-        SCOPED_TRACE(c.nazwa);
-        _Blankiet b = blankiet(wpis(RodzajZestawu::Kodowane));
-        UstawieniaFormularza u;
-        c.ustaw(b, u);
-        const QString plik = pdf(QStringLiteral("opcja.pdf"), {{b}}, u);
-        c.sprawdz(raster::pdfPage(plik, kDpi, 1, c.kolor, QSizeF(105, 212)));
-    }
 }
+
+class GeometriaRysunku : public ::testing::TestWithParam<Rysunek> {};
+
+TEST_P(GeometriaRysunku, OpcjeRysunku)
+{
+    const Rysunek& c = GetParam();
+    _Blankiet b = blankiet(wpis(RodzajZestawu::Kodowane));
+    UstawieniaFormularza u;
+    c.ustaw(b, u);
+    const QString plik = pdf(QStringLiteral("opcja.pdf"), {{b}}, u);
+    c.sprawdz(pdftools::pdfPage(plik, kDpi, 1, c.kolor, QSizeF(105, 212)));
+}
+
+INSTANTIATE_TEST_SUITE_P(GeometriaFormularza, GeometriaRysunku, ::testing::ValuesIn(rysunki()));
 
 TEST(GeometriaFormularza, DolnyRzadSzesciuZeZnakiemPodzialu)
 {
@@ -303,7 +315,7 @@ TEST(GeometriaFormularza, DolnyRzadSzesciuZeZnakiemPodzialu)
             RysujRecepte(b, p, 70, 5031, 4960, k, kDpi, kDpi / kEkranPpi, 2196, u);
         }
     }
-    const QImage img = raster::pdfPage(plik, kDpi);
+    const QImage img = pdftools::pdfPage(plik, kDpi);
     for (int k = 0; k < 2; ++k) {
         const int xc = kKolumny[k] + kW + 71;
         EXPECT_TRUE(wiersz(img, 4960, xc - 59, xc + 59)) << k;

@@ -22,10 +22,11 @@ struct Przypadek {
     bool numerJakoKod;
 };
 
-TEST(FormularzLudzki, EtykietyKazdegoRodzaju)
+// Every kind of form: its labels, its data and its codes.
+QList<Przypadek> rodzaje()
 {
     const QString nr = numer(), nrRpw = numer(QStringLiteral("08220001000000000001"), true);
-    const QList<Przypadek> przypadki = {
+    return {
         {"kodowana", RodzajZestawu::Kodowane, false,
          {QStringLiteral("Recepta ") + nr, QStringLiteral("Świadczeniodawca"), QStringLiteral("Uprawnienia"),
           QStringLiteral("dodatkowe"), QStringLiteral("Odpłatność"), QStringLiteral("Rp"),
@@ -52,33 +53,42 @@ TEST(FormularzLudzki, EtykietyKazdegoRodzaju)
          {QStringLiteral("Recepta ") + nrRpw, QStringLiteral("Rpw"), QStringLiteral("Dane i podpis lekarza")},
          {QStringLiteral("Data realizacji")}, true},
     };
-    for (const Przypadek& c : przypadki) {
-        SCOPED_TRACE(c.nazwa);
-        _DaneRecepty r = wpis(c.rodzaj);
-        if (c.rpwNumer)
-            r.numerRecepty = nrRpw;
-        _Blankiet b = blankiet(r);
-        const QString plik = pdf(QStringLiteral("f.pdf"), {{b}});
-        const QString tekst = raster::pdfText(plik);
-        for (const QString& s : kEtykietyWspolne + c.sa)
-            EXPECT_TRUE(tekst.contains(s)) << s.toStdString() << "\n" << tekst.toStdString();
-        for (const QString& s : c.nieMa)
-            EXPECT_FALSE(tekst.contains(s)) << s.toStdString();
-        // The data of every kind.
-        for (const QString& s : {r.PacjentDane, r.PacjentUlica, r.PacjentAdres, r.PacjentPESEL, r.PacjentAdnotacja,
-                                 r.lek_nazwa, r.lek_spec, QStringLiteral("1234567 426301234"), b.stopka1,
-                                 QStringLiteral("Przychodnia Łódź Zdrój"), QStringLiteral("Świętokrzyska 12")})
-            EXPECT_TRUE(tekst.contains(s)) << s.toStdString() << "\n" << tekst.toStdString();
-        // Codes at both resolutions: number (kind 0 only), REGON, PWZ, PESEL with check digits.
-        QStringList oczekiwane = {QStringLiteral("21234567850005"), QStringLiteral("3012345677"),
-                                  QStringLiteral("440514013590")};
-        if (c.numerJakoKod)
-            oczekiwane << r.numerRecepty;
-        oczekiwane.sort();
-        for (const int dpi : {600, 300})
-            EXPECT_EQ(kodyFormularza(plik, dpi), oczekiwane.join(u' ')) << dpi << " dpi";
-    }
 }
+
+void PrintTo(const Przypadek& c, std::ostream* os) { *os << c.nazwa; }
+
+class FormularzLudzkiRodzaj : public ::testing::TestWithParam<Przypadek> {};
+
+TEST_P(FormularzLudzkiRodzaj, EtykietyDaneIKody)
+{
+    const Przypadek& c = GetParam();
+    const QString nrRpw = numer(QStringLiteral("08220001000000000001"), true);
+    _DaneRecepty r = wpis(c.rodzaj);
+    if (c.rpwNumer)
+        r.numerRecepty = nrRpw;
+    _Blankiet b = blankiet(r);
+    const QString plik = pdf(QStringLiteral("f.pdf"), {{b}});
+    const QString tekst = pdftools::pdfText(plik);
+    for (const QString& s : kEtykietyWspolne + c.sa)
+        EXPECT_TRUE(tekst.contains(s)) << s.toStdString() << "\n" << tekst.toStdString();
+    for (const QString& s : c.nieMa)
+        EXPECT_FALSE(tekst.contains(s)) << s.toStdString();
+    // The data of every kind.
+    for (const QString& s : {r.PacjentDane, r.PacjentUlica, r.PacjentAdres, r.PacjentPESEL, r.PacjentAdnotacja,
+                             r.lek_nazwa, r.lek_spec, QStringLiteral("1234567 426301234"), b.stopka1,
+                             QStringLiteral("Przychodnia Łódź Zdrój"), QStringLiteral("Świętokrzyska 12")})
+        EXPECT_TRUE(tekst.contains(s)) << s.toStdString() << "\n" << tekst.toStdString();
+    // Codes at both resolutions: number (kind 0 only), REGON, PWZ, PESEL with check digits.
+    QStringList oczekiwane = {QStringLiteral("21234567850005"), QStringLiteral("3012345677"),
+                              QStringLiteral("440514013590")};
+    if (c.numerJakoKod)
+        oczekiwane << r.numerRecepty;
+    oczekiwane.sort();
+    for (const int dpi : {600, 300})
+        EXPECT_EQ(kodyFormularza(plik, dpi), oczekiwane.join(u' ')) << dpi << " dpi";
+}
+
+INSTANTIATE_TEST_SUITE_P(FormularzLudzki, FormularzLudzkiRodzaj, ::testing::ValuesIn(rodzaje()));
 
 // What each option of the print-settings page and each field does to texts and codes.
 struct Opcja {
@@ -91,10 +101,10 @@ struct Opcja {
 const QString kRegon = QStringLiteral("21234567850005"), kPwz = QStringLiteral("3012345677"),
               kPesel = QStringLiteral("440514013590");
 
-TEST(FormularzLudzki, OpcjeIPola)
+QList<Opcja> opcje()
 {
     const QString nr = numer();
-    const QList<Opcja> opcje = {
+    return {
         {"domyślne", [](_Blankiet&, UstawieniaFormularza&) {},
          {QStringLiteral("Recepta ") + nr, QStringLiteral("123456785"), QStringLiteral("PESEL")}, {},
          {nr, kRegon, kPwz, kPesel}},
@@ -136,22 +146,30 @@ TEST(FormularzLudzki, OpcjeIPola)
         {"pusty wpis", [](_Blankiet& b, UstawieniaFormularza&) { b.recepta.pusta = true; b.ramka = true; b.liniePodzialu = true; }, {},
          {QStringLiteral("Recepta"), QStringLiteral("Żaneta")}, {}},
     };
-    for (const Opcja& o : opcje) {
-        SCOPED_TRACE(o.nazwa);
-        _Blankiet b = blankiet(wpis(RodzajZestawu::Kodowane));
-        UstawieniaFormularza u;
-        o.ustaw(b, u);
-        const QString plik = pdf(QStringLiteral("opcje.pdf"), {{b}}, u);
-        const QString tekst = raster::pdfText(plik);
-        for (const QString& t : o.sa)
-            EXPECT_TRUE(tekst.contains(t)) << t.toStdString() << "\n" << tekst.toStdString();
-        for (const QString& t : o.nieMa)
-            EXPECT_FALSE(tekst.contains(t)) << t.toStdString() << "\n" << tekst.toStdString();
-        QStringList oczekiwane = o.kody;
-        oczekiwane.sort();
-        for (const int dpi : {600, 300})
-            EXPECT_EQ(kodyFormularza(plik, dpi), oczekiwane.join(u' ')) << dpi << " dpi";
-    }
 }
+
+void PrintTo(const Opcja& o, std::ostream* os) { *os << o.nazwa; }
+
+class FormularzLudzkiOpcja : public ::testing::TestWithParam<Opcja> {};
+
+TEST_P(FormularzLudzkiOpcja, TekstyIKody)
+{
+    const Opcja& o = GetParam();
+    _Blankiet b = blankiet(wpis(RodzajZestawu::Kodowane));
+    UstawieniaFormularza u;
+    o.ustaw(b, u);
+    const QString plik = pdf(QStringLiteral("opcje.pdf"), {{b}}, u);
+    const QString tekst = pdftools::pdfText(plik);
+    for (const QString& t : o.sa)
+        EXPECT_TRUE(tekst.contains(t)) << t.toStdString() << "\n" << tekst.toStdString();
+    for (const QString& t : o.nieMa)
+        EXPECT_FALSE(tekst.contains(t)) << t.toStdString() << "\n" << tekst.toStdString();
+    QStringList oczekiwane = o.kody;
+    oczekiwane.sort();
+    for (const int dpi : {600, 300})
+        EXPECT_EQ(kodyFormularza(plik, dpi), oczekiwane.join(u' ')) << dpi << " dpi";
+}
+
+INSTANTIATE_TEST_SUITE_P(FormularzLudzki, FormularzLudzkiOpcja, ::testing::ValuesIn(opcje()));
 
 } // namespace

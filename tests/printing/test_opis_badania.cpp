@@ -9,7 +9,6 @@
 #include "preview/frmPreview.h"
 #include "printing/FormCreateWydruk.h"
 #include "support/PdfTools.h"
-#include "support/Raster.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -357,7 +356,7 @@ TEST_F(OpisBadania, WydrukZeStopkaStrony)
         EXPECT_FALSE(t.contains(QStringLiteral("Nagłówek tylko w podglądzie"))) << s;
     }
     // The red picture at the left margin (20 mm), under the print area (bottom margin 10 mm).
-    const QImage strona = raster::pdfPage(pdf, 50, n, true);
+    const QImage strona = pdftools::pdfPage(pdf, 50, n, true);
     ASSERT_FALSE(strona.isNull());
     const double mm = 50 / 25.4;
     const QColor lewy = strona.pixelColor(int(30 * mm), int(292 * mm));

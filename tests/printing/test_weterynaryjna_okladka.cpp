@@ -9,7 +9,7 @@ namespace {
 using namespace formularze;
 
 // The text with every run of blanks and line ends as one blank: mini-HTML blocks wrap.
-QString tekst(const QString& plik) { return raster::pdfText(plik).simplified(); }
+QString tekst(const QString& plik) { return pdftools::pdfText(plik).simplified(); }
 
 void zawiera(const QString& t, const QStringList& sa, const QStringList& nieMa = {})
 {
@@ -35,7 +35,28 @@ int ciemneWWierszu(const QImage& img, int y, int x0, int x1)
     return n;
 }
 
-TEST(FormularzWeterynaryjny, RodzajeIOpcje)
+struct Weterynaryjny {
+    const char* nazwa;
+    int rodzaj;
+    bool kod, bezPaska, linie, sw;
+    QString rodzajTekst, bezRodzaju;
+};
+
+void PrintTo(const Weterynaryjny& c, std::ostream* os) { *os << c.nazwa; }
+
+QList<Weterynaryjny> weterynaryjne()
+{
+    return {
+        {"Rp z kodem", RodzajZestawu::WetRp, true, false, true, true, QStringLiteral("Rp."), QStringLiteral("Rpw")},
+        {"Rpw bez kodu", RodzajZestawu::WetRpw, false, false, true, true, QStringLiteral("Rpw"), QStringLiteral("Rp.")},
+        {"Rp bez paska, bez linii", RodzajZestawu::WetRp, false, true, false, true, QStringLiteral("Rp."), QStringLiteral("Rpw")},
+        {"Rpw bez świadczeniodawcy", RodzajZestawu::WetRpw, true, true, true, false, QStringLiteral("Rpw"), QStringLiteral("Rp.")},
+    };
+}
+
+class FormularzWeterynaryjnyRodzaj : public ::testing::TestWithParam<Weterynaryjny> {};
+
+TEST_P(FormularzWeterynaryjnyRodzaj, RodzajeIOpcje)
 {
     const QStringList etykiety = {
         QStringLiteral("miejscowość i data"), QStringLiteral("podpis i pieczęć lekarza weterynarii"),
@@ -45,67 +66,58 @@ TEST(FormularzWeterynaryjny, RodzajeIOpcje)
         QStringLiteral("lek. Paweł Jaśkiewicz"), QStringLiteral("1234567 426301234"),
         QStringLiteral("NZOZ Przychodnia Łódź"),
     };
-    struct Przypadek {
-        const char* nazwa;
-        int rodzaj;
-        bool kod, bezPaska, linie, sw;
-        QString rodzajTekst, bezRodzaju;
-    };
-    const Przypadek przypadki[] = {
-        {"Rp z kodem", RodzajZestawu::WetRp, true, false, true, true, QStringLiteral("Rp."), QStringLiteral("Rpw")},
-        {"Rpw bez kodu", RodzajZestawu::WetRpw, false, false, true, true, QStringLiteral("Rpw"), QStringLiteral("Rp.")},
-        {"Rp bez paska, bez linii", RodzajZestawu::WetRp, false, true, false, true, QStringLiteral("Rp."), QStringLiteral("Rpw")},
-        {"Rpw bez świadczeniodawcy", RodzajZestawu::WetRpw, true, true, true, false, QStringLiteral("Rpw"), QStringLiteral("Rp.")},
-    };
-    for (const Przypadek& c : przypadki) {
-        SCOPED_TRACE(c.nazwa);
-        _Blankiet b = blankiet(wpis(c.rodzaj));
-        b.rysujLinie = c.linie;
-        b.recepta.sw_drukuj = c.sw;
-        UstawieniaFormularza u;
-        u.ReceptyWetKodKreskowy = c.kod;
-        u.ReceptyWetBezZielonegoPaska = c.bezPaska;
-        const QString plik = pdf(QStringLiteral("wet.pdf"), {{b}}, u);
-        const QString t = tekst(plik);
-        zawiera(t, etykiety.mid(0, c.sw ? etykiety.size() : etykiety.size() - 1) +
-                       QStringList{c.rodzajTekst, QStringLiteral("Recepta ") + b.recepta.numerRecepty},
-                {c.bezRodzaju, QStringLiteral("Pacjent"), QStringLiteral("Dane podmiotu drukującego"),
-                 QStringLiteral("123456785")});
-        // Only the number, and only when asked: no REGON, PWZ or PESEL codes on these forms.
-        EXPECT_EQ(kodyNaObu(plik), c.kod ? b.recepta.numerRecepty : QString());
+    const Weterynaryjny& c = GetParam();
+    _Blankiet b = blankiet(wpis(c.rodzaj));
+    b.rysujLinie = c.linie;
+    b.recepta.sw_drukuj = c.sw;
+    UstawieniaFormularza u;
+    u.ReceptyWetKodKreskowy = c.kod;
+    u.ReceptyWetBezZielonegoPaska = c.bezPaska;
+    const QString plik = pdf(QStringLiteral("wet.pdf"), {{b}}, u);
+    const QString t = tekst(plik);
+    zawiera(t, etykiety.mid(0, c.sw ? etykiety.size() : etykiety.size() - 1) +
+                   QStringList{c.rodzajTekst, QStringLiteral("Recepta ") + b.recepta.numerRecepty},
+            {c.bezRodzaju, QStringLiteral("Pacjent"), QStringLiteral("Dane podmiotu drukującego"),
+             QStringLiteral("123456785")});
+    // Only the number, and only when asked: no REGON, PWZ or PESEL codes on these forms.
+    EXPECT_EQ(kodyNaObu(plik), c.kod ? b.recepta.numerRecepty : QString());
 
-        const QImage img = raster::pdfPage(plik, kDpi, 1, false, QSizeF(105, 212));
-        const int X = 70, Y = 71, W = 2197, e = 24;   // one a page: W = d(93)
-        // The band runs through the middle of the form from bottom-left to top-right.
-        const int srodek = qGray(img.pixel(X + W / 2, Y + jednostki::MmNaPunkty(101, kDpi)));
-        EXPECT_EQ(srodek, c.bezPaska ? 255 : 164) << "translucent green on white, in grey levels";
-        // Frame lines of the fixed areas, drawn whatever the lines option: top area d(70).
-        EXPECT_TRUE(ciemny(img, X + 50, Y + jednostki::MmNaPunkty(70, kDpi)));
-        // The drug column line at 0.7 W stops 2 d(6) + e above the field's bottom line when the
-        // number is printed as a code there, and runs down to it otherwise.
-        EXPECT_EQ(ciemny(img, X + 1537, 3600), !c.kod);
-        EXPECT_TRUE(ciemny(img, X + 1537, 3580));
-        EXPECT_FALSE(ciemny(img, X + 1538, 3580));
-        // Issuer lines: all six without the provider block, only the sixth with it.
-        const int xKoniec = X + 3 * e + (W / 2 - 2 * e);
-        const int pierwsza = ciemneWWierszu(img, Y + 15 * e, xKoniec - 80, xKoniec);
-        const int szosta = ciemneWWierszu(img, Y + 40 * e, xKoniec - 80, xKoniec);
-        EXPECT_GT(szosta, 40);
-        EXPECT_EQ(pierwsza > 40, !c.sw);
-    }
+    const QImage img = pdftools::pdfPage(plik, kDpi, 1, false, QSizeF(105, 212));
+    const int X = 70, Y = 71, W = 2197, e = 24;   // one a page: W = d(93)
+    // The band runs through the middle of the form from bottom-left to top-right.
+    const int srodek = qGray(img.pixel(X + W / 2, Y + jednostki::MmNaPunkty(101, kDpi)));
+    EXPECT_EQ(srodek, c.bezPaska ? 255 : 164) << "translucent green on white, in grey levels";
+    // Frame lines of the fixed areas, drawn whatever the lines option: top area d(70).
+    EXPECT_TRUE(ciemny(img, X + 50, Y + jednostki::MmNaPunkty(70, kDpi)));
+    // The drug column line at 0.7 W stops 2 d(6) + e above the field's bottom line when the
+    // number is printed as a code there, and runs down to it otherwise.
+    EXPECT_EQ(ciemny(img, X + 1537, 3600), !c.kod);
+    EXPECT_TRUE(ciemny(img, X + 1537, 3580));
+    EXPECT_FALSE(ciemny(img, X + 1538, 3580));
+    // Issuer lines: all six without the provider block, only the sixth with it.
+    const int xKoniec = X + 3 * e + (W / 2 - 2 * e);
+    const int pierwsza = ciemneWWierszu(img, Y + 15 * e, xKoniec - 80, xKoniec);
+    const int szosta = ciemneWWierszu(img, Y + 40 * e, xKoniec - 80, xKoniec);
+    EXPECT_GT(szosta, 40);
+    EXPECT_EQ(pierwsza > 40, !c.sw);
 }
 
-TEST(Okladka, BloczkiKodowaneINiekodowane)
+INSTANTIATE_TEST_SUITE_P(FormularzWeterynaryjny, FormularzWeterynaryjnyRodzaj, ::testing::ValuesIn(weterynaryjne()));
+
+struct Bloczek {
+    const char* nazwa;
+    int rodzaj;
+    bool pokwitowanie;
+    int nr, razem;
+    QStringList sa, nieMa;
+    bool kody;
+};
+
+void PrintTo(const Bloczek& c, std::ostream* os) { *os << c.nazwa; }
+
+QList<Bloczek> bloczki()
 {
-    struct Przypadek {
-        const char* nazwa;
-        int rodzaj;
-        bool pokwitowanie;
-        int nr, razem;
-        QStringList sa, nieMa;
-        bool kody;
-    };
-    const QList<Przypadek> przypadki = {
+    return {
         {"kodowany z pokwitowaniem", RodzajZestawu::Kodowane, true, 3, 5,
          {QStringLiteral("Bloczek recept kodowanych. Nr bloczka: 3/5"), QStringLiteral("Zakres numerów recept"),
           QStringLiteral("(liczba sztuk: 100)"), QStringLiteral("Początkowy numer recepty"),
@@ -126,24 +138,30 @@ TEST(Okladka, BloczkiKodowaneINiekodowane)
         {"niekodowany Rpw", RodzajZestawu::PusteRpw, false, 1, 1,
          {QStringLiteral("Liczba recept niekodowanych: 100")}, {QStringLiteral("Pokwitowanie")}, false},
     };
+}
+
+class OkladkaBloczka : public ::testing::TestWithParam<Bloczek> {};
+
+TEST_P(OkladkaBloczka, KodowaneINiekodowane)
+{
     const QStringList wspolne = {
         QStringLiteral("Świadczeniodawca"), QStringLiteral("NZOZ Przychodnia Łódź Zdrój"), QStringLiteral("ul. Świętokrzyska 12"),
         QStringLiteral("90-001 Łódź"), QStringLiteral("Recepty przeznaczone dla:"), QStringLiteral("lek. Paweł Jaśkiewicz"),
         QStringLiteral("specjalista chorób wewnętrznych"), QStringLiteral("Numer PWZ: 1234567"), QStringLiteral("Numer telefonu:"),
         QStringLiteral("426301234"),
     };
-    for (const Przypadek& c : przypadki) {
-        SCOPED_TRACE(c.nazwa);
-        _DaneRecepty r = okladka(c.rodzaj, c.pokwitowanie);
-        r.nrBloczka = c.nr;
-        r.liczbaBloczkow = c.razem;
-        // No frame: the codes start 2 mm from the form's edge, inside zbar's quiet zone.
-        const QString plik = pdf(QStringLiteral("okladka.pdf"), {{blankiet(r)}});
-        zawiera(tekst(plik), wspolne + c.sa, c.nieMa + QStringList{QStringLiteral("Pacjent"), QStringLiteral("Rp")});
-        // The first and last numbers of the pad, check digits included.
-        EXPECT_EQ(kodyNaObu(plik), c.kody ? r.numerRecepty + u' ' + r.numerOstatni : QString());
-    }
+    const Bloczek& c = GetParam();
+    _DaneRecepty r = okladka(c.rodzaj, c.pokwitowanie);
+    r.nrBloczka = c.nr;
+    r.liczbaBloczkow = c.razem;
+    // No frame: the codes start 2 mm from the form's edge, inside zbar's quiet zone.
+    const QString plik = pdf(QStringLiteral("okladka.pdf"), {{blankiet(r)}});
+    zawiera(tekst(plik), wspolne + c.sa, c.nieMa + QStringList{QStringLiteral("Pacjent"), QStringLiteral("Rp")});
+    // The first and last numbers of the pad, check digits included.
+    EXPECT_EQ(kodyNaObu(plik), c.kody ? r.numerRecepty + u' ' + r.numerOstatni : QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(Okladka, OkladkaBloczka, ::testing::ValuesIn(bloczki()));
 
 TEST(Okladka, NazwySaTekstemCentrowanieIPokwitowanieBezOstatniegoNumeru)
 {
@@ -159,7 +177,7 @@ TEST(Okladka, NazwySaTekstemCentrowanieIPokwitowanieBezOstatniegoNumeru)
     const auto lewaKrawedz = [&](bool centruj) {
         _Blankiet b = blankiet(okladka(RodzajZestawu::Kodowane, false));
         b.centrujSwiadczeniodawce = centruj;
-        const QImage img = raster::pdfPage(pdf(QStringLiteral("centr.pdf"), {{b}}), kDpi, 1, false, QSizeF(105, 212));
+        const QImage img = pdftools::pdfPage(pdf(QStringLiteral("centr.pdf"), {{b}}), kDpi, 1, false, QSizeF(105, 212));
         for (int x = blokSw.left(); x <= blokSw.right(); ++x)
             for (int y = blokSw.top(); y <= blokSw.bottom(); ++y)
                 if (ciemny(img, x, y))
@@ -173,7 +191,7 @@ TEST(Okladka, NazwySaTekstemCentrowanieIPokwitowanieBezOstatniegoNumeru)
     const auto dolTekstu = [&](const QString& ostatni) {
         _DaneRecepty o = okladka(RodzajZestawu::Kodowane, true);
         o.numerOstatni = ostatni;
-        const QImage img = raster::pdfPage(pdf(QStringLiteral("pokw.pdf"), {{blankiet(o)}}), kDpi, 1, false, QSizeF(105, 212));
+        const QImage img = pdftools::pdfPage(pdf(QStringLiteral("pokw.pdf"), {{blankiet(o)}}), kDpi, 1, false, QSizeF(105, 212));
         return najnizszyCiemny(img, QRect(0, 0, img.width(), img.height()));
     };
     EXPECT_NEAR(dolTekstu(r.numerOstatni) - dolTekstu(QString()), 4 * TH, 2);

@@ -158,7 +158,7 @@ TEST_F(DrukZestawow, DwaZestawyWStosieZOkladkamiIPokwitowaniami)
     // The scanner reads each number's code on that page.
     QList<QStringList> kody;
     for (int strona = 1; strona <= 10; ++strona)
-        kody << pdftools::kodyStrony(pdf, strona, testenv::home(), 200);
+        kody << pdftools::kodyStrony(pdf, strona, 200);
     for (int e = 0; e < lista.size(); ++e) {
         const _DaneRecepty& r = lista.at(e);
         if (r.pusta || r.okladka)

@@ -11,6 +11,7 @@
 #include "sets/GeometriaWydruku.h"
 #include "sets/ListaZestawow.h"
 #include "sets/StronaUstawienWydruku.h"
+#include "support/TestPrinters.h"
 #include "support/TestEnv.h"
 #include "ZestawyTestowe.h"
 
@@ -793,7 +794,7 @@ TEST_F(OknoDruku, SixFormsOnAPrinterWithA3ChangesThePaperAtOnce)
 {
     const QString nazwa = QStringLiteral("VelsanoTestPDF");
     if (printer::indexOf(nazwa) < 0 || !DrukarkaMaPapierA3(nazwa))
-        GTEST_SKIP() << "the virtual printer with A3 paper is not set up (scripts/setup-test-printer.sh)";
+        TEST_PRINTERS_MISSING("the virtual printer with A3 paper is not set up (scripts/setup-test-printer.sh)");
     DrukarkaNazwa = nazwa;
     strona->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
     strona->AdvComboBoxLiczbaReceptChange();

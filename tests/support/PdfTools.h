@@ -1,40 +1,53 @@
-// Reading printed PDF files in tests with the poppler and zbar tools: page count and size,
-// the text of a page and the barcodes on a page.
+// Real-tool checks of printed output, the one wrapper of the outside tools: page count and size
+// (pdfinfo), text (pdftotext), a page rasterised (pdftoppm) and barcodes decoded from a picture
+// or a page (zbarimg).
 #pragma once
 
-#include <cmath>
-
+#include <QImage>
+#include <QImageReader>
 #include <QProcess>
-#include <QSize>
 #include <QRegularExpression>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <ostream>
+
+// Readable QString and QStringList values in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(", ")).toStdString() << ']'; }
 
 namespace pdftools {
 
-inline QString uruchom(const QString& program, const QStringList& argumenty)
+// Runs a program and returns its standard output; empty when it failed to start.
+inline QByteArray run(const QString& program, const QStringList& args, int* exitCode = nullptr)
 {
     QProcess p;
-    p.start(program, argumenty);
-    if (!p.waitForFinished(120000))
+    p.start(program, args);
+    if (!p.waitForStarted(10000))
         return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    p.waitForFinished(120000);
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return p.readAllStandardOutput();
 }
 
 inline int liczbaStron(const QString& pdf)
 {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(uruchom(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                          .match(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf})));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // Size of a page in millimetres, rounded to whole millimetres.
 inline QSize rozmiarStronyMm(const QString& pdf, int strona = 1)
 {
-    const QString info = uruchom(QStringLiteral("pdfinfo"),
-                                 {QStringLiteral("-f"), QString::number(strona), QStringLiteral("-l"),
-                                  QString::number(strona), pdf});
+    const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"),
+                                               {QStringLiteral("-f"), QString::number(strona), QStringLiteral("-l"),
+                                                QString::number(strona), pdf}));
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
     if (!m.hasMatch())
@@ -43,25 +56,61 @@ inline QSize rozmiarStronyMm(const QString& pdf, int strona = 1)
     return {int(std::lround(m.captured(1).toDouble() * mm)), int(std::lround(m.captured(2).toDouble() * mm))};
 }
 
-inline QString tekstStrony(const QString& pdf, int strona)
+// The text of the PDF (page `strona` only when one is given), laid out as on the page
+// (pdftotext -layout) or in reading order.
+inline QString pdfText(const QString& pdf, bool layout = false, int strona = 0)
 {
-    return uruchom(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(strona),
-                                                 QStringLiteral("-l"), QString::number(strona), pdf,
-                                                 QStringLiteral("-")});
+    QStringList args;
+    if (layout)
+        args << QStringLiteral("-layout");
+    if (strona > 0)
+        args << QStringLiteral("-f") << QString::number(strona) << QStringLiteral("-l") << QString::number(strona);
+    args << QStringLiteral("-enc") << QStringLiteral("UTF-8") << pdf << QStringLiteral("-");
+    return QString::fromUtf8(run(QStringLiteral("pdftotext"), args));
 }
 
-// The data of every barcode zbarimg finds on the page, rendered at `dpi`.
-inline QStringList kodyStrony(const QString& pdf, int strona, const QString& folder, int dpi = 300)
+// The text of one page (from 1), laid out as on the page.
+inline QString tekstStrony(const QString& pdf, int strona) { return pdfText(pdf, true, strona); }
+
+// One page (from 1) of the PDF at `dpi`, in grey levels or in colour; only the area in
+// millimetres from the page's top-left corner when one is given.
+inline QImage pdfPage(const QString& pdf, int dpi, int page = 1, bool colour = false, QSizeF areaMm = {})
 {
-    const QString baza = folder + QStringLiteral("/strona");
-    uruchom(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                                         QStringLiteral("-f"), QString::number(strona), QStringLiteral("-l"),
-                                         QString::number(strona), QStringLiteral("-singlefile"), pdf, baza});
-    const QString wyjscie =
-        uruchom(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), baza + QStringLiteral(".png")});
-    QStringList kody = wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    QStringList args{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+                     QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile")};
+    if (!colour)
+        args << QStringLiteral("-gray");
+    if (!areaMm.isEmpty())
+        args << QStringLiteral("-x") << QStringLiteral("0") << QStringLiteral("-y") << QStringLiteral("0")
+             << QStringLiteral("-W") << QString::number(qRound(areaMm.width() * dpi / 25.4))
+             << QStringLiteral("-H") << QString::number(qRound(areaMm.height() * dpi / 25.4));
+    args << pdf << base;
+    run(QStringLiteral("pdftoppm"), args);
+    QImageReader::setAllocationLimit(0); // a 600-dpi page is larger than Qt's default limit
+    return QImageReader(base + (colour ? QStringLiteral(".ppm") : QStringLiteral(".pgm"))).read();
+}
+
+// Every barcode zbarimg finds in the picture, as "TYPE:digits", in zbar's order.
+inline QStringList zbar(const QImage& image)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("codes.png"));
+    image.save(file);
+    const QString out = QString::fromUtf8(run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), file}));
+    QStringList codes = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString& c : codes)
+        c = c.trimmed();
+    return codes;
+}
+
+// The data of every barcode zbarimg finds on page `strona` rendered at `dpi`, without the type.
+inline QStringList kodyStrony(const QString& pdf, int strona, int dpi = 300)
+{
+    QStringList kody = zbar(pdfPage(pdf, dpi, strona));
     for (QString& k : kody)
-        k = k.trimmed();
+        k = k.mid(k.indexOf(QLatin1Char(':')) + 1);
     return kody;
 }
 

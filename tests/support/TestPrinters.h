@@ -1,5 +1,6 @@
 // The virtual print queues that scripts/setup-test-printer.sh makes; tests that need them skip
-// themselves on a machine without them.
+// themselves on a machine without them, and fail instead where VELSANO_PRINTERS_REQUIRED=1 (CI:
+// a printer set-up that broke must not pass as skipped tests).
 #pragma once
 
 #include "platform/printer/Printer.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QtGlobal>
 
 namespace testprinters {
 
@@ -19,8 +21,24 @@ inline bool testQueuesInstalled()
     return printer::indexOf(kPdfQueue) >= 0 && printer::indexOf(kTrayQueue) >= 0;
 }
 
+// True where the test printers must be there (VELSANO_PRINTERS_REQUIRED=1).
+inline bool printersRequired()
+{
+    return qEnvironmentVariable("VELSANO_PRINTERS_REQUIRED") == QLatin1String("1");
+}
+
 } // namespace testprinters
+
+// Ends the test for want of test printers: skipped, or failed where they are required.
+#define TEST_PRINTERS_MISSING(why)                                                               \
+    {                                                                                            \
+        if (testprinters::printersRequired()) {                                                  \
+            GTEST_FAIL() << why << " (VELSANO_PRINTERS_REQUIRED=1)";                             \
+        } else {                                                                                 \
+            GTEST_SKIP() << why;                                                                 \
+        }                                                                                        \
+    }
 
 #define SKIP_WITHOUT_TEST_QUEUES()                                                               \
     if (!testprinters::testQueuesInstalled())                                                    \
-    GTEST_SKIP() << "no test printers; scripts/setup-test-printer.sh sets them up"
+    TEST_PRINTERS_MISSING("no test printers; scripts/setup-test-printer.sh sets them up")

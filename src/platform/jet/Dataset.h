@@ -1,4 +1,4 @@
-// A dataset in the manner of the original data-access components: a select whose rows are read
+// A dataset in the manner of the Windows data-access components: a select whose rows are read
 // into memory at once, a current row, field access by column name, and edit / insert / post /
 // delete of single-table rows written back by the table's key with bound parameters.
 #pragma once
@@ -110,7 +110,7 @@ private:
     void requireActive() const;
     // The values reads see: the edit buffer while editing, else the current row; null if none.
     const QVector<QVariant>* currentValues() const;
-    // Before moving: a pending edit or insert is posted, as the original components did.
+    // Before moving: a pending edit or insert is posted, as the Windows data-access components do.
     void checkBrowse();
     void moveTo(int row);
     void setRows(QStringList columns, QVector<QVector<QVariant>> rows);

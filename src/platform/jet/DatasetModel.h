@@ -17,7 +17,7 @@ public:
     struct Column {
         QString field;   // column of the dataset
         QString header;  // caption shown
-        // Optional display text (the original "GetText" events) for the given row; it reads
+        // Optional display text (the "GetText" events of the Windows grids) for the given row; it reads
         // with Dataset::valueAt and must not move the current row.
         std::function<QString(const Dataset&, int row)> text;
     };

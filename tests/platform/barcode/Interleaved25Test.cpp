@@ -1,6 +1,6 @@
 // Interleaved 2 of 5 drawn in whole dots: widths, pure bars, painter state, and zbar decoding.
 #include "platform/barcode/Interleaved25.h"
-#include "support/Raster.h"
+#include "support/PdfTools.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +130,7 @@ TEST(Interleaved25, ZbarReadsEveryDigitAtSmallAndLargeModules)
             QPainter p(&img);
             barcode::drawItf(p, text, module, quiet, 5 * module, 20 * module);
             p.end();
-            EXPECT_EQ(raster::zbar(img), QStringList{QStringLiteral("I2/5:") + text}) << text.toStdString() << " @" << module;
+            EXPECT_EQ(pdftools::zbar(img), QStringList{QStringLiteral("I2/5:") + text}) << text.toStdString() << " @" << module;
         }
     }
 }

@@ -32,7 +32,7 @@ protected:
 
 // ---- Opening and navigation -----------------------------------------------------------------
 
-TEST_F(DatasetTest, NavigatesLikeTheOriginalComponents)
+TEST_F(DatasetTest, NavigatesLikeTheWindowsComponents)
 {
     jet::Dataset ds(&db);
     ds.setSql(QStringLiteral("select * from D_PACJENT order by idp"));
