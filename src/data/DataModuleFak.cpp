@@ -1,6 +1,7 @@
 #include "data/DataModuleFak.h"
 
 #include "data/SchematBazy.h"
+#include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/jet/JetSql.h"
 
@@ -10,7 +11,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
-#include <cstdio>
 
 TDataModuleFak* DataModuleFak = nullptr;
 
@@ -182,7 +182,7 @@ void TDataModuleFak::WykonajAktualizacje()
                     ADOQuery.next();
                 }
             } catch (const jet::DatabaseError& e) {
-                std::fprintf(stderr, "velsano: profile fill failed: %s\n", e.what());
+                qCWarning(lcDane) << "profile fill failed:" << e.what();
                 if (ADOQuery.state() == jet::Dataset::State::Edit)
                     ADOQuery.cancel();
             }
@@ -230,7 +230,7 @@ bool TDataModuleFak::SchematKompletny()
                 w.insert(tabela.toLower(), kolumny);
             }
         } catch (const jet::DatabaseError& e) {
-            std::fprintf(stderr, "velsano: cannot build the schema pattern: %s\n", e.what());
+            qCWarning(lcDane) << "cannot build the schema pattern:" << e.what();
         }
         return w;
     }();
@@ -293,7 +293,7 @@ void TDataModuleFak::UzupelnijBaze()
         for (const QString& s : sql) {
             if (!q.exec(s)) {
                 // A read-only file stays as it is: it still reads, only slower.
-                std::fprintf(stderr, "velsano: data file not tidied: %s\n", qPrintable(q.lastError().text()));
+                qCWarning(lcDane) << "data file not tidied:" << q.lastError().text();
                 db.rollback();
                 return;
             }
@@ -315,12 +315,12 @@ TDataModuleFak::WynikPolaczenia TDataModuleFak::PolaczZPlikiem(const QString& pa
         ADOQueryLekarze.open();
         ADOQueryJednostki.open();
     } catch (const BladAktualizacji& e) {
-        std::fprintf(stderr, "velsano: cannot upgrade %s: %s\n", qPrintable(path), e.what());
+        qCWarning(lcDane) << "cannot upgrade" << path << ":" << e.what();
         ZamknijBaze();
         dialogs::message(KomunikatNieZaktualizowano());
         return WynikPolaczenia::Blad;
     } catch (const jet::DatabaseError& e) {
-        std::fprintf(stderr, "velsano: cannot connect to %s: %s\n", qPrintable(path), e.what());
+        qCWarning(lcDane) << "cannot connect to" << path << ":" << e.what();
         // A half-open connection would let the print window run on a file without registers.
         ZamknijBaze();
         dialogs::message(QStringLiteral("Nie można połączyć się z bazą danych. Wybierz inny plik lub utwórz nowy!"));
@@ -351,11 +351,13 @@ bool TDataModuleFak::wykonaj(jet::Dataset& q, const QString& sql, bool open, con
         const QString tekst = QString::fromUtf8(e.what());
         m_ostatniBlad = tekst;
         if (!zawieraKtorys(tekst, m_oczekiwaneBledy))
-            std::fprintf(stderr, "velsano: SQL failed: %s\n  in: %s\n", e.what(), qPrintable(sql));
+            qCWarning(lcDane).noquote() << "SQL failed:" << tekst << "\n  in:" << sql;
         q.close();
         return false;
     }
 }
+
+QString TDataModuleFak::PowodOstatniegoBledu() const { return PowodBleduBazy(m_ostatniBlad); }
 
 bool TDataModuleFak::WykonajSQL(const QString& sql, bool open, const ParametrySQL& params)
 {
@@ -630,8 +632,10 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, bool zachowaj,
         q.insert();
         q.setValue(QStringLiteral("data_wpr"), zachowaj ? z.data_wpr : QDateTime::currentDateTime());
     } else {
-        if (q.isEmpty())
+        if (q.isEmpty()) {
+            m_ostatniBlad = QStringLiteral("the set %1 is not in the data file").arg(idz);
             return false;
+        }
         q.edit();
     }
     try {
@@ -681,6 +685,10 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, bool zachowaj,
         set("status", 1);
         set("uwagi", QString(QLatin1String("")));
         q.post();
+    } catch (const std::exception& e) {
+        m_ostatniBlad = QString::fromUtf8(e.what());
+        q.cancel();
+        throw;
     } catch (...) {
         q.cancel();
         throw;

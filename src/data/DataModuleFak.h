@@ -67,8 +67,14 @@ public:
     bool ZestawIstnieje(const QString& pierwszy, const QString& ostatni);
     bool WczytajZestawZBazy(int idz, _DaneRecepty& zestaw);
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
+    // False when the set was refused (the user told why; `OstatniBlad` then empty) or could not
+    // be stored (`OstatniBlad` holds the driver's text); a failed write may also throw.
     bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, bool zachowaj, bool numery, bool swiadczeniodawca,
                             bool lekarz);
+    // The driver's text of the last failed statement ("" after a statement that ran).
+    QString OstatniBlad() const { return m_ostatniBlad; }
+    // Its reason as the user reads it.
+    QString PowodOstatniegoBledu() const;
 
     // The upgrade of an older file could not be completed and was undone.
     class BladAktualizacji : public jet::DatabaseError {
