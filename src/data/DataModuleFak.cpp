@@ -359,6 +359,14 @@ bool TDataModuleFak::wykonaj(jet::Dataset& q, const QString& sql, bool open, con
 
 QString TDataModuleFak::PowodOstatniegoBledu() const { return PowodBleduBazy(m_ostatniBlad); }
 
+QString TDataModuleFak::DopiszPowod(const QString& komunikat) const
+{
+    if (m_ostatniBlad.isEmpty())
+        return komunikat;
+    const QString odstep = komunikat.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral("\n\n");
+    return komunikat + odstep + QStringLiteral("Powód: ") + PowodOstatniegoBledu() + QLatin1Char('.');
+}
+
 bool TDataModuleFak::WykonajSQL(const QString& sql, bool open, const ParametrySQL& params)
 {
     return wykonaj(ADOQuery, sql, open, params);

@@ -75,6 +75,10 @@ public:
     QString OstatniBlad() const { return m_ostatniBlad; }
     // Its reason as the user reads it.
     QString PowodOstatniegoBledu() const;
+    // A failure met outside the scratch queries (a commit, a dataset's post), for the message.
+    void ZapamietajBlad(const QString& tekstSterownika) { m_ostatniBlad = tekstSterownika; }
+    // The message with "Powód: ..." appended when the last statement failed.
+    QString DopiszPowod(const QString& komunikat) const;
 
     // The upgrade of an older file could not be completed and was undone.
     class BladAktualizacji : public jet::DatabaseError {

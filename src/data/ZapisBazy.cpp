@@ -53,7 +53,7 @@ QString powodZKodu(int kod)
     case NotADb:
         return QStringLiteral("plik z danymi jest uszkodzony");
     default:
-        return QStringLiteral("baza danych odrzuciła zapis (szczegóły w dzienniku programu)");
+        return QStringLiteral("baza danych zgłosiła błąd (szczegóły w dzienniku programu)");
     }
 }
 
@@ -72,6 +72,12 @@ QString PowodBleduBazy(const QSqlError& blad)
     return powodZKodu(liczba ? kod : 0);
 }
 
+QString PowodDoKomunikatu(const QString& tekstSterownika)
+{
+    qCWarning(lcDane) << "store failed:" << tekstSterownika;
+    return QStringLiteral("Powód: ") + PowodBleduBazy(tekstSterownika) + QLatin1Char('.');
+}
+
 bool PlikWUzyciu(const QString& tekstSterownika)
 {
     const int kod = kodZTekstu(tekstSterownika);
@@ -85,6 +91,7 @@ TransakcjaBazy::TransakcjaBazy(jet::Database& baza) : m_baza(baza)
         const QSqlError e = m_baza.connection().lastError();
         qCWarning(lcDane) << "cannot begin a transaction:" << e.text();
         m_powod = PowodBleduBazy(e);
+        m_tekst = e.text();
     }
 }
 
@@ -101,6 +108,7 @@ bool TransakcjaBazy::zatwierdz()
     const QSqlError e = m_baza.connection().lastError();
     qCWarning(lcDane) << "commit failed:" << e.text();
     m_powod = PowodBleduBazy(e);
+    m_tekst = e.text();
     wycofaj();
     return false;
 }
@@ -109,6 +117,7 @@ void TransakcjaBazy::blad(const QString& tekstSterownika)
 {
     qCWarning(lcDane) << "store failed:" << tekstSterownika;
     m_powod = PowodBleduBazy(tekstSterownika);
+    m_tekst = tekstSterownika;
     wycofaj();
 }
 

@@ -19,6 +19,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcDane)
 // używany przez inny program", ...
 QString PowodBleduBazy(const QString& tekstSterownika);
 QString PowodBleduBazy(const QSqlError& blad);
+// "Powód: <reason>." to end a message with; the driver's text goes to the log.
+QString PowodDoKomunikatu(const QString& tekstSterownika);
 // The data file is held by another program (its lock could not be taken).
 bool PlikWUzyciu(const QString& tekstSterownika);
 
@@ -38,11 +40,13 @@ public:
     // A statement inside failed with this driver's text: logged, rolled back, reason kept.
     void blad(const QString& tekstSterownika);
     void wycofaj();
-    // The Polish reason of the last failure ("" when none).
+    // The Polish reason of the last failure ("" when none), and the driver's text of it.
     QString powod() const { return m_powod; }
+    QString tekst() const { return m_tekst; }
 
 private:
     jet::Database& m_baza;
     bool m_otwarta = false;
     QString m_powod;
+    QString m_tekst;
 };

@@ -3,6 +3,7 @@
 #include "data/DataModuleFak.h"
 #include "data/Ustawienia.h"
 #include "data/Walidatory.h"
+#include "data/ZapisBazy.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/richedit/EdycjaTekstu.h"
@@ -406,7 +407,7 @@ bool TFormSwiadczeniodawcaDodaj::Button3Click()
         // Nothing half-written may stay in the shared query; the typed data stays in the window.
         if (q)
             q->cancel();
-        dialogs::message(QStringLiteral("Nie udało się zapisać danych świadczeniodawcy.\n\n") + e.text());
+        dialogs::message(QStringLiteral("Nie udało się zapisać danych świadczeniodawcy.\n\n") + PowodDoKomunikatu(e.text()));
         return false;
     }
     done(1);

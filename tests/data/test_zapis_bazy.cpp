@@ -31,7 +31,7 @@ TEST(PowodBleduBazy, EverySqliteTextTheUserCanMeetIsPolish)
         {"disk I/O error", "wystąpił błąd odczytu lub zapisu na dysku"},
         {"unable to open database file", "nie można otworzyć pliku z danymi"},
         {"database disk image is malformed", "plik z danymi jest uszkodzony"},
-        {"UNIQUE constraint failed: X.y", "baza danych odrzuciła zapis (szczegóły w dzienniku programu)"},
+        {"UNIQUE constraint failed: X.y", "baza danych zgłosiła błąd (szczegóły w dzienniku programu)"},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(PowodBleduBazy(QString::fromUtf8(p.sterownik)), QString::fromUtf8(p.powod)) << p.sterownik;

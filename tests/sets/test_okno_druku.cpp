@@ -155,7 +155,7 @@ TEST_F(OknoDruku, RefusedDeleteOrMarkSaysSoAndKeepsTheList)
     const int b = dodaj(s);
     for (const char* zdarzenie : {"delete", "update"})
         dm.ADOBaza.execute(QStringLiteral("create trigger bez_%1_%2 before %1 on ZESTAWY_RECEPT when old.idz=%2 "
-                                          "begin select raise(abort, 'zablokowany'); end")
+                                          "begin select raise(abort, 'database is locked'); end")
                                .arg(QLatin1String(zdarzenie))
                                .arg(b));
     okno->FormActivate();
@@ -171,8 +171,10 @@ TEST_F(OknoDruku, RefusedDeleteOrMarkSaysSoAndKeepsTheList)
     const QStringList teksty = testenv::dialogs().texts();
     ASSERT_EQ(teksty.size(), 4);
     EXPECT_EQ(teksty.at(1),
-              QStringLiteral("Nie można usunąć zaznaczonych zestawów z bazy danych. Zestawy pozostały bez zmian."));
-    EXPECT_EQ(teksty.at(3), QStringLiteral("Nie można zapisać zmian w bazie danych. Zestawy pozostały bez zmian."));
+              QStringLiteral("Nie można usunąć zaznaczonych zestawów z bazy danych. Zestawy pozostały bez zmian.\n\n"
+                             "Powód: plik z danymi jest używany przez inny program."));
+    EXPECT_EQ(teksty.at(3), QStringLiteral("Nie można zapisać zmian w bazie danych. Zestawy pozostały bez zmian.\n\n"
+                                           "Powód: plik z danymi jest używany przez inny program."));
     EXPECT_EQ(naLiscie().size(), 2);
     _DaneRecepty z;
     ASSERT_TRUE(dm.WczytajZestawZBazy(a, z));
