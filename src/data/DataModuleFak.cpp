@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -547,6 +548,138 @@ bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& osta
     return !ADOQuery.isEmpty();
 }
 
+namespace {
+
+// The numbers of a set as the overlap test reads them: a range of running parts of one family
+// (prefix, fixed digit and length), or an explicit list.
+struct NumeryZestawu {
+    bool zakres = false;
+    QString rodzina, od, doo; // a range: its family and running parts
+    QSet<QString> lista;
+};
+
+int dlugoscPrefiksu(const QString& numer) { return numer.size() == 22 ? 8 : numer.size() == 20 ? 6 : -1; }
+
+QString rodzinaNumeru(const QString& numer)
+{
+    const int p = dlugoscPrefiksu(numer);
+    return p < 0 ? QString() : numer.left(p) + numer.at(numer.size() - 2) + QString::number(numer.size());
+}
+
+QString biezacaNumeru(const QString& numer) { return numer.mid(dlugoscPrefiksu(numer), 12); }
+
+NumeryZestawu numeryZestawu(bool zakres, const QString& start, const QString& end, const QStringList& lista)
+{
+    NumeryZestawu n;
+    n.zakres = zakres && start.size() == 22;
+    if (n.zakres) {
+        n.rodzina = rodzinaNumeru(start);
+        n.od = biezacaNumeru(start);
+        n.doo = end.size() == 22 ? biezacaNumeru(end) : n.od;
+    } else {
+        n.lista = QSet<QString>(lista.begin(), lista.end());
+    }
+    return n;
+}
+
+bool zawiera(const NumeryZestawu& n, const QString& numer)
+{
+    if (!n.zakres)
+        return n.lista.contains(numer);
+    const QString b = biezacaNumeru(numer);
+    return rodzinaNumeru(numer) == n.rodzina && n.od <= b && b <= n.doo;
+}
+
+bool wspolne(const NumeryZestawu& a, const NumeryZestawu& b)
+{
+    if (a.zakres && b.zakres)
+        return a.rodzina == b.rodzina && a.od <= b.doo && b.od <= a.doo;
+    const NumeryZestawu& l = a.zakres ? b : (b.zakres ? a : (a.lista.size() <= b.lista.size() ? a : b));
+    const NumeryZestawu& inny = &l == &a ? b : a;
+    return std::any_of(l.lista.begin(), l.lista.end(), [&](const QString& x) { return zawiera(inny, x); });
+}
+
+} // namespace
+
+bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapisany)
+{
+    const NumeryZestawu nowy = numeryZestawu(z.recepty_zakres, z.recepty_start, z.recepty_end, z.recepty_lista);
+    // The lowest and highest number of each family: a stored set can only meet the new one
+    // between them.
+    QMap<QString, QPair<QString, QString>> granice;
+    auto dodaj = [&](const QString& numer) {
+        const QString r = rodzinaNumeru(numer);
+        if (r.isEmpty())
+            return;
+        auto it = granice.find(r);
+        if (it == granice.end())
+            granice.insert(r, {numer, numer});
+        else
+            *it = {std::min(it->first, numer), std::max(it->second, numer)};
+    };
+    if (nowy.zakres) {
+        dodaj(z.recepty_start);
+        // The last number with the highest check digit: a bound, not a number of the set.
+        dodaj(z.recepty_start.left(8) + nowy.doo + z.recepty_start.at(20) + QLatin1Char('9'));
+    } else {
+        for (const QString& numer : z.recepty_lista)
+            dodaj(numer);
+    }
+    // Stored sets do not overlap one another, so the one starting last at or before the new
+    // set's end and the one ending first at or after its start are the only ones it can meet;
+    // a few of each cover lists that interleave. Both walks run on the indexes.
+    QSet<int> kandydaci;
+    QSqlQuery q(ADOBaza.connection());
+    for (auto it = granice.cbegin(); it != granice.cend(); ++it) {
+        const QString& lo = it->first;
+        const QString& hi = it->second;
+        const int p = dlugoscPrefiksu(lo);
+        const QString najnizszy = lo.left(p);
+        const QString najwyzszy = lo.left(p) + QString(lo.size() - p, QLatin1Char('9'));
+        const struct {
+            const char* sql;
+            const QString& a;
+            const QString& b;
+        } zapytania[] = {
+            {"select idz from ZESTAWY_RECEPT where recepty_start >= ? and recepty_start <= ? order by recepty_start desc limit 4",
+             najnizszy, hi},
+            {"select idz from ZESTAWY_RECEPT where recepty_end >= ? and recepty_end <= ? order by recepty_end limit 4", lo,
+             najwyzszy},
+        };
+        for (const auto& zap : zapytania) {
+            q.prepare(QString::fromLatin1(zap.sql));
+            q.addBindValue(zap.a);
+            q.addBindValue(zap.b);
+            if (!q.exec()) {
+                qCWarning(lcDane) << "overlap test failed:" << q.lastError().text();
+                return false;
+            }
+            while (q.next())
+                kandydaci.insert(q.value(0).toInt());
+        }
+    }
+    for (const int idz : std::as_const(kandydaci)) {
+        q.prepare(QStringLiteral("select recepty_start, recepty_end, recepty_zakres, recepty_lista, lek_nazwa "
+                                 "from ZESTAWY_RECEPT where idz = ?"));
+        q.addBindValue(idz);
+        if (!q.exec() || !q.next())
+            continue;
+        const QString start = q.value(0).toString(), end = q.value(1).toString();
+        const NumeryZestawu stary =
+            numeryZestawu(q.value(2).toInt() == 1, start, end, TekstPrzecinkowyNaListe(q.value(3).toString()));
+        if (!wspolne(nowy, stary))
+            continue;
+        if (zapisany) {
+            zapisany->idz = idz;
+            zapisany->recepty_start = start;
+            zapisany->recepty_end = end;
+            zapisany->lek_nazwa = q.value(4).toString();
+        }
+        return true;
+    }
+    return false;
+}
+
 void TDataModuleFak::wypelnijZestaw(_DaneRecepty& z)
 {
     const jet::Dataset& q = ADOQuery;
@@ -631,6 +764,15 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, bool zachowaj,
     if (idz == -1 && z.recepty_puste == RodzajZestawu::Kodowane && ZestawIstnieje(z.recepty_start, z.recepty_end)) {
         dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QStringLiteral("\n") +
                          z.recepty_end + QStringLiteral("\n\njest już w bazie danych!"));
+        return false;
+    }
+    // A number shared with a stored set would print twice.
+    if (_DaneRecepty inny; idz == -1 && z.recepty_puste == RodzajZestawu::Kodowane && ZestawNachodzacy(z, &inny)) {
+        dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
+                         QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
+                         inny.recepty_start + QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +
+                         QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany."));
+        m_ostatniBlad.clear();
         return false;
     }
     if (!WykonajSQL(kZestaw + QString::number(idz), true))

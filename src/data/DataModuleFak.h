@@ -65,6 +65,9 @@ public:
 
     // Prescription sets in ZESTAWY_RECEPT.
     bool ZestawIstnieje(const QString& pierwszy, const QString& ostatni);
+    // A stored set that shares a prescription number with this one (same prefix and fixed
+    // digit; ranges and lists alike): true, its numbers and prescriber in `zapisany`.
+    bool ZestawNachodzacy(const _DaneRecepty& zestaw, _DaneRecepty* zapisany = nullptr);
     bool WczytajZestawZBazy(int idz, _DaneRecepty& zestaw);
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
     // False when the set was refused (the user told why; `OstatniBlad` then empty) or could not

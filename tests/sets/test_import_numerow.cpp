@@ -585,3 +585,41 @@ TEST_F(ImportNieZapisany, AFullDisk)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImportNumerow, PadsOverlappingAStoredSetAreRefusedNamingIt)
+{
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, kod) values ('Z', :r, 'Zapisany', 0)"),
+                               false, {{QStringLiteral(":r"), regon}}));
+    for (const char* sql : {"insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Anna Żółkiewska', '44051401359', '1234567')",
+                            "insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Piotr Świętochowski', '02070803628', '2345678')"})
+        ASSERT_TRUE(dm.WykonajSQL2(QString::fromUtf8(sql), false));
+    _DaneRecepty stary;
+    stary.recepty_zakres = true;
+    stary.recepty_start = nr(110);
+    stary.recepty_end = nr(130);
+    stary.lek_nazwa = QStringLiteral("lek. Jan Nowak");
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, stary, false, true, true, true));
+
+    plik(fx(QStringLiteral("wniosek_utf8.xml")));
+    d().expectTask(0);   // load the stored provider
+    d().expectMessage(); // loaded
+    wybierz({});
+    d().expectMessage(); // pad 1 (100-124) meets it
+    d().expectMessage(); // pad 2 (125-149) too
+    importuj();
+    const QStringList t = d().texts();
+    for (const auto& [od, doo] : {std::pair{100, 124}, std::pair{125, 149}})
+        EXPECT_TRUE(t.contains(QStringLiteral("Zestaw o numerach:\n\n") + nr(od) + QLatin1Char('\n') + nr(doo) +
+                               QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + nr(110) +
+                               QLatin1Char('\n') + nr(130) +
+                               QStringLiteral("\nlek. Jan Nowak\n\nTen sam numer recepty zostałby wydrukowany dwa razy. "
+                                              "Zestaw nie został zapisany.")))
+            << od;
+    const auto s = zestawy();
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(drukowane(s[1].z), zakres(500, 10));
+}
+
+} // namespace

@@ -397,11 +397,12 @@ TEST_F(OknoDruku, SplitRefusedByTheDataFileLeavesTheSetWhole)
     zestawy::Zestaw s;
     s.ilosc = 310;
     const int id = dodaj(s);
-    // Another set starts on the 301st number: the second part cannot be stored.
+    // Another set (stored before overlaps were refused) starts on the 301st number: the second
+    // part cannot be stored.
     const QString drugiPoczatek = zestawy::numer(10000 + 300);
     s.pierwszy = 10000 + 300;
     s.ilosc = 2;
-    const int inny = zestawy::zapisz(dm, s);
+    const int inny = zestawy::zapiszStary(dm, s);
     ASSERT_GT(inny, 0);
     okno->FormActivate();
     zaznacz({id});
