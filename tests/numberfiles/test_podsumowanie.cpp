@@ -1,4 +1,5 @@
 // The pad chooser driven through its buttons, and the XMZ extraction to the work file.
+#include "data/Bloczki.h"
 #include "data/Ustawienia.h"
 #include "numberfiles/CzytnikXML.h"
 #include "numberfiles/FormPodsumowanieW.h"
@@ -28,6 +29,22 @@ QByteArray czytaj(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Podsumowanie, ThePadsTotalIsSummedPastTheIntRange)
+{
+    // Three pads of a billion forms each: more than an int holds.
+    _Wniosek w;
+    for (int i = 0; i < 3; ++i) {
+        _Bloczek b;
+        b.liczba_recept = 1000000000;
+        w.bloczki.append(b);
+    }
+    const auto suma = SumaReceptWBloczkach(w);
+    EXPECT_EQ(qint64(suma), Q_INT64_C(3000000000));
+    TFormPodsumowanieW okno;
+    okno.UstawPodsumowanie(QStringLiteral("NZOZ"), QStringLiteral("123456785"), 3, suma);
+    EXPECT_EQ(okno.LabelReceptyLiczba->text(), QStringLiteral("3000000000"));
 }
 
 TEST(Podsumowanie, SummaryItemsAndTicks)
