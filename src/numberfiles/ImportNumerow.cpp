@@ -42,6 +42,15 @@ bool znajdzPoRegonie(const QString& regon)
     return znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon"), {{QStringLiteral(":regon"), regon}});
 }
 
+// By REGON and place code, both compared exactly. No place code is one form, whether a row
+// holds NULL (older versions) or "".
+bool znajdzPoRegonieIMiejscu(const QString& regon, const QString& kodMiejsca)
+{
+    return znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon and coalesce(kod_miejsca, '') = :kod"),
+                  {{QStringLiteral(":regon"), regon},
+                   {QStringLiteral(":kod"), kodMiejsca.isEmpty() ? QString(QLatin1String("")) : kodMiejsca}});
+}
+
 bool znajdzDomyslnego()
 {
     return znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where kod=100"), {});
@@ -472,8 +481,7 @@ bool SprawdzSwiadczeniodawceBloczka(const QString& regon, const QString& kodMiej
         atrybuty += S("\nREGON: ") + regon;
     if (!kodMiejsca.isEmpty())
         atrybuty += S("\nKOD MIEJSCA: ") + kodMiejsca;
-    const bool jest = znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon and kod_miejsca = :kod"),
-                             {{QStringLiteral(":regon"), regon}, {QStringLiteral(":kod"), kodMiejsca}});
+    const bool jest = znajdzPoRegonieIMiejscu(regon, kodMiejsca);
     if (!jest) {
         if (!tak(S("W bazie danych nie ma świadczeniodawcy [") + nazwa + S("] o atrybutach:") + atrybuty +
                  S("\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?")))
@@ -490,8 +498,7 @@ namespace {
 // set; false, the set unchanged, without such a row.
 bool wczytajPoKluczu(_DaneRecepty& z, const QString& regon, const QString& kod)
 {
-    if (!znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon and kod_miejsca = :kod"),
-                {{QStringLiteral(":regon"), regon}, {QStringLiteral(":kod"), kod}}))
+    if (!znajdzPoRegonieIMiejscu(regon, kod))
         return false;
     DaneSwiadczeniodawcy d = WczytajWierszSwiadczeniodawcy(true);
     UstawSwiadczeniodawce(z, d);

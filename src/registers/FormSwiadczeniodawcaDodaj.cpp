@@ -392,7 +392,9 @@ bool TFormSwiadczeniodawcaDodaj::Button3Click()
             }
         }
         q->setValue(QStringLiteral("umowa"), regon);
-        q->setValue(QStringLiteral("kod_miejsca"), AdvEdittKodMiejsca->text());
+        // No place code is stored in one form, "", never NULL: the import looks it up by it.
+        const QString kodMiejsca = AdvEdittKodMiejsca->text();
+        q->setValue(QStringLiteral("kod_miejsca"), kodMiejsca.isEmpty() ? QString(QLatin1String("")) : kodMiejsca);
         q->setValue(QStringLiteral("nazwa_skrot"), AdvEditNazwaSkrot->text());
         q->setValue(QStringLiteral("logo"), AdvEditPieczatka->text());
         q->setValue(QStringLiteral("logoSW"), AdvEditLogo->text());
