@@ -16,6 +16,7 @@
 #include "registers/Pieczatka.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTextDocument>
@@ -619,8 +620,18 @@ void ImportujPlikNumerow(OknoImportu& okno)
         return;
 
     QString plik = wybrany;
+    // The XML taken out of an archive holds prescribers' PESEL numbers: gone when the import ends.
+    struct UsunRoboczy {
+        QString plik;
+        ~UsunRoboczy()
+        {
+            if (!plik.isEmpty())
+                QFile::remove(plik);
+        }
+    } roboczy;
     if (QFileInfo(wybrany).suffix().toUpper() == QLatin1String("XMZ")) {
         plik = KonwertujXMZ(okno.okno, wybrany);
+        roboczy.plik = plik;
         if (plik.isEmpty()) {
             dialogs::message(S("Nie można przekonwertować pliku XMZ na XML."));
             return;

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QHBoxLayout>
@@ -25,7 +26,8 @@ QString WypakujPlikXML(const QString& sciezka)
 {
     const std::optional<zipfile::Wpis> wpis = zipfile::pierwszyWpis(sciezka);
     const QString folder = gFolderDanych + QStringLiteral("pliki_xml/");
-    if (!QDir().mkpath(folder))
+    if (!QDir().mkpath(folder) ||
+        !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         throw zipfile::ZipError(QStringLiteral("Nie można utworzyć folderu %1.").arg(QDir::toNativeSeparators(folder)));
     if (!wpis)
         return {};

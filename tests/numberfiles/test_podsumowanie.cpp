@@ -124,6 +124,11 @@ TEST_F(XMZ, FirstEntryBecomesTheWorkFileReplacedEachTime)
     EXPECT_EQ(QDir(gFolderDanych + QStringLiteral("pliki_xml")).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("plik_recepty.xml")});
     EXPECT_TRUE(testenv::dialogs().shown().empty());
+    // It holds prescribers' PESEL numbers: for its owner only, its folder too.
+    const auto inni = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                      QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(robocze()).permissions() & inni, 0);
+    EXPECT_EQ(QFileInfo(gFolderDanych + QStringLiteral("pliki_xml")).permissions() & inni, 0);
 }
 
 TEST_F(XMZ, ArchiveWithoutEntriesShowsTheHelpDialog)

@@ -280,12 +280,9 @@ TEST_F(ImportNumerow, NumberListFromAnXmzKeepingTheFilesProvider)
     EXPECT_EQ(z.lek_nazwa, QStringLiteral("Piotr Świętochowski"));
     EXPECT_TRUE(z.lek_drukuj);
     EXPECT_EQ(z.lek_pwzkod, QString());
-    // The work file holds the archive's XML; the folder of the next dialog is the archive's.
-    QFile robocze(gFolderDanych + QStringLiteral("pliki_xml/plik_recepty.xml"));
-    ASSERT_TRUE(robocze.open(QIODevice::ReadOnly));
-    QFile zrodlo(fx(QStringLiteral("lista_cp1250.xml")));
-    ASSERT_TRUE(zrodlo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(robocze.readAll(), zrodlo.readAll());
+    // The work file (prescribers' PESEL numbers) is gone; the folder of the next dialog is the
+    // archive's.
+    EXPECT_FALSE(QFileInfo::exists(gFolderDanych + QStringLiteral("pliki_xml/plik_recepty.xml")));
     EXPECT_EQ(ReceptyPath, QDir(fx(QString())).absolutePath() + QLatin1Char('/'));
 }
 
@@ -433,6 +430,7 @@ TEST_F(ImportNumerow, BadFilesGiveOneClearMessageAndChangeNothing)
     importuj();
     EXPECT_EQ(d().shown().size(), 1u);
 
+    EXPECT_FALSE(QFileInfo::exists(gFolderDanych + QStringLiteral("pliki_xml/plik_recepty.xml")));
     EXPECT_EQ(liczba("ZESTAWY_RECEPT"), zestawyPrzed);
     EXPECT_EQ(liczba("DANE_JEDNOSTKI"), swPrzed);
     EXPECT_EQ(liczba("LEKARZE"), lekPrzed);
