@@ -5,6 +5,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/jet/JetSql.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
@@ -311,23 +312,34 @@ TDataModuleFak::WynikPolaczenia TDataModuleFak::PolaczZPlikiem(const QString& pa
         dialogs::message(QStringLiteral("Brak pliku z danymi. Utwórz nowy plik!"));
         return WynikPolaczenia::BrakPliku;
     }
-    try {
-        OtworzBaze(path);
-        ADOQueryLekarze.open();
-        ADOQueryJednostki.open();
-    } catch (const BladAktualizacji& e) {
-        qCWarning(lcDane) << "cannot upgrade" << path << ":" << e.what();
-        ZamknijBaze();
-        dialogs::message(KomunikatNieZaktualizowano());
-        return WynikPolaczenia::Blad;
-    } catch (const jet::DatabaseError& e) {
-        qCWarning(lcDane) << "cannot connect to" << path << ":" << e.what();
-        // A half-open connection would let the print window run on a file without registers.
-        ZamknijBaze();
-        dialogs::message(QStringLiteral("Nie można połączyć się z bazą danych. Wybierz inny plik lub utwórz nowy!"));
-        return WynikPolaczenia::Blad;
+    for (;;) {
+        try {
+            OtworzBaze(path);
+            ADOQueryLekarze.open();
+            ADOQueryJednostki.open();
+            return WynikPolaczenia::Polaczono;
+        } catch (const jet::DatabaseError& e) {
+            qCWarning(lcDane) << "cannot connect to" << path << ":" << e.what();
+            // A half-open connection would let the print window run on a file without registers.
+            ZamknijBaze();
+            // A file another program holds is sound: it only has to wait.
+            if (PlikWUzyciu(e.text())) {
+                const QString pytanie =
+                    QStringLiteral("Plik z danymi jest używany przez inny program:\n\n") + QDir::toNativeSeparators(path) +
+                    QStringLiteral("\n\nZamknij tamten program lub poczekaj, aż skończy pracę z plikiem, "
+                                   "i wybierz „Spróbuj ponownie”.");
+                if (dialogs::task(QStringLiteral("Uwaga"), pytanie,
+                                  {QStringLiteral("Spróbuj ponownie"), QStringLiteral("Anuluj")}, 0) == 0)
+                    continue;
+                return WynikPolaczenia::Blad;
+            }
+            if (dynamic_cast<const BladAktualizacji*>(&e))
+                dialogs::message(KomunikatNieZaktualizowano());
+            else
+                dialogs::message(QStringLiteral("Nie można połączyć się z bazą danych. Wybierz inny plik lub utwórz nowy!"));
+            return WynikPolaczenia::Blad;
+        }
     }
-    return WynikPolaczenia::Polaczono;
 }
 
 bool TDataModuleFak::wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params)
