@@ -68,6 +68,7 @@ TDataModuleFak::TDataModuleFak(QObject* parent)
     ADOQueryLekiRef.setSql(QStringLiteral("select * from A1 order by nazwa"));
     if (!DataModuleFak)
         DataModuleFak = this;
+    PokazujBledyBazyPoPolsku();
 }
 
 TDataModuleFak::~TDataModuleFak()

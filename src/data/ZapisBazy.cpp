@@ -1,5 +1,6 @@
 #include "data/ZapisBazy.h"
 
+#include "platform/dialogs/Commands.h"
 #include "platform/jet/JetDatabase.h"
 
 #include <QSqlError>
@@ -82,6 +83,20 @@ bool PlikWUzyciu(const QString& tekstSterownika)
 {
     const int kod = kodZTekstu(tekstSterownika);
     return kod == Busy || kod == Locked;
+}
+
+void PokazujBledyBazyPoPolsku()
+{
+    dialogs::setExceptionTranslator([](std::exception_ptr wyjatek) -> QString {
+        try {
+            if (wyjatek)
+                std::rethrow_exception(wyjatek);
+        } catch (const jet::DatabaseError& e) {
+            return QStringLiteral("Operacja na pliku z danymi nie powiodła się.\n\n") + PowodDoKomunikatu(e.text());
+        } catch (...) {
+        }
+        return {};
+    });
 }
 
 TransakcjaBazy::TransakcjaBazy(jet::Database& baza) : m_baza(baza)

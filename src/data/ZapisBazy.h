@@ -24,6 +24,10 @@ QString PowodDoKomunikatu(const QString& tekstSterownika);
 // The data file is held by another program (its lock could not be taken).
 bool PlikWUzyciu(const QString& tekstSterownika);
 
+// Errors of the data file that no handler caught are shown with their reason in Polish, the
+// driver's text logged (installed by the data module).
+void PokazujBledyBazyPoPolsku();
+
 // One transaction of the data file. `zatwierdz` commits; a failed commit is rolled back at
 // once. Whatever is not committed when the object ends is rolled back.
 class TransakcjaBazy {

@@ -4,6 +4,7 @@
 #include "data/DataModuleFak.h"
 #include "data/ZapisBazy.h"
 #include "support/MalyDysk.h"
+#include "platform/dialogs/Commands.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,19 @@ TEST(PowodBleduBazy, EverySqliteTextTheUserCanMeetIsPolish)
               QStringLiteral("na dysku zabrakło miejsca"));
     EXPECT_TRUE(PlikWUzyciu(QStringLiteral("cannot open: database is locked")));
     EXPECT_FALSE(PlikWUzyciu(QStringLiteral("database or disk is full")));
+}
+
+TEST(PowodBleduBazy, ADataFileErrorNoHandlerCaughtIsShownInPolish)
+{
+    TDataModuleFak dm;
+    testenv::dialogs().expect(dialogs::Kind::Error);
+    testenv::dialogs().expect(dialogs::Kind::Error);
+    dialogs::runCommand([] { throw jet::DatabaseError(QStringLiteral("attempt to write a readonly database")); });
+    dialogs::runCommand([] { throw std::runtime_error("Nie można zapisać pliku"); });
+    EXPECT_EQ(testenv::dialogs().texts(),
+              (QStringList{QStringLiteral("Operacja na pliku z danymi nie powiodła się.\n\nPowód: plik z danymi jest "
+                                          "tylko do odczytu."),
+                           QStringLiteral("Nie można zapisać pliku")}));
 }
 
 class Transakcja : public ::testing::Test {
