@@ -170,6 +170,20 @@ int zmierzListe(TDataModuleFak& dm, const QString& plik, int liczbaZestawow)
         wypisz("duplicate test: a new set", w2, razy, kCelDuplikatMs);
         if (!jest || niema)
             std::fprintf(stderr, "the duplicate test answered wrong\n");
+        // The overlap test that follows it: a range inside a stored set, and a new one.
+        _DaneRecepty wSrodku, nowy;
+        wSrodku.recepty_zakres = nowy.recepty_zakres = true;
+        wSrodku.recepty_start = numer(srodek + 10);
+        wSrodku.recepty_end = numer(srodek + 20);
+        nowy.recepty_start = numer(poza);
+        nowy.recepty_end = numer(poza + 299);
+        bool nachodzi = false, wolny = true;
+        const Wynik w3 = zmierz(razy, [&] { nachodzi = dm.ZestawNachodzacy(wSrodku); });
+        wypisz("overlap test: inside a stored set", w3, razy, kCelDuplikatMs);
+        const Wynik w4 = zmierz(razy, [&] { wolny = dm.ZestawNachodzacy(nowy); });
+        wypisz("overlap test: a new set", w4, razy, kCelDuplikatMs);
+        if (!nachodzi || wolny)
+            std::fprintf(stderr, "the overlap test answered wrong\n");
         QSqlQuery plan(dm.ADOBaza.connection());
         plan.exec(QStringLiteral("explain query plan select * from ZESTAWY_RECEPT where recepty_start = 'x' or "
                                  "recepty_start = 'y' or recepty_end = 'x' or recepty_end = 'y'"));

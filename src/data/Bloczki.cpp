@@ -1,9 +1,9 @@
 // Walks over the pads of a number-file application.
 #include "data/Bloczki.h"
 
-int SumaReceptWBloczkach(const _Wniosek& wniosek)
+qint64 SumaReceptWBloczkach(const _Wniosek& wniosek)
 {
-    int suma = 0;
+    qint64 suma = 0; // a file may hold more forms than an int counts
     for (const _Bloczek& b : wniosek.bloczki)
         suma += b.liczba_recept;
     return suma;

@@ -68,6 +68,6 @@ struct _Wniosek {
 };
 
 // Sum of the prescription counts of all pads; 0 for none.
-int SumaReceptWBloczkach(const _Wniosek& wniosek);
+qint64 SumaReceptWBloczkach(const _Wniosek& wniosek);
 // A copy of pad i (0-based); an index outside the list gives a new, empty pad.
 _Bloczek PobierzBloczek(const _Wniosek& wniosek, int i);

@@ -1,16 +1,18 @@
 #include "data/DataModuleFak.h"
 
 #include "data/SchematBazy.h"
+#include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/jet/JetSql.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
-#include <cstdio>
 
 TDataModuleFak* DataModuleFak = nullptr;
 
@@ -66,6 +68,7 @@ TDataModuleFak::TDataModuleFak(QObject* parent)
     ADOQueryLekiRef.setSql(QStringLiteral("select * from A1 order by nazwa"));
     if (!DataModuleFak)
         DataModuleFak = this;
+    PokazujBledyBazyPoPolsku();
 }
 
 TDataModuleFak::~TDataModuleFak()
@@ -182,7 +185,7 @@ void TDataModuleFak::WykonajAktualizacje()
                     ADOQuery.next();
                 }
             } catch (const jet::DatabaseError& e) {
-                std::fprintf(stderr, "velsano: profile fill failed: %s\n", e.what());
+                qCWarning(lcDane) << "profile fill failed:" << e.what();
                 if (ADOQuery.state() == jet::Dataset::State::Edit)
                     ADOQuery.cancel();
             }
@@ -230,7 +233,7 @@ bool TDataModuleFak::SchematKompletny()
                 w.insert(tabela.toLower(), kolumny);
             }
         } catch (const jet::DatabaseError& e) {
-            std::fprintf(stderr, "velsano: cannot build the schema pattern: %s\n", e.what());
+            qCWarning(lcDane) << "cannot build the schema pattern:" << e.what();
         }
         return w;
     }();
@@ -301,7 +304,7 @@ void TDataModuleFak::UzupelnijBaze()
     for (const QString& s : std::as_const(sql)) {
         if (!q.exec(s)) {
             // A read-only file stays as it is: it still reads, only slower.
-            std::fprintf(stderr, "velsano: data file not tidied: %s\n", qPrintable(q.lastError().text()));
+            qCWarning(lcDane) << "data file not tidied:" << q.lastError().text();
             db.rollback();
             return;
         }
@@ -317,23 +320,34 @@ TDataModuleFak::WynikPolaczenia TDataModuleFak::PolaczZPlikiem(const QString& pa
         dialogs::message(QStringLiteral("Brak pliku z danymi. Utwórz nowy plik!"));
         return WynikPolaczenia::BrakPliku;
     }
-    try {
-        OtworzBaze(path);
-        ADOQueryLekarze.open();
-        ADOQueryJednostki.open();
-    } catch (const BladAktualizacji& e) {
-        std::fprintf(stderr, "velsano: cannot upgrade %s: %s\n", qPrintable(path), e.what());
-        ZamknijBaze();
-        dialogs::message(KomunikatNieZaktualizowano());
-        return WynikPolaczenia::Blad;
-    } catch (const jet::DatabaseError& e) {
-        std::fprintf(stderr, "velsano: cannot connect to %s: %s\n", qPrintable(path), e.what());
-        // A half-open connection would let the print window run on a file without registers.
-        ZamknijBaze();
-        dialogs::message(QStringLiteral("Nie można połączyć się z bazą danych. Wybierz inny plik lub utwórz nowy!"));
-        return WynikPolaczenia::Blad;
+    for (;;) {
+        try {
+            OtworzBaze(path);
+            ADOQueryLekarze.open();
+            ADOQueryJednostki.open();
+            return WynikPolaczenia::Polaczono;
+        } catch (const jet::DatabaseError& e) {
+            qCWarning(lcDane) << "cannot connect to" << path << ":" << e.what();
+            // A half-open connection would let the print window run on a file without registers.
+            ZamknijBaze();
+            // A file another program holds is sound: it only has to wait.
+            if (PlikWUzyciu(e.text())) {
+                const QString pytanie =
+                    QStringLiteral("Plik z danymi jest używany przez inny program:\n\n") + QDir::toNativeSeparators(path) +
+                    QStringLiteral("\n\nZamknij tamten program lub poczekaj, aż skończy pracę z plikiem, "
+                                   "i wybierz „Spróbuj ponownie”.");
+                if (dialogs::task(QStringLiteral("Uwaga"), pytanie,
+                                  {QStringLiteral("Spróbuj ponownie"), QStringLiteral("Anuluj")}, 0) == 0)
+                    continue;
+                return WynikPolaczenia::Blad;
+            }
+            if (dynamic_cast<const BladAktualizacji*>(&e))
+                dialogs::message(KomunikatNieZaktualizowano());
+            else
+                dialogs::message(QStringLiteral("Nie można połączyć się z bazą danych. Wybierz inny plik lub utwórz nowy!"));
+            return WynikPolaczenia::Blad;
+        }
     }
-    return WynikPolaczenia::Polaczono;
 }
 
 bool TDataModuleFak::wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params)
@@ -358,10 +372,20 @@ bool TDataModuleFak::wykonaj(jet::Dataset& q, const QString& sql, bool open, con
         const QString tekst = QString::fromUtf8(e.what());
         m_ostatniBlad = tekst;
         if (!zawieraKtorys(tekst, m_oczekiwaneBledy))
-            std::fprintf(stderr, "velsano: SQL failed: %s\n  in: %s\n", e.what(), qPrintable(sql));
+            qCWarning(lcDane).noquote() << "SQL failed:" << tekst << "\n  in:" << sql;
         q.close();
         return false;
     }
+}
+
+QString TDataModuleFak::PowodOstatniegoBledu() const { return PowodBleduBazy(m_ostatniBlad); }
+
+QString TDataModuleFak::DopiszPowod(const QString& komunikat) const
+{
+    if (m_ostatniBlad.isEmpty())
+        return komunikat;
+    const QString odstep = komunikat.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral("\n\n");
+    return komunikat + odstep + QStringLiteral("Powód: ") + PowodOstatniegoBledu() + QLatin1Char('.');
 }
 
 bool TDataModuleFak::WykonajSQL(const QString& sql, bool open, const ParametrySQL& params)
@@ -544,6 +568,138 @@ bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& osta
     return !ADOQuery.isEmpty();
 }
 
+namespace {
+
+// The numbers of a set as the overlap test reads them: a range of running parts of one family
+// (prefix, fixed digit and length), or an explicit list.
+struct NumeryZestawu {
+    bool zakres = false;
+    QString rodzina, od, doo; // a range: its family and running parts
+    QSet<QString> lista;
+};
+
+int dlugoscPrefiksu(const QString& numer) { return numer.size() == 22 ? 8 : numer.size() == 20 ? 6 : -1; }
+
+QString rodzinaNumeru(const QString& numer)
+{
+    const int p = dlugoscPrefiksu(numer);
+    return p < 0 ? QString() : numer.left(p) + numer.at(numer.size() - 2) + QString::number(numer.size());
+}
+
+QString biezacaNumeru(const QString& numer) { return numer.mid(dlugoscPrefiksu(numer), 12); }
+
+NumeryZestawu numeryZestawu(bool zakres, const QString& start, const QString& end, const QStringList& lista)
+{
+    NumeryZestawu n;
+    n.zakres = zakres && start.size() == 22;
+    if (n.zakres) {
+        n.rodzina = rodzinaNumeru(start);
+        n.od = biezacaNumeru(start);
+        n.doo = end.size() == 22 ? biezacaNumeru(end) : n.od;
+    } else {
+        n.lista = QSet<QString>(lista.begin(), lista.end());
+    }
+    return n;
+}
+
+bool zawiera(const NumeryZestawu& n, const QString& numer)
+{
+    if (!n.zakres)
+        return n.lista.contains(numer);
+    const QString b = biezacaNumeru(numer);
+    return rodzinaNumeru(numer) == n.rodzina && n.od <= b && b <= n.doo;
+}
+
+bool wspolne(const NumeryZestawu& a, const NumeryZestawu& b)
+{
+    if (a.zakres && b.zakres)
+        return a.rodzina == b.rodzina && a.od <= b.doo && b.od <= a.doo;
+    const NumeryZestawu& l = a.zakres ? b : (b.zakres ? a : (a.lista.size() <= b.lista.size() ? a : b));
+    const NumeryZestawu& inny = &l == &a ? b : a;
+    return std::any_of(l.lista.begin(), l.lista.end(), [&](const QString& x) { return zawiera(inny, x); });
+}
+
+} // namespace
+
+bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapisany)
+{
+    const NumeryZestawu nowy = numeryZestawu(z.recepty_zakres, z.recepty_start, z.recepty_end, z.recepty_lista);
+    // The lowest and highest number of each family: a stored set can only meet the new one
+    // between them.
+    QMap<QString, QPair<QString, QString>> granice;
+    auto dodaj = [&](const QString& numer) {
+        const QString r = rodzinaNumeru(numer);
+        if (r.isEmpty())
+            return;
+        auto it = granice.find(r);
+        if (it == granice.end())
+            granice.insert(r, {numer, numer});
+        else
+            *it = {std::min(it->first, numer), std::max(it->second, numer)};
+    };
+    if (nowy.zakres) {
+        dodaj(z.recepty_start);
+        // The last number with the highest check digit: a bound, not a number of the set.
+        dodaj(z.recepty_start.left(8) + nowy.doo + z.recepty_start.at(20) + QLatin1Char('9'));
+    } else {
+        for (const QString& numer : z.recepty_lista)
+            dodaj(numer);
+    }
+    // Stored sets do not overlap one another, so the one starting last at or before the new
+    // set's end and the one ending first at or after its start are the only ones it can meet;
+    // a few of each cover lists that interleave. Both walks run on the indexes.
+    QSet<int> kandydaci;
+    QSqlQuery q(ADOBaza.connection());
+    for (auto it = granice.cbegin(); it != granice.cend(); ++it) {
+        const QString& lo = it->first;
+        const QString& hi = it->second;
+        const int p = dlugoscPrefiksu(lo);
+        const QString najnizszy = lo.left(p);
+        const QString najwyzszy = lo.left(p) + QString(lo.size() - p, QLatin1Char('9'));
+        const struct {
+            const char* sql;
+            const QString& a;
+            const QString& b;
+        } zapytania[] = {
+            {"select idz from ZESTAWY_RECEPT where recepty_start >= ? and recepty_start <= ? order by recepty_start desc limit 4",
+             najnizszy, hi},
+            {"select idz from ZESTAWY_RECEPT where recepty_end >= ? and recepty_end <= ? order by recepty_end limit 4", lo,
+             najwyzszy},
+        };
+        for (const auto& zap : zapytania) {
+            q.prepare(QString::fromLatin1(zap.sql));
+            q.addBindValue(zap.a);
+            q.addBindValue(zap.b);
+            if (!q.exec()) {
+                qCWarning(lcDane) << "overlap test failed:" << q.lastError().text();
+                return false;
+            }
+            while (q.next())
+                kandydaci.insert(q.value(0).toInt());
+        }
+    }
+    for (const int idz : std::as_const(kandydaci)) {
+        q.prepare(QStringLiteral("select recepty_start, recepty_end, recepty_zakres, recepty_lista, lek_nazwa "
+                                 "from ZESTAWY_RECEPT where idz = ?"));
+        q.addBindValue(idz);
+        if (!q.exec() || !q.next())
+            continue;
+        const QString start = q.value(0).toString(), end = q.value(1).toString();
+        const NumeryZestawu stary =
+            numeryZestawu(q.value(2).toInt() == 1, start, end, TekstPrzecinkowyNaListe(q.value(3).toString()));
+        if (!wspolne(nowy, stary))
+            continue;
+        if (zapisany) {
+            zapisany->idz = idz;
+            zapisany->recepty_start = start;
+            zapisany->recepty_end = end;
+            zapisany->lek_nazwa = q.value(4).toString();
+        }
+        return true;
+    }
+    return false;
+}
+
 void TDataModuleFak::wypelnijZestaw(_DaneRecepty& z)
 {
     const jet::Dataset& q = ADOQuery;
@@ -630,6 +786,15 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, bool zachowaj,
                          z.recepty_end + QStringLiteral("\n\njest już w bazie danych!"));
         return false;
     }
+    // A number shared with a stored set would print twice.
+    if (_DaneRecepty inny; idz == -1 && z.recepty_puste == RodzajZestawu::Kodowane && ZestawNachodzacy(z, &inny)) {
+        dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
+                         QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
+                         inny.recepty_start + QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +
+                         QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany."));
+        m_ostatniBlad.clear();
+        return false;
+    }
     if (!WykonajSQL(kZestaw + QString::number(idz), true))
         return false;
     jet::Dataset& q = ADOQuery;
@@ -637,8 +802,10 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, bool zachowaj,
         q.insert();
         q.setValue(QStringLiteral("data_wpr"), zachowaj ? z.data_wpr : QDateTime::currentDateTime());
     } else {
-        if (q.isEmpty())
+        if (q.isEmpty()) {
+            m_ostatniBlad = QStringLiteral("the set %1 is not in the data file").arg(idz);
             return false;
+        }
         q.edit();
     }
     try {
@@ -688,6 +855,10 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, bool zachowaj,
         set("status", 1);
         set("uwagi", QString(QLatin1String("")));
         q.post();
+    } catch (const std::exception& e) {
+        m_ostatniBlad = QString::fromUtf8(e.what());
+        q.cancel();
+        throw;
     } catch (...) {
         q.cancel();
         throw;

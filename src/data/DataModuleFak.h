@@ -65,10 +65,23 @@ public:
 
     // Prescription sets in ZESTAWY_RECEPT.
     bool ZestawIstnieje(const QString& pierwszy, const QString& ostatni);
+    // A stored set that shares a prescription number with this one (same prefix and fixed
+    // digit; ranges and lists alike): true, its numbers and prescriber in `zapisany`.
+    bool ZestawNachodzacy(const _DaneRecepty& zestaw, _DaneRecepty* zapisany = nullptr);
     bool WczytajZestawZBazy(int idz, _DaneRecepty& zestaw);
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
+    // False when the set was refused (the user told why; `OstatniBlad` then empty) or could not
+    // be stored (`OstatniBlad` holds the driver's text); a failed write may also throw.
     bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, bool zachowaj, bool numery, bool swiadczeniodawca,
                             bool lekarz);
+    // The driver's text of the last failed statement ("" after a statement that ran).
+    QString OstatniBlad() const { return m_ostatniBlad; }
+    // Its reason as the user reads it.
+    QString PowodOstatniegoBledu() const;
+    // A failure met outside the scratch queries (a commit, a dataset's post), for the message.
+    void ZapamietajBlad(const QString& tekstSterownika) { m_ostatniBlad = tekstSterownika; }
+    // The message with "Powód: ..." appended when the last statement failed.
+    QString DopiszPowod(const QString& komunikat) const;
 
     // The upgrade of an older file could not be completed and was undone.
     class BladAktualizacji : public jet::DatabaseError {

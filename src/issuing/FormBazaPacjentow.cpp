@@ -387,7 +387,9 @@ void TFormBazaPacjentow::EksportCSV()
         }
     }
     QSaveFile zapis(wybor.path);
-    if (!zapis.open(QIODevice::WriteOnly) || zapis.write(plik.dane) != plik.dane.size() || !zapis.commit())
+    // Patients' personal data: for the owner only.
+    if (!zapis.open(QIODevice::WriteOnly) || !zapis.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        zapis.write(plik.dane) != plik.dane.size() || !zapis.commit())
         throw std::runtime_error(
             (QStringLiteral("Nie można zapisać pliku: ") + wybor.path + QStringLiteral("\n\n") + zapis.errorString())
                 .toStdString());

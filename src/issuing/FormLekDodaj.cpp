@@ -2,6 +2,7 @@
 
 #include "data/DataModuleFak.h"
 #include "data/Ustawienia.h"
+#include "data/ZapisBazy.h"
 #include "platform/dialogs/Commands.h"
 #include "issuing/WidzetyLekow.h"
 #include "platform/dialogs/Dialogs.h"
@@ -210,7 +211,7 @@ void TFormLekDodaj::Button3Click()
         q.post();
     } catch (const jet::DatabaseError& e) {
         // The dialog stays open with what was typed.
-        dialogs::message(QStringLiteral("Nie można zapisać leku.\n\n") + e.text());
+        dialogs::message(QStringLiteral("Nie można zapisać leku.\n\n") + PowodDoKomunikatu(e.text()));
         return;
     }
     idZapisanego = q.asInteger(QStringLiteral("idbl"));

@@ -100,7 +100,7 @@ TFormPodsumowanieW::TFormPodsumowanieW(QWidget* parent)
 }
 
 void TFormPodsumowanieW::UstawPodsumowanie(const QString& nazwa, const QString& regon, int liczbaBloczkow,
-                                           int liczbaRecept)
+                                           qint64 liczbaRecept)
 {
     LabelLNaz->setText(nazwa);
     LabelLRegon->setText(regon);

@@ -15,7 +15,7 @@ class TFormPodsumowanieW : public QDialog {
 public:
     explicit TFormPodsumowanieW(QWidget* parent = nullptr);
 
-    void UstawPodsumowanie(const QString& nazwa, const QString& regon, int liczbaBloczkow, int liczbaRecept);
+    void UstawPodsumowanie(const QString& nazwa, const QString& regon, int liczbaBloczkow, qint64 liczbaRecept);
     // With `wyczysc` empties the list (the other arguments are ignored); otherwise appends an
     // unticked item "pula " + numer + " [" + ilosc + "] " + tekst1 + " " + tekst2.
     void DodajPozycje(const QString& tekst1, int numer, int ilosc, bool wyczysc, const QString& tekst2 = {});

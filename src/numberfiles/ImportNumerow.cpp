@@ -5,6 +5,7 @@
 #include "data/DataModuleFak.h"
 #include "data/NumeryRecepty.h"
 #include "data/Ustawienia.h"
+#include "data/ZapisBazy.h"
 #include "numberfiles/CzytnikXML.h"
 #include "numberfiles/FormPodsumowanieW.h"
 #include "numberfiles/PlikXMZ.h"
@@ -16,6 +17,7 @@
 #include "registers/Pieczatka.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTextDocument>
@@ -42,6 +44,15 @@ bool znajdzPoRegonie(const QString& regon)
     return znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon"), {{QStringLiteral(":regon"), regon}});
 }
 
+// By REGON and place code, both compared exactly. No place code is one form, whether a row
+// holds NULL (older versions) or "".
+bool znajdzPoRegonieIMiejscu(const QString& regon, const QString& kodMiejsca)
+{
+    return znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon and coalesce(kod_miejsca, '') = :kod"),
+                  {{QStringLiteral(":regon"), regon},
+                   {QStringLiteral(":kod"), kodMiejsca.isEmpty() ? QString(QLatin1String("")) : kodMiejsca}});
+}
+
 bool znajdzDomyslnego()
 {
     return znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where kod=100"), {});
@@ -60,6 +71,9 @@ bool samaLiczba(const QString& s)
 constexpr int MaksReceptWBloczku = 100000;
 constexpr qint64 MaksCzescBiezaca = 999999999999LL;
 
+// Providers added through the editor during this run (a rolled-back import names them).
+int gDodaniSwiadczeniodawcy = 0;
+
 // The provider editor prepared for a new row from a file, shown modally; true when it saved.
 bool wstawSwiadczeniodawce(const QString& tekst, const QString& regon, const QString* kodMiejsca)
 {
@@ -69,7 +83,10 @@ bool wstawSwiadczeniodawce(const QString& tekst, const QString& regon, const QSt
     edytor->AdvEdittNumerRegon->setText(regon);
     if (kodMiejsca)
         edytor->AdvEdittKodMiejsca->setText(*kodMiejsca);
-    return dialogs::execModal(edytor) == 1;
+    const bool zapisany = dialogs::execModal(edytor) == 1;
+    if (zapisany)
+        ++gDodaniSwiadczeniodawcy;
+    return zapisany;
 }
 
 // The prescriber columns of a set from a checked pad.
@@ -113,29 +130,83 @@ void zakonczImport(OknoImportu& okno, int ostatni, const QString& plik)
     okno.pamiec.wczytany = false;
 }
 
-// The sets of one import are written in one transaction: one write to disk instead of one a set.
-// Whatever ends the loop, the sets stored so far are kept.
+// The sets of one import are written in one transaction: one write to disk instead of one a set,
+// and the import is stored whole or not at all. A store or commit that fails is rolled back,
+// the user is told which pads were not stored and why, and no later change of the program runs
+// inside a transaction left open.
 class ZapisZestawow {
 public:
-    ZapisZestawow() : m_otwarta(DataModuleFak->ADOBaza.transaction()) {}
-    ~ZapisZestawow()
+    explicit ZapisZestawow(OknoImportu& okno)
+        : m_okno(okno), m_transakcja(DataModuleFak->ADOBaza), m_dodaniSwiadczeniodawcy(gDodaniSwiadczeniodawcy)
     {
-        if (m_otwarta)
-            DataModuleFak->ADOBaza.commit();
+        if (!m_transakcja.otwarta())
+            m_powod = m_transakcja.powod();
     }
     ZapisZestawow(const ZapisZestawow&) = delete;
     ZapisZestawow& operator=(const ZapisZestawow&) = delete;
 
+    // The import cannot store anything more: the pads left are only counted as not stored.
+    bool przerwany() const { return !m_powod.isEmpty(); }
+    void pominiety(const QString& pula) { m_niezapisane << pula; }
+
+    // Stores the pad's set as a new row; false when it was refused (already stored, said) or
+    // the store failed (the import is then over).
+    bool zapisz(_DaneRecepty& z, const QString& pula)
+    {
+        QString blad;
+        try {
+            if (DataModuleFak->ZapiszZestawWBazie(-1, z, false, true, true, true)) {
+                m_niezapisane << pula; // until the commit
+                return true;
+            }
+            blad = DataModuleFak->OstatniBlad();
+        } catch (const std::exception& e) {
+            blad = QString::fromUtf8(e.what());
+        }
+        if (blad.isEmpty())
+            return false;
+        m_niezapisane << pula;
+        m_transakcja.blad(blad);
+        m_powod = m_transakcja.powod();
+        return false;
+    }
+
+    // Commits; false after telling the user what was not stored (the list then refreshed).
+    bool zakoncz()
+    {
+        if (!przerwany() && (m_niezapisane.isEmpty() || m_transakcja.zatwierdz()))
+            return true;
+        if (!przerwany())
+            m_powod = m_transakcja.powod();
+        m_transakcja.wycofaj();
+        QString tekst = S("Bloczki recept nie zostały zapisane w bazie danych, ponieważ ") + m_powod + S(".\n\nNie zapisano: ") +
+                        m_niezapisane.join(S(", ")) + QLatin1Char('.');
+        if (gDodaniSwiadczeniodawcy != m_dodaniSwiadczeniodawcy)
+            tekst += S("\n\nŚwiadczeniodawcy dodani podczas importu również nie zostali zapisani.");
+        dialogs::message(tekst + S("\n\nUsuń przyczynę i zaimportuj plik ponownie."));
+        // What the window and the register show must not be what was rolled back.
+        DataModuleFak->ADOQueryJednostki.close();
+        try {
+            DataModuleFak->ADOQueryJednostki.open();
+        } catch (const std::exception& e) {
+            qCWarning(lcDane) << "provider register not reread:" << e.what();
+        }
+        if (m_okno.OdswiezListeZestawow)
+            m_okno.OdswiezListeZestawow(-1);
+        return false;
+    }
+
 private:
-    bool m_otwarta;
+    OknoImportu& m_okno;
+    TransakcjaBazy m_transakcja;
+    int m_dodaniSwiadczeniodawcy;
+    QStringList m_niezapisane; // pads of the transaction: stored in it, or never reached
+    QString m_powod;
 };
 
-// Stores the set as a new row; its id, or -1 when it was refused (already stored).
-int zapisz(_DaneRecepty& z)
+QString nazwaPuli(int pozycja, const _Bloczek& b)
 {
-    if (!DataModuleFak->ZapiszZestawWBazie(-1, z, false, true, true, true))
-        return -1;
-    return z.idz;
+    return S("pula %1 (%2)").arg(pozycja).arg((b.imiona + QLatin1Char(' ') + b.nazwisko).trimmed());
 }
 
 } // namespace
@@ -412,8 +483,7 @@ bool SprawdzSwiadczeniodawceBloczka(const QString& regon, const QString& kodMiej
         atrybuty += S("\nREGON: ") + regon;
     if (!kodMiejsca.isEmpty())
         atrybuty += S("\nKOD MIEJSCA: ") + kodMiejsca;
-    const bool jest = znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon and kod_miejsca = :kod"),
-                             {{QStringLiteral(":regon"), regon}, {QStringLiteral(":kod"), kodMiejsca}});
+    const bool jest = znajdzPoRegonieIMiejscu(regon, kodMiejsca);
     if (!jest) {
         if (!tak(S("W bazie danych nie ma świadczeniodawcy [") + nazwa + S("] o atrybutach:") + atrybuty +
                  S("\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?")))
@@ -430,8 +500,7 @@ namespace {
 // set; false, the set unchanged, without such a row.
 bool wczytajPoKluczu(_DaneRecepty& z, const QString& regon, const QString& kod)
 {
-    if (!znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon and kod_miejsca = :kod"),
-                {{QStringLiteral(":regon"), regon}, {QStringLiteral(":kod"), kod}}))
+    if (!znajdzPoRegonieIMiejscu(regon, kod))
         return false;
     DaneSwiadczeniodawcy d = WczytajWierszSwiadczeniodawcy(true);
     UstawSwiadczeniodawce(z, d);
@@ -477,13 +546,17 @@ bool WczytajWniosekProAuctora(OknoImportu& okno, const QString& plik)
     int ostatni = -1;
     {
         TWaitCursor klepsydra;
-        ZapisZestawow zapis;
+        ZapisZestawow zapis(okno);
         QString poprzedni;
         int decyzja = 3;
         for (int k = 0; k < w.bloczki.size(); ++k) {
             if (!wybor->PozycjaZaznaczona(k + 1))
                 continue;
             const _Bloczek& b = w.bloczki.at(k);
+            if (zapis.przerwany()) {
+                zapis.pominiety(nazwaPuli(k + 1, b));
+                continue;
+            }
             _DaneRecepty z;
             QTextDocument pieczatka;
             UstawTekstRTF(&pieczatka, b.pieczatka, false, CentrujNaglowek);
@@ -522,10 +595,11 @@ bool WczytajWniosekProAuctora(OknoImportu& okno, const QString& plik)
 
             if (!numeryDoZestawu(z, b, k + 1, w.typ_pliku))
                 continue;
-            const int id = zapisz(z);
-            if (id != -1)
-                ostatni = id;
+            if (zapis.zapisz(z, nazwaPuli(k + 1, b)))
+                ostatni = z.idz;
         }
+        if (!zapis.zakoncz())
+            ostatni = -1;
     }
     zakonczImport(okno, ostatni, plik);
     return true;
@@ -547,8 +621,18 @@ void ImportujPlikNumerow(OknoImportu& okno)
         return;
 
     QString plik = wybrany;
+    // The XML taken out of an archive holds prescribers' PESEL numbers: gone when the import ends.
+    struct UsunRoboczy {
+        QString plik;
+        ~UsunRoboczy()
+        {
+            if (!plik.isEmpty())
+                QFile::remove(plik);
+        }
+    } roboczy;
     if (QFileInfo(wybrany).suffix().toUpper() == QLatin1String("XMZ")) {
         plik = KonwertujXMZ(okno.okno, wybrany);
+        roboczy.plik = plik;
         if (plik.isEmpty()) {
             dialogs::message(S("Nie można przekonwertować pliku XMZ na XML."));
             return;
@@ -624,12 +708,16 @@ void ImportujPlikNumerow(OknoImportu& okno)
     int ostatni = -1;
     {
         TWaitCursor klepsydra;
-        ZapisZestawow zapis;
+        ZapisZestawow zapis(okno);
         QString poprzedni;
         for (int k = 0; k < w.bloczki.size(); ++k) {
             if (!wybor->PozycjaZaznaczona(k + 1))
                 continue;
             const _Bloczek& b = w.bloczki.at(k);
+            if (zapis.przerwany()) {
+                zapis.pominiety(nazwaPuli(k + 1, b));
+                continue;
+            }
             _DaneRecepty z;
             UstawSwiadczeniodawce(z, sw);
             UstawLekarza(z, b);
@@ -653,10 +741,11 @@ void ImportujPlikNumerow(OknoImportu& okno)
 
             if (!numeryDoZestawu(z, b, k + 1, w.typ_pliku))
                 continue;
-            const int id = zapisz(z);
-            if (id != -1)
-                ostatni = id;
+            if (zapis.zapisz(z, nazwaPuli(k + 1, b)))
+                ostatni = z.idz;
         }
+        if (!zapis.zakoncz())
+            ostatni = -1;
     }
     zakonczImport(okno, ostatni, wybrany);
 }

@@ -5,6 +5,7 @@
 #include "platform/zip/Zip.h"
 
 #include <QDir>
+#include <QFile>
 
 QString SciezkaPlikuRoboczegoXML()
 {
@@ -15,7 +16,8 @@ QString WypakujPlikXML(const QString& sciezka)
 {
     const std::optional<zipfile::Wpis> wpis = zipfile::pierwszyWpis(sciezka, MaksRozmiarPlikuNumerow);
     const QString folder = gFolderDanych + QStringLiteral("pliki_xml/");
-    if (!QDir().mkpath(folder))
+    if (!QDir().mkpath(folder) ||
+        !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         throw zipfile::ZipError(QStringLiteral("Nie można utworzyć folderu %1.").arg(QDir::toNativeSeparators(folder)));
     if (!wpis)
         return {};

@@ -38,7 +38,8 @@ QPageLayout::Orientation orientacjaDrukarki()
 bool zapiszTekst(const QString& plik, const QByteArray& dane)
 {
     QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly))
+    // The pages carry patients' and prescribers' data: for the owner only.
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     if (f.write(dane) != dane.size()) {
         f.cancelWriting();
@@ -99,7 +100,8 @@ bool TfrmPreview::EksportujPDF(const QString& plik, bool otworz)
 
     TWaitCursor czekaj;
     QSaveFile plikPdf(plik);
-    bool zapisano = plikPdf.open(QIODevice::WriteOnly);
+    bool zapisano = plikPdf.open(QIODevice::WriteOnly) &&
+                    plikPdf.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (zapisano) {
         QPdfWriter pdf(&plikPdf);
         pdf.setResolution(ppi);
@@ -125,7 +127,8 @@ void TfrmPreview::Button7Click()
     if (plik.isEmpty())
         return;
     QSaveFile plikPdf(plik);
-    bool zapisano = plikPdf.open(QIODevice::WriteOnly);
+    bool zapisano = plikPdf.open(QIODevice::WriteOnly) &&
+                    plikPdf.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (zapisano) {
         QPdfWriter pdf(&plikPdf);
         pdf.setResolution(pikseleEkranu());

@@ -1,6 +1,7 @@
 #include "registers/FormBazaSwiadczeniodawcow.h"
 
 #include "data/DataModuleFak.h"
+#include "data/ZapisBazy.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "registers/FiltryRejestrow.h"
@@ -94,19 +95,18 @@ void TFormBazaSwiadczeniodawcow::AdvGlowButton6Click()
     const QVariant idj = q.value(QStringLiteral("idj"));
 
     // Both updates or neither: a failure must not leave the register without its default.
-    jet::Database& baza = DataModuleFak->ADOBaza;
-    bool zapisano = baza.transaction();
-    if (zapisano) {
-        zapisano = DataModuleFak->WykonajSQL(QStringLiteral("update DANE_JEDNOSTKI set kod=0"), false)
+    TransakcjaBazy transakcja(DataModuleFak->ADOBaza);
+    if (transakcja.otwarta()) {
+        if (DataModuleFak->WykonajSQL(QStringLiteral("update DANE_JEDNOSTKI set kod=0"), false)
             && DataModuleFak->WykonajSQL(QStringLiteral("update DANE_JEDNOSTKI set kod=100 where idj=:idj"), false,
-                                         {{QStringLiteral(":idj"), idj}});
-        if (!zapisano || !baza.commit()) {
-            baza.rollback();
-            zapisano = false;
-        }
+                                         {{QStringLiteral(":idj"), idj}}))
+            transakcja.zatwierdz();
+        else
+            transakcja.blad(DataModuleFak->OstatniBlad());
     }
-    if (!zapisano) {
-        dialogs::message(QStringLiteral("Nie udało się zmienić domyślnego świadczeniodawcy. Dane nie zostały zmienione."));
+    if (!transakcja.powod().isEmpty()) {
+        dialogs::message(QStringLiteral("Nie udało się zmienić domyślnego świadczeniodawcy. Dane nie zostały zmienione.\n\nPowód: ") +
+                         transakcja.powod() + QLatin1Char('.'));
         return;
     }
     ZmianaFiltru();

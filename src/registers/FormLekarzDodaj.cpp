@@ -1,6 +1,7 @@
 #include "registers/FormLekarzDodaj.h"
 
 #include "data/DataModuleFak.h"
+#include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QComboBox>
@@ -159,7 +160,7 @@ bool TFormLekarzDodaj::Button3Click()
     } catch (const jet::DatabaseError& e) {
         // Nothing half-written may stay in the shared query; the typed data stays in the window.
         q.cancel();
-        dialogs::message(QStringLiteral("Nie udało się zapisać danych lekarza.\n\n") + e.text());
+        dialogs::message(QStringLiteral("Nie udało się zapisać danych lekarza.\n\n") + PowodDoKomunikatu(e.text()));
         return false;
     }
     done(1);

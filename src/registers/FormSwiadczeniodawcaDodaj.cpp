@@ -3,6 +3,7 @@
 #include "data/DataModuleFak.h"
 #include "data/Ustawienia.h"
 #include "data/Walidatory.h"
+#include "data/ZapisBazy.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/richedit/EdycjaTekstu.h"
@@ -391,7 +392,9 @@ bool TFormSwiadczeniodawcaDodaj::Button3Click()
             }
         }
         q->setValue(QStringLiteral("umowa"), regon);
-        q->setValue(QStringLiteral("kod_miejsca"), AdvEdittKodMiejsca->text());
+        // No place code is stored in one form, "", never NULL: the import looks it up by it.
+        const QString kodMiejsca = AdvEdittKodMiejsca->text();
+        q->setValue(QStringLiteral("kod_miejsca"), kodMiejsca.isEmpty() ? QString(QLatin1String("")) : kodMiejsca);
         q->setValue(QStringLiteral("nazwa_skrot"), AdvEditNazwaSkrot->text());
         q->setValue(QStringLiteral("logo"), AdvEditPieczatka->text());
         q->setValue(QStringLiteral("logoSW"), AdvEditLogo->text());
@@ -406,7 +409,7 @@ bool TFormSwiadczeniodawcaDodaj::Button3Click()
         // Nothing half-written may stay in the shared query; the typed data stays in the window.
         if (q)
             q->cancel();
-        dialogs::message(QStringLiteral("Nie udało się zapisać danych świadczeniodawcy.\n\n") + e.text());
+        dialogs::message(QStringLiteral("Nie udało się zapisać danych świadczeniodawcy.\n\n") + PowodDoKomunikatu(e.text()));
         return false;
     }
     done(1);

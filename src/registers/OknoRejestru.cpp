@@ -1,6 +1,7 @@
 #include "registers/OknoRejestru.h"
 
 #include "data/DataModuleFak.h"
+#include "data/ZapisBazy.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "registers/FiltryRejestrow.h"
@@ -175,7 +176,7 @@ void OknoRejestru::UsunTowarZListy()
     try {
         zapytanie()->remove();
     } catch (const jet::DatabaseError& e) {
-        dialogs::message(e.text());
+        dialogs::message(QStringLiteral("Nie można usunąć pozycji z bazy danych.\n\n") + PowodDoKomunikatu(e.text()));
     }
 }
 

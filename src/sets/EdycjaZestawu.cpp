@@ -3,8 +3,8 @@
 
 #include "data/DataModuleFak.h"
 #include "data/NumeryRecepty.h"
+#include "data/ZapisBazy.h"
 
-#include <cstdio>
 #include <exception>
 
 QString NapisRodzajuZestawu(int rodzaj, bool zakres)
@@ -142,8 +142,9 @@ bool ZapiszZestawZEdytora(TDataModuleFak& dm, int idz, _DaneRecepty& zestaw)
     try {
         return dm.ZapiszZestawWBazie(idz, zestaw, false, true, true, true);
     } catch (const std::exception& e) {
-        // The store left the row as it was; the caller tells the user.
-        std::fprintf(stderr, "ZapiszZestawWBazie: %s\n", e.what());
+        // The store left the row as it was; the caller tells the user, with the reason.
+        qCWarning(lcDane) << "set not stored:" << e.what();
+        dm.ZapamietajBlad(QString::fromUtf8(e.what()));
         return false;
     }
 }

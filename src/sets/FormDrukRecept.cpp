@@ -421,7 +421,7 @@ void TFormDrukRecept::ReceptyKodowaneClick(QObject* sender)
     if (dialogs::execModal(FormReceptyZakres) != 1)
         return;
     if (!ZapiszZestawZEdytora(*DataModuleFak, -1, zestaw)) {
-        dialogs::message(komunikaty_zestawu::NieZapisano);
+        dialogs::message(DataModuleFak->DopiszPowod(komunikaty_zestawu::NieZapisano));
         return;
     }
     OdswiezListeZestawow(zestaw.idz);
@@ -448,7 +448,7 @@ void TFormDrukRecept::ButtonEdytujClick()
     // The user's changes must not vanish without a word: a refused write is told, and the
     // stored set stays as it was.
     if (!ZapiszZestawZEdytora(*DataModuleFak, id, zestaw))
-        dialogs::message(komunikaty_zestawu::NieZapisano);
+        dialogs::message(DataModuleFak->DopiszPowod(komunikaty_zestawu::NieZapisano));
     OdswiezListeZestawow(id);
 }
 
@@ -472,7 +472,8 @@ void TFormDrukRecept::ButtonUsunClick()
             identyfikatory << id;
     }
     if (DataModuleFak && !UsunZestawy(*DataModuleFak, identyfikatory))
-        dialogs::message(QStringLiteral("Nie można usunąć zaznaczonych zestawów z bazy danych. Zestawy pozostały bez zmian."));
+        dialogs::message(DataModuleFak->DopiszPowod(
+            QStringLiteral("Nie można usunąć zaznaczonych zestawów z bazy danych. Zestawy pozostały bez zmian.")));
     OdswiezListeZestawow(-1);
 }
 
@@ -513,7 +514,8 @@ void TFormDrukRecept::ZaznaczJakoWydrukowany(QObject* sender)
         return;
     if (DataModuleFak &&
         !UstawZestawyWydrukowane(*DataModuleFak, identyfikatory, tryb != 2, QDateTime::currentDateTime()))
-        dialogs::message(QStringLiteral("Nie można zapisać zmian w bazie danych. Zestawy pozostały bez zmian."));
+        dialogs::message(DataModuleFak->DopiszPowod(
+            QStringLiteral("Nie można zapisać zmian w bazie danych. Zestawy pozostały bez zmian.")));
     OdswiezListeZestawow(ostatni);
 }
 
@@ -539,8 +541,8 @@ void TFormDrukRecept::ButtonPodzielClick()
                                         "Zestawu nie można podzielić."));
         return;
     case WynikPodzialu::NieZapisano:
-        dialogs::message(QStringLiteral("Nie można zapisać podzielonego zestawu w bazie danych. "
-                                        "Zestaw pozostał bez zmian."));
+        dialogs::message(DataModuleFak->DopiszPowod(QStringLiteral("Nie można zapisać podzielonego zestawu w bazie danych. "
+                                                                   "Zestaw pozostał bez zmian.")));
         return;
     case WynikPodzialu::Podzielono:
         break;

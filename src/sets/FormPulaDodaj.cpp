@@ -5,6 +5,7 @@
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "data/NumeryRecepty.h"
+#include "data/ZapisBazy.h"
 #include "sets/PulaNumerow.h"
 
 #include <QCheckBox>
@@ -247,6 +248,6 @@ void TFormPulaDodaj::Button3Click()
         q.post();
     } catch (const jet::DatabaseError& e) {
         q.cancel();
-        dialogs::message(QStringLiteral("Nie można zapisać puli numerów w bazie danych!\n\n") + e.text());
+        dialogs::message(QStringLiteral("Nie można zapisać puli numerów w bazie danych!\n\n") + PowodDoKomunikatu(e.text()));
     }
 }

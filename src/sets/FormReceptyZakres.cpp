@@ -5,6 +5,7 @@
 #include "data/NumeryRecepty.h"
 #include "data/Ustawienia.h"
 #include "data/Walidatory.h"
+#include "data/ZapisBazy.h"
 #include "platform/richedit/EdycjaTekstu.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
@@ -618,14 +619,11 @@ void TFormReceptyZakres::ButtonZapiszAktClick()
 
 bool TFormReceptyZakres::zapiszSwiadczeniodawceWRejestrze(const QString& regon, bool nowy)
 {
-    jet::Database& baza = DataModuleFak->ADOBaza;
     jet::Dataset& q = DataModuleFak->ADOQuery;
-    QString blad;
     // The stored provider becomes the default one, and the only one: the row and the other
     // rows' marks are written together or not at all.
-    if (!baza.transaction()) {
-        blad = QStringLiteral("nie można rozpocząć zapisu");
-    } else {
+    TransakcjaBazy transakcja(DataModuleFak->ADOBaza);
+    if (transakcja.otwarta()) {
         try {
             const jet::EditGuard straz(q); // a failed post leaves the query in browse state
             if (nowy) {
@@ -651,21 +649,19 @@ bool TFormReceptyZakres::zapiszSwiadczeniodawceWRejestrze(const QString& regon, 
             if (!DataModuleFak->WykonajSQL2(
                     QStringLiteral("update DANE_JEDNOSTKI set kod=0 where kod=100 and idj<>:idj"), false,
                     {{QStringLiteral(":idj"), idj}}))
-                blad = QStringLiteral("nie można zmienić domyślnego świadczeniodawcy");
-            else if (!baza.commit())
-                blad = QStringLiteral("nie można zakończyć zapisu");
+                transakcja.blad(DataModuleFak->OstatniBlad());
+            else
+                transakcja.zatwierdz();
         } catch (const std::exception& e) {
-            blad = QString::fromUtf8(e.what());
+            transakcja.blad(QString::fromUtf8(e.what()));
         }
-        if (!blad.isEmpty()) {
-            baza.rollback();
+        if (!transakcja.powod().isEmpty())
             q.close(); // the rows in memory may show what was rolled back
-        }
     }
-    if (!blad.isEmpty()) {
+    if (!transakcja.powod().isEmpty()) {
         dialogs::message(QStringLiteral("Nie udało się zapisać danych świadczeniodawcy w bazie danych. "
-                                        "Dane nie zostały zmienione.\n\n") +
-                         blad);
+                                        "Dane nie zostały zmienione.\n\nPowód: ") +
+                         transakcja.powod() + QLatin1Char('.'));
         return false;
     }
     return true;

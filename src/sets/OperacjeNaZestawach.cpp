@@ -3,29 +3,42 @@
 
 #include "data/DataModuleFak.h"
 #include "data/NumeryRecepty.h"
+#include "data/ZapisBazy.h"
 
-#include <cstdio>
 #include <exception>
 
 namespace {
 
 // Runs `zapis` inside one transaction of the data file: true and committed when it returned
 // true, rolled back when it returned false or threw.
+// The driver's text of a failure stays with the data module for the caller's message.
 template <typename F>
 bool wTransakcji(TDataModuleFak& dm, F&& zapis)
 {
-    if (!dm.ADOBaza.transaction())
+    TransakcjaBazy transakcja(dm.ADOBaza);
+    if (!transakcja.otwarta()) {
+        dm.ZapamietajBlad(transakcja.tekst());
         return false;
-    bool ok = false;
-    try {
-        ok = zapis();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "velsano: set not written: %s\n", e.what());
-        ok = false;
     }
-    if (ok && dm.ADOBaza.commit())
+    try {
+        if (!zapis()) {
+            // A refusal the store has told the user of leaves no driver's text.
+            const QString tekst = dm.OstatniBlad();
+            if (tekst.isEmpty())
+                transakcja.wycofaj();
+            else
+                transakcja.blad(tekst);
+            dm.ZapamietajBlad(tekst);
+            return false;
+        }
+    } catch (const std::exception& e) {
+        transakcja.blad(QString::fromUtf8(e.what()));
+        dm.ZapamietajBlad(transakcja.tekst());
+        return false;
+    }
+    if (transakcja.zatwierdz())
         return true;
-    dm.ADOBaza.rollback();
+    dm.ZapamietajBlad(transakcja.tekst());
     return false;
 }
 

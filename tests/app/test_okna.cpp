@@ -151,7 +151,9 @@ TEST(Wyjatki, ExceptionFromAClickHandlerIsShownAndTheWindowKeepsWorking)
     testenv::dialogs().expect(dialogs::Kind::Error);
     EXPECT_FALSE(kliknij());
     ASSERT_EQ(testenv::dialogs().shown().size(), 1u);
-    EXPECT_EQ(testenv::dialogs().shown()[0].text, QStringLiteral("database is locked"));
+    // A data file's error is told with its reason in Polish.
+    EXPECT_EQ(testenv::dialogs().shown()[0].text, QStringLiteral("Operacja na pliku z danymi nie powiodła się.\n\n"
+                                                                 "Powód: plik z danymi jest używany przez inny program."));
 
     // Only that handler ended: the next click is handled as usual and shows nothing.
     EXPECT_TRUE(kliknij());

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <map>
+#include <memory>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -624,6 +626,46 @@ TEST_F(Schemat, ForeignOrDamagedFilesAreRefusedAndNeverUpgraded)
         const QByteArray po = [&] { QFile f(plik); f.open(QIODevice::ReadOnly); return f.readAll(); }();
         EXPECT_EQ(po, przed);
     }
+}
+
+TEST_F(Schemat, AFileInUseByAnotherProgramIsSaidSoWithATryAgain)
+{
+    const QString plik = testenv::copyTemplate();
+    // Another program writing the file: its exclusive lock keeps every reader out.
+    auto inny = std::make_unique<QSqlDatabase>(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inny")));
+    inny->setDatabaseName(plik);
+    ASSERT_TRUE(inny->open());
+    ASSERT_TRUE(QSqlQuery(*inny).exec(QStringLiteral("begin exclusive")));
+    const QString tekst = QStringLiteral("Plik z danymi jest używany przez inny program:\n\n") + QDir::toNativeSeparators(plik) +
+                          QStringLiteral("\n\nZamknij tamten program lub poczekaj, aż skończy pracę z plikiem, "
+                                         "i wybierz „Spróbuj ponownie”.");
+    QStringList przyciski;
+    // First "Spróbuj ponownie" while it still writes, then it ends and the second try connects.
+    testenv::dialogs().expect(dialogs::Kind::Task, [&](const dialogs::Request& r) {
+        przyciski = r.buttons;
+        return QVariant(0);
+    });
+    testenv::dialogs().expect(dialogs::Kind::Task, [&](const dialogs::Request&) {
+        QSqlQuery(*inny).exec(QStringLiteral("rollback"));
+        return QVariant(0);
+    });
+    EXPECT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    EXPECT_EQ(testenv::dialogs().texts(), (QStringList{tekst, tekst}));
+    EXPECT_EQ(przyciski, (QStringList{QStringLiteral("Spróbuj ponownie"), QStringLiteral("Anuluj")}));
+    EXPECT_TRUE(dm.ADOBaza.isOpen());
+
+    // "Anuluj": no connection, and no word of a damaged file.
+    dm.ZamknijBaze();
+    ASSERT_TRUE(QSqlQuery(*inny).exec(QStringLiteral("begin exclusive")));
+    testenv::dialogs().clear();
+    testenv::dialogs().expectTask(1);
+    EXPECT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Blad);
+    EXPECT_EQ(testenv::dialogs().texts(), QStringList{tekst});
+    EXPECT_FALSE(dm.ADOBaza.isOpen());
+    QSqlQuery(*inny).exec(QStringLiteral("rollback"));
+    inny->close();
+    inny.reset();
+    QSqlDatabase::removeDatabase(QStringLiteral("inny"));
 }
 
 TEST_F(Schemat, MissingFileIsReportedAndNotCreated)

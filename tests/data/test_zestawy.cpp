@@ -1,6 +1,7 @@
 // Prescription sets in the data file: save and load field for field, the duplicate test,
 // printed marking, partial saves and the storage form of the number list.
 #include "data/DataModuleFak.h"
+#include "data/NumeryRecepty.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -314,6 +315,104 @@ TEST_F(Zestawy, NulInStoredNumberListIsReadPastIt)
                                              " || ',0100000000000000000024' where idz = %1").arg(z.idz), false));
     ASSERT_TRUE(dm.WczytajZestawZBazy(z.idz, w));
     EXPECT_EQ(w.recepty_lista, z.recepty_lista);
+}
+
+} // namespace
+
+namespace {
+
+// Branch "03", fixed part "123456", running part, fixed digit and check digit.
+QString nr(qint64 biezaca, char stala = '0', const char* prefiks = "03123456")
+{
+    return DopiszCyfreKontrolna(QLatin1String(prefiks) + QString::number(biezaca).rightJustified(12, u'0') + QLatin1Char(stala));
+}
+
+_DaneRecepty kodowany(qint64 od, qint64 doo, char stala = '0', const char* prefiks = "03123456")
+{
+    _DaneRecepty z;
+    z.recepty_puste = 0;
+    z.recepty_zakres = true;
+    z.recepty_start = nr(od, stala, prefiks);
+    z.recepty_end = nr(doo, stala, prefiks);
+    z.lek_nazwa = QStringLiteral("lek. Anna Żak");
+    return z;
+}
+
+_DaneRecepty lista(QList<qint64> biezace)
+{
+    _DaneRecepty z;
+    z.recepty_puste = 0;
+    z.recepty_zakres = false;
+    for (qint64 b : biezace)
+        z.recepty_lista << nr(b);
+    z.recepty_start = z.recepty_lista.first();
+    z.recepty_end = z.recepty_lista.last();
+    z.lek_nazwa = QStringLiteral("lek. Jan Nowak");
+    return z;
+}
+
+class Nakladanie : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(dm.PolaczZPlikiem(testenv::copyTemplate()), TDataModuleFak::WynikPolaczenia::Polaczono);
+        _DaneRecepty zakres = kodowany(100, 199);
+        ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, zakres, false, true, true, true));
+        _DaneRecepty numery = lista({1000, 1002, 1004});
+        ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, numery, false, true, true, true));
+    }
+    int liczba()
+    {
+        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), true));
+        return dm.ADOQuery2.asInteger(QStringLiteral("n"));
+    }
+    static QString komunikat(const _DaneRecepty& nowy, const QString& od, const QString& doo, const char* lekarz)
+    {
+        return QStringLiteral("Zestaw o numerach:\n\n") + nowy.recepty_start + QLatin1Char('\n') + nowy.recepty_end +
+               QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + od +
+               QLatin1Char('\n') + doo + QLatin1Char('\n') + QString::fromUtf8(lekarz) +
+               QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany.");
+    }
+    TDataModuleFak dm;
+};
+
+TEST_F(Nakladanie, ASetSharingANumberWithAStoredSetIsRefusedNamingIt)
+{
+    const struct {
+        _DaneRecepty z;
+        bool zapisany; // false: refused as overlapping the stored set
+        bool zakres;   // which stored set it meets: the range 100-199 or the list 1000, 1002, 1004
+    } przypadki[] = {
+        {kodowany(150, 160), false, true},  // inside
+        {kodowany(50, 101), false, true},   // its first numbers
+        {kodowany(198, 250), false, true},  // its last numbers
+        {kodowany(20, 300), false, true},   // around it
+        {lista({99, 150}), false, true},    // a list with one of its numbers
+        {kodowany(1003, 1008), false, false}, // a range over a listed number
+        {lista({1001, 1004, 1006}), false, false},
+        {kodowany(200, 210), true, true},   // next to it
+        {kodowany(150, 160, '1'), true, true},            // another fixed digit: other numbers
+        {kodowany(150, 160, '0', "03123457"), true, true}, // another prefix
+        {lista({1001, 1003}), true, false},  // between the listed numbers
+        {kodowany(1005, 1010), true, false},
+    };
+    for (const auto& p : przypadki) {
+        testenv::dialogs().clear();
+        _DaneRecepty z = p.z;
+        const int przed = liczba();
+        if (!p.zapisany)
+            testenv::dialogs().expectMessage();
+        EXPECT_EQ(dm.ZapiszZestawWBazie(-1, z, false, true, true, true), p.zapisany) << z.recepty_start.toStdString();
+        EXPECT_EQ(liczba(), przed + (p.zapisany ? 1 : 0));
+        if (p.zapisany) {
+            // Stored: removed again so that the next case meets only the two sets.
+            ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("delete from ZESTAWY_RECEPT where idz=%1").arg(z.idz), false));
+            continue;
+        }
+        EXPECT_EQ(dm.OstatniBlad(), QString());
+        EXPECT_EQ(testenv::dialogs().texts().value(0),
+                  p.zakres ? komunikat(z, nr(100), nr(199), "lek. Anna Żak") : komunikat(z, nr(1000), nr(1004), "lek. Jan Nowak"));
+    }
 }
 
 } // namespace

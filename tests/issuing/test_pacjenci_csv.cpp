@@ -10,6 +10,7 @@
 #include "platform/dialogs/Commands.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -177,6 +178,10 @@ protected:
         testenv::dialogs().expectMessage();
         EXPECT_TRUE(dialogs::runCommand([this] { lista->EksportCSV(); }));
         EXPECT_EQ(testenv::dialogs().texts().last(), QStringLiteral("Operacja została zakończona. Plik został utworzony."));
+        // Patients' data: for the owner only.
+        EXPECT_EQ(QFileInfo(sciezka).permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                                       QFileDevice::WriteUser),
+                  0);
         return czytaj(sciezka);
     }
 

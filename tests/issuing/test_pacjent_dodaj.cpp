@@ -259,13 +259,13 @@ TEST_F(EdytorPacjenta, DuplicatePeselRefusedOnAddAndOnEdit)
 
 TEST_F(EdytorPacjenta, RefusedPostShowsTheErrorAndKeepsTheWindowsData)
 {
-    surowySql(QStringLiteral("create trigger nie_wolno before insert on D_PACJENT begin select raise(abort, 'zapis zablokowany'); end"));
+    surowySql(QStringLiteral("create trigger nie_wolno before insert on D_PACJENT begin select raise(abort, 'attempt to write a readonly database'); end"));
     okno.PrzygotujEdycjePacjenta(true);
     wypelnij();
     testenv::dialogs().expect(dialogs::Kind::Error);
     const QStringList teksty = zapisz();
     ASSERT_EQ(teksty.size(), 1);
-    EXPECT_TRUE(teksty[0].contains(QStringLiteral("zapis zablokowany"))) << teksty[0].toStdString();
+    EXPECT_TRUE(teksty[0].endsWith(QStringLiteral("Powód: plik z danymi jest tylko do odczytu."))) << teksty[0].toStdString();
     EXPECT_NE(okno.result(), 1);
     EXPECT_EQ(okno.AdvEditNazwisko->text(), QStringLiteral("Żółć"));
     EXPECT_EQ(dm.ADOQueryPacjenci.state(), jet::Dataset::State::Browse);

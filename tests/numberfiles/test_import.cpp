@@ -349,6 +349,29 @@ TEST_F(ImportBaza, ProviderOfAPadComparedExactly)
               (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
 }
 
+TEST_F(ImportBaza, NoPlaceCodeIsOneFormFoundEitherWay)
+{
+    // Rows of older versions hold NULL, rows typed with an empty field "": both mean no place.
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, kod_miejsca, kod) values ('A', '123456785', NULL, 0)"), {});
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, kod_miejsca, kod) values ('B', '012345675', '', 0)"), {});
+    for (const char* regon : {"123456785", "012345675"}) {
+        testenv::dialogs().expectTask(0);
+        EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QString::fromLatin1(regon), QString(), QStringLiteral("Gabinet"), {})) << regon;
+        EXPECT_EQ(ostatni(), QStringLiteral("W bazie danych jest świadczeniodawca [Gabinet] o atrybutach:\n\nREGON: ") +
+                                 QString::fromLatin1(regon) + QStringLiteral("\n\nCzy wczytać dane z bazy danych?"));
+    }
+    // The editor stores an empty place code in that one form.
+    testenv::dialogs().expectTask(0);
+    testenv::dialogs().expectModal([](QDialog* d) {
+        static_cast<TFormSwiadczeniodawcaDodaj*>(d)->Button3->click();
+        return d->result();
+    });
+    EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("612345679"), QString(), QStringLiteral("Nowy"), QStringLiteral("Nowy")));
+    EXPECT_EQ(kolumna(QStringLiteral("select count(*) as n from DANE_JEDNOSTKI where umowa = '612345679' and kod_miejsca = ''"),
+                      QStringLiteral("n")),
+              QStringList{QStringLiteral("1")});
+}
+
 TEST_F(ImportBaza, DefaultProviderCacheByShortName)
 {
     wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, nazwa2, sw_drukuj_zakres, kod) "

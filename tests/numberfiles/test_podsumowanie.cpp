@@ -1,4 +1,5 @@
 // The pad chooser driven through its buttons, and the XMZ extraction to the work file.
+#include "data/Bloczki.h"
 #include "data/Ustawienia.h"
 #include "numberfiles/CzytnikXML.h"
 #include "numberfiles/FormPodsumowanieW.h"
@@ -29,6 +30,22 @@ QByteArray czytaj(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Podsumowanie, ThePadsTotalIsSummedPastTheIntRange)
+{
+    // Three pads of a billion forms each: more than an int holds.
+    _Wniosek w;
+    for (int i = 0; i < 3; ++i) {
+        _Bloczek b;
+        b.liczba_recept = 1000000000;
+        w.bloczki.append(b);
+    }
+    const auto suma = SumaReceptWBloczkach(w);
+    EXPECT_EQ(qint64(suma), Q_INT64_C(3000000000));
+    TFormPodsumowanieW okno;
+    okno.UstawPodsumowanie(QStringLiteral("NZOZ"), QStringLiteral("123456785"), 3, suma);
+    EXPECT_EQ(okno.LabelReceptyLiczba->text(), QStringLiteral("3000000000"));
 }
 
 TEST(Podsumowanie, SummaryItemsAndTicks)
@@ -108,6 +125,11 @@ TEST_F(XMZ, FirstEntryBecomesTheWorkFileReplacedEachTime)
     EXPECT_EQ(QDir(gFolderDanych + QStringLiteral("pliki_xml")).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("plik_recepty.xml")});
     EXPECT_TRUE(testenv::dialogs().shown().empty());
+    // It holds prescribers' PESEL numbers: for its owner only, its folder too.
+    const auto inni = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                      QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFileInfo(robocze()).permissions() & inni, 0);
+    EXPECT_EQ(QFileInfo(gFolderDanych + QStringLiteral("pliki_xml")).permissions() & inni, 0);
 }
 
 TEST_F(XMZ, ArchiveWithoutEntriesShowsTheHelpDialog)

@@ -187,6 +187,10 @@ TEST_F(OpisBadania, PodgladIEksportPdf)
     // ".PDF" in capitals is written as ".pdf" and opened.
     const QString zapisany = testenv::path(QStringLiteral("eksport/opis.pdf"));
     ASSERT_TRUE(QFile::exists(zapisany));
+    // A patient's examination: for the owner only.
+    EXPECT_EQ(QFile::permissions(zapisany) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                               QFileDevice::WriteUser),
+              0);
     zachowaj(zapisany);
     EXPECT_EQ(otwarte, QStringList{zapisany});
     const int n = pdftools::liczbaStron(zapisany);

@@ -349,12 +349,12 @@ TEST_F(EdytorSwiadczeniodawcy, RefusedSaveLeavesNothingPendingAndTheWindowOpen)
 {
     const int id = wstaw("DANE_JEDNOSTKI", {{"nazwa1", "Stary"}, {"nazwa_skrot", "STARY"}, {"kod", 0}});
     dm.ADOQueryJednostki.open();
-    surowySql("create trigger brak_miejsca before insert on DANE_JEDNOSTKI begin select raise(abort, 'dysk pełny'); end");
-    surowySql("create trigger tylko_odczyt before update on DANE_JEDNOSTKI begin select raise(abort, 'tylko odczyt'); end");
+    surowySql("create trigger brak_miejsca before insert on DANE_JEDNOSTKI begin select raise(abort, 'database or disk is full'); end");
+    surowySql("create trigger tylko_odczyt before update on DANE_JEDNOSTKI begin select raise(abort, 'attempt to write a readonly database'); end");
     struct {
         bool nowy;
         const char* blad;
-    } przypadki[] = {{true, "dysk pełny"}, {false, "tylko odczyt"}};
+    } przypadki[] = {{true, "Powód: na dysku zabrakło miejsca."}, {false, "Powód: plik z danymi jest tylko do odczytu."}};
     for (const auto& p : przypadki) {
         testenv::dialogs().clear();
         edytor.setResult(0);

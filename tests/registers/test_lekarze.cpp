@@ -289,8 +289,8 @@ TEST_F(Lekarze, DefaultProviderListIsRefilledAtEveryDropDown)
 
 TEST_F(Lekarze, ResultOneOnlyAfterTheRowWasWritten)
 {
-    surowySql("create trigger brak before insert on LEKARZE begin select raise(abort, 'dysk pełny'); end");
-    surowySql("create trigger ro before update on LEKARZE begin select raise(abort, 'tylko odczyt'); end");
+    surowySql("create trigger brak before insert on LEKARZE begin select raise(abort, 'database or disk is full'); end");
+    surowySql("create trigger ro before update on LEKARZE begin select raise(abort, 'attempt to write a readonly database'); end");
     dm.ADOQueryLekarze.open();
     for (bool nowy : {true, false}) {
         testenv::dialogs().clear();
@@ -303,7 +303,7 @@ TEST_F(Lekarze, ResultOneOnlyAfterTheRowWasWritten)
         EXPECT_EQ(edytor.result(), 0) << nowy;
         const QString komunikat = testenv::dialogs().texts().value(0);
         EXPECT_TRUE(komunikat.startsWith("Nie udało się zapisać danych lekarza.")) << komunikat.toStdString();
-        EXPECT_TRUE(komunikat.contains(nowy ? "dysk pełny" : "tylko odczyt")) << komunikat.toStdString();
+        EXPECT_TRUE(komunikat.contains(nowy ? "Powód: na dysku zabrakło miejsca." : "Powód: plik z danymi jest tylko do odczytu.")) << komunikat.toStdString();
         EXPECT_EQ(dm.ADOQueryLekarze.state(), jet::Dataset::State::Browse);
         EXPECT_EQ(nazwy(dm.ADOQueryLekarze), (QStringList{"Anna Łukasiewicz", "Jan O'Neill", "Łucja Nowak"}));
         EXPECT_EQ(kolumna("LEKARZE", "nazwa1"), (QStringList{"Anna Łukasiewicz", "Jan O'Neill", "Łucja Nowak"}));

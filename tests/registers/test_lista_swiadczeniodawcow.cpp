@@ -279,7 +279,7 @@ TEST_F(ListaSwiadczeniodawcow, SetDefaultLeavesExactlyOneDefaultEvenWhenSeveralC
 TEST_F(ListaSwiadczeniodawcow, SetDefaultThatFailsChangesNothingAndSaysSo)
 {
     surowySql("create trigger nie_domyslny before update of kod on DANE_JEDNOSTKI when new.kod = 100 "
-              "begin select raise(abort, 'zablokowane'); end");
+              "begin select raise(abort, 'database is locked'); end");
     lista.FormActivate();
     wybierz(0);
     testenv::dialogs().expectTask(0);
@@ -287,7 +287,8 @@ TEST_F(ListaSwiadczeniodawcow, SetDefaultThatFailsChangesNothingAndSaysSo)
     lista.AdvGlowButton6Click();
     EXPECT_EQ(domyslne(), (QStringList{"0", "100", "0"})) << "the first update must be rolled back";
     const QString komunikat = testenv::dialogs().texts().value(1);
-    EXPECT_TRUE(komunikat.startsWith("Nie udało się zmienić domyślnego świadczeniodawcy")) << komunikat.toStdString();
+    EXPECT_EQ(komunikat, QStringLiteral("Nie udało się zmienić domyślnego świadczeniodawcy. Dane nie zostały zmienione.\n\n"
+                                        "Powód: plik z danymi jest używany przez inny program."));
     // The connection is usable afterwards: no transaction left open.
     surowySql("drop trigger nie_domyslny");
     testenv::dialogs().expectTask(0);

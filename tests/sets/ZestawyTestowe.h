@@ -62,4 +62,15 @@ inline int zapisz(TDataModuleFak& dm, const Zestaw& s)
     return z.idz;
 }
 
+// A coded set stored before overlapping numbers were refused: saved as another kind, then made
+// coded in place.
+inline int zapiszStary(TDataModuleFak& dm, Zestaw s)
+{
+    s.rodzaj = 100;
+    const int id = zapisz(dm, s);
+    if (id < 0 || !dm.WykonajSQL2(QStringLiteral("update ZESTAWY_RECEPT set recepty_puste=0 where idz=%1").arg(id), false))
+        return -1;
+    return id;
+}
+
 } // namespace zestawy

@@ -591,7 +591,7 @@ TEST_F(EdytorZestawu, ProviderIntoTheRegisterBecomesTheOnlyDefault)
 TEST_F(EdytorZestawu, ARefusedRegisterWriteChangesNothing)
 {
     wstawSwiadczeniodawce("STARY", "612345679", 100);
-    surowySql("create trigger odmowa before insert on DANE_JEDNOSTKI begin select raise(abort, 'zablokowane'); end");
+    surowySql("create trigger odmowa before insert on DANE_JEDNOSTKI begin select raise(abort, 'database or disk is full'); end");
     _DaneRecepty z = nowy(0);
     okno.WczytajZestaw(z);
     okno.AdvEdittNumerRegon->setText(kRegon);
@@ -601,6 +601,7 @@ TEST_F(EdytorZestawu, ARefusedRegisterWriteChangesNothing)
     EXPECT_TRUE(ostatniTekst().startsWith(QStringLiteral("Nie udało się zapisać danych świadczeniodawcy w bazie danych. "
                                                          "Dane nie zostały zmienione.")))
         << ostatniTekst().toStdString();
+    EXPECT_TRUE(ostatniTekst().endsWith(QStringLiteral("\n\nPowód: na dysku zabrakło miejsca."))) << ostatniTekst().toStdString();
     EXPECT_EQ(kolumna("DANE_JEDNOSTKI", "kod"), QStringList{"100"});
 }
 

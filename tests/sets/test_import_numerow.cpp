@@ -10,6 +10,7 @@
 #include "registers/FormLekarzDodaj.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
 #include "sets/FormDrukRecept.h"
+#include "support/MalyDysk.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -278,12 +280,9 @@ TEST_F(ImportNumerow, NumberListFromAnXmzKeepingTheFilesProvider)
     EXPECT_EQ(z.lek_nazwa, QStringLiteral("Piotr Świętochowski"));
     EXPECT_TRUE(z.lek_drukuj);
     EXPECT_EQ(z.lek_pwzkod, QString());
-    // The work file holds the archive's XML; the folder of the next dialog is the archive's.
-    QFile robocze(gFolderDanych + QStringLiteral("pliki_xml/plik_recepty.xml"));
-    ASSERT_TRUE(robocze.open(QIODevice::ReadOnly));
-    QFile zrodlo(fx(QStringLiteral("lista_cp1250.xml")));
-    ASSERT_TRUE(zrodlo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(robocze.readAll(), zrodlo.readAll());
+    // The work file (prescribers' PESEL numbers) is gone; the folder of the next dialog is the
+    // archive's.
+    EXPECT_FALSE(QFileInfo::exists(gFolderDanych + QStringLiteral("pliki_xml/plik_recepty.xml")));
     EXPECT_EQ(ReceptyPath, QDir(fx(QString())).absolutePath() + QLatin1Char('/'));
 }
 
@@ -431,6 +430,7 @@ TEST_F(ImportNumerow, BadFilesGiveOneClearMessageAndChangeNothing)
     importuj();
     EXPECT_EQ(d().shown().size(), 1u);
 
+    EXPECT_FALSE(QFileInfo::exists(gFolderDanych + QStringLiteral("pliki_xml/plik_recepty.xml")));
     EXPECT_EQ(liczba("ZESTAWY_RECEPT"), zestawyPrzed);
     EXPECT_EQ(liczba("DANE_JEDNOSTKI"), swPrzed);
     EXPECT_EQ(liczba("LEKARZE"), lekPrzed);
@@ -501,6 +501,123 @@ TEST_F(ImportNumerow, ChooserClosedStoresNothing)
     EXPECT_EQ(liczba("ZESTAWY_RECEPT"), 0);
     EXPECT_EQ(liczba("LEKARZE"), 2); // the prescriber added stays
     EXPECT_EQ(ReceptyPath, poprzedni);
+}
+
+// A file whose provider and prescribers are stored: the provider loaded, all three pads chosen.
+class ImportNieZapisany : public ImportNumerow {
+protected:
+    void przygotuj()
+    {
+        ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, kod) values ('Z', :r, 'Zapisany', 0)"),
+                                   false, {{QStringLiteral(":r"), regon}}));
+        for (const char* sql : {"insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Anna Żółkiewska', '44051401359', '1234567')",
+                                "insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Piotr Świętochowski', '02070803628', '2345678')"})
+            ASSERT_TRUE(dm.WykonajSQL2(QString::fromUtf8(sql), false));
+        okno->OdswiezListeZestawow(-1);
+        plik(fx(QStringLiteral("wniosek_utf8.xml")));
+        d().expectTask(0);   // load the stored provider
+        d().expectMessage(); // loaded
+        wybierz({});
+        d().expectMessage(); // the pads were not stored
+    }
+    // Nothing of the import in the file, the list shows none of it, and the connection is out
+    // of any transaction: a later change is in the file at once.
+    void nicNieZostalo(const QString& plikDanych)
+    {
+        const QString nazwa = QStringLiteral("sprawdzenie");
+        int zestawy = -1, lekarze = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nazwa);
+            db.setDatabaseName(plikDanych);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("select count(*) from ZESTAWY_RECEPT")) && q.next());
+            zestawy = q.value(0).toInt();
+            q.finish();
+            ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("insert into LEKARZE (nazwa1) values ('Później')"), false));
+            ASSERT_TRUE(q.exec(QStringLiteral("select count(*) from LEKARZE")) && q.next());
+            lekarze = q.value(0).toInt();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nazwa);
+        EXPECT_EQ(zestawy, 0);
+        EXPECT_EQ(lekarze, 3);
+        EXPECT_EQ(okno->ListViewZestawy->topLevelItemCount(), 0);
+    }
+    static QString komunikat(const char* powod)
+    {
+        return QStringLiteral("Bloczki recept nie zostały zapisane w bazie danych, ponieważ ") + QString::fromUtf8(powod) +
+               QStringLiteral(".\n\nNie zapisano: pula 1 (Anna Żółkiewska), pula 2 (Anna Żółkiewska), "
+                              "pula 3 (Piotr Świętochowski).\n\nUsuń przyczynę i zaimportuj plik ponownie.");
+    }
+};
+
+TEST_F(ImportNieZapisany, AReaderHoldingTheFileAtCommit)
+{
+    przygotuj();
+    testenv::krotkieCzekanie(dm.ADOBaza.connection());
+    {
+        testenv::DrugiCzytelnik czytelnik(dm.ADOBaza.path());
+        importuj();
+    }
+    EXPECT_EQ(d().texts().last(), komunikat("plik z danymi jest używany przez inny program"));
+    nicNieZostalo(dm.ADOBaza.path());
+}
+
+TEST_F(ImportNieZapisany, AFullDisk)
+{
+    testenv::MalyDysk dysk(2048);
+    const QString plikDanych = dysk.sciezka(QStringLiteral("velsano.rec"));
+    ASSERT_TRUE(QFile::copy(testenv::copyTemplate(QStringLiteral("kopia.rec")), plikDanych));
+    ASSERT_EQ(dm.PolaczZPlikiem(plikDanych), TDataModuleFak::WynikPolaczenia::Polaczono);
+    przygotuj();
+    dysk.zapelnij(dm.ADOBaza.connection());
+    importuj();
+    EXPECT_EQ(d().texts().last(), komunikat("na dysku zabrakło miejsca"));
+    if (dysk.zamontowany())
+        ASSERT_TRUE(QFile::remove(dysk.sciezka(QStringLiteral("wypelniacz"))));
+    else
+        ASSERT_TRUE(QSqlQuery(dm.ADOBaza.connection()).exec(QStringLiteral("pragma max_page_count=1000000")));
+    nicNieZostalo(plikDanych);
+    dm.ZamknijBaze();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImportNumerow, PadsOverlappingAStoredSetAreRefusedNamingIt)
+{
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, kod) values ('Z', :r, 'Zapisany', 0)"),
+                               false, {{QStringLiteral(":r"), regon}}));
+    for (const char* sql : {"insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Anna Żółkiewska', '44051401359', '1234567')",
+                            "insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Piotr Świętochowski', '02070803628', '2345678')"})
+        ASSERT_TRUE(dm.WykonajSQL2(QString::fromUtf8(sql), false));
+    _DaneRecepty stary;
+    stary.recepty_zakres = true;
+    stary.recepty_start = nr(110);
+    stary.recepty_end = nr(130);
+    stary.lek_nazwa = QStringLiteral("lek. Jan Nowak");
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, stary, false, true, true, true));
+
+    plik(fx(QStringLiteral("wniosek_utf8.xml")));
+    d().expectTask(0);   // load the stored provider
+    d().expectMessage(); // loaded
+    wybierz({});
+    d().expectMessage(); // pad 1 (100-124) meets it
+    d().expectMessage(); // pad 2 (125-149) too
+    importuj();
+    const QStringList t = d().texts();
+    for (const auto& [od, doo] : {std::pair{100, 124}, std::pair{125, 149}})
+        EXPECT_TRUE(t.contains(QStringLiteral("Zestaw o numerach:\n\n") + nr(od) + QLatin1Char('\n') + nr(doo) +
+                               QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + nr(110) +
+                               QLatin1Char('\n') + nr(130) +
+                               QStringLiteral("\nlek. Jan Nowak\n\nTen sam numer recepty zostałby wydrukowany dwa razy. "
+                                              "Zestaw nie został zapisany.")))
+            << od;
+    const auto s = zestawy();
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(drukowane(s[1].z), zakres(500, 10));
 }
 
 } // namespace

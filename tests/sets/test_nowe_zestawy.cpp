@@ -274,10 +274,10 @@ TEST_F(NoweZestawy, FailuresOnTheWayAreToldAndChangeNothing)
 
     // An edited set the data file refuses: told, and the row stays as it was.
     const Wiersz przed = zestaw(id);
-    surowySql("create trigger odmowa before update on ZESTAWY_RECEPT begin select raise(abort, 'zablokowane'); end");
+    surowySql("create trigger odmowa before update on ZESTAWY_RECEPT begin select raise(abort, 'attempt to write a readonly database'); end");
     edytor([](TFormReceptyZakres& e) { e.AdvEditLekarzNazwa->setText("zmienione"); }, 10, 1);
     okno->ButtonEdytuj->click();
-    EXPECT_EQ(ostatniTekst(), QStringLiteral("Zestaw nie został zapisany do bazy danych! "));
+    EXPECT_EQ(ostatniTekst(), QStringLiteral("Zestaw nie został zapisany do bazy danych! Powód: plik z danymi jest tylko do odczytu."));
     EXPECT_EQ(zestaw(id), przed);
 
     // The set deleted behind the list's back.

@@ -156,7 +156,7 @@ TEST_F(OknoDruku, RefusedDeleteOrMarkSaysSoAndKeepsTheList)
     const int b = dodaj(s);
     for (const char* zdarzenie : {"delete", "update"})
         dm.ADOBaza.execute(QStringLiteral("create trigger bez_%1_%2 before %1 on ZESTAWY_RECEPT when old.idz=%2 "
-                                          "begin select raise(abort, 'zablokowany'); end")
+                                          "begin select raise(abort, 'database is locked'); end")
                                .arg(QLatin1String(zdarzenie))
                                .arg(b));
     okno->FormActivate();
@@ -172,8 +172,10 @@ TEST_F(OknoDruku, RefusedDeleteOrMarkSaysSoAndKeepsTheList)
     const QStringList teksty = testenv::dialogs().texts();
     ASSERT_EQ(teksty.size(), 4);
     EXPECT_EQ(teksty.at(1),
-              QStringLiteral("Nie można usunąć zaznaczonych zestawów z bazy danych. Zestawy pozostały bez zmian."));
-    EXPECT_EQ(teksty.at(3), QStringLiteral("Nie można zapisać zmian w bazie danych. Zestawy pozostały bez zmian."));
+              QStringLiteral("Nie można usunąć zaznaczonych zestawów z bazy danych. Zestawy pozostały bez zmian.\n\n"
+                             "Powód: plik z danymi jest używany przez inny program."));
+    EXPECT_EQ(teksty.at(3), QStringLiteral("Nie można zapisać zmian w bazie danych. Zestawy pozostały bez zmian.\n\n"
+                                           "Powód: plik z danymi jest używany przez inny program."));
     EXPECT_EQ(naLiscie().size(), 2);
     _DaneRecepty z;
     ASSERT_TRUE(dm.WczytajZestawZBazy(a, z));
@@ -396,11 +398,12 @@ TEST_F(OknoDruku, SplitRefusedByTheDataFileLeavesTheSetWhole)
     zestawy::Zestaw s;
     s.ilosc = 310;
     const int id = dodaj(s);
-    // Another set starts on the 301st number: the second part cannot be stored.
+    // Another set (stored before overlaps were refused) starts on the 301st number: the second
+    // part cannot be stored.
     const QString drugiPoczatek = zestawy::numer(10000 + 300);
     s.pierwszy = 10000 + 300;
     s.ilosc = 2;
-    const int inny = zestawy::zapisz(dm, s);
+    const int inny = zestawy::zapiszStary(dm, s);
     ASSERT_GT(inny, 0);
     okno->FormActivate();
     zaznacz({id});

@@ -83,11 +83,12 @@ TEST_F(OperacjeZestawow, SplitRefusedByTheDataFileChangesNothing)
     s.pierwszy = 1000;
     s.ilosc = 401;
     const int id = zestawy::zapisz(dm, s);
-    // Another set starts where the second part would: the data module refuses the new set.
+    // Another set (stored before overlaps were refused) starts where the second part would:
+    // the data module refuses the new set.
     zestawy::Zestaw inny;
     inny.pierwszy = 1300;
     inny.ilosc = 5;
-    ASSERT_GT(zestawy::zapisz(dm, inny), 0);
+    ASSERT_GT(zestawy::zapiszStary(dm, inny), 0);
     const _DaneRecepty przed = wczytaj(id);
 
     testenv::dialogs().expectMessage();

@@ -28,9 +28,20 @@ QString exceptionText(std::exception_ptr thrown)
     return {};
 }
 
+namespace {
+std::function<QString(std::exception_ptr)>& translator()
+{
+    static std::function<QString(std::exception_ptr)> t;
+    return t;
+}
+} // namespace
+
+void setExceptionTranslator(std::function<QString(std::exception_ptr)> t) { translator() = std::move(t); }
+
 void showException(std::exception_ptr thrown)
 {
-    error(exceptionText(thrown), applicationTitle());
+    const QString text = translator() ? translator()(thrown) : QString();
+    error(text.isEmpty() ? exceptionText(thrown) : text, applicationTitle());
 }
 
 } // namespace dialogs

@@ -46,6 +46,10 @@ bool runCommand(const std::function<void()>& handler);
 QString exceptionText(std::exception_ptr thrown);
 // Shows the exception's text in an error box captioned with the application title.
 void showException(std::exception_ptr thrown);
+// A higher layer that knows an exception better gives its text for the user (the data layer
+// turns a data file's error into its reason in Polish); an empty text: not its kind, what()
+// is shown.
+void setExceptionTranslator(std::function<QString(std::exception_ptr)> translator);
 
 namespace detail {
 

@@ -158,7 +158,9 @@ std::optional<Wpis> pierwszyWpisZPamieci(const QByteArray& archiwum, qint64 limi
 void zapiszBezpiecznie(const QString& path, const QByteArray& data)
 {
     QSaveFile plik(path);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(data) != data.size() || !plik.commit())
+    // Owner-only before a byte is written: the temporary file becomes the file.
+    if (!plik.open(QIODevice::WriteOnly) || !plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        plik.write(data) != data.size() || !plik.commit())
         throw ZipError(QStringLiteral("Nie można zapisać pliku %1: %2")
                            .arg(QDir::toNativeSeparators(path), plik.errorString()));
 }

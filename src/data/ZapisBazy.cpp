@@ -1,0 +1,147 @@
+#include "data/ZapisBazy.h"
+
+#include "platform/dialogs/Commands.h"
+#include "platform/jet/JetDatabase.h"
+
+#include <QSqlError>
+
+Q_LOGGING_CATEGORY(lcDane, "velsano.dane")
+
+namespace {
+
+// SQLite's primary result codes the user can act on.
+enum Kod { Busy = 5, Locked = 6, ReadOnly = 8, IoErr = 10, Corrupt = 11, Full = 13, CantOpen = 14, NotADb = 26 };
+
+int kodZTekstu(const QString& t)
+{
+    const struct {
+        const char* tekst;
+        Kod kod;
+    } teksty[] = {
+        {"database or disk is full", Full},
+        {"readonly database", ReadOnly},
+        {"read-only", ReadOnly},
+        {"database is locked", Busy},
+        {"table is locked", Locked},
+        {"schema is locked", Locked},
+        {"disk i/o error", IoErr},
+        {"unable to open database file", CantOpen},
+        {"malformed", Corrupt},
+        {"file is not a database", NotADb},
+        {"file is encrypted or is not a database", NotADb},
+    };
+    for (const auto& p : teksty)
+        if (t.contains(QLatin1String(p.tekst), Qt::CaseInsensitive))
+            return p.kod;
+    return 0;
+}
+
+QString powodZKodu(int kod)
+{
+    switch (kod & 0xff) {
+    case Full:
+        return QStringLiteral("na dysku zabrakło miejsca");
+    case ReadOnly:
+        return QStringLiteral("plik z danymi jest tylko do odczytu");
+    case Busy:
+    case Locked:
+        return QStringLiteral("plik z danymi jest używany przez inny program");
+    case IoErr:
+        return QStringLiteral("wystąpił błąd odczytu lub zapisu na dysku");
+    case CantOpen:
+        return QStringLiteral("nie można otworzyć pliku z danymi");
+    case Corrupt:
+    case NotADb:
+        return QStringLiteral("plik z danymi jest uszkodzony");
+    default:
+        return QStringLiteral("baza danych zgłosiła błąd (szczegóły w dzienniku programu)");
+    }
+}
+
+} // namespace
+
+QString PowodBleduBazy(const QString& tekstSterownika) { return powodZKodu(kodZTekstu(tekstSterownika)); }
+
+QString PowodBleduBazy(const QSqlError& blad)
+{
+    // Qt's transaction errors keep the driver's text but not always its code.
+    const int zTekstu = kodZTekstu(blad.databaseText() + QLatin1Char(' ') + blad.driverText());
+    if (zTekstu)
+        return powodZKodu(zTekstu);
+    bool liczba = false;
+    const int kod = blad.nativeErrorCode().toInt(&liczba);
+    return powodZKodu(liczba ? kod : 0);
+}
+
+QString PowodDoKomunikatu(const QString& tekstSterownika)
+{
+    qCWarning(lcDane) << "store failed:" << tekstSterownika;
+    return QStringLiteral("Powód: ") + PowodBleduBazy(tekstSterownika) + QLatin1Char('.');
+}
+
+bool PlikWUzyciu(const QString& tekstSterownika)
+{
+    const int kod = kodZTekstu(tekstSterownika);
+    return kod == Busy || kod == Locked;
+}
+
+void PokazujBledyBazyPoPolsku()
+{
+    dialogs::setExceptionTranslator([](std::exception_ptr wyjatek) -> QString {
+        try {
+            if (wyjatek)
+                std::rethrow_exception(wyjatek);
+        } catch (const jet::DatabaseError& e) {
+            return QStringLiteral("Operacja na pliku z danymi nie powiodła się.\n\n") + PowodDoKomunikatu(e.text());
+        } catch (...) {
+        }
+        return {};
+    });
+}
+
+TransakcjaBazy::TransakcjaBazy(jet::Database& baza) : m_baza(baza)
+{
+    m_otwarta = m_baza.transaction();
+    if (!m_otwarta) {
+        const QSqlError e = m_baza.connection().lastError();
+        qCWarning(lcDane) << "cannot begin a transaction:" << e.text();
+        m_powod = PowodBleduBazy(e);
+        m_tekst = e.text();
+    }
+}
+
+TransakcjaBazy::~TransakcjaBazy() { wycofaj(); }
+
+bool TransakcjaBazy::zatwierdz()
+{
+    if (!m_otwarta)
+        return false;
+    if (m_baza.commit()) {
+        m_otwarta = false;
+        return true;
+    }
+    const QSqlError e = m_baza.connection().lastError();
+    qCWarning(lcDane) << "commit failed:" << e.text();
+    m_powod = PowodBleduBazy(e);
+    m_tekst = e.text();
+    wycofaj();
+    return false;
+}
+
+void TransakcjaBazy::blad(const QString& tekstSterownika)
+{
+    qCWarning(lcDane) << "store failed:" << tekstSterownika;
+    m_powod = PowodBleduBazy(tekstSterownika);
+    m_tekst = tekstSterownika;
+    wycofaj();
+}
+
+void TransakcjaBazy::wycofaj()
+{
+    if (!m_otwarta)
+        return;
+    m_otwarta = false;
+    // SQLite may have ended the transaction itself (a full disk); then there is nothing to undo.
+    if (!m_baza.rollback())
+        qCWarning(lcDane) << "rollback:" << m_baza.connection().lastError().text();
+}
