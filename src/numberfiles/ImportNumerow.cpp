@@ -16,9 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QTextDocument>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -30,20 +28,22 @@ jet::Dataset& zapytanie() { return DataModuleFak->ADOQuery; }
 
 bool tak(const QString& pytanie) { return DataModuleFak->PytanieTakNie(pytanie, 1); }
 
-// Runs a select on the scratch query; false when it failed or found nothing.
-bool znajdz(const QString& sql, const ParametrySQL& parametry)
+// A provider row as the import carries it: a row without RTF gets one made from its name lines,
+// and the lines lose their tags.
+std::optional<DaneSwiadczeniodawcy> doImportu(std::optional<DaneSwiadczeniodawcy> sw, bool przytnijSkrot)
 {
-    return DataModuleFak->WykonajSQL(sql, true, parametry) && !zapytanie().isEmpty();
+    if (sw) {
+        sw->UzupelnijRtf();
+        if (przytnijSkrot)
+            sw->skrot = sw->skrot.trimmed();
+    }
+    return sw;
 }
 
-bool znajdzPoRegonie(const QString& regon)
+std::optional<DaneSwiadczeniodawcy> znajdzPoRegonie(const QString& regon)
 {
-    return znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon"), {{QStringLiteral(":regon"), regon}});
-}
-
-bool znajdzDomyslnego()
-{
-    return znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where kod=100"), {});
+    const QList<DaneSwiadczeniodawcy> wiersze = SwiadczeniodawcyPoRegonie(regon);
+    return doImportu(wiersze.isEmpty() ? std::nullopt : std::optional(wiersze.first()), false);
 }
 
 bool samaLiczba(const QString& s)
@@ -62,13 +62,7 @@ constexpr qint64 MaksCzescBiezaca = 999999999999LL;
 // The provider editor prepared for a new row from a file, shown modally; true when it saved.
 bool wstawSwiadczeniodawce(const QString& tekst, const QString& regon, const QString* kodMiejsca)
 {
-    TFormSwiadczeniodawcaDodaj* edytor = FormSwiadczeniodawcaDodaj;
-    edytor->WypelnijFormularzSwiadczeniodawcy(true, false);
-    UstawTekstRTF(edytor->RichEditText->document(), tekst, false, CentrujNaglowek);
-    edytor->AdvEdittNumerRegon->setText(regon);
-    if (kodMiejsca)
-        edytor->AdvEdittKodMiejsca->setText(*kodMiejsca);
-    return dialogs::execModal(edytor) == 1;
+    return EdytujSwiadczeniodawce(EdycjaSwiadczeniodawcy::Nowego(tekst, regon, kodMiejsca ? *kodMiejsca : QString()));
 }
 
 // The prescriber columns of a set from a checked pad.
@@ -206,57 +200,15 @@ void UstawNumeryZestawu(_DaneRecepty& z, const QStringList& numery, int typPliku
 
 // --- providers ----------------------------------------------------------------------------------
 
-DaneSwiadczeniodawcy WczytajWierszSwiadczeniodawcy(bool przytnijSkrot)
-{
-    const jet::Dataset& q = zapytanie();
-    DaneSwiadczeniodawcy d;
-    d.regon = q.asString(QStringLiteral("umowa"));
-    d.zakres = q.asInteger(QStringLiteral("sw_drukuj_zakres"));
-    d.skrot = q.asString(QStringLiteral("nazwa_skrot"));
-    if (przytnijSkrot)
-        d.skrot = d.skrot.trimmed();
-    d.logo = q.asString(QStringLiteral("logo"));
-    d.logoSW = q.asString(QStringLiteral("logoSW"));
-    for (int i = 0; i < 7; ++i)
-        d.nazwy[i] = q.asString(QStringLiteral("nazwa%1").arg(i + 1));
-    d.rtf = q.asString(QStringLiteral("DANE_SW_RTF"));
-    if (d.rtf.isEmpty()) {
-        // A row without RTF: its lines, tags and all, become the stamp, and lose their tags.
-        QTextDocument dokument;
-        UstawTekstRTF(&dokument, d.nazwy.join(QStringLiteral("\r\n")), false, CentrujNaglowek);
-        d.rtf = PobierzRTF(&dokument);
-        d.nazwy = SiedemLiniiPieczatki(&dokument);
-    }
-    return d;
-}
-
-void UstawSwiadczeniodawce(_DaneRecepty& z, const DaneSwiadczeniodawcy& sw)
-{
-    z.sw_regon = sw.regon;
-    z.sw_nazwa = sw.nazwy.value(0);
-    z.sw_linia1 = sw.nazwy.value(1);
-    z.sw_linia2 = sw.nazwy.value(2);
-    z.sw_linia3 = sw.nazwy.value(3);
-    z.sw_linia4 = sw.nazwy.value(4);
-    z.sw_linia5 = sw.nazwy.value(5);
-    z.sw_linia6 = sw.nazwy.value(6);
-    z.DANE_SW_RTF = sw.rtf;
-    z.sw_skrot = sw.skrot;
-    z.sw_p = sw.logo;
-    z.sw_logo = sw.logoSW;
-    z.sw_drukuj = sw.zakres == 0 || sw.zakres == 1;
-    z.sw_drukuj_regon = sw.zakres == 0 || sw.zakres == 2;
-}
-
 void WczytajSwiadczeniodawcePoSkrocie(PamiecSwiadczeniodawcyDomyslnego& pamiec, const QString& skrot)
 {
     if (pamiec.wczytany && pamiec.skrot == skrot)
         return;
     pamiec.wczytany = false;
-    if (!znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where nazwa_skrot = :skrot"),
-                {{QStringLiteral(":skrot"), skrot}}))
+    const std::optional<DaneSwiadczeniodawcy> sw = doImportu(SwiadczeniodawcaPoSkrocie(skrot), true);
+    if (!sw)
         return;
-    pamiec.dane = WczytajWierszSwiadczeniodawcy(true);
+    pamiec.dane = *sw;
     pamiec.skrot = pamiec.dane.skrot;
     pamiec.wczytany = true;
 }
@@ -296,14 +248,7 @@ bool SprawdzLekarza(_Wniosek& wniosek, bool ukryjDomyslnego)
             const QString kto = S("Brak danych o lekarzu: ") + b.nazwisko + QLatin1Char(' ') + b.imiona;
             dialogs::message(poPeselu ? kto + S("\nPESEL: ") + b.pesel + S("\n\n")
                                       : kto + S("\nNumer prawa wykonywania zawodu: ") + b.nr_prawa + S("\n\n"));
-            TFormLekarzDodaj* edytor = FormLekarzDodaj;
-            edytor->WyczyscDaneWstepne();
-            edytor->DaneWstepneNazwisko = b.nazwisko;
-            edytor->DaneWstepneImiona = b.imiona;
-            edytor->DaneWstepnePesel = b.pesel;
-            edytor->DaneWstepneNrPrawa = b.nr_prawa;
-            edytor->WczytajLekarza(true, ukryjDomyslnego);
-            if (dialogs::execModal(edytor) != 1)
+            if (!EdytujLekarza({true, ukryjDomyslnego, b.nazwisko, b.imiona, b.pesel, b.nr_prawa}))
                 return false;
             wynik = szukaj();
             if (wynik != 1) {
@@ -411,8 +356,7 @@ bool SprawdzSwiadczeniodawceBloczka(const QString& regon, const QString& kodMiej
         atrybuty += S("\nREGON: ") + regon;
     if (!kodMiejsca.isEmpty())
         atrybuty += S("\nKOD MIEJSCA: ") + kodMiejsca;
-    const bool jest = znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon and kod_miejsca = :kod"),
-                             {{QStringLiteral(":regon"), regon}, {QStringLiteral(":kod"), kodMiejsca}});
+    const bool jest = SwiadczeniodawcaPoRegonieIMiejscu(regon, kodMiejsca).has_value();
     if (!jest) {
         if (!tak(S("W bazie danych nie ma świadczeniodawcy [") + nazwa + S("] o atrybutach:") + atrybuty +
                  S("\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?")))
@@ -429,19 +373,19 @@ namespace {
 // set; false, the set unchanged, without such a row.
 bool wczytajPoKluczu(_DaneRecepty& z, const QString& regon, const QString& kod)
 {
-    if (!znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon and kod_miejsca = :kod"),
-                {{QStringLiteral(":regon"), regon}, {QStringLiteral(":kod"), kod}}))
+    const std::optional<DaneSwiadczeniodawcy> sw = doImportu(SwiadczeniodawcaPoRegonieIMiejscu(regon, kod), true);
+    if (!sw)
         return false;
-    DaneSwiadczeniodawcy d = WczytajWierszSwiadczeniodawcy(true);
-    UstawSwiadczeniodawce(z, d);
+    UstawSwiadczeniodawce(z, *sw);
     return true;
 }
 
 bool wczytajDomyslnego(_DaneRecepty& z)
 {
-    if (!znajdzDomyslnego())
+    const std::optional<DaneSwiadczeniodawcy> sw = doImportu(SwiadczeniodawcaDomyslny(), true);
+    if (!sw)
         return false;
-    UstawSwiadczeniodawce(z, WczytajWierszSwiadczeniodawcy(true));
+    UstawSwiadczeniodawce(z, *sw);
     return true;
 }
 
@@ -591,18 +535,18 @@ void ImportujPlikNumerow(OknoImportu& okno)
             tak(S("W bazie danych nie ma świadczeniodawcy [") + w.nazwa + S("] o numerze REGON: ") + sw.regon +
                 S("\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?")))
             wstawiony = wstawSwiadczeniodawce(w.nazwa, sw.regon, nullptr);
-        if (!znajdzPoRegonie(sw.regon)) {
+        const std::optional<DaneSwiadczeniodawcy> zBazy = znajdzPoRegonie(sw.regon);
+        if (!zBazy) {
             powod = S("Nie wczytano danych świadczeniodawcy z bazy danych.");
         } else if (wstawiony || tak(S("W bazie danych jest świadczeniodawca [") + w.nazwa + S("] o numerze REGON: ") +
                                     sw.regon + S("\n\nCzy wczytać dane z bazy danych?"))) {
-            // The question runs no SQL: the row found is still the current one.
-            sw = WczytajWierszSwiadczeniodawcy(false);
+            sw = *zBazy;
             dialogs::message(S("Dane świadczeniodawcy zostały wczytane!"));
         }
     }
     if (!powod.isEmpty() && tak(powod + S("\n\nCzy wczytać dane świadczeniodawcy domyślnego?"))) {
-        if (znajdzDomyslnego())
-            sw = WczytajWierszSwiadczeniodawcy(false);
+        if (const std::optional<DaneSwiadczeniodawcy> domyslny = doImportu(SwiadczeniodawcaDomyslny(), false))
+            sw = *domyslny;
         else
             dialogs::message(S("W bazie danych brak domyślnego świadczeniodawcy. Przed wydrukiem uzupełnij ręcznie dane świadczeniodawcy!"));
     }

@@ -3,6 +3,7 @@
 #include "data/DataModuleFak.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
+#include "registers/DaneSwiadczeniodawcy.h"
 #include "registers/FiltryRejestrow.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
 #include "registers/WidokiRejestrow.h"
@@ -61,18 +62,14 @@ ZapytanieSQL TFormBazaSwiadczeniodawcow::sql(const QString& sortowanie) const
 
 void TFormBazaSwiadczeniodawcow::DodajTowar()
 {
-    if (!FormSwiadczeniodawcaDodaj)
-        return;
-    FormSwiadczeniodawcaDodaj->WypelnijFormularzSwiadczeniodawcy(true, false);
-    dialogs::execModal(FormSwiadczeniodawcaDodaj);
+    EdytujSwiadczeniodawce(EdycjaSwiadczeniodawcy::Nowego());
 }
 
 void TFormBazaSwiadczeniodawcow::EdytujTowar()
 {
-    if (listaPusta() || !FormSwiadczeniodawcaDodaj)
+    if (listaPusta())
         return;
-    FormSwiadczeniodawcaDodaj->WypelnijFormularzSwiadczeniodawcy(false, false);
-    dialogs::execModal(FormSwiadczeniodawcaDodaj);
+    EdytujSwiadczeniodawce(EdycjaSwiadczeniodawcy::Zmiany(zapytanie()->asInteger(QStringLiteral("idj"))));
 }
 
 void TFormBazaSwiadczeniodawcow::AdvGlowButton6Click()
@@ -91,21 +88,9 @@ void TFormBazaSwiadczeniodawcow::AdvGlowButton6Click()
                                           + q.asString(QStringLiteral("nazwa_skrot")) + QStringLiteral("]?"),
                                       1))
         return;
-    const QVariant idj = q.value(QStringLiteral("idj"));
-
-    // Both updates or neither: a failure must not leave the register without its default.
-    jet::Database& baza = DataModuleFak->ADOBaza;
-    bool zapisano = baza.transaction();
-    if (zapisano) {
-        zapisano = DataModuleFak->WykonajSQL(QStringLiteral("update DANE_JEDNOSTKI set kod=0"), false)
-            && DataModuleFak->WykonajSQL(QStringLiteral("update DANE_JEDNOSTKI set kod=100 where idj=:idj"), false,
-                                         {{QStringLiteral(":idj"), idj}});
-        if (!zapisano || !baza.commit()) {
-            baza.rollback();
-            zapisano = false;
-        }
-    }
-    if (!zapisano) {
+    const int idj = q.asInteger(QStringLiteral("idj"));
+    // Both marks change or neither: a failure must not leave the register without its default.
+    if (!UstawDomyslnegoSwiadczeniodawce(idj)) {
         dialogs::message(QStringLiteral("Nie udało się zmienić domyślnego świadczeniodawcy. Dane nie zostały zmienione."));
         return;
     }
