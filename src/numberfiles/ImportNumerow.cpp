@@ -5,6 +5,7 @@
 #include "data/DataModuleFak.h"
 #include "data/NumeryRecepty.h"
 #include "data/Ustawienia.h"
+#include "data/Walidatory.h"
 #include "numberfiles/CzytnikXML.h"
 #include "numberfiles/FormPodsumowanieW.h"
 #include "numberfiles/PlikXMZ.h"
@@ -44,16 +45,6 @@ std::optional<DaneSwiadczeniodawcy> znajdzPoRegonie(const QString& regon)
 {
     const QList<DaneSwiadczeniodawcy> wiersze = SwiadczeniodawcyPoRegonie(regon);
     return doImportu(wiersze.isEmpty() ? std::nullopt : std::optional(wiersze.first()), false);
-}
-
-bool samaLiczba(const QString& s)
-{
-    if (s.isEmpty())
-        return false;
-    for (const QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
 }
 
 constexpr int MaksReceptWBloczku = 100000;
@@ -155,7 +146,7 @@ std::optional<QStringList> NumeryBloczka(const _Bloczek& b, int typPliku, QStrin
         const qsizetype n = std::min<qsizetype>(ile, b.numery.size());
         for (qsizetype k = 0; k < n; ++k) {
             const QString& s = b.numery.at(k);
-            if (!samaLiczba(s) || (s.size() != 19 && s.size() != 20 && s.size() != 22))
+            if (!SameCyfry(s) || (s.size() != 19 && s.size() != 20 && s.size() != 22))
                 return odmowa(S("numer recepty „%1” nie jest liczbą 19-, 20- ani 22-cyfrową").arg(s));
             if (s.size() == 19)
                 wynik.append(s + CyfraKontrolnaRecepty(s));
@@ -168,7 +159,7 @@ std::optional<QStringList> NumeryBloczka(const _Bloczek& b, int typPliku, QStrin
     }
 
     const QString& f = b.nr_od;
-    if (!samaLiczba(f) || (f.size() != 20 && f.size() != 22))
+    if (!SameCyfry(f) || (f.size() != 20 && f.size() != 22))
         return odmowa(S("pierwszy numer recepty „%1” nie jest liczbą 20- ani 22-cyfrową").arg(f));
     const QString cialo = f.size() == 22 ? f.mid(2, 19) : f.left(19);
     if (cialo.mid(6, 12).toLongLong() + ile - 1 > MaksCzescBiezaca)

@@ -1,6 +1,7 @@
 // The human prescription form (set kinds 0 to 4 and 10): frames, labels, provider, patient and
 // prescriber data, dashed drug lines, footer, and the number, REGON, PWZ and PESEL codes.
 #include "data/NumeryRecepty.h"
+#include "data/Walidatory.h"
 #include "printing/ElementyFormularza.h"
 #include "printing/RysowanieFormularza.h"
 
@@ -8,14 +9,6 @@
 
 namespace rysowanie {
 namespace {
-
-bool tylkoCyfry(const QString& s)
-{
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
 
 void blokSwiadczeniodawcy(Formularz& f)
 {
@@ -134,7 +127,7 @@ void RysujFormularzLudzki(Formularz& f)
         const fonts::WinFont c9 = f.czcionka(9);
         f.tekst(c9, X + d2 + 15 * e, Y + T + P - c9.cellHeight(), r.PacjentPESEL);
         // Only an 11-digit PESEL makes a code; older rows may hold other characters.
-        if (r.PacjentPESEL.size() == 11 && tylkoCyfry(r.PacjentPESEL))
+        if (r.PacjentPESEL.size() == 11 && SameCyfry(r.PacjentPESEL))
             f.kod(DopiszCyfreKontrolna(r.PacjentPESEL), X + d2 + 15 * e, Y + T + P - c7.cellHeight() - d6 - e);
     }
     // 15: the prescriber block, centred below the signature label.
