@@ -79,7 +79,6 @@ inline _Blankiet blankiet(const _DaneRecepty& r)
     b.rysujLinie = true;
     b.drukujPWZ = true;
     b.stopka1 = QStringLiteral("wydruk własny – Łódź");
-    b.dpiX = b.dpiY = kDpi;
     return b;
 }
 
