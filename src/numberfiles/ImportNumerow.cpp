@@ -308,32 +308,30 @@ void UzupelnijSwiadczeniodawceBloczkow(_Wniosek& w, const SL_Miejsca& miejsca)
 {
     for (int i = 0; i < w.bloczki.size(); ++i) {
         _Bloczek& b = WskazBloczek(w, i);
-        QString nazwa, ulica, kodPoczt, miejscowosc, regon;
+        QString nazwa, regon;
+        Adres adres;
         bool proAuctore = false;
         if (b.kod_miejsca.isEmpty()) {
             nazwa = w.nazwa;
-            ulica = (w.ulica + QLatin1Char(' ') + w.nr_domu + QLatin1Char(' ') + w.nr_lokalu).trimmed();
-            kodPoczt = w.kod_poczt;
-            miejscowosc = w.miejscowosc;
+            adres = w;
             regon = w.regon;
         } else {
             const SL_Miejsce m = ZnajdzMiejsce(miejsca, b.kod_miejsca);
             nazwa = b.imiona + QLatin1Char(' ') + b.nazwisko;
-            ulica = (m.ulica + QLatin1Char(' ') + m.nr_domu + QLatin1Char(' ') + m.nr_lokalu).trimmed();
-            kodPoczt = m.kod_poczt;
-            miejscowosc = m.miejscowosc;
+            adres = m;
             regon = m.regon;
             proAuctore = m.typ == 1;
         }
-        b.pieczatka = S("<b>") + nazwa + S("</b>") + S("\r\n") + ulica + S("\r\n") + kodPoczt + QLatin1Char(' ') +
-                      miejscowosc;
+        const QString ulica = adres.LiniaUlicy();
+        const QString miejscowosc = adres.LiniaMiejscowosci();
+        b.pieczatka = S("<b>") + nazwa + S("</b>") + S("\r\n") + ulica + S("\r\n") + miejscowosc;
         if (!regon.isEmpty())
             b.pieczatka += S("\r\nREGON: ") + regon;
         b.sw_nazwa = nazwa;
         b.sw_regon = regon;
-        b.sw_adres = miejscowosc + S(", ") + ulica;
+        b.sw_adres = adres.miejscowosc + S(", ") + ulica;
         b.sw_ulica = ulica;
-        b.sw_miejscowosc = kodPoczt + QLatin1Char(' ') + miejscowosc;
+        b.sw_miejscowosc = miejscowosc;
         b.sw_regon_tekst = regon.isEmpty() ? QString() : S("REGON: ") + regon;
         b.pro_auctore = proAuctore;
     }
@@ -513,8 +511,8 @@ void ImportujPlikNumerow(OknoImportu& okno)
     DaneSwiadczeniodawcy sw;
     sw.regon = w.umowa;
     sw.nazwy[0] = w.nazwa;
-    sw.nazwy[1] = (w.ulica + QLatin1Char(' ') + w.nr_domu + QLatin1Char(' ') + w.nr_lokalu).trimmed();
-    sw.nazwy[2] = (w.kod_poczt + QLatin1Char(' ') + w.miejscowosc).trimmed();
+    sw.nazwy[1] = w.LiniaUlicy();
+    sw.nazwy[2] = w.LiniaMiejscowosci();
     sw.nazwy[3] = w.regon.isEmpty() ? QString() : S("REGON: ") + w.regon;
 
     QString powod;
