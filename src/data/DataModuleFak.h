@@ -12,6 +12,14 @@
 #include <QStringList>
 #include <QVariant>
 
+// What ZapiszZestawWBazie writes of a set, besides its print mark.
+struct ZapisZestawu {
+    bool zachowaj = false;          // keep the set's entry date and stored count (a copy of a stored set)
+    bool numery = true;             // the numbers and the kind
+    bool swiadczeniodawca = true;   // the provider columns (with `lekarz`, the patient's too)
+    bool lekarz = true;             // the prescriber columns
+};
+
 class TDataModuleFak : public QObject {
     Q_OBJECT
 public:
@@ -67,8 +75,7 @@ public:
     bool ZestawIstnieje(const QString& pierwszy, const QString& ostatni);
     bool WczytajZestawZBazy(int idz, _DaneRecepty& zestaw);
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
-    bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, bool zachowaj, bool numery, bool swiadczeniodawca,
-                            bool lekarz);
+    bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, const ZapisZestawu& zapis = {});
 
     // The upgrade of an older file could not be completed and was undone.
     class BladAktualizacji : public jet::DatabaseError {

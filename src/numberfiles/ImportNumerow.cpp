@@ -117,7 +117,7 @@ private:
 // Stores the set as a new row; its id, or -1 when it was refused (already stored).
 int zapisz(_DaneRecepty& z)
 {
-    if (!DataModuleFak->ZapiszZestawWBazie(-1, z, false, true, true, true))
+    if (!DataModuleFak->ZapiszZestawWBazie(-1, z))
         return -1;
     return z.idz;
 }
@@ -239,7 +239,12 @@ bool SprawdzLekarza(_Wniosek& wniosek, bool ukryjDomyslnego)
             const QString kto = S("Brak danych o lekarzu: ") + b.nazwisko + QLatin1Char(' ') + b.imiona;
             dialogs::message(poPeselu ? kto + S("\nPESEL: ") + b.pesel + S("\n\n")
                                       : kto + S("\nNumer prawa wykonywania zawodu: ") + b.nr_prawa + S("\n\n"));
-            if (!EdytujLekarza({true, ukryjDomyslnego, b.nazwisko, b.imiona, b.pesel, b.nr_prawa}))
+            if (!EdytujLekarza({.nowy = true,
+                                .ukryjDomyslny = ukryjDomyslnego,
+                                .nazwisko = b.nazwisko,
+                                .imiona = b.imiona,
+                                .pesel = b.pesel,
+                                .nrPrawa = b.nr_prawa}))
                 return false;
             wynik = szukaj();
             if (wynik != 1) {

@@ -59,12 +59,12 @@ ZapytanieSQL TFormBazaLekarzy::sql(const QString& sortowanie) const
 
 void TFormBazaLekarzy::DodajTowar()
 {
-    EdytujLekarza({true, true});
+    EdytujLekarza({.nowy = true, .ukryjDomyslny = true});
 }
 
 void TFormBazaLekarzy::EdytujTowar()
 {
     if (listaPusta())
         return;
-    EdytujLekarza({false, true});
+    EdytujLekarza({.nowy = false, .ukryjDomyslny = true});
 }

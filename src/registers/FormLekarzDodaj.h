@@ -15,10 +15,10 @@ struct EdycjaLekarza {
     bool nowy = true;            // insert on save; otherwise the current row of ADOQueryLekarze
     bool ukryjDomyslny = true;   // hide the default-provider box
     // Pre-fill of a new person (a number file's pad).
-    QString nazwisko;
-    QString imiona;
-    QString pesel;
-    QString nrPrawa;
+    QString nazwisko{};
+    QString imiona{};
+    QString pesel{};
+    QString nrPrawa{};
 };
 
 // The prescriber editor prepared and shown modally; true when it saved.
