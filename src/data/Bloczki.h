@@ -2,6 +2,7 @@
 // (`_Wniosek`), with the two walks over its pads.
 #pragma once
 
+#include "data/Adres.h"
 #include "data/ZwartaListaNumerow.h"
 
 #include <QList>
@@ -42,17 +43,12 @@ enum : int { Brak = -1, Wniosek = 1, ListaNumerow = 2, Wydruk = 3, PrzydzialNume
 }
 
 // The application record of the last number file read.
-struct _Wniosek {
+struct _Wniosek : Adres {       // the provider's address
     int typ_pliku = TypPlikuNumerow::Brak;
     QString rodzaj;
     int id = 0;
     QString umowa;              // provider key: the REGON (or "ipu") the providers table is searched by
     QString nazwa;
-    QString ulica;
-    QString nr_domu;
-    QString nr_lokalu;
-    QString miejscowosc;
-    QString kod_poczt;
     QString regon;
     QString kod;                // prescriber code; PWZ number in a number-allocation message
     QString nr_prawa;

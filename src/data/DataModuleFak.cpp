@@ -778,9 +778,9 @@ bool TDataModuleFak::UstawWydrukowany(int idz, bool wydrukowany, const QDateTime
     return true;
 }
 
-bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, bool zachowaj, bool numery, bool swiadczeniodawca,
-                                        bool lekarz)
+bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
+    const auto [zachowaj, numery, swiadczeniodawca, lekarz] = zapis;
     if (idz == -1 && z.recepty_puste == RodzajZestawu::Kodowane && ZestawIstnieje(z.recepty_start, z.recepty_end)) {
         dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QStringLiteral("\n") +
                          z.recepty_end + QStringLiteral("\n\njest już w bazie danych!"));

@@ -12,6 +12,14 @@
 #include <QStringList>
 #include <QVariant>
 
+// What ZapiszZestawWBazie writes of a set, besides its print mark.
+struct ZapisZestawu {
+    bool zachowaj = false;          // keep the set's entry date and stored count (a copy of a stored set)
+    bool numery = true;             // the numbers and the kind
+    bool swiadczeniodawca = true;   // the provider columns (with `lekarz`, the patient's too)
+    bool lekarz = true;             // the prescriber columns
+};
+
 class TDataModuleFak : public QObject {
     Q_OBJECT
 public:
@@ -72,8 +80,7 @@ public:
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
     // False when the set was refused (the user told why; `OstatniBlad` then empty) or could not
     // be stored (`OstatniBlad` holds the driver's text); a failed write may also throw.
-    bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, bool zachowaj, bool numery, bool swiadczeniodawca,
-                            bool lekarz);
+    bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, const ZapisZestawu& zapis = {});
     // The driver's text of the last failed statement ("" after a statement that ran).
     QString OstatniBlad() const { return m_ostatniBlad; }
     // Its reason as the user reads it.

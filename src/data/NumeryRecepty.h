@@ -17,7 +17,7 @@ inline const QString NumerNiekodowany = QStringLiteral("0000000000000000000000")
 QString KodOddzialuZNumeru(const QString& numer);
 
 // Check digit over a digit string (weights 7, 9, 1, 3 repeated from the left, sum modulo 10;
-// a non-digit counts as 0). Also used for the REGON, PWZ and PESEL barcodes.
+// anything but the ASCII digits 0-9 counts as 0). Also used for the REGON, PWZ and PESEL barcodes.
 QString CyfraKontrolnaRecepty(const QString& cyfry);
 
 // Number of prescription numbers from `pierwszy` to `ostatni`, both included. Each argument is
@@ -37,7 +37,8 @@ QString DodajDoNumeru(const QString& cialo, qint64 przesuniecie);
 // or its first 21 characters), with its check digit. The running part is counted up by k as
 // DodajDoNumeru does; the prefix and the fixed parts are copied.
 QString NumerWZakresie(const QString& pierwszy, qint64 k);
-// The first 21 characters of a number with its check digit appended.
+// The digits with their check digit appended: the first 21 characters of a number, or a printed
+// REGON, PWZ or PESEL code.
 QString DopiszCyfreKontrolna(const QString& numer21);
 
 // Refills the set's number list for printing: a coded or veterinary range counted up from its

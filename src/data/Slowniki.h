@@ -2,20 +2,17 @@
 // dictionary and the ICD-9 code tree, each with its one program-wide instance.
 #pragma once
 
+#include "data/Adres.h"
+
 #include <QList>
 #include <QString>
 
 #include <array>
 
 // One place of practice, as a number-allocation message describes it.
-struct SL_Miejsce {
+struct SL_Miejsce : Adres {
     QString kod_miejsca;        // pads of the message refer to it
     int typ = 0;                // 1 = pro auctore / pro familiae practice
-    QString ulica;
-    QString nr_domu;
-    QString nr_lokalu;
-    QString miejscowosc;
-    QString kod_poczt;
     QString regon;
 
     bool operator==(const SL_Miejsce&) const = default;

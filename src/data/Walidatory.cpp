@@ -3,9 +3,7 @@
 
 #include "data/DataCzas.h"
 
-namespace {
-
-bool sameCyfry(const QString& s)
+bool SameCyfry(const QString& s)
 {
     for (const QChar c : s)
         if (c < u'0' || c > u'9')
@@ -13,13 +11,15 @@ bool sameCyfry(const QString& s)
     return true;
 }
 
+namespace {
+
 int cyfra(const QString& s, int i) { return s.at(i).unicode() - u'0'; }
 
 } // namespace
 
 int SprawdzPesel(const QString& pesel, QDate& dataUrodzenia, int& plec)
 {
-    if (pesel.size() != 11 || !sameCyfry(pesel))
+    if (pesel.size() != 11 || !SameCyfry(pesel))
         return -1;
 
     const int rr = cyfra(pesel, 0) * 10 + cyfra(pesel, 1);
@@ -61,7 +61,7 @@ int SprawdzPesel(const QString& pesel, int& dataUrodzenia, int& plec)
 
 bool SprawdzRegon(const QString& regon)
 {
-    if (regon.size() != 9 || !sameCyfry(regon))
+    if (regon.size() != 9 || !SameCyfry(regon))
         return false;
     static constexpr int wagi[8] = {8, 9, 2, 3, 4, 5, 6, 7};
     int suma = 0;
@@ -82,7 +82,7 @@ bool FormaNumeruRecepty(const QString& numer)
 bool SprawdzKodOddzialu(const QString& kod)
 {
     const QString k = kod.left(2).trimmed();
-    if (k.isEmpty() || !sameCyfry(k))
+    if (k.isEmpty() || !SameCyfry(k))
         return false;
     const int n = k.toInt();
     return (n >= 1 && n <= 16) || n == 93 || n == 94 || n == 97 || n == 98;

@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QString>
 
+// Every character an ASCII digit 0-9 (other scripts' digits are not); true for an empty text.
+bool SameCyfry(const QString& tekst);
+
 // PESEL: 1 when valid, -1 when not. On 1, dataUrodzenia is the birth date as a whole day
 // number counted from 30 December 1899 (dataczas::dayNumber) and plec is 0 female, 1 male;
 // on -1 both outputs are left as they were.

@@ -14,6 +14,7 @@ class QTextEdit;
 class QToolButton;
 class QWidget;
 namespace jet { class Dataset; }
+namespace richedit { class FormatToolbar; }
 
 class TFormBadanieTyp : public QDialog {
     Q_OBJECT
@@ -32,8 +33,6 @@ public:
 
     void FormActivate();
     void Button1Click();                 // "Edytuj domyślny opis ..."
-    void btnBoldClick(QToolButton* przycisk);
-    void RichEdit1SelectionChange();
     // "Zapisz": appends or edits, writes and posts, closes with 1. A new type whose profile is
     // not in the data file is refused with a message; a refused post throws.
     void Button3Click();
@@ -51,7 +50,8 @@ public:
     QCheckBox* AdvOfficeCheckBoxZdjecia = nullptr;
     QPushButton* Button1 = nullptr;
     QTextEdit* RichEdit1 = nullptr;
-    QWidget* Panel1 = nullptr;
+    QWidget* Panel1 = nullptr;                  // the toolbar
+    richedit::FormatToolbar* Pasek = nullptr;   // the same, as the toolbar it is
     QToolButton* btnBold = nullptr;
     QToolButton* btnItalic = nullptr;
     QToolButton* btnUnderline = nullptr;

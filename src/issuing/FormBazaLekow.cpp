@@ -507,11 +507,11 @@ void TFormBazaLekow::pokazEdytor(bool nowy, const QString& sql, const ParametryS
     if (!FormLekDodaj || !DataModuleFak)
         return;
     DataModuleFak->WykonajSQL(sql, true, parametry);
-    FormLekDodaj->zbiorLekow = &DataModuleFak->ADOQuery;
-    FormLekDodaj->PrzygotujEdycjeLeku(nowy);
-    dialogs::execModal(FormLekDodaj);
-    if (FormLekDodaj->zapisano) {
-        idDoZaznaczenia = FormLekDodaj->idZapisanego;
+    EdycjaLeku edycja;
+    edycja.nowy = nowy;
+    edycja.zbior = &DataModuleFak->ADOQuery;
+    if (const std::optional<int> id = EdytujLek(edycja)) {
+        idDoZaznaczenia = *id;
         ZmianaFiltru();
     }
 }
@@ -566,21 +566,19 @@ void TFormBazaLekow::PrzepiszDoWlasnejBazy()
         return; // nothing to copy
     const wrLekDane lek = listaLekow[r];
     jet::Dataset& wlasne = DataModuleFak->ADOQueryLekiWlasne;
-    FormLekDodaj->zbiorLekow = &wlasne;
-    FormLekDodaj->PrzygotujEdycjeLeku(true);
-    FormLekDodaj->setWindowTitle(QStringLiteral("Przepisanie leku do własnej bazy"));
-    FormLekDodaj->AdvEditNazwa->setText(lek.nazwa);
-    FormLekDodaj->AdvEditPostac->setText(lek.postac);
-    FormLekDodaj->AdvEditDawka->setText(lek.dawka);
-    FormLekDodaj->AdvEditIloscOpak->setText(lek.opakowanie);
-    FormLekDodaj->AdvEditEAN->setText(lek.ean);
-    const QString odpl = OdplatnoscWedlugPierwszegoZnaku(lek.odplatnosc);
-    FormLekDodaj->AdvComboBoxOdplatnosc->setCurrentIndex(
-        IndeksOdplatnosci(FormLekDodaj->AdvComboBoxOdplatnosc, odpl.isEmpty() ? QStringLiteral("100%") : odpl));
     if (!wlasne.active()) {
         wlasne.setSql(QStringLiteral("select * from D_LEKI_BAZA "));
         wlasne.clearBindings();
         wlasne.open();
     }
-    dialogs::execModal(FormLekDodaj);
+    EdycjaLeku edycja;
+    edycja.zbior = &wlasne;
+    edycja.tytul = QStringLiteral("Przepisanie leku do własnej bazy");
+    edycja.nazwa = lek.nazwa;
+    edycja.postac = lek.postac;
+    edycja.dawka = lek.dawka;
+    edycja.opakowanie = lek.opakowanie;
+    edycja.ean = lek.ean;
+    edycja.odplatnosc = OdplatnoscWedlugPierwszegoZnaku(lek.odplatnosc);
+    EdytujLek(edycja);
 }

@@ -136,10 +136,26 @@ void TFormLekDodaj::AdvEditSzablonDropDown()
     AdvEditSzablon->addItems(grupy);
 }
 
-void TFormLekDodaj::PrzygotujEdycjeLeku(bool nowy)
+std::optional<int> EdytujLek(const EdycjaLeku& edycja)
 {
+    TFormLekDodaj* edytor = FormLekDodaj;
+    if (!edytor)
+        return std::nullopt;
+    edytor->PrzygotujEdycjeLeku(edycja);
+    dialogs::execModal(edytor);
+    if (!edytor->zapisano)
+        return std::nullopt;
+    return edytor->idZapisanego;
+}
+
+void TFormLekDodaj::PrzygotujEdycjeLeku(const EdycjaLeku& edycja)
+{
+    const bool nowy = edycja.nowy;
     nowyLek = nowy;
-    setWindowTitle(nowy ? QStringLiteral("Nowy lek") : QStringLiteral("Edycja leku"));
+    zbiorLekow = edycja.zbior;
+    setWindowTitle(!edycja.tytul.isEmpty() ? edycja.tytul
+                   : nowy                  ? QStringLiteral("Nowy lek")
+                                           : QStringLiteral("Edycja leku"));
 
     AdvComboBoxOdplatnosc->setCurrentIndex(IndeksOdplatnosci(AdvComboBoxOdplatnosc, QStringLiteral("100%")));
     AdvEditSzablon->setEditText(QString());
@@ -168,6 +184,15 @@ void TFormLekDodaj::PrzygotujEdycjeLeku(bool nowy)
         AdvComboBoxOdplatnosc->setCurrentIndex(IndeksOdplatnosci(AdvComboBoxOdplatnosc, q.asString(QStringLiteral("odplatnosc"))));
         AdvEditSzablon->setEditText(q.asString(QStringLiteral("grupa")));
         AdvOfficeCheckBoxRecepturaClick();
+    }
+    if (nowy) {
+        AdvEditNazwa->setText(edycja.nazwa);
+        AdvEditPostac->setText(edycja.postac);
+        AdvEditDawka->setText(edycja.dawka);
+        AdvEditIloscOpak->setText(edycja.opakowanie);
+        AdvEditEAN->setText(edycja.ean);
+        if (!edycja.odplatnosc.isEmpty())
+            AdvComboBoxOdplatnosc->setCurrentIndex(IndeksOdplatnosci(AdvComboBoxOdplatnosc, edycja.odplatnosc));
     }
     zapisano = false;
 }

@@ -1,11 +1,11 @@
-// `TFormLekDodaj` ("Dane leku"): the editor of one row of the own drug base D_LEKI_BAZA.
-// How it is opened: the drug browser sets `zbiorLekow` to an open query over D_LEKI_BAZA
-// (positioned on the row to change, any position for a new row), calls
-// PrzygotujEdycjeLeku(new), may fill the boxes (the copy into the own base), and shows the
-// dialog modally through the dialog seam. Afterwards it reads `zapisano` and `idZapisanego`.
+// `TFormLekDodaj` ("Dane leku"): the editor of one row of the own drug base D_LEKI_BAZA, opened
+// through EdytujLek.
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -16,18 +16,37 @@ class QPushButton;
 class TComboBoxNaZadanie;
 namespace jet { class Dataset; }
 
+// What the own-drug editor starts from.
+struct EdycjaLeku {
+    bool nowy = true;                // insert on save; otherwise change the current row of `zbior`
+    jet::Dataset* zbior = nullptr;   // an open query over D_LEKI_BAZA (on the row to change)
+    QString tytul;                   // the caption; empty: "Nowy lek" / "Edycja leku"
+    // A new drug's boxes filled in (a drug copied from the drug register); the payment text
+    // empty: "100%".
+    QString nazwa;
+    QString postac;
+    QString dawka;
+    QString opakowanie;
+    QString ean;
+    QString odplatnosc;
+};
+
+// The own-drug editor prepared and shown modally; the key (idbl) of the row it saved, or none.
+std::optional<int> EdytujLek(const EdycjaLeku& edycja);
+
 class TFormLekDodaj : public QDialog {
     Q_OBJECT
 public:
     explicit TFormLekDodaj(QWidget* parent = nullptr);
 
     bool nowyLek = false;               // "Zapisz" inserts (true) or changes the current row
-    jet::Dataset* zbiorLekow = nullptr; // the open query over D_LEKI_BAZA, set by the opener
+    jet::Dataset* zbiorLekow = nullptr; // the open query over D_LEKI_BAZA
     bool zapisano = false;              // the last showing saved a row
     int idZapisanego = -1;              // idbl of the row saved last
 
-    // Prepares a showing: the caption, the defaults, and for a change the current row's values.
-    void PrzygotujEdycjeLeku(bool nowy);
+    // Prepares a showing (EdytujLek shows it afterwards): the caption, the defaults, for a change
+    // the current row's values, for a new drug the given ones.
+    void PrzygotujEdycjeLeku(const EdycjaLeku& edycja);
 
     void FormActivate();
     void AdvOfficeCheckBoxRecepturaClick(); // the visibility rule

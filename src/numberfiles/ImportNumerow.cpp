@@ -6,6 +6,7 @@
 #include "data/NumeryRecepty.h"
 #include "data/Ustawienia.h"
 #include "data/ZapisBazy.h"
+#include "data/Walidatory.h"
 #include "numberfiles/CzytnikXML.h"
 #include "numberfiles/FormPodsumowanieW.h"
 #include "numberfiles/PlikXMZ.h"
@@ -19,9 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QTextDocument>
-#include <QTextEdit>
 
 #include <algorithm>
 
@@ -33,39 +32,22 @@ jet::Dataset& zapytanie() { return DataModuleFak->ADOQuery; }
 
 bool tak(const QString& pytanie) { return DataModuleFak->PytanieTakNie(pytanie, 1); }
 
-// Runs a select on the scratch query; false when it failed or found nothing.
-bool znajdz(const QString& sql, const ParametrySQL& parametry)
+// A provider row as the import carries it: a row without RTF gets one made from its name lines,
+// and the lines lose their tags.
+std::optional<DaneSwiadczeniodawcy> doImportu(std::optional<DaneSwiadczeniodawcy> sw, bool przytnijSkrot)
 {
-    return DataModuleFak->WykonajSQL(sql, true, parametry) && !zapytanie().isEmpty();
+    if (sw) {
+        sw->UzupelnijRtf();
+        if (przytnijSkrot)
+            sw->skrot = sw->skrot.trimmed();
+    }
+    return sw;
 }
 
-bool znajdzPoRegonie(const QString& regon)
+std::optional<DaneSwiadczeniodawcy> znajdzPoRegonie(const QString& regon)
 {
-    return znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon"), {{QStringLiteral(":regon"), regon}});
-}
-
-// By REGON and place code, both compared exactly. No place code is one form, whether a row
-// holds NULL (older versions) or "".
-bool znajdzPoRegonieIMiejscu(const QString& regon, const QString& kodMiejsca)
-{
-    return znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon and coalesce(kod_miejsca, '') = :kod"),
-                  {{QStringLiteral(":regon"), regon},
-                   {QStringLiteral(":kod"), kodMiejsca.isEmpty() ? QString(QLatin1String("")) : kodMiejsca}});
-}
-
-bool znajdzDomyslnego()
-{
-    return znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where kod=100"), {});
-}
-
-bool samaLiczba(const QString& s)
-{
-    if (s.isEmpty())
-        return false;
-    for (const QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    const QList<DaneSwiadczeniodawcy> wiersze = SwiadczeniodawcyPoRegonie(regon);
+    return doImportu(wiersze.isEmpty() ? std::nullopt : std::optional(wiersze.first()), false);
 }
 
 constexpr int MaksReceptWBloczku = 100000;
@@ -77,13 +59,8 @@ int gDodaniSwiadczeniodawcy = 0;
 // The provider editor prepared for a new row from a file, shown modally; true when it saved.
 bool wstawSwiadczeniodawce(const QString& tekst, const QString& regon, const QString* kodMiejsca)
 {
-    TFormSwiadczeniodawcaDodaj* edytor = FormSwiadczeniodawcaDodaj;
-    edytor->WypelnijFormularzSwiadczeniodawcy(true, false);
-    UstawTekstRTF(edytor->RichEditText->document(), tekst, false, CentrujNaglowek);
-    edytor->AdvEdittNumerRegon->setText(regon);
-    if (kodMiejsca)
-        edytor->AdvEdittKodMiejsca->setText(*kodMiejsca);
-    const bool zapisany = dialogs::execModal(edytor) == 1;
+    const bool zapisany =
+        EdytujSwiadczeniodawce(EdycjaSwiadczeniodawcy::Nowego(tekst, regon, kodMiejsca ? *kodMiejsca : QString()));
     if (zapisany)
         ++gDodaniSwiadczeniodawcy;
     return zapisany;
@@ -155,7 +132,7 @@ public:
     {
         QString blad;
         try {
-            if (DataModuleFak->ZapiszZestawWBazie(-1, z, false, true, true, true)) {
+            if (DataModuleFak->ZapiszZestawWBazie(-1, z)) {
                 m_niezapisane << pula; // until the commit
                 return true;
             }
@@ -233,7 +210,7 @@ std::optional<QStringList> NumeryBloczka(const _Bloczek& b, int typPliku, QStrin
         const qsizetype n = std::min<qsizetype>(ile, b.numery.size());
         for (qsizetype k = 0; k < n; ++k) {
             const QString& s = b.numery.at(k);
-            if (!samaLiczba(s) || (s.size() != 19 && s.size() != 20 && s.size() != 22))
+            if (!SameCyfry(s) || (s.size() != 19 && s.size() != 20 && s.size() != 22))
                 return odmowa(S("numer recepty „%1” nie jest liczbą 19-, 20- ani 22-cyfrową").arg(s));
             if (s.size() == 19)
                 wynik.append(s + CyfraKontrolnaRecepty(s));
@@ -246,7 +223,7 @@ std::optional<QStringList> NumeryBloczka(const _Bloczek& b, int typPliku, QStrin
     }
 
     const QString& f = b.nr_od;
-    if (!samaLiczba(f) || (f.size() != 20 && f.size() != 22))
+    if (!SameCyfry(f) || (f.size() != 20 && f.size() != 22))
         return odmowa(S("pierwszy numer recepty „%1” nie jest liczbą 20- ani 22-cyfrową").arg(f));
     const QString cialo = f.size() == 22 ? f.mid(2, 19) : f.left(19);
     if (cialo.mid(6, 12).toLongLong() + ile - 1 > MaksCzescBiezaca)
@@ -278,57 +255,15 @@ void UstawNumeryZestawu(_DaneRecepty& z, const QStringList& numery, int typPliku
 
 // --- providers ----------------------------------------------------------------------------------
 
-DaneSwiadczeniodawcy WczytajWierszSwiadczeniodawcy(bool przytnijSkrot)
-{
-    const jet::Dataset& q = zapytanie();
-    DaneSwiadczeniodawcy d;
-    d.regon = q.asString(QStringLiteral("umowa"));
-    d.zakres = q.asInteger(QStringLiteral("sw_drukuj_zakres"));
-    d.skrot = q.asString(QStringLiteral("nazwa_skrot"));
-    if (przytnijSkrot)
-        d.skrot = d.skrot.trimmed();
-    d.logo = q.asString(QStringLiteral("logo"));
-    d.logoSW = q.asString(QStringLiteral("logoSW"));
-    for (int i = 0; i < 7; ++i)
-        d.nazwy[i] = q.asString(QStringLiteral("nazwa%1").arg(i + 1));
-    d.rtf = q.asString(QStringLiteral("DANE_SW_RTF"));
-    if (d.rtf.isEmpty()) {
-        // A row without RTF: its lines, tags and all, become the stamp, and lose their tags.
-        QTextDocument dokument;
-        UstawTekstRTF(&dokument, d.nazwy.join(QStringLiteral("\r\n")), false, CentrujNaglowek);
-        d.rtf = PobierzRTF(&dokument);
-        d.nazwy = SiedemLiniiPieczatki(&dokument);
-    }
-    return d;
-}
-
-void UstawSwiadczeniodawce(_DaneRecepty& z, const DaneSwiadczeniodawcy& sw)
-{
-    z.sw_regon = sw.regon;
-    z.sw_nazwa = sw.nazwy.value(0);
-    z.sw_linia1 = sw.nazwy.value(1);
-    z.sw_linia2 = sw.nazwy.value(2);
-    z.sw_linia3 = sw.nazwy.value(3);
-    z.sw_linia4 = sw.nazwy.value(4);
-    z.sw_linia5 = sw.nazwy.value(5);
-    z.sw_linia6 = sw.nazwy.value(6);
-    z.DANE_SW_RTF = sw.rtf;
-    z.sw_skrot = sw.skrot;
-    z.sw_p = sw.logo;
-    z.sw_logo = sw.logoSW;
-    z.sw_drukuj = sw.zakres == 0 || sw.zakres == 1;
-    z.sw_drukuj_regon = sw.zakres == 0 || sw.zakres == 2;
-}
-
 void WczytajSwiadczeniodawcePoSkrocie(PamiecSwiadczeniodawcyDomyslnego& pamiec, const QString& skrot)
 {
     if (pamiec.wczytany && pamiec.skrot == skrot)
         return;
     pamiec.wczytany = false;
-    if (!znajdz(QStringLiteral("select * from DANE_JEDNOSTKI where nazwa_skrot = :skrot"),
-                {{QStringLiteral(":skrot"), skrot}}))
+    const std::optional<DaneSwiadczeniodawcy> sw = doImportu(SwiadczeniodawcaPoSkrocie(skrot), true);
+    if (!sw)
         return;
-    pamiec.dane = WczytajWierszSwiadczeniodawcy(true);
+    pamiec.dane = *sw;
     pamiec.skrot = pamiec.dane.skrot;
     pamiec.wczytany = true;
 }
@@ -368,14 +303,12 @@ bool SprawdzLekarza(_Wniosek& wniosek, bool ukryjDomyslnego)
             const QString kto = S("Brak danych o lekarzu: ") + b.nazwisko + QLatin1Char(' ') + b.imiona;
             dialogs::message(poPeselu ? kto + S("\nPESEL: ") + b.pesel + S("\n\n")
                                       : kto + S("\nNumer prawa wykonywania zawodu: ") + b.nr_prawa + S("\n\n"));
-            TFormLekarzDodaj* edytor = FormLekarzDodaj;
-            edytor->WyczyscDaneWstepne();
-            edytor->DaneWstepneNazwisko = b.nazwisko;
-            edytor->DaneWstepneImiona = b.imiona;
-            edytor->DaneWstepnePesel = b.pesel;
-            edytor->DaneWstepneNrPrawa = b.nr_prawa;
-            edytor->WczytajLekarza(true, ukryjDomyslnego);
-            if (dialogs::execModal(edytor) != 1)
+            if (!EdytujLekarza({.nowy = true,
+                                .ukryjDomyslny = ukryjDomyslnego,
+                                .nazwisko = b.nazwisko,
+                                .imiona = b.imiona,
+                                .pesel = b.pesel,
+                                .nrPrawa = b.nr_prawa}))
                 return false;
             wynik = szukaj();
             if (wynik != 1) {
@@ -444,32 +377,30 @@ void UzupelnijSwiadczeniodawceBloczkow(_Wniosek& w, const SL_Miejsca& miejsca)
 {
     for (int i = 0; i < w.bloczki.size(); ++i) {
         _Bloczek& b = WskazBloczek(w, i);
-        QString nazwa, ulica, kodPoczt, miejscowosc, regon;
+        QString nazwa, regon;
+        Adres adres;
         bool proAuctore = false;
         if (b.kod_miejsca.isEmpty()) {
             nazwa = w.nazwa;
-            ulica = (w.ulica + QLatin1Char(' ') + w.nr_domu + QLatin1Char(' ') + w.nr_lokalu).trimmed();
-            kodPoczt = w.kod_poczt;
-            miejscowosc = w.miejscowosc;
+            adres = w;
             regon = w.regon;
         } else {
             const SL_Miejsce m = ZnajdzMiejsce(miejsca, b.kod_miejsca);
             nazwa = b.imiona + QLatin1Char(' ') + b.nazwisko;
-            ulica = (m.ulica + QLatin1Char(' ') + m.nr_domu + QLatin1Char(' ') + m.nr_lokalu).trimmed();
-            kodPoczt = m.kod_poczt;
-            miejscowosc = m.miejscowosc;
+            adres = m;
             regon = m.regon;
             proAuctore = m.typ == 1;
         }
-        b.pieczatka = S("<b>") + nazwa + S("</b>") + S("\r\n") + ulica + S("\r\n") + kodPoczt + QLatin1Char(' ') +
-                      miejscowosc;
+        const QString ulica = adres.LiniaUlicy();
+        const QString miejscowosc = adres.LiniaMiejscowosci();
+        b.pieczatka = S("<b>") + nazwa + S("</b>") + S("\r\n") + ulica + S("\r\n") + miejscowosc;
         if (!regon.isEmpty())
             b.pieczatka += S("\r\nREGON: ") + regon;
         b.sw_nazwa = nazwa;
         b.sw_regon = regon;
-        b.sw_adres = miejscowosc + S(", ") + ulica;
+        b.sw_adres = adres.miejscowosc + S(", ") + ulica;
         b.sw_ulica = ulica;
-        b.sw_miejscowosc = kodPoczt + QLatin1Char(' ') + miejscowosc;
+        b.sw_miejscowosc = miejscowosc;
         b.sw_regon_tekst = regon.isEmpty() ? QString() : S("REGON: ") + regon;
         b.pro_auctore = proAuctore;
     }
@@ -483,7 +414,7 @@ bool SprawdzSwiadczeniodawceBloczka(const QString& regon, const QString& kodMiej
         atrybuty += S("\nREGON: ") + regon;
     if (!kodMiejsca.isEmpty())
         atrybuty += S("\nKOD MIEJSCA: ") + kodMiejsca;
-    const bool jest = znajdzPoRegonieIMiejscu(regon, kodMiejsca);
+    const bool jest = SwiadczeniodawcaPoRegonieIMiejscu(regon, kodMiejsca).has_value();
     if (!jest) {
         if (!tak(S("W bazie danych nie ma świadczeniodawcy [") + nazwa + S("] o atrybutach:") + atrybuty +
                  S("\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?")))
@@ -500,18 +431,19 @@ namespace {
 // set; false, the set unchanged, without such a row.
 bool wczytajPoKluczu(_DaneRecepty& z, const QString& regon, const QString& kod)
 {
-    if (!znajdzPoRegonieIMiejscu(regon, kod))
+    const std::optional<DaneSwiadczeniodawcy> sw = doImportu(SwiadczeniodawcaPoRegonieIMiejscu(regon, kod), true);
+    if (!sw)
         return false;
-    DaneSwiadczeniodawcy d = WczytajWierszSwiadczeniodawcy(true);
-    UstawSwiadczeniodawce(z, d);
+    UstawSwiadczeniodawce(z, *sw);
     return true;
 }
 
 bool wczytajDomyslnego(_DaneRecepty& z)
 {
-    if (!znajdzDomyslnego())
+    const std::optional<DaneSwiadczeniodawcy> sw = doImportu(SwiadczeniodawcaDomyslny(), true);
+    if (!sw)
         return false;
-    UstawSwiadczeniodawce(z, WczytajWierszSwiadczeniodawcy(true));
+    UstawSwiadczeniodawce(z, *sw);
     return true;
 }
 
@@ -663,8 +595,8 @@ void ImportujPlikNumerow(OknoImportu& okno)
     DaneSwiadczeniodawcy sw;
     sw.regon = w.umowa;
     sw.nazwy[0] = w.nazwa;
-    sw.nazwy[1] = (w.ulica + QLatin1Char(' ') + w.nr_domu + QLatin1Char(' ') + w.nr_lokalu).trimmed();
-    sw.nazwy[2] = (w.kod_poczt + QLatin1Char(' ') + w.miejscowosc).trimmed();
+    sw.nazwy[1] = w.LiniaUlicy();
+    sw.nazwy[2] = w.LiniaMiejscowosci();
     sw.nazwy[3] = w.regon.isEmpty() ? QString() : S("REGON: ") + w.regon;
 
     QString powod;
@@ -676,18 +608,18 @@ void ImportujPlikNumerow(OknoImportu& okno)
             tak(S("W bazie danych nie ma świadczeniodawcy [") + w.nazwa + S("] o numerze REGON: ") + sw.regon +
                 S("\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?")))
             wstawiony = wstawSwiadczeniodawce(w.nazwa, sw.regon, nullptr);
-        if (!znajdzPoRegonie(sw.regon)) {
+        const std::optional<DaneSwiadczeniodawcy> zBazy = znajdzPoRegonie(sw.regon);
+        if (!zBazy) {
             powod = S("Nie wczytano danych świadczeniodawcy z bazy danych.");
         } else if (wstawiony || tak(S("W bazie danych jest świadczeniodawca [") + w.nazwa + S("] o numerze REGON: ") +
                                     sw.regon + S("\n\nCzy wczytać dane z bazy danych?"))) {
-            // The question runs no SQL: the row found is still the current one.
-            sw = WczytajWierszSwiadczeniodawcy(false);
+            sw = *zBazy;
             dialogs::message(S("Dane świadczeniodawcy zostały wczytane!"));
         }
     }
     if (!powod.isEmpty() && tak(powod + S("\n\nCzy wczytać dane świadczeniodawcy domyślnego?"))) {
-        if (znajdzDomyslnego())
-            sw = WczytajWierszSwiadczeniodawcy(false);
+        if (const std::optional<DaneSwiadczeniodawcy> domyslny = doImportu(SwiadczeniodawcaDomyslny(), false))
+            sw = *domyslny;
         else
             dialogs::message(S("W bazie danych brak domyślnego świadczeniodawcy. Przed wydrukiem uzupełnij ręcznie dane świadczeniodawcy!"));
     }

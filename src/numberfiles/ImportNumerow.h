@@ -7,6 +7,7 @@
 #include "data/Bloczki.h"
 #include "data/DaneRecepty.h"
 #include "data/Slowniki.h"
+#include "registers/DaneSwiadczeniodawcy.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,17 +16,6 @@
 #include <optional>
 
 class QWidget;
-
-// A provider as the import carries it: a row of DANE_JEDNOSTKI or the data of a file.
-struct DaneSwiadczeniodawcy {
-    QString regon;
-    int zakres = 0;                 // sw_drukuj_zakres: 0 all, 1 data only, 2 barcode only, 3 nothing
-    QStringList nazwy = QStringList(7, QString()); // nazwa1 ... nazwa7
-    QString rtf;                    // DANE_SW_RTF
-    QString skrot;
-    QString logo;
-    QString logoSW;
-};
 
 // The default provider of a prescriber, kept by the print window between pads of one import.
 struct PamiecSwiadczeniodawcyDomyslnego {
@@ -65,10 +55,6 @@ std::optional<QStringList> NumeryBloczka(const _Bloczek& bloczek, int typPliku, 
 // otherwise the explicit list (a one-number range pad too, so that it prints its form).
 void UstawNumeryZestawu(_DaneRecepty& zestaw, const QStringList& numery, int typPliku);
 
-// A provider row (the current row of the query) as the import carries it. A row without RTF gets
-// one made from its name lines, and the lines lose their tags.
-DaneSwiadczeniodawcy WczytajWierszSwiadczeniodawcy(bool przytnijSkrot);
-void UstawSwiadczeniodawce(_DaneRecepty& zestaw, const DaneSwiadczeniodawcy& sw);
 // Fills the default-provider cache by short name (nothing when it holds that name already).
 void WczytajSwiadczeniodawcePoSkrocie(PamiecSwiadczeniodawcyDomyslnego& pamiec, const QString& skrot);
 

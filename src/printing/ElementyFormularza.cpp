@@ -18,19 +18,6 @@
 #include <memory>
 #include <vector>
 
-QString DodajCyfreKontrolna(const QString& cyfry)
-{
-    static constexpr int wagi[4] = {7, 9, 1, 3};
-    int suma = 0;
-    for (int i = 0; i < cyfry.size(); ++i) {
-        const QChar c = cyfry.at(i);
-        // Callers pass digits only; anything else weighs nothing.
-        const int v = c.isDigit() ? c.digitValue() : 0;
-        suma += v * wagi[i % 4];
-    }
-    return cyfry + QChar(u'0' + suma % 10);
-}
-
 QString KodZPrefiksem30(const _DaneRecepty& recepta)
 {
     if (recepta.lek_pwz.isEmpty())

@@ -1,4 +1,5 @@
-// The small pieces the form drawing is made of: code texts with their check digit, the barcode
+// The small pieces the form drawing is made of: code texts (their check digit is
+// DopiszCyfreKontrolna of data/NumeryRecepty.h), the barcode
 // call with its fixed values, dashed lines and translucent overlays, pictures fitted into a box,
 // the provider's RTF block and the colour tag of mini-HTML texts. Free functions, no state.
 #pragma once
@@ -10,10 +11,6 @@
 class QPainter;
 struct _Blankiet;
 struct _DaneRecepty;
-
-// The digits followed by their check digit: the weighted sum (weights 7, 9, 1, 3 from the left)
-// modulo 10, the rule of the prescription number. "2123456785000" -> "21234567850005".
-QString DodajCyfreKontrolna(const QString& cyfry);
 
 // The prescriber code without its check digit: "30" and the digits of `lek_pwz`, zero-filled in
 // front to 7 digits ("12345" -> "300012345"); longer numbers keep every digit. Empty for an empty

@@ -102,12 +102,6 @@ void TFormPrzelew::rysujStrone(int numer, QPainter& painter) const
 void TFormPrzelew::RVPrint1PagePrepaint(int strona, QPainter& canvas) const
 {
     _Blankiet b;
-    b.dpiX = dpiX;
-    b.dpiY = dpiY;
-    b.szerokoscFizyczna = szerokoscFizyczna;
-    b.wysokoscFizyczna = wysokoscFizyczna;
-    b.marginesFizycznyX = marginesFizycznyX;
-    b.marginesFizycznyY = marginesFizycznyY;
     UstawPrzelew(b, przelew);
     if (przelew.rodzaj == RodzajWydruku::Przelew || przelew.rodzaj == RodzajWydruku::Zus) {
         // The slips are scaled by whole multiples of the screen's resolution.
@@ -117,14 +111,7 @@ void TFormPrzelew::RVPrint1PagePrepaint(int strona, QPainter& canvas) const
     }
     if (przelew.rodzaj != RodzajWydruku::Recepty)
         return;
-    b.ramka = lista.ramka;
-    b.drukujPWZ = lista.drukujPWZ;
-    b.stopka1 = lista.stopka1;
-    b.stopka2 = lista.stopka2;
-    b.rysujLinie = lista.rysujLinie;
-    b.pogrubioneLinie = lista.pogrubioneLinie;
-    b.liniePodzialu = lista.liniePodzialu;
-    b.centrujSwiadczeniodawce = lista.centrujSwiadczeniodawce;
+    static_cast<OpcjeBlankietu&>(b) = lista;
     if (strona > liczbaStron)
         return;
     if (tloRpw && ustawienia.ReceptyWetRpwRoz)

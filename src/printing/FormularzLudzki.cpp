@@ -1,5 +1,7 @@
 // The human prescription form (set kinds 0 to 4 and 10): frames, labels, provider, patient and
 // prescriber data, dashed drug lines, footer, and the number, REGON, PWZ and PESEL codes.
+#include "data/NumeryRecepty.h"
+#include "data/Walidatory.h"
 #include "printing/ElementyFormularza.h"
 #include "printing/RysowanieFormularza.h"
 
@@ -7,14 +9,6 @@
 
 namespace rysowanie {
 namespace {
-
-bool tylkoCyfry(const QString& s)
-{
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
 
 void blokSwiadczeniodawcy(Formularz& f)
 {
@@ -133,8 +127,8 @@ void RysujFormularzLudzki(Formularz& f)
         const fonts::WinFont c9 = f.czcionka(9);
         f.tekst(c9, X + d2 + 15 * e, Y + T + P - c9.cellHeight(), r.PacjentPESEL);
         // Only an 11-digit PESEL makes a code; older rows may hold other characters.
-        if (r.PacjentPESEL.size() == 11 && tylkoCyfry(r.PacjentPESEL))
-            f.kod(DodajCyfreKontrolna(r.PacjentPESEL), X + d2 + 15 * e, Y + T + P - c7.cellHeight() - d6 - e);
+        if (r.PacjentPESEL.size() == 11 && SameCyfry(r.PacjentPESEL))
+            f.kod(DopiszCyfreKontrolna(r.PacjentPESEL), X + d2 + 15 * e, Y + T + P - c7.cellHeight() - d6 - e);
     }
     // 15: the prescriber block, centred below the signature label.
     if (r.lek_drukuj) {
@@ -172,7 +166,7 @@ void RysujFormularzLudzki(Formularz& f)
         f.tekst(c6, X + bx + bw / 2 - c6.width(numer) / 2, yN + d6, numer);
     }
     if (!r.sw_regon.isEmpty() && r.sw_drukuj_regon) {
-        const QString kod = DodajCyfreKontrolna(QStringLiteral("2") + r.sw_regon + QStringLiteral("000"));
+        const QString kod = DopiszCyfreKontrolna(QStringLiteral("2") + r.sw_regon + QStringLiteral("000"));
         const int bw = f.szerokoscKodu(kod);
         const int gora = Y + T - d6 - 3 * e;
         const int lewa = X + W - bw - u.gOdstepRegon * e;
@@ -184,7 +178,7 @@ void RysujFormularzLudzki(Formularz& f)
     }
     if (!r.lek_pwz.isEmpty() && !r.lek_pwzkod.isEmpty()) {
         // A number of more than 7 digits gives an odd digit count: no code, the caption stays.
-        const QString kod = DodajCyfreKontrolna(KodZPrefiksem30(r));
+        const QString kod = DopiszCyfreKontrolna(KodZPrefiksem30(r));
         const int bw = f.szerokoscKodu(kod);
         const int lewa = X + L + (W - L - bw) / 2;
         const int gora = y0 - d6 - f6;

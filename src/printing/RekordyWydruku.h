@@ -52,39 +52,36 @@ constexpr int KolorTlaBlankietu = 12044540;    // red 252, green 200, blue 183
 constexpr int KolorTekstuBlankietu = 0;
 constexpr int KolorLiniiBlankietu = 255;       // red
 
+// The options every form of a print job is drawn with, from the print settings to the list and
+// from the list to each page slot.
+struct OpcjeBlankietu {
+    bool ramka = false;                   // a frame around the form
+    bool drukujPWZ = false;               // PWZ and REGON digits under their codes
+    bool rysujLinie = false;              // the form's lines and labels
+    bool pogrubioneLinie = false;
+    bool liniePodzialu = false;           // cutting lines between forms
+    bool centrujSwiadczeniodawce = false;
+    QString stopka1, stopka2;             // the printing party's two footer lines
+
+    bool operator==(const OpcjeBlankietu&) const = default;
+};
+
 // Drawing context of one page slot.
-struct _Blankiet {
+struct _Blankiet : OpcjeBlankietu {
     int kolorTla = KolorTlaBlankietu;
     int kolorTekstu = KolorTekstuBlankietu;
     int kolorLinii = KolorLiniiBlankietu;
     _PrzelewDane przelew;
     _DaneRecepty recepta;
-    bool ramka = false;
-    bool drukujPWZ = false;
-    bool rysujLinie = false;
-    bool pogrubioneLinie = false;
-    bool liniePodzialu = false;
-    bool centrujSwiadczeniodawce = false;
-    QString stopka1, stopka2;
-    int dpiX = 0, dpiY = 0;
-    int szerokoscFizyczna = 0, wysokoscFizyczna = 0;    // printer dots
-    int marginesFizycznyX = 0, marginesFizycznyY = 0;
 
     bool operator==(const _Blankiet&) const = default;
 };
 
 // The print list.
-struct __RecpetyDruk {
+struct __RecpetyDruk : OpcjeBlankietu {
     QList<_DaneRecepty> recepty;    // print entries in print order
-    bool ramka = false;
-    bool drukujPWZ = false;
     int stos = 0;                   // 0 in sequence, 1 stack order aligned to pads, 2 unaligned
-    bool rysujLinie = false;
-    bool pogrubioneLinie = false;
-    bool liniePodzialu = false;
-    bool centrujSwiadczeniodawce = false;
     int naStronie = 0;              // forms a page: 1, 3 or 6
-    QString stopka1, stopka2;
 
     bool operator==(const __RecpetyDruk&) const = default;
 };

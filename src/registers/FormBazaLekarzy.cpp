@@ -59,18 +59,12 @@ ZapytanieSQL TFormBazaLekarzy::sql(const QString& sortowanie) const
 
 void TFormBazaLekarzy::DodajTowar()
 {
-    if (!FormLekarzDodaj)
-        return;
-    FormLekarzDodaj->WyczyscDaneWstepne();
-    FormLekarzDodaj->WczytajLekarza(true, true);
-    dialogs::execModal(FormLekarzDodaj);
+    EdytujLekarza({.nowy = true, .ukryjDomyslny = true});
 }
 
 void TFormBazaLekarzy::EdytujTowar()
 {
-    if (listaPusta() || !FormLekarzDodaj)
+    if (listaPusta())
         return;
-    FormLekarzDodaj->WyczyscDaneWstepne();
-    FormLekarzDodaj->WczytajLekarza(false, true);
-    dialogs::execModal(FormLekarzDodaj);
+    EdytujLekarza({.nowy = false, .ukryjDomyslny = true});
 }

@@ -4,6 +4,7 @@
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
+#include "registers/DaneSwiadczeniodawcy.h"
 #include "registers/FiltryRejestrow.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
 #include "registers/WidokiRejestrow.h"
@@ -62,18 +63,14 @@ ZapytanieSQL TFormBazaSwiadczeniodawcow::sql(const QString& sortowanie) const
 
 void TFormBazaSwiadczeniodawcow::DodajTowar()
 {
-    if (!FormSwiadczeniodawcaDodaj)
-        return;
-    FormSwiadczeniodawcaDodaj->WypelnijFormularzSwiadczeniodawcy(true, false);
-    dialogs::execModal(FormSwiadczeniodawcaDodaj);
+    EdytujSwiadczeniodawce(EdycjaSwiadczeniodawcy::Nowego());
 }
 
 void TFormBazaSwiadczeniodawcow::EdytujTowar()
 {
-    if (listaPusta() || !FormSwiadczeniodawcaDodaj)
+    if (listaPusta())
         return;
-    FormSwiadczeniodawcaDodaj->WypelnijFormularzSwiadczeniodawcy(false, false);
-    dialogs::execModal(FormSwiadczeniodawcaDodaj);
+    EdytujSwiadczeniodawce(EdycjaSwiadczeniodawcy::Zmiany(zapytanie()->asInteger(QStringLiteral("idj"))));
 }
 
 void TFormBazaSwiadczeniodawcow::AdvGlowButton6Click()
@@ -92,21 +89,12 @@ void TFormBazaSwiadczeniodawcow::AdvGlowButton6Click()
                                           + q.asString(QStringLiteral("nazwa_skrot")) + QStringLiteral("]?"),
                                       1))
         return;
-    const QVariant idj = q.value(QStringLiteral("idj"));
-
-    // Both updates or neither: a failure must not leave the register without its default.
-    TransakcjaBazy transakcja(DataModuleFak->ADOBaza);
-    if (transakcja.otwarta()) {
-        if (DataModuleFak->WykonajSQL(QStringLiteral("update DANE_JEDNOSTKI set kod=0"), false)
-            && DataModuleFak->WykonajSQL(QStringLiteral("update DANE_JEDNOSTKI set kod=100 where idj=:idj"), false,
-                                         {{QStringLiteral(":idj"), idj}}))
-            transakcja.zatwierdz();
-        else
-            transakcja.blad(DataModuleFak->OstatniBlad());
-    }
-    if (!transakcja.powod().isEmpty()) {
+    const int idj = q.asInteger(QStringLiteral("idj"));
+    // Both marks change or neither: a failure must not leave the register without its default.
+    QString powod;
+    if (!UstawDomyslnegoSwiadczeniodawce(idj, &powod)) {
         dialogs::message(QStringLiteral("Nie udało się zmienić domyślnego świadczeniodawcy. Dane nie zostały zmienione.\n\nPowód: ") +
-                         transakcja.powod() + QLatin1Char('.'));
+                         powod + QLatin1Char('.'));
         return;
     }
     ZmianaFiltru();

@@ -71,27 +71,30 @@ TFormLekarzDodaj::TFormLekarzDodaj(QWidget* parent)
     zbudujUklad();
 }
 
-void TFormLekarzDodaj::WyczyscDaneWstepne()
+bool EdytujLekarza(const EdycjaLekarza& edycja)
 {
-    DaneWstepneNazwisko.clear();
-    DaneWstepneImiona.clear();
-    DaneWstepnePesel.clear();
-    DaneWstepneNrPrawa.clear();
+    TFormLekarzDodaj* edytor = FormLekarzDodaj;
+    if (!edytor)
+        return false;
+    edytor->WczytajLekarza(edycja);
+    return dialogs::execModal(edytor) == 1;
 }
 
-void TFormLekarzDodaj::WczytajLekarza(bool nowy, bool ukryjDomyslny)
+void TFormLekarzDodaj::WczytajLekarza(const EdycjaLekarza& edycja)
 {
+    const bool nowy = edycja.nowy;
+    const bool ukryjDomyslny = edycja.ukryjDomyslny;
     m_nowy = nowy;
     setWindowTitle(nowy ? QStringLiteral("Nowy lekarz") : QStringLiteral("Edycja lekarza"));
     AdvComboBoxDomyslnySw->setVisible(!ukryjDomyslny);
     m_etykietaDomyslny->setVisible(!ukryjDomyslny);
 
-    AdvEdittPWZ->setText(DaneWstepneNrPrawa);
-    QString nazwa = DaneWstepneImiona;
-    if (!nazwa.isEmpty() && !DaneWstepneNazwisko.isEmpty())
+    AdvEdittPWZ->setText(edycja.nrPrawa);
+    QString nazwa = edycja.imiona;
+    if (!nazwa.isEmpty() && !edycja.nazwisko.isEmpty())
         nazwa += QLatin1Char(' ');
-    AdvEditNazwa1->setText(nazwa + DaneWstepneNazwisko);
-    AdvEditNazwaPesel->setText(DaneWstepnePesel);
+    AdvEditNazwa1->setText(nazwa + edycja.nazwisko);
+    AdvEditNazwaPesel->setText(edycja.pesel);
     AdvEditNazwaSpec->clear();
     AdvComboBoxDomyslnySw->setEditText(QString());
     AdvEditTelefon->clear();

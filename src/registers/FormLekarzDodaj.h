@@ -10,21 +10,27 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
+// What the prescriber editor starts from.
+struct EdycjaLekarza {
+    bool nowy = true;            // insert on save; otherwise the current row of ADOQueryLekarze
+    bool ukryjDomyslny = true;   // hide the default-provider box
+    // Pre-fill of a new person (a number file's pad).
+    QString nazwisko{};
+    QString imiona{};
+    QString pesel{};
+    QString nrPrawa{};
+};
+
+// The prescriber editor prepared and shown modally; true when it saved.
+bool EdytujLekarza(const EdycjaLekarza& edycja);
+
 class TFormLekarzDodaj : public EdytorRejestru {
     Q_OBJECT
 public:
     explicit TFormLekarzDodaj(QWidget* parent = nullptr);
 
-    // Pre-fill of a new person (the number-file import sets them before WczytajLekarza).
-    QString DaneWstepneNazwisko;
-    QString DaneWstepneImiona;
-    QString DaneWstepnePesel;
-    QString DaneWstepneNrPrawa;
-    void WyczyscDaneWstepne();
-
-    // Prepares the window: `nowy` inserts on save, otherwise the current row of ADOQueryLekarze
-    // is loaded and edited; `ukryjDomyslny` hides the default-provider box.
-    void WczytajLekarza(bool nowy, bool ukryjDomyslny);
+    // Prepares the window (EdytujLekarza shows it afterwards).
+    void WczytajLekarza(const EdycjaLekarza& edycja);
     bool Nowy() const { return m_nowy; }
 
     void FormActivate();

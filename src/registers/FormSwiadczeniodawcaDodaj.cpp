@@ -6,80 +6,45 @@
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/richedit/EdycjaTekstu.h"
+#include "platform/richedit/FormatToolbar.h"
+#include "platform/richedit/TextFormat.h"
 #include "registers/Pieczatka.h"
 
-#include <QButtonGroup>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFontDatabase>
-#include <QFontDialog>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
-
-#include <algorithm>
 
 TFormSwiadczeniodawcaDodaj* FormSwiadczeniodawcaDodaj = nullptr;
 
-QIcon IkonaWyrownania(Qt::Alignment wyrownanie, const QColor& kolor)
+bool EdytujSwiadczeniodawce(const EdycjaSwiadczeniodawcy& edycja)
 {
-    QPixmap obraz(16, 16);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    const int dlugosci[] = {14, 8, 14, 8};
-    for (int i = 0; i < 4; ++i) {
-        const int d = dlugosci[i];
-        const int x = (wyrownanie & Qt::AlignLeft) ? 1 : (wyrownanie & Qt::AlignRight) ? 15 - d : (16 - d) / 2;
-        p.fillRect(x, 2 + 3 * i, d, 2, kolor);
-    }
-    return QIcon(obraz);
+    TFormSwiadczeniodawcaDodaj* edytor = FormSwiadczeniodawcaDodaj;
+    if (!edytor)
+        return false;
+    edytor->WypelnijFormularzSwiadczeniodawcy(edycja);
+    return dialogs::execModal(edytor) == 1;
 }
-
-namespace {
-
-const QString kDomyslnySql = QStringLiteral("select * from DANE_JEDNOSTKI where kod=100");
-
-QToolButton* przyciskNarzedzia(const QString& tekst, const QString& podpowiedz, int tag, bool przelacznik)
-{
-    auto* b = new QToolButton;
-    b->setText(tekst);
-    b->setToolTip(podpowiedz);
-    b->setProperty(WlasciwoscTag, tag);
-    b->setCheckable(przelacznik);
-    b->setAutoRaise(true);
-    return b;
-}
-
-} // namespace
 
 TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
     : EdytorRejestru(QStringLiteral("Dane świadczeniodawcy"), parent)
 {
     AdvEditNazwaSkrot = new QLineEdit;
-    AdvEditNazwaSkrot->setProperty(WlasciwoscTag, TagZnaczniki);
+    AdvEditNazwaSkrot->setProperty(richedit::TagProperty, richedit::TagMarkup);
     siatka->addWidget(new QLabel(QStringLiteral("Nazwa skrócona")), 0, 0);
     siatka->addWidget(AdvEditNazwaSkrot, 0, 1, 1, 3);
 
     AdvEditPieczatka = new QLineEdit;
     Button1 = new QPushButton(QStringLiteral("Wstaw / Zmień"));
     Button2 = new QPushButton(QStringLiteral("Usuń"));
-    Button1->setProperty(WlasciwoscTag, 2);
-    Button2->setProperty(WlasciwoscTag, 2);
-    siatka->addWidget(new QLabel(QStringLiteral("Pieczątka (JPEG)")), 1, 0);
+        siatka->addWidget(new QLabel(QStringLiteral("Pieczątka (JPEG)")), 1, 0);
     siatka->addWidget(AdvEditPieczatka, 1, 1);
     siatka->addWidget(Button1, 1, 2);
     siatka->addWidget(Button2, 1, 3);
@@ -87,9 +52,7 @@ TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
     AdvEditLogo = new QLineEdit;
     Button6 = new QPushButton(QStringLiteral("Wstaw / Zmień"));
     Button7 = new QPushButton(QStringLiteral("Usuń"));
-    Button6->setProperty(WlasciwoscTag, 1);
-    Button7->setProperty(WlasciwoscTag, 1);
-    siatka->addWidget(new QLabel(QStringLiteral("Logo")), 2, 0);
+        siatka->addWidget(new QLabel(QStringLiteral("Logo")), 2, 0);
     siatka->addWidget(AdvEditLogo, 2, 1);
     siatka->addWidget(Button6, 2, 2);
     siatka->addWidget(Button7, 2, 3);
@@ -98,40 +61,6 @@ TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
                           "UWAGA! Pieczątka wyświetlana jest w całym polu Świadczeniodawca. Logo z lewej strony.")),
                       3, 0, 1, 4);
 
-    btnBold = przyciskNarzedzia(QStringLiteral("B"), QStringLiteral("Pogrubienie"), 1, true);
-    btnItalic = przyciskNarzedzia(QStringLiteral("I"), QStringLiteral("Kursywa"), 2, true);
-    btnUnderline = przyciskNarzedzia(QStringLiteral("U"), QStringLiteral("Podkreślenie"), 3, true);
-    btnFontColor = przyciskNarzedzia(QStringLiteral("A"), QStringLiteral("Kolor tekstu"), 10, false);
-    btnLeft = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do lewej"), 5, true);
-    btnCenter = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do środka"), 5, true);
-    btnRight = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do prawej"), 5, true);
-    const QColor kolorIkon = palette().color(QPalette::ButtonText);
-    btnLeft->setIcon(IkonaWyrownania(Qt::AlignLeft, kolorIkon));
-    btnCenter->setIcon(IkonaWyrownania(Qt::AlignHCenter, kolorIkon));
-    btnRight->setIcon(IkonaWyrownania(Qt::AlignRight, kolorIkon));
-    btnFont = przyciskNarzedzia(QStringLiteral("F"), QStringLiteral("Czcionka"), 20, false);
-    {
-        QFont f = btnBold->font();
-        f.setBold(true);
-        btnBold->setFont(f);
-        f = btnItalic->font();
-        f.setItalic(true);
-        btnItalic->setFont(f);
-        f = btnUnderline->font();
-        f.setUnderline(true);
-        btnUnderline->setFont(f);
-    }
-    auto* wyrownanie = new QButtonGroup(this);
-    wyrownanie->setExclusive(true);
-    for (QToolButton* b : {btnLeft, btnCenter, btnRight})
-        wyrownanie->addButton(b);
-    auto* narzedzia = new QVBoxLayout;
-    for (QToolButton* b : {btnBold, btnItalic, btnUnderline, btnFontColor, btnLeft, btnCenter, btnRight, btnFont}) {
-        narzedzia->addWidget(b);
-        dialogs::connectCommand(b, &QToolButton::clicked, this, [this, b] { btnBoldClick(b); });
-    }
-    narzedzia->addStretch();
-
     RichEditText = new QTextEdit;
     RichEditText->setAcceptRichText(true);
     RichEditText->setLineWrapMode(QTextEdit::NoWrap);
@@ -139,9 +68,18 @@ TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
     RichEditText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEditText->setFont(QFont(QStringLiteral("Tahoma"), 8)); // the forms' font
     RichEditText->setMinimumSize(420, 160);
+    Pasek = new richedit::FormatToolbar(RichEditText, {Qt::Vertical, false});
+    btnBold = Pasek->bold;
+    btnItalic = Pasek->italic;
+    btnUnderline = Pasek->underline;
+    btnFontColor = Pasek->colour;
+    btnLeft = Pasek->left;
+    btnCenter = Pasek->centre;
+    btnRight = Pasek->right;
+    btnFont = Pasek->font;
     auto* pieczatka = new QHBoxLayout;
     pieczatka->addWidget(RichEditText, 1);
-    pieczatka->addLayout(narzedzia);
+    pieczatka->addWidget(Pasek);
     siatka->addLayout(pieczatka, 4, 0, 1, 4);
 
     AdvEdittNumerRegon = new QLineEdit;
@@ -163,11 +101,6 @@ TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
     siatka->addWidget(new QLabel(QStringLiteral("Zakres wydruku")), 9, 0);
     siatka->addWidget(AdvComboBoxDrukujZakres, 9, 1, 1, 2);
 
-    // Never shown: only splits the stamp into plain lines.
-    MemoFromRTFPom = new QPlainTextEdit(this);
-    MemoFromRTFPom->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoFromRTFPom->hide();
-
     zbudujUklad()->setSizeConstraint(QLayout::SetFixedSize);
 
     dialogs::connectCommand(Button1, &QPushButton::clicked, this, [this] { WstawPlikZmien(2); });
@@ -176,15 +109,10 @@ TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
     dialogs::connectCommand(Button7, &QPushButton::clicked, this, [this] { Button2Click(1); });
     connect(AdvEdittNumerRegon, &QLineEdit::textChanged, this, [this] { AdvEdittNumerRegonChange(); });
     connect(AdvEdittKodMiejsca, &QLineEdit::textChanged, this, [this] { AdvEdittNumerRegonChange(); });
-    connect(RichEditText, &QTextEdit::cursorPositionChanged, this, [this] { RichEditTextSelectionChange(); });
-    connect(RichEditText, &QTextEdit::selectionChanged, this, [this] { RichEditTextSelectionChange(); });
-    connect(RichEditText, &QTextEdit::currentCharFormatChanged, this, [this] { RichEditTextSelectionChange(); });
 
     // The window's shortcuts see the keys before the focused control does.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
-
-    RichEditTextSelectionChange();
 }
 
 bool TFormSwiadczeniodawcaDodaj::eventFilter(QObject* watched, QEvent* event)
@@ -196,101 +124,20 @@ bool TFormSwiadczeniodawcaDodaj::eventFilter(QObject* watched, QEvent* event)
 
 bool TFormSwiadczeniodawcaDodaj::FormShortCut(QKeyEvent* zdarzenie)
 {
-    if (!zdarzenie)
-        return false;
-    const Qt::KeyboardModifiers mod = zdarzenie->modifiers() & ~Qt::KeypadModifier;
-    if (mod != Qt::ControlModifier)
-        return false;
-    if (zdarzenie->key() == Qt::Key_B)
-        OtoczZaznaczenieZnacznikami(focusWidget(), QStringLiteral("<b>"), QStringLiteral("</b>"));
-    else if (zdarzenie->key() == Qt::Key_I)
-        OtoczZaznaczenieZnacznikami(focusWidget(), QStringLiteral("<i>"), QStringLiteral("</i>"));
-    else
-        return false;
-    return true; // handled even when nothing qualified: the key never reaches the control
+    return richedit::tagShortcut(zdarzenie, focusWidget());
 }
 
-void TFormSwiadczeniodawcaDodaj::OtoczZaznaczenieZnacznikami(QWidget* kontrolka, const QString& otwarcie,
-                                                            const QString& zamkniecie)
+void TFormSwiadczeniodawcaDodaj::UstawTekstRTF(const QString& tekst, bool jestRTF)
 {
-    auto* edycja = qobject_cast<QLineEdit*>(kontrolka);
-    if (!edycja || edycja->property(WlasciwoscTag).toInt() != TagZnaczniki)
-        return;
-    const bool maFokus = edycja->hasFocus() || (edycja->window() && edycja->window()->focusWidget() == edycja);
-    if (!maFokus || !edycja->hasSelectedText())
-        return;
-    const QString t = edycja->text();
-    const int poczatek = edycja->selectionStart();
-    const int dlugosc = int(edycja->selectedText().size());
-    const QString nowy = t.left(poczatek) + otwarcie + t.mid(poczatek, dlugosc) + zamkniecie + t.mid(poczatek + dlugosc);
-    if (edycja->maxLength() < nowy.size())
-        edycja->setMaxLength(int(nowy.size())); // tags must not cut off the end of the text
-    edycja->setText(nowy);
-    edycja->setCursorPosition(int(poczatek + otwarcie.size() + dlugosc + zamkniecie.size()));
+    RichEditText->clear();
+    RichEditText->setAcceptRichText(true);
+    ::UstawTekstRTF(RichEditText->document(), tekst, jestRTF, CentrujNaglowek);
+    RichEditText->moveCursor(QTextCursor::Start);
 }
 
-void TFormSwiadczeniodawcaDodaj::UstawTekstRTF(QTextEdit* pole, const QString& tekst, bool jestRTF)
+QString TFormSwiadczeniodawcaDodaj::PobierzRTF() const
 {
-    if (!pole)
-        pole = RichEditText;
-    pole->clear();
-    pole->setAcceptRichText(true);
-    ::UstawTekstRTF(pole->document(), tekst, jestRTF, CentrujNaglowek);
-    pole->moveCursor(QTextCursor::Start);
-}
-
-QString TFormSwiadczeniodawcaDodaj::PobierzRTF(QTextEdit* pole)
-{
-    return ::PobierzRTF((pole ? pole : RichEditText)->document());
-}
-
-QStringList TFormSwiadczeniodawcaDodaj::LiniePieczatki()
-{
-    MemoFromRTFPom->setPlainText(RichEditText->toPlainText());
-    return ::LiniePieczatki(RichEditText->document());
-}
-
-void TFormSwiadczeniodawcaDodaj::FormatujZaznaczenie(int tag, int wyrownanie, bool pogrubienie, bool kursywa,
-                                                    bool podkreslenie, QTextEdit* pole)
-{
-    if (!pole)
-        pole = RichEditText;
-    switch (tag) {
-    case 5:
-        pole->setAlignment(wyrownanie == 0 ? Qt::AlignLeft : wyrownanie == 2 ? Qt::AlignRight : Qt::AlignHCenter);
-        return;
-    case 10:
-        richedit::zmienKolor(pole, this);
-        return;
-    case 20:
-        richedit::zmienCzcionke(pole, this);
-        return;
-    case 30:
-    case 31:
-        richedit::zmienWciecie(pole, tag == 30 ? -10 : 10);
-        return;
-    default:
-        richedit::ustawStyl(pole, pogrubienie, kursywa, podkreslenie);
-        return;
-    }
-}
-
-void TFormSwiadczeniodawcaDodaj::btnBoldClick(QToolButton* przycisk)
-{
-    if (!przycisk)
-        return;
-    const int wyrownanie = btnCenter->isChecked() ? 1 : btnRight->isChecked() ? 2 : btnLeft->isChecked() ? 0 : 1;
-    FormatujZaznaczenie(przycisk->property(WlasciwoscTag).toInt(), wyrownanie, btnBold->isChecked(),
-                        btnItalic->isChecked(), btnUnderline->isChecked(), RichEditText);
-}
-
-void TFormSwiadczeniodawcaDodaj::RichEditTextSelectionChange()
-{
-    const richedit::StanTekstu st = richedit::stanZaznaczenia(RichEditText);
-    btnBold->setChecked(st.pogrubienie);
-    btnItalic->setChecked(st.kursywa);
-    btnUnderline->setChecked(st.podkreslenie);
-    (st.wyrownanie == 1 ? btnCenter : st.wyrownanie == 2 ? btnRight : btnLeft)->setChecked(true);
+    return ::PobierzRTF(RichEditText->document());
 }
 
 void TFormSwiadczeniodawcaDodaj::AdvEdittNumerRegonChange()
@@ -316,46 +163,63 @@ void TFormSwiadczeniodawcaDodaj::Button2Click(int tag)
     (tag == 1 ? AdvEditLogo : AdvEditPieczatka)->clear();
 }
 
-void TFormSwiadczeniodawcaDodaj::WypelnijFormularzSwiadczeniodawcy(bool nowy, bool domyslny)
+void TFormSwiadczeniodawcaDodaj::WypelnijFormularzSwiadczeniodawcy(const EdycjaSwiadczeniodawcy& edycja)
 {
-    m_nowy = nowy;
-    m_domyslny = domyslny;
-    AdvEdittNumerRegon->clear();
-    AdvEdittKodMiejsca->clear();
-    RichEditText->clear();
-    AdvEditNazwaSkrot->clear();
-    AdvEditPieczatka->clear();
-    AdvEditLogo->clear();
-    AdvComboBoxDrukujZakres->setCurrentIndex(0);
+    using Tryb = EdycjaSwiadczeniodawcy::Tryb;
+    m_tryb = edycja.tryb;
+    m_wiersz = DaneSwiadczeniodawcy{};
+    if (m_tryb == Tryb::Domyslny)
+        m_wiersz.kod = KodDomyslnegoSwiadczeniodawcy;
+    QString blad;
+    bool pieczatka = false; // a stamp to show: a stored row's, or the caller's text
+    if (m_tryb == Tryb::Domyslny) {
+        if (std::optional<DaneSwiadczeniodawcy> d = SwiadczeniodawcaDomyslny(&blad)) {
+            m_wiersz = *d;
+            pieczatka = true;
+        }
+    } else if (m_tryb == Tryb::Zmiana) {
+        m_wiersz.idj = edycja.idj;
+        if (std::optional<DaneSwiadczeniodawcy> d = SwiadczeniodawcaPoId(edycja.idj, &blad)) {
+            m_wiersz = *d;
+            pieczatka = true;
+        }
+    } else {
+        m_wiersz.regon = edycja.regon;
+        m_wiersz.kodMiejsca = edycja.kodMiejsca;
+        m_wiersz.nazwy = QStringList{edycja.tekst};
+        pieczatka = !edycja.tekst.isEmpty();
+    }
+    if (!blad.isEmpty())
+        dialogs::message(QStringLiteral("Nie można odczytać danych świadczeniodawcy.\n\n") + blad);
 
-    const jet::Dataset* zrodlo = nullptr;
-    if (DataModuleFak) {
-        if (domyslny) {
-            if (DataModuleFak->WykonajSQL(kDomyslnySql, true) && !DataModuleFak->ADOQuery.isEmpty())
-                zrodlo = &DataModuleFak->ADOQuery;
-        } else if (!nowy && DataModuleFak->ADOQueryJednostki.active() && DataModuleFak->ADOQueryJednostki.recNo() >= 0) {
-            zrodlo = &DataModuleFak->ADOQueryJednostki;
-        }
-    }
-    if (zrodlo) {
-        AdvEdittNumerRegon->setText(zrodlo->asString(QStringLiteral("umowa")));
-        AdvEdittKodMiejsca->setText(zrodlo->asString(QStringLiteral("kod_miejsca")));
-        const int zakres = zrodlo->asInteger(QStringLiteral("sw_drukuj_zakres"));
-        AdvComboBoxDrukujZakres->setCurrentIndex(zakres >= 0 && zakres < AdvComboBoxDrukujZakres->count() ? zakres : 0);
-        const QString rtf = zrodlo->asString(QStringLiteral("DANE_SW_RTF"));
-        if (rtf.isEmpty()) {
-            QStringList linie;
-            for (int i = 1; i <= 7; ++i)
-                linie << zrodlo->asString(QStringLiteral("nazwa%1").arg(i));
-            UstawTekstRTF(RichEditText, linie.join(QStringLiteral("\r\n")), false);
-        } else {
-            UstawTekstRTF(RichEditText, rtf, true);
-        }
-        AdvEditPieczatka->setText(zrodlo->asString(QStringLiteral("logo")));
-        AdvEditLogo->setText(zrodlo->asString(QStringLiteral("logoSW")));
-        AdvEditNazwaSkrot->setText(zrodlo->asString(QStringLiteral("nazwa_skrot")));
-    }
-    RichEditTextSelectionChange();
+    AdvEdittNumerRegon->setText(m_wiersz.regon);
+    AdvEdittKodMiejsca->setText(m_wiersz.kodMiejsca);
+    const int zakres = m_wiersz.zakres;
+    AdvComboBoxDrukujZakres->setCurrentIndex(zakres >= 0 && zakres < AdvComboBoxDrukujZakres->count() ? zakres : 0);
+    RichEditText->clear();
+    RichEditText->setAcceptRichText(true);
+    if (pieczatka)
+        m_wiersz.PokazPieczatke(RichEditText->document());
+    RichEditText->moveCursor(QTextCursor::Start);
+    AdvEditPieczatka->setText(m_wiersz.logo);
+    AdvEditLogo->setText(m_wiersz.logoSW);
+    AdvEditNazwaSkrot->setText(m_wiersz.skrot);
+    Pasek->followSelection();
+}
+
+DaneSwiadczeniodawcy TFormSwiadczeniodawcaDodaj::Dane() const
+{
+    DaneSwiadczeniodawcy d;
+    d.idj = m_wiersz.idj;
+    d.kod = m_wiersz.kod;
+    d.regon = AdvEdittNumerRegon->text();
+    d.kodMiejsca = AdvEdittKodMiejsca->text();
+    d.skrot = AdvEditNazwaSkrot->text();
+    d.logo = AdvEditPieczatka->text();
+    d.logoSW = AdvEditLogo->text();
+    d.zakres = AdvComboBoxDrukujZakres->currentIndex();
+    d.PrzyjmijPieczatke(RichEditText->document());
+    return d;
 }
 
 bool TFormSwiadczeniodawcaDodaj::Button3Click()
@@ -365,52 +229,26 @@ bool TFormSwiadczeniodawcaDodaj::Button3Click()
         dialogs::message(QStringLiteral("Wypełnij poprawnie pole REGON!"));
         return false;
     }
-    if (!DataModuleFak)
+    using Tryb = EdycjaSwiadczeniodawcy::Tryb;
+    DaneSwiadczeniodawcy d = Dane();
+    const ZapisSwiadczeniodawcy zapis =
+        m_tryb == Tryb::Nowy || d.idj == 0 ? ZapisSwiadczeniodawcy::Nowy : ZapisSwiadczeniodawcy::Zmiana;
+    QString blad;
+    if (!ZapiszSwiadczeniodawce(d, zapis, &blad)) {
+        // The typed data stays in the window.
+        dialogs::message(QStringLiteral("Nie udało się zapisać danych świadczeniodawcy.\n\nPowód: ") + blad + QLatin1Char('.'));
         return false;
-
-    jet::Dataset* q = nullptr;
-    try {
-        if (m_domyslny) {
-            q = &DataModuleFak->ADOQuery;
-            if (!DataModuleFak->WykonajSQL(kDomyslnySql, true))
-                throw jet::DatabaseError(QStringLiteral("nie można odczytać domyślnego świadczeniodawcy"));
-            if (q->isEmpty()) {
-                q->insert();
-            } else {
-                q->first();
-                q->edit();
-            }
-            q->setValue(QStringLiteral("kod"), 100);
-        } else {
-            q = &DataModuleFak->ADOQueryJednostki;
-            q->cancel(); // start from the stored row, never from someone's unfinished change
-            if (m_nowy) {
-                q->insert();
-                q->setValue(QStringLiteral("kod"), 0);
-            } else {
-                q->edit();
-            }
+    }
+    m_wiersz = d;
+    // The list shows the stored row at once.
+    if (DataModuleFak && DataModuleFak->ADOQueryJednostki.active()) {
+        jet::Dataset& lista = DataModuleFak->ADOQueryJednostki;
+        try {
+            lista.open();
+            lista.locate(QStringLiteral("idj"), d.idj);
+        } catch (const jet::DatabaseError&) {
+            lista.close(); // the list refreshes itself when it is shown again
         }
-        q->setValue(QStringLiteral("umowa"), regon);
-        // No place code is stored in one form, "", never NULL: the import looks it up by it.
-        const QString kodMiejsca = AdvEdittKodMiejsca->text();
-        q->setValue(QStringLiteral("kod_miejsca"), kodMiejsca.isEmpty() ? QString(QLatin1String("")) : kodMiejsca);
-        q->setValue(QStringLiteral("nazwa_skrot"), AdvEditNazwaSkrot->text());
-        q->setValue(QStringLiteral("logo"), AdvEditPieczatka->text());
-        q->setValue(QStringLiteral("logoSW"), AdvEditLogo->text());
-        q->setValue(QStringLiteral("sw_drukuj_zakres"), AdvComboBoxDrukujZakres->currentIndex());
-        MemoFromRTFPom->setPlainText(RichEditText->toPlainText());
-        const QStringList linie = SiedemLiniiPieczatki(RichEditText->document());
-        for (int k = 1; k <= 7; ++k)
-            q->setValue(QStringLiteral("nazwa%1").arg(k), linie[k - 1]);
-        q->setValue(QStringLiteral("DANE_SW_RTF"), PobierzRTF(RichEditText));
-        q->post();
-    } catch (const jet::DatabaseError& e) {
-        // Nothing half-written may stay in the shared query; the typed data stays in the window.
-        if (q)
-            q->cancel();
-        dialogs::message(QStringLiteral("Nie udało się zapisać danych świadczeniodawcy.\n\n") + PowodDoKomunikatu(e.text()));
-        return false;
     }
     done(1);
     return true;

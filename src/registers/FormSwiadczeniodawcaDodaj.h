@@ -1,66 +1,71 @@
-// `TFormSwiadczeniodawcaDodaj`: the editor of one provider (a row of DANE_JEDNOSTKI). Its stamp
-// routines are thin wrappers over registers/Pieczatka.h, which other windows call directly.
+// `TFormSwiadczeniodawcaDodaj`: the editor of one provider (a row of DANE_JEDNOSTKI), opened through
+// EdytujSwiadczeniodawce; it reads and writes the row through registers/DaneSwiadczeniodawcy.h.
 #pragma once
 
+#include "registers/DaneSwiadczeniodawcy.h"
 #include "registers/EdytorRejestru.h"
 
-#include <QColor>
-#include <QIcon>
 #include <QString>
-#include <QStringList>
 
 class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
 class QKeyEvent;
+namespace richedit { class FormatToolbar; }
 
-// Edits whose dynamic property "Tag" is 10 take the "<b>"/"<i>" shortcuts (OtoczZaznaczenieZnacznikami).
-inline constexpr char WlasciwoscTag[] = "Tag";
-inline constexpr int TagZnaczniki = 10;
+// What the provider editor starts from.
+struct EdycjaSwiadczeniodawcy {
+    enum class Tryb {
+        Nowy,     // a new row (kod 0), starting from the texts below
+        Zmiana,   // the row `idj`
+        Domyslny, // the first row marked as the default provider, or a new one with the mark
+    };
+    Tryb tryb = Tryb::Nowy;
+    int idj = 0;
+    QString tekst;       // Nowy: the stamp as plain text with "<b>"/"<i>" tags (a number file's data)
+    QString regon;       // Nowy
+    QString kodMiejsca;  // Nowy
 
-// The picture of a paragraph alignment for the stamp toolbars: four lines flush left, centred
-// or flush right, drawn in `kolor`, so it shows whatever fonts are installed.
-QIcon IkonaWyrownania(Qt::Alignment wyrownanie, const QColor& kolor);
+    static EdycjaSwiadczeniodawcy Nowego(const QString& tekst = {}, const QString& regon = {},
+                                         const QString& kodMiejsca = {})
+    {
+        return {Tryb::Nowy, 0, tekst, regon, kodMiejsca};
+    }
+    static EdycjaSwiadczeniodawcy Zmiany(int idj) { return {Tryb::Zmiana, idj, {}, {}, {}}; }
+    static EdycjaSwiadczeniodawcy Domyslnego() { return {Tryb::Domyslny, 0, {}, {}, {}}; }
+};
+
+// The provider editor prepared and shown modally; true when it saved.
+bool EdytujSwiadczeniodawce(const EdycjaSwiadczeniodawcy& edycja);
 
 class TFormSwiadczeniodawcaDodaj : public EdytorRejestru {
     Q_OBJECT
 public:
     explicit TFormSwiadczeniodawcaDodaj(QWidget* parent = nullptr);
 
-    // Prepares the window: `nowy` inserts on save; `domyslny` edits the row with kod = 100
-    // instead of the current row of ADOQueryJednostki.
-    void WypelnijFormularzSwiadczeniodawcy(bool nowy, bool domyslny);
-    bool Nowy() const { return m_nowy; }
-    bool Domyslny() const { return m_domyslny; }
+    // Prepares the window (EdytujSwiadczeniodawce shows it afterwards). A row that cannot be read is
+    // reported and the window starts empty.
+    void WypelnijFormularzSwiadczeniodawcy(const EdycjaSwiadczeniodawcy& edycja);
+    bool Nowy() const { return m_tryb == EdycjaSwiadczeniodawcy::Tryb::Nowy; }
+    // The provider as the window shows it (the stored key and mark kept).
+    DaneSwiadczeniodawcy Dane() const;
 
     // "Zapisz": checks the REGON, writes the row and closes with 1. True when written; a refused
-    // write is reported and leaves no pending change in the query.
+    // write is reported and the typed data stays.
     bool Button3Click() override;
     void WstawPlikZmien(int tag);   // picture "Wstaw / Zmień": Tag 1 logo, Tag 2 stamp picture
     void Button2Click(int tag);     // picture "Usuń": Tag 1 logo, Tag 2 stamp picture
     void AdvEdittNumerRegonChange();
-    void RichEditTextSelectionChange();
-    // A toolbar button: FormatujZaznaczenie with the button's Tag and the buttons' states.
-    void btnBoldClick(QToolButton* przycisk);
-    // Ctrl+B / Ctrl+I: tags around the focused edit's selection. True when the key was handled.
+    // Ctrl+B / Ctrl+I: tags around the focused short-name edit's selection. True when handled.
     bool FormShortCut(QKeyEvent* zdarzenie);
 
-    // The whole content of the box (RichEditText when null) as RTF (::PobierzRTF).
-    QString PobierzRTF(QTextEdit* pole = nullptr);
-    // Puts a stamp text into the box (RichEditText when null): RTF as rich text, or plain text
-    // whose "<b>", "</b>", "<i>", "</i>" tags become bold and italic (::UstawTekstRTF with the
-    // print setting CentrujNaglowek); the cursor goes to the start.
-    void UstawTekstRTF(QTextEdit* pole, const QString& tekst, bool jestRTF);
-    // Wraps the selection of a focused QLineEdit with Tag 10 in the two tags.
-    void OtoczZaznaczenieZnacznikami(QWidget* kontrolka, const QString& otwarcie, const QString& zamkniecie);
-    // One toolbar action on the selection of the box (RichEditText when null). Tag 5: alignment
-    // (0 left, 1 centre, 2 right); 10: colour dialog; 20: font dialog; 30/31: first-line indent
-    // down/up by 10; any other: the style becomes exactly bold/italic/underline.
-    void FormatujZaznaczenie(int tag, int wyrownanie, bool pogrubienie, bool kursywa, bool podkreslenie,
-                             QTextEdit* pole = nullptr);
+    // The stamp box's text: RTF, or plain text whose "<b>"/"<i>" tags become bold and italic
+    // (::UstawTekstRTF with the print setting CentrujNaglowek); the cursor goes to the start.
+    void UstawTekstRTF(const QString& tekst, bool jestRTF);
+    // The whole stamp box as RTF.
+    QString PobierzRTF() const;
 
     QLineEdit* AdvEditNazwaSkrot = nullptr;     // nazwa_skrot (Tag 10)
     QLineEdit* AdvEditPieczatka = nullptr;      // logo: stamp picture
@@ -73,8 +78,8 @@ public:
     QLineEdit* AdvEdittNumerRegon = nullptr;    // umowa
     QLineEdit* AdvEdittKodMiejsca = nullptr;    // kod_miejsca
     QComboBox* AdvComboBoxDrukujZakres = nullptr;  // sw_drukuj_zakres
-    QPlainTextEdit* MemoFromRTFPom = nullptr;   // hidden: splits the stamp into plain lines
 
+    richedit::FormatToolbar* Pasek = nullptr;   // the stamp's formatting toolbar
     QToolButton* btnBold = nullptr;
     QToolButton* btnItalic = nullptr;
     QToolButton* btnUnderline = nullptr;
@@ -84,15 +89,12 @@ public:
     QToolButton* btnRight = nullptr;
     QToolButton* btnFont = nullptr;
 
-    // The stamp of RichEditText split into plain lines (::LiniePieczatki), also left in MemoFromRTFPom.
-    QStringList LiniePieczatki();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool m_nowy = false;
-    bool m_domyslny = false;
+    EdycjaSwiadczeniodawcy::Tryb m_tryb = EdycjaSwiadczeniodawcy::Tryb::Nowy;
+    DaneSwiadczeniodawcy m_wiersz; // the stored row the window started from (key and mark)
 };
 
 extern TFormSwiadczeniodawcaDodaj* FormSwiadczeniodawcaDodaj;

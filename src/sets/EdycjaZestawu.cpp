@@ -140,7 +140,7 @@ _DaneRecepty NowyZestaw(int rodzaj)
 bool ZapiszZestawZEdytora(TDataModuleFak& dm, int idz, _DaneRecepty& zestaw)
 {
     try {
-        return dm.ZapiszZestawWBazie(idz, zestaw, false, true, true, true);
+        return dm.ZapiszZestawWBazie(idz, zestaw);
     } catch (const std::exception& e) {
         // The store left the row as it was; the caller tells the user, with the reason.
         qCWarning(lcDane) << "set not stored:" << e.what();

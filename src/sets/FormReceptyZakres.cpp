@@ -5,17 +5,16 @@
 #include "data/NumeryRecepty.h"
 #include "data/Ustawienia.h"
 #include "data/Walidatory.h"
-#include "data/ZapisBazy.h"
-#include "platform/richedit/EdycjaTekstu.h"
+#include "platform/richedit/FormatToolbar.h"
+#include "platform/richedit/TextFormat.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "registers/FormBazaLekarzy.h"
 #include "registers/FormBazaSwiadczeniodawcow.h"
-#include "registers/FormSwiadczeniodawcaDodaj.h"
+#include "registers/DaneSwiadczeniodawcy.h"
 #include "registers/Pieczatka.h"
 #include "sets/EdycjaZestawu.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -40,7 +39,7 @@ TFormReceptyZakres* FormReceptyZakres = nullptr;
 
 namespace {
 
-const char* const kTag = "Tag";
+const char* const kTag = richedit::TagProperty;
 
 QLineEdit* poleCyfr(int maks, QWidget* rodzic)
 {
@@ -55,19 +54,6 @@ QPushButton* przycisk(const QString& napis, QWidget* rodzic)
     auto* p = new QPushButton(napis, rodzic);
     p->setAutoDefault(false);
     return p;
-}
-
-QToolButton* przyciskNarzedzia(const QString& tekst, const QString& podpowiedz, int tag, bool przelacznik,
-                               QWidget* rodzic)
-{
-    auto* b = new QToolButton(rodzic);
-    b->setText(tekst);
-    b->setToolTip(podpowiedz);
-    b->setProperty(kTag, tag);
-    b->setCheckable(przelacznik);
-    b->setAutoRaise(true);
-    b->setMinimumSize(26, 24);
-    return b;
 }
 
 } // namespace
@@ -114,8 +100,6 @@ TFormReceptyZakres::TFormReceptyZakres(QWidget* parent)
     // The window's shortcuts see the keys before the focused control does.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
-
-    RichEditReceptyZakresSelectionChange();
 }
 
 QWidget* TFormReceptyZakres::zbudujStroneSwiadczeniodawcy()
@@ -123,53 +107,26 @@ QWidget* TFormReceptyZakres::zbudujStroneSwiadczeniodawcy()
     auto* strona = new QWidget(this);
 
     AdvEditNazSkroc = new QLineEdit(strona);
-    AdvEditNazSkroc->setProperty(kTag, TagZnaczniki);
+    AdvEditNazSkroc->setProperty(kTag, richedit::TagMarkup);
     Button2 = przycisk(QStringLiteral("Wybierz z bazy ...."), strona);
     Button2->setToolTip(QStringLiteral("Baza świadczeniodawców"));
     ButtonZapiszAkt = przycisk(QStringLiteral("Zapisz"), strona);
     ButtonZapiszAkt->setToolTip(QStringLiteral("Zapisz dane świadczeniodawcy w bazie świadczeniodawców"));
-
-    btnBold = przyciskNarzedzia(QStringLiteral("B"), QStringLiteral("Pogrubienie"), 1, true, strona);
-    btnItalic = przyciskNarzedzia(QStringLiteral("I"), QStringLiteral("Kursywa"), 2, true, strona);
-    btnUnderline = przyciskNarzedzia(QStringLiteral("U"), QStringLiteral("Podkreślenie"), 3, true, strona);
-    btnFontColor = przyciskNarzedzia(QStringLiteral("A"), QStringLiteral("Kolor tekstu"), 10, false, strona);
-    btnLeft = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do lewej"), 5, true, strona);
-    btnCenter = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do środka"), 5, true, strona);
-    btnRight = przyciskNarzedzia(QString(), QStringLiteral("Wyrównanie do prawej"), 5, true, strona);
-    btnFont = przyciskNarzedzia(QStringLiteral("Aa"), QStringLiteral("Czcionka"), 20, false, strona);
-    const QColor kolorIkon = palette().color(QPalette::ButtonText);
-    btnLeft->setIcon(IkonaWyrownania(Qt::AlignLeft, kolorIkon));
-    btnCenter->setIcon(IkonaWyrownania(Qt::AlignHCenter, kolorIkon));
-    btnRight->setIcon(IkonaWyrownania(Qt::AlignRight, kolorIkon));
-    {
-        QFont czcionka = btnBold->font();
-        czcionka.setBold(true);
-        btnBold->setFont(czcionka);
-        czcionka = btnItalic->font();
-        czcionka.setItalic(true);
-        btnItalic->setFont(czcionka);
-        czcionka = btnUnderline->font();
-        czcionka.setUnderline(true);
-        btnUnderline->setFont(czcionka);
-        btnFontColor->setStyleSheet(QStringLiteral("QToolButton { color: #c00000; font-weight: bold; }"));
-    }
-    auto* wyrownanie = new QButtonGroup(strona);
-    wyrownanie->setExclusive(true);
-    for (QToolButton* b : {btnLeft, btnCenter, btnRight})
-        wyrownanie->addButton(b);
-    auto* narzedzia = new QHBoxLayout;
-    narzedzia->setSpacing(2);
-    for (QToolButton* b : {btnBold, btnItalic, btnUnderline, btnFontColor, btnLeft, btnCenter, btnRight, btnFont}) {
-        narzedzia->addWidget(b);
-        dialogs::connectCommand(b, &QToolButton::clicked, this, [this, b] { btnBoldClick(b); });
-    }
-    narzedzia->addStretch(1);
 
     RichEditReceptyZakres = new QTextEdit(strona);
     RichEditReceptyZakres->setAcceptRichText(true);
     RichEditReceptyZakres->setLineWrapMode(QTextEdit::NoWrap);
     RichEditReceptyZakres->setFont(QFont(QStringLiteral("Tahoma"), 8)); // the forms' font
     RichEditReceptyZakres->setFixedSize(440, 150);
+    Pasek = new richedit::FormatToolbar(RichEditReceptyZakres, {Qt::Horizontal, false}, strona);
+    btnBold = Pasek->bold;
+    btnItalic = Pasek->italic;
+    btnUnderline = Pasek->underline;
+    btnFontColor = Pasek->colour;
+    btnLeft = Pasek->left;
+    btnCenter = Pasek->centre;
+    btnRight = Pasek->right;
+    btnFont = Pasek->font;
 
     auto* formatowanie = new QGroupBox(QStringLiteral("  Formatowanie tekstu  "), strona);
     auto* fFormatowanie = new QGridLayout(formatowanie);
@@ -217,7 +174,7 @@ QWidget* TFormReceptyZakres::zbudujStroneSwiadczeniodawcy()
         QStringLiteral("UWAGA! Pieczątka wyświetlana jest w całym polu Świadczeniodawca. Logo z lewej strony."), strona);
     siatka->addWidget(uwaga, 1, 0, 1, 5);
     auto* pieczatka = new QVBoxLayout;
-    pieczatka->addLayout(narzedzia);
+    pieczatka->addWidget(Pasek);
     pieczatka->addWidget(RichEditReceptyZakres);
     siatka->addLayout(pieczatka, 2, 0, 1, 3);
     siatka->addWidget(formatowanie, 2, 3, 1, 2, Qt::AlignTop);
@@ -243,12 +200,6 @@ QWidget* TFormReceptyZakres::zbudujStroneSwiadczeniodawcy()
     for (QPushButton* b : {Button4, Button10})
         dialogs::connectCommand(b, &QPushButton::clicked, this, [this, b] { UsunLogo(b); });
     connect(AdvEdittNumerRegon, &QLineEdit::textChanged, this, [this] { AdvEdittNumerRegonChange(); });
-    connect(RichEditReceptyZakres, &QTextEdit::cursorPositionChanged, this,
-            [this] { RichEditReceptyZakresSelectionChange(); });
-    connect(RichEditReceptyZakres, &QTextEdit::selectionChanged, this,
-            [this] { RichEditReceptyZakresSelectionChange(); });
-    connect(RichEditReceptyZakres, &QTextEdit::currentCharFormatChanged, this,
-            [this] { RichEditReceptyZakresSelectionChange(); });
     return strona;
 }
 
@@ -514,26 +465,19 @@ bool TFormReceptyZakres::ZapiszZestaw()
     return true;
 }
 
-void TFormReceptyZakres::GenerujNumeryZestawu(_DaneRecepty& zestaw) const
-{
-    ::GenerujNumeryZestawu(zestaw);
-}
-
 // --- provider and prescriber from the registers ----------------------------------------------
 
-void TFormReceptyZakres::wczytajSwiadczeniodawce(const jet::Dataset& q)
+void TFormReceptyZakres::wczytajSwiadczeniodawce(const DaneSwiadczeniodawcy& sw)
 {
-    AdvEdittNumerRegon->setText(q.asString(QStringLiteral("umowa")));
-    AdvEditNazSkroc->setText(q.asString(QStringLiteral("nazwa_skrot")));
-    const int v = q.asInteger(QStringLiteral("sw_drukuj_zakres"));
-    AdvOfficeCheckBoxDrukujDaneWSekcjiSwiadOgolne->setChecked(v == 0 || v == 1);
-    AdvOfficeCheckBoxDrukujDaneWSekcjiSwiadREGON->setChecked(v == 0 || v == 2);
-    QStringList linie;
-    for (int i = 1; i <= 7; ++i)
-        linie << q.asString(QStringLiteral("nazwa%1").arg(i));
-    ustawTekstPieczatki(q.asString(QStringLiteral("DANE_SW_RTF")), linie.join(QStringLiteral("\r\n")));
-    AdvEditPieczatka->setText(q.asString(QStringLiteral("logo")));
-    AdvEditLogo->setText(q.asString(QStringLiteral("logoSW")));
+    AdvEdittNumerRegon->setText(sw.regon);
+    AdvEditNazSkroc->setText(sw.skrot);
+    AdvOfficeCheckBoxDrukujDaneWSekcjiSwiadOgolne->setChecked(sw.drukujDane());
+    AdvOfficeCheckBoxDrukujDaneWSekcjiSwiadREGON->setChecked(sw.drukujRegon());
+    sw.PokazPieczatke(RichEditReceptyZakres->document());
+    RichEditReceptyZakres->moveCursor(QTextCursor::Start);
+    Pasek->followSelection();
+    AdvEditPieczatka->setText(sw.logo);
+    AdvEditLogo->setText(sw.logoSW);
 }
 
 void TFormReceptyZakres::Button1Click()
@@ -556,16 +500,13 @@ void TFormReceptyZakres::Button1Click()
             DataModuleFak->PytanieTakNie(QStringLiteral("Osoba ma przypisanego świadczeniodawcę [") + nazwa +
                                              QStringLiteral("]\nCzy wczytać jego dane?"),
                                          1)) {
-            // The stored short name is compared as it is: "%" or "_" in it are plain characters.
-            DataModuleFak->WykonajSQL(QStringLiteral("select * from DANE_JEDNOSTKI where nazwa_skrot = :nazwa"), true,
-                                      {{QStringLiteral(":nazwa"), nazwa}});
-            if (DataModuleFak->ADOQuery.isEmpty()) {
+            const std::optional<DaneSwiadczeniodawcy> sw = SwiadczeniodawcaPoSkrocie(nazwa);
+            if (!sw) {
                 dialogs::message(QStringLiteral("Brak w bazie świadczeniodawcy o tej nazwie [") + nazwa +
                                  QStringLiteral("]!"));
                 return;
             }
-            DataModuleFak->ADOQuery.first();
-            wczytajSwiadczeniodawce(DataModuleFak->ADOQuery);
+            wczytajSwiadczeniodawce(*sw);
             dialogs::message(QStringLiteral("Dane świadczeniodawcy zostały wczytane."));
         }
     }
@@ -577,8 +518,14 @@ void TFormReceptyZakres::Button2Click()
     if (!FormBazaSwiadczeniodawcow || !DataModuleFak)
         return;
     FormBazaSwiadczeniodawcow->UstawTrybWyboru(true);
-    if (dialogs::execModal(FormBazaSwiadczeniodawcow) == OknoRejestru::WynikWybrano)
-        wczytajSwiadczeniodawce(DataModuleFak->ADOQueryJednostki);
+    if (dialogs::execModal(FormBazaSwiadczeniodawcow) == OknoRejestru::WynikWybrano) {
+        QString blad;
+        const int idj = DataModuleFak->ADOQueryJednostki.asInteger(QStringLiteral("idj"));
+        if (const std::optional<DaneSwiadczeniodawcy> sw = SwiadczeniodawcaPoId(idj, &blad))
+            wczytajSwiadczeniodawce(*sw);
+        else if (!blad.isEmpty())
+            dialogs::message(QStringLiteral("Nie można odczytać danych świadczeniodawcy.\n\n") + blad);
+    }
     AdvEdittNumerRegonChange();
 }
 
@@ -591,80 +538,43 @@ void TFormReceptyZakres::ButtonZapiszAktClick()
     }
     if (!DataModuleFak)
         return;
-    const QString sql = QStringLiteral("select * from DANE_JEDNOSTKI where umowa = :regon");
-    const ParametrySQL parametry = {{QStringLiteral(":regon"), regon}};
     const QString bladZapytania = QStringLiteral("Błąd wykonania zapytania bazy danych:") +
                                   QStringLiteral("select * from DANE_JEDNOSTKI where umowa = ") + CytujSQL(regon);
-    if (!DataModuleFak->WykonajSQL(sql, true, parametry)) {
+    QString blad;
+    QList<DaneSwiadczeniodawcy> wiersze = SwiadczeniodawcyPoRegonie(regon, &blad);
+    if (!blad.isEmpty()) {
         dialogs::message(bladZapytania);
         return;
     }
-    const bool nowy = DataModuleFak->ADOQuery.isEmpty();
-    if (dialogs::question(nowy ? QStringLiteral("Czy chcesz zapisać świadczeniodawcę do bazy danych?")
-                               : QStringLiteral("Czy chcesz zmodyfikować dane świadczeniodawcy w bazie danych?")) !=
+    if (dialogs::question(wiersze.isEmpty() ? QStringLiteral("Czy chcesz zapisać świadczeniodawcę do bazy danych?")
+                                            : QStringLiteral("Czy chcesz zmodyfikować dane świadczeniodawcy w bazie danych?")) !=
         dialogs::Yes)
         return;
-    if (!DataModuleFak->WykonajSQL(sql, true, parametry)) {
+    // Read again: the register may have changed while the question was open.
+    wiersze = SwiadczeniodawcyPoRegonie(regon, &blad);
+    if (!blad.isEmpty()) {
         dialogs::message(bladZapytania);
         return;
     }
-    if (DataModuleFak->ADOQuery.recordCount() >= 2) {
+    if (wiersze.size() >= 2) {
         dialogs::message(QStringLiteral("Nie moźna zapisać danych do bazy ponieważ w bazie świadczeniodawców jest więcej "
                                         "niż jeden wpisów o tym numerze REGON"));
-        DataModuleFak->ADOQuery.close();
         return;
     }
-    zapiszSwiadczeniodawceWRejestrze(regon, DataModuleFak->ADOQuery.isEmpty());
-}
-
-bool TFormReceptyZakres::zapiszSwiadczeniodawceWRejestrze(const QString& regon, bool nowy)
-{
-    jet::Dataset& q = DataModuleFak->ADOQuery;
-    // The stored provider becomes the default one, and the only one: the row and the other
-    // rows' marks are written together or not at all.
-    TransakcjaBazy transakcja(DataModuleFak->ADOBaza);
-    if (transakcja.otwarta()) {
-        try {
-            const jet::EditGuard straz(q); // a failed post leaves the query in browse state
-            if (nowy) {
-                q.insert();
-            } else {
-                q.first();
-                q.edit();
-            }
-            q.setValue(QStringLiteral("kod"), 100);
-            q.setValue(QStringLiteral("umowa"), regon);
-            q.setValue(QStringLiteral("nazwa_skrot"), AdvEditNazSkroc->text());
-            q.setValue(QStringLiteral("logo"), AdvEditPieczatka->text());
-            q.setValue(QStringLiteral("logoSW"), AdvEditLogo->text());
-            const bool dane = AdvOfficeCheckBoxDrukujDaneWSekcjiSwiadOgolne->isChecked();
-            const bool kod = AdvOfficeCheckBoxDrukujDaneWSekcjiSwiadREGON->isChecked();
-            q.setValue(QStringLiteral("sw_drukuj_zakres"), dane && kod ? 0 : dane ? 1 : kod ? 2 : 3);
-            const QStringList linie = SiedemLiniiPieczatki(RichEditReceptyZakres->document());
-            for (int k = 1; k <= 7; ++k)
-                q.setValue(QStringLiteral("nazwa%1").arg(k), linie.value(k - 1));
-            q.setValue(QStringLiteral("DANE_SW_RTF"), rtfPieczatki());
-            q.post();
-            const QVariant idj = q.value(QStringLiteral("idj"));
-            if (!DataModuleFak->WykonajSQL2(
-                    QStringLiteral("update DANE_JEDNOSTKI set kod=0 where kod=100 and idj<>:idj"), false,
-                    {{QStringLiteral(":idj"), idj}}))
-                transakcja.blad(DataModuleFak->OstatniBlad());
-            else
-                transakcja.zatwierdz();
-        } catch (const std::exception& e) {
-            transakcja.blad(QString::fromUtf8(e.what()));
-        }
-        if (!transakcja.powod().isEmpty())
-            q.close(); // the rows in memory may show what was rolled back
-    }
-    if (!transakcja.powod().isEmpty()) {
+    // An existing row keeps what this window does not show (its place code).
+    DaneSwiadczeniodawcy sw = wiersze.isEmpty() ? DaneSwiadczeniodawcy{} : wiersze.first();
+    sw.regon = regon;
+    sw.skrot = AdvEditNazSkroc->text();
+    sw.logo = AdvEditPieczatka->text();
+    sw.logoSW = AdvEditLogo->text();
+    sw.zakres = DaneSwiadczeniodawcy::ZakresWydruku(AdvOfficeCheckBoxDrukujDaneWSekcjiSwiadOgolne->isChecked(),
+                                                    AdvOfficeCheckBoxDrukujDaneWSekcjiSwiadREGON->isChecked());
+    sw.PrzyjmijPieczatke(RichEditReceptyZakres->document());
+    // The stored provider becomes the default one, and the only one.
+    if (!ZapiszSwiadczeniodawce(sw, ZapisSwiadczeniodawcy::JedynyDomyslny, &blad))
         dialogs::message(QStringLiteral("Nie udało się zapisać danych świadczeniodawcy w bazie danych. "
                                         "Dane nie zostały zmienione.\n\nPowód: ") +
-                         transakcja.powod() + QLatin1Char('.'));
-        return false;
-    }
-    return true;
+                         blad + QLatin1Char('.'));
 }
 
 // --- the stamp text ----------------------------------------------------------------------------
@@ -676,31 +586,12 @@ void TFormReceptyZakres::ustawTekstPieczatki(const QString& rtf, const QString& 
     else
         ::UstawTekstRTF(RichEditReceptyZakres->document(), rtf, true, CentrujNaglowek);
     RichEditReceptyZakres->moveCursor(QTextCursor::Start);
-    RichEditReceptyZakresSelectionChange();
+    Pasek->followSelection();
 }
 
 QString TFormReceptyZakres::rtfPieczatki() const
 {
     return ::PobierzRTF(RichEditReceptyZakres->document());
-}
-
-void TFormReceptyZakres::btnBoldClick(QToolButton* przycisk)
-{
-    if (!przycisk || !FormSwiadczeniodawcaDodaj)
-        return;
-    const int wyrownanie = btnLeft->isChecked() ? 0 : btnRight->isChecked() ? 2 : 1;
-    FormSwiadczeniodawcaDodaj->FormatujZaznaczenie(przycisk->property(kTag).toInt(), wyrownanie, btnBold->isChecked(),
-                                                   btnItalic->isChecked(), btnUnderline->isChecked(),
-                                                   RichEditReceptyZakres);
-}
-
-void TFormReceptyZakres::RichEditReceptyZakresSelectionChange()
-{
-    const richedit::StanTekstu st = richedit::stanZaznaczenia(RichEditReceptyZakres);
-    btnBold->setChecked(st.pogrubienie);
-    btnItalic->setChecked(st.kursywa);
-    btnUnderline->setChecked(st.podkreslenie);
-    (st.wyrownanie == 1 ? btnCenter : st.wyrownanie == 2 ? btnRight : btnLeft)->setChecked(true);
 }
 
 // --- small handlers --------------------------------------------------------------------------
@@ -720,21 +611,7 @@ void TFormReceptyZakres::FormActivate()
 
 bool TFormReceptyZakres::FormShortCut(QKeyEvent* zdarzenie)
 {
-    if (!zdarzenie || (zdarzenie->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
-        return false;
-    QString otwarcie, zamkniecie;
-    if (zdarzenie->key() == Qt::Key_B) {
-        otwarcie = QStringLiteral("<b>");
-        zamkniecie = QStringLiteral("</b>");
-    } else if (zdarzenie->key() == Qt::Key_I) {
-        otwarcie = QStringLiteral("<i>");
-        zamkniecie = QStringLiteral("</i>");
-    } else {
-        return false;
-    }
-    if (FormSwiadczeniodawcaDodaj)
-        FormSwiadczeniodawcaDodaj->OtoczZaznaczenieZnacznikami(focusWidget(), otwarcie, zamkniecie);
-    return true; // handled even when nothing qualified: the key never reaches the control
+    return richedit::tagShortcut(zdarzenie, focusWidget());
 }
 
 void TFormReceptyZakres::WstawUsunlogo(QObject* sender)

@@ -18,7 +18,8 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class QToolButton;
-namespace jet { class Dataset; }
+struct DaneSwiadczeniodawcy;
+namespace richedit { class FormatToolbar; }
 
 class TFormReceptyZakres : public QDialog {
     Q_OBJECT
@@ -40,10 +41,6 @@ public:
     bool FormShortCut(QKeyEvent* zdarzenie);
     void WstawUsunlogo(QObject* sender); // "Wstaw / Zmień": Tag 1 logo, Tag 2 stamp picture
     void UsunLogo(QObject* sender);      // "Usuń": Tag 1 logo, Tag 2 stamp picture
-    void RichEditReceptyZakresSelectionChange();
-    void btnBoldClick(QToolButton* przycisk);
-    // The numbers of a set for printing (the print launch calls it through this window).
-    void GenerujNumeryZestawu(_DaneRecepty& zestaw) const;
 
     // The record being edited; null before the first WczytajZestaw.
     const _DaneRecepty* Zestaw() const { return m_zestaw; }
@@ -59,6 +56,7 @@ public:
     QPushButton* Button2 = nullptr;                // "Wybierz z bazy ...." (providers)
     QPushButton* ButtonZapiszAkt = nullptr;        // "Zapisz" into the provider register
     QTextEdit* RichEditReceptyZakres = nullptr;    // the stamp text
+    richedit::FormatToolbar* Pasek = nullptr;      // its formatting toolbar
     QToolButton* btnBold = nullptr;
     QToolButton* btnItalic = nullptr;
     QToolButton* btnUnderline = nullptr;
@@ -121,12 +119,11 @@ private:
     QWidget* zbudujStroneLekarza();
     QWidget* zbudujStronePacjenta();
     QGroupBox* zbudujNumery();
-    // The provider columns of a register row (the picked provider or a prescriber's default one).
-    void wczytajSwiadczeniodawce(const jet::Dataset& q);
+    // The provider's data into the page (the picked provider or a prescriber's default one).
+    void wczytajSwiadczeniodawce(const DaneSwiadczeniodawcy& sw);
     // The stamp text: RTF, or plain text with <b>/<i> tags when the RTF is empty.
     void ustawTekstPieczatki(const QString& rtf, const QString& tekst);
     QString rtfPieczatki() const;
-    bool zapiszSwiadczeniodawceWRejestrze(const QString& regon, bool nowy);
 
     _DaneRecepty* m_zestaw = nullptr;
 };

@@ -43,14 +43,14 @@ ParametryListyWydruku ParametryListy(const UstawieniaWydruku& u, bool pomijajWyd
     p.stos = u.ReceptyStosNowe;
     p.wetRpwRoz = u.ReceptyWetRpwRoz;
     p.pomijajWydrukowane = pomijajWydrukowane;
-    p.ramka = u.ReceptyRamka;
-    p.drukujPWZ = u.gReceptaDrukujPWZPodKodem;
-    p.rysujLinie = u.ReceptyElementyGraf;
-    p.pogrubioneLinie = u.ReceptyDrukujPogrubioneLinie;
-    p.liniePodzialu = u.ReceptyLiniePodzialow;
-    p.centrujSwiadczeniodawce = u.CentrujNaglowek;
-    p.stopka1 = u.ReceptyStopka;
-    p.stopka2 = u.ReceptyStopka2;
+    p.opcje.ramka = u.ReceptyRamka;
+    p.opcje.drukujPWZ = u.gReceptaDrukujPWZPodKodem;
+    p.opcje.rysujLinie = u.ReceptyElementyGraf;
+    p.opcje.pogrubioneLinie = u.ReceptyDrukujPogrubioneLinie;
+    p.opcje.liniePodzialu = u.ReceptyLiniePodzialow;
+    p.opcje.centrujSwiadczeniodawce = u.CentrujNaglowek;
+    p.opcje.stopka1 = u.ReceptyStopka;
+    p.opcje.stopka2 = u.ReceptyStopka2;
     return p;
 }
 
@@ -90,15 +90,8 @@ WynikListyWydruku ZbudujListeWydruku(const ParametryListyWydruku& p, const QList
 {
     WynikListyWydruku w;
     __RecpetyDruk& lista = w.lista;
-    lista.ramka = p.ramka;
-    lista.stopka1 = p.stopka1;
-    lista.stopka2 = p.stopka2;
-    lista.drukujPWZ = p.drukujPWZ;
+    static_cast<OpcjeBlankietu&>(lista) = p.opcje;
     lista.stos = p.stos;
-    lista.rysujLinie = p.rysujLinie;
-    lista.pogrubioneLinie = p.pogrubioneLinie;
-    lista.liniePodzialu = p.liniePodzialu;
-    lista.centrujSwiadczeniodawce = p.centrujSwiadczeniodawce;
     lista.naStronie = p.naStronie;
 
     const int okladek = OkladekNaBloczek(p.trybOkladki);

@@ -23,14 +23,7 @@ struct ParametryListyWydruku {
     int stos = 0;                // 0 in sequence, 1 stack order aligned to pads, 2 without alignment
     bool wetRpwRoz = true;       // veterinary Rpw pages get the pink background
     bool pomijajWydrukowane = true;
-    // Options the list carries to the page drawing.
-    bool ramka = false;
-    bool drukujPWZ = false;
-    bool rysujLinie = false;
-    bool pogrubioneLinie = false;
-    bool liniePodzialu = false;
-    bool centrujSwiadczeniodawce = false;
-    QString stopka1, stopka2;
+    OpcjeBlankietu opcje;        // what the list carries to the page drawing
 };
 
 // One row of the set list as the window shows it.

@@ -80,8 +80,8 @@ WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNoweg
     // The shortened set goes first: until then the stored set still ends on the new set's last
     // number, and the duplicate test of the new set would refuse it.
     const bool zapisano = wTransakcji(dm, [&] {
-        return dm.ZapiszZestawWBazie(pierwszy.idz, pierwszy, true, true, true, true) &&
-               dm.ZapiszZestawWBazie(-1, drugi, true, true, true, true);
+        return dm.ZapiszZestawWBazie(pierwszy.idz, pierwszy, {.zachowaj = true}) &&
+               dm.ZapiszZestawWBazie(-1, drugi, {.zachowaj = true});
     });
     if (!zapisano)
         return WynikPodzialu::NieZapisano;
@@ -127,7 +127,8 @@ int WklejDaneZestawu(TDataModuleFak& dm, int idSkopiowanego, const QList<int>& c
         z.druk = cel.druk;
         z.data_druk = cel.data_druk;
         const bool ok = wTransakcji(dm, [&] {
-            return dm.ZapiszZestawWBazie(idz, z, false, false, swiadczeniodawca, !swiadczeniodawca);
+            return dm.ZapiszZestawWBazie(
+                idz, z, {.numery = false, .swiadczeniodawca = swiadczeniodawca, .lekarz = !swiadczeniodawca});
         });
         if (ok)
             ++zapisane;

@@ -5,18 +5,6 @@
 #include "data/Walidatory.h"
 #include "data/NumeryRecepty.h"
 
-namespace {
-
-bool sameCyfry(const QString& t)
-{
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-} // namespace
-
 _PulaNumerow::_PulaNumerow(const QString& pierwszy, const QString& ostatni, const QString& ostatnioUzyty,
                            const QString& lista)
     : numerP(pierwszy)
@@ -28,7 +16,7 @@ _PulaNumerow::_PulaNumerow(const QString& pierwszy, const QString& ostatni, cons
 
 int _PulaNumerow::SprawdzNumerRecepty(const QString& numer, QString& komunikat)
 {
-    if (numer.size() != 22 || !sameCyfry(numer) || !FormaNumeruRecepty(numer)) {
+    if (numer.size() != 22 || !SameCyfry(numer) || !FormaNumeruRecepty(numer)) {
         komunikat = QStringLiteral("Numer recepty musi być 22 cyfrowy. Dwie pierwsze cyfry to 01 lub 02 lub 07.");
         return -1;
     }
@@ -42,7 +30,7 @@ int _PulaNumerow::SprawdzNumerRecepty(const QString& numer, QString& komunikat)
 qint64 _PulaNumerow::NumerKolejny(const QString& numer)
 {
     const QString czesc = numer.mid(8, 12);
-    if (czesc.isEmpty() || !sameCyfry(czesc))
+    if (czesc.isEmpty() || !SameCyfry(czesc))
         return 0;
     return czesc.toLongLong();
 }

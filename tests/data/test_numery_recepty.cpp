@@ -37,9 +37,14 @@ TEST(CyfraKontrolna, Tabela)
         {"99999999999999999999", "0"},    // 5 * (7+9+1+3) * 9 = 900
         {"", "0"},
         {"0A1", "1"},                     // a non-digit counts as 0
+        // Other scripts' digits are not digits of a number: Arabic-Indic 7, full-width 1,
+        // Devanagari 3 count as 0.
+        {"\u0667", "0"},
+        {"\uFF11" "1", "9"},
+        {"00\u0969" "1", "3"},
     };
     for (const auto& [cyfry, wynik] : przypadki)
-        EXPECT_EQ(CyfraKontrolnaRecepty(QString::fromLatin1(cyfry)), QString::fromLatin1(wynik)) << cyfry;
+        EXPECT_EQ(CyfraKontrolnaRecepty(QString::fromUtf8(cyfry)), QString::fromLatin1(wynik)) << cyfry;
 
     // The barcode texts of other identifiers go through it too (REGON: "2" + REGON + "000").
     EXPECT_EQ(CyfraKontrolnaRecepty(QStringLiteral("2123456785000")).size(), 1);

@@ -382,6 +382,34 @@ TEST(Faktury, KursyWaluty)
 
 // ----- dictionaries --------------------------------------------------------------------------
 
+TEST(Adres, DwieLiniePieczatki)
+{
+    struct {
+        const char *ulica, *dom, *lokal, *kod, *miejscowosc;
+        const char *linia1, *linia2;
+    } przypadki[] = {
+        {"Polna", "5", "12", "80-001", "Gdańsk", "Polna 5 12", "80-001 Gdańsk"},
+        {"Polna", "5", "", "80-001", "Gdańsk", "Polna 5", "80-001 Gdańsk"},
+        {"", "", "", "", "Żółkiewka", "", "Żółkiewka"},
+        {"Polna", "", "", "80-001", "", "Polna", "80-001"},
+        {"", "", "", "", "", "", ""},
+    };
+    for (const auto& p : przypadki) {
+        // The same lines from a place of practice and from the file's provider.
+        SL_Miejsce m;
+        _Wniosek w;
+        for (Adres* a : {static_cast<Adres*>(&m), static_cast<Adres*>(&w)}) {
+            a->ulica = QString::fromUtf8(p.ulica);
+            a->nr_domu = QString::fromUtf8(p.dom);
+            a->nr_lokalu = QString::fromUtf8(p.lokal);
+            a->kod_poczt = QString::fromUtf8(p.kod);
+            a->miejscowosc = QString::fromUtf8(p.miejscowosc);
+            EXPECT_EQ(a->LiniaUlicy(), QString::fromUtf8(p.linia1)) << p.linia1;
+            EXPECT_EQ(a->LiniaMiejscowosci(), QString::fromUtf8(p.linia2)) << p.linia2;
+        }
+    }
+}
+
 TEST(Miejsca, ListaKopiujeMiejsca)
 {
     SL_Miejsca lista;

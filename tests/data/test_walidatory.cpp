@@ -130,6 +130,22 @@ TEST(Regon, ResztaDziesiecTylkoZZerem)
 
 // ----- number form, branch code, sex ---------------------------------------------------------
 
+TEST(SameCyfry, TylkoCyfryAscii)
+{
+    const std::pair<const char*, bool> przypadki[] = {
+        {"0123456789", true}, {"", true}, {"12 3", false}, {"12a", false}, {"-1", false}, {"+1", false},
+        {"1.5", false},
+        // Digits of other scripts are not digits of an identifier: Arabic-Indic, full-width, Devanagari.
+        {"12\u0663", false}, {"\uFF11\uFF12", false}, {"\u0969", false}, {"\u00B2", false},
+    };
+    for (const auto& [tekst, wynik] : przypadki)
+        EXPECT_EQ(SameCyfry(QString::fromUtf8(tekst)), wynik) << tekst;
+    // A PESEL and a REGON with another script's digit are refused for the same reason.
+    int data = 0, plec = 0;
+    EXPECT_EQ(SprawdzPesel(QString::fromUtf8("4405140135\u0669"), data, plec), -1);
+    EXPECT_FALSE(SprawdzRegon(QString::fromUtf8("12345678\u0665")));
+}
+
 TEST(FormaNumeru, DlugoscIPrefiks)
 {
     const QString reszta20 = QStringLiteral("12345678901234567890");

@@ -67,7 +67,7 @@ TEST_F(Zestawy, SavedAndLoadedFieldForFieldForEveryKind)
             _DaneRecepty z = pelny(rodzaj, zakres);
             z.recepty_start = QStringLiteral("01%1").arg(rodzaj * 2 + zakres, 20, 10, QLatin1Char('0'));
             z.recepty_end = z.recepty_start;
-            ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z, true, true, true, true));
+            ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z, {.zachowaj = true}));
             ASSERT_GT(z.idz, 0);
             _DaneRecepty w;
             ASSERT_TRUE(dm.WczytajZestawZBazy(z.idz, w));
@@ -81,7 +81,7 @@ TEST_F(Zestawy, SaveWithoutKeepStoresListSizeAndNow)
     _DaneRecepty z = pelny(0, true);
     z.recepty_ilosc = 300;
     const QDateTime przed = QDateTime::currentDateTime().addSecs(-1);
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z, false, true, true, true));
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z));
     _DaneRecepty w;
     ASSERT_TRUE(dm.WczytajZestawZBazy(z.idz, w));
     EXPECT_EQ(w.recepty_ilosc, 0); // a range set has an empty list
@@ -98,13 +98,13 @@ TEST_F(Zestawy, SaveWithoutKeepStoresListSizeAndNow)
 TEST_F(Zestawy, DuplicateRangeOfCodedSetIsRefused)
 {
     _DaneRecepty a = pelny(0, true);
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a, false, true, true, true));
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a));
 
     _DaneRecepty b = pelny(0, true);
     b.recepty_start = a.recepty_end; // first number equals the stored set's last number
     b.recepty_end = QStringLiteral("0100000000000000000099");
     testenv::dialogs().expectMessage();
-    EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, b, false, true, true, true));
+    EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, b));
     EXPECT_EQ(testenv::dialogs().texts().value(0),
               QStringLiteral("Zestaw o numerach:\n\n0100000000000000000024\n0100000000000000000099\n\njest już w bazie danych!"));
     EXPECT_EQ(b.idz, -1);
@@ -112,13 +112,13 @@ TEST_F(Zestawy, DuplicateRangeOfCodedSetIsRefused)
     // Other kinds and edits of a stored set are never refused.
     for (int rodzaj : {1, 100, 101}) {
         _DaneRecepty c = pelny(rodzaj, true);
-        EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, c, false, true, true, true));
+        EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, c));
     }
     _DaneRecepty u1, u2; // uncoded sets with empty numbers, twice
     u1.recepty_puste = u2.recepty_puste = 1;
-    EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, u1, false, true, true, true));
-    EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, u2, false, true, true, true));
-    EXPECT_TRUE(dm.ZapiszZestawWBazie(a.idz, a, false, true, true, true));
+    EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, u1));
+    EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, u2));
+    EXPECT_TRUE(dm.ZapiszZestawWBazie(a.idz, a));
     ASSERT_TRUE(dm.WykonajSQL("select * from ZESTAWY_RECEPT", true));
     EXPECT_EQ(dm.ADOQuery.recordCount(), 6);
 }
@@ -127,7 +127,7 @@ TEST_F(Zestawy, NumberTextsWithQuotesDoNotBreakTheDuplicateTest)
 {
     EXPECT_FALSE(dm.ZestawIstnieje("' or '1'='1", "x"));
     _DaneRecepty a = pelny(0, true);
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a, false, true, true, true));
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a));
     EXPECT_FALSE(dm.ZestawIstnieje("' or '1'='1", "x"));
     EXPECT_TRUE(dm.ZestawIstnieje("zzz", a.recepty_start));
 }
@@ -135,7 +135,7 @@ TEST_F(Zestawy, NumberTextsWithQuotesDoNotBreakTheDuplicateTest)
 TEST_F(Zestawy, PartialSavesWriteOnlyTheirGroup)
 {
     _DaneRecepty a = pelny(0, false);
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a, true, true, true, true));
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a, {.zachowaj = true}));
 
     _DaneRecepty zmiana; // a record with different provider, prescriber and numbers
     zmiana.sw_nazwa = QStringLiteral("Inny");
@@ -145,7 +145,7 @@ TEST_F(Zestawy, PartialSavesWriteOnlyTheirGroup)
     zmiana.druk = true;
     zmiana.data_druk = a.data_druk;
 
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(a.idz, zmiana, false, false, true, false));
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(a.idz, zmiana, {.numery = false, .lekarz = false}));
     _DaneRecepty w;
     ASSERT_TRUE(dm.WczytajZestawZBazy(a.idz, w));
     EXPECT_EQ(w.sw_nazwa, QStringLiteral("Inny"));
@@ -155,7 +155,7 @@ TEST_F(Zestawy, PartialSavesWriteOnlyTheirGroup)
     EXPECT_EQ(w.recepty_lista, a.recepty_lista);
     EXPECT_EQ(w.data_wpr, a.data_wpr);
 
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(a.idz, zmiana, false, false, false, true));
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(a.idz, zmiana, {.numery = false, .swiadczeniodawca = false}));
     ASSERT_TRUE(dm.WczytajZestawZBazy(a.idz, w));
     EXPECT_EQ(w.lek_nazwa, QStringLiteral("Inny lekarz"));
     EXPECT_EQ(w.sw_nazwa, QStringLiteral("Inny"));
@@ -181,7 +181,7 @@ TEST_F(Zestawy, LoadOfOlderRows)
     EXPECT_EQ(nic, pelny(0, true)); // unchanged
 
     // The next save with prescriber data moves the specialty to lek_spec_long.
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(idz, w, false, false, false, true));
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(idz, w, {.numery = false, .swiadczeniodawca = false}));
     ASSERT_TRUE(dm.WykonajSQL("select * from ZESTAWY_RECEPT", true));
     EXPECT_EQ(dm.ADOQuery.asString("lek_spec"), QString());
     EXPECT_EQ(dm.ADOQuery.asString("lek_spec_long"), QStringLiteral("chirurg"));
@@ -227,7 +227,7 @@ TEST_F(Zestawy, PrintedMarkingKeepsTheFirstDate)
 {
     _DaneRecepty a;
     a.recepty_puste = 1;
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a, false, true, true, true));
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a));
     const QDateTime d1(QDate(2026, 1, 2), QTime(9, 0)), d2(QDate(2026, 2, 3), QTime(9, 0));
     ASSERT_TRUE(dm.UstawWydrukowany(a.idz, true, d1));
     ASSERT_TRUE(dm.UstawWydrukowany(a.idz, true, d2));
@@ -246,13 +246,13 @@ TEST_F(Zestawy, NeverPrintedKeepsNoPrintingDateThroughLoadAndSave)
 {
     _DaneRecepty a;
     a.recepty_puste = 1;
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a, false, true, true, true));
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, a));
     ASSERT_TRUE(dm.WykonajSQL("select * from ZESTAWY_RECEPT where idz=" + QString::number(a.idz), true));
     EXPECT_TRUE(dm.ADOQuery.isNull("data_druk"));
     _DaneRecepty w;
     ASSERT_TRUE(dm.WczytajZestawZBazy(a.idz, w));
     EXPECT_FALSE(w.data_druk.isValid());
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(w.idz, w, true, true, true, true));
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(w.idz, w, {.zachowaj = true}));
     ASSERT_TRUE(dm.WykonajSQL("select * from ZESTAWY_RECEPT where idz=" + QString::number(a.idz), true));
     EXPECT_TRUE(dm.ADOQuery.isNull("data_druk"));
 }
@@ -305,7 +305,7 @@ TEST(ListaNumerow, OddTextsAreReadToTheEnd)
 TEST_F(Zestawy, NulInStoredNumberListIsReadPastIt)
 {
     _DaneRecepty z = pelny(0, false);
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z, true, true, true, true));
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z, {.zachowaj = true}));
     ASSERT_TRUE(dm.WykonajSQL(QStringLiteral("update ZESTAWY_RECEPT set recepty_lista = ',' || char(0) where idz = %1")
                                   .arg(z.idz), false));
     _DaneRecepty w;
@@ -357,9 +357,9 @@ protected:
     {
         ASSERT_EQ(dm.PolaczZPlikiem(testenv::copyTemplate()), TDataModuleFak::WynikPolaczenia::Polaczono);
         _DaneRecepty zakres = kodowany(100, 199);
-        ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, zakres, false, true, true, true));
+        ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, zakres));
         _DaneRecepty numery = lista({1000, 1002, 1004});
-        ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, numery, false, true, true, true));
+        ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, numery));
     }
     int liczba()
     {
@@ -402,7 +402,7 @@ TEST_F(Nakladanie, ASetSharingANumberWithAStoredSetIsRefusedNamingIt)
         const int przed = liczba();
         if (!p.zapisany)
             testenv::dialogs().expectMessage();
-        EXPECT_EQ(dm.ZapiszZestawWBazie(-1, z, false, true, true, true), p.zapisany) << z.recepty_start.toStdString();
+        EXPECT_EQ(dm.ZapiszZestawWBazie(-1, z), p.zapisany) << z.recepty_start.toStdString();
         EXPECT_EQ(liczba(), przed + (p.zapisany ? 1 : 0));
         if (p.zapisany) {
             // Stored: removed again so that the next case meets only the two sets.

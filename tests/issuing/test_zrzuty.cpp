@@ -63,10 +63,9 @@ TEST_F(Zrzuty, DrugWindows)
     dane.JakUtworzycSzablonClick();
 
     EXPECT_TRUE(dm.WykonajSQL(QStringLiteral("select * from D_LEKI_BAZA"), true));
-    edytor.zbiorLekow = &dm.ADOQuery;
-    edytor.PrzygotujEdycjeLeku(false);
+    edytor.PrzygotujEdycjeLeku({.nowy = false, .zbior = &dm.ADOQuery});
     zachowaj(edytor, QStringLiteral("lek_dodaj.png"));
-    edytor.PrzygotujEdycjeLeku(true);
+    edytor.PrzygotujEdycjeLeku({.nowy = true, .zbior = &dm.ADOQuery});
     zachowaj(edytor, QStringLiteral("lek_dodaj_nowy.png"));
 
     baza.AdvOfficeCheckBoxWlasna->click();

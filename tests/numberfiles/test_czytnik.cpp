@@ -164,10 +164,11 @@ _Wniosek oczekiwany(const QString& rodzaj)
 SL_Miejsca miejscaPrzydzialu()
 {
     SL_Miejsca m;
-    m.DodajMiejsce({QStringLiteral("M1"), 1, QStringLiteral("Długa"), QStringLiteral("5"), QStringLiteral("2"),
-                    QStringLiteral("Łódź"), QStringLiteral("90-001"), regon});
-    m.DodajMiejsce({QStringLiteral("M2"), 2, QStringLiteral("Żelazna"), QStringLiteral("17"), {},
-                    QStringLiteral("Kraków"), QStringLiteral("30-001"), QStringLiteral("012345675")});
+    m.DodajMiejsce({{QStringLiteral("Długa"), QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("Łódź"),
+                     QStringLiteral("90-001")},
+                    QStringLiteral("M1"), 1, regon});
+    m.DodajMiejsce({{QStringLiteral("Żelazna"), QStringLiteral("17"), {}, QStringLiteral("Kraków"), QStringLiteral("30-001")},
+                    QStringLiteral("M2"), 2, QStringLiteral("012345675")});
     return m;
 }
 

@@ -293,8 +293,9 @@ TEST_F(ImportBaza, PrescriberTheFileCannotFindIsSaidSo)
 TEST_F(ImportBaza, PractitionerStampsFromThePlaces)
 {
     SL_Miejsca m;
-    m.DodajMiejsce({QStringLiteral("M1"), 1, QStringLiteral("Długa"), QStringLiteral("5"), QStringLiteral("2"),
-                    QStringLiteral("Łódź"), QStringLiteral("90-001"), QStringLiteral("123456785")});
+    m.DodajMiejsce({{QStringLiteral("Długa"), QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("Łódź"),
+                     QStringLiteral("90-001")},
+                    QStringLiteral("M1"), 1, QStringLiteral("123456785")});
     _Wniosek w;
     w.nazwa = QStringLiteral("Praktyka");
     w.ulica = QStringLiteral("Polna");
@@ -313,7 +314,9 @@ TEST_F(ImportBaza, PractitionerStampsFromThePlaces)
     EXPECT_TRUE(w.bloczki[0].pro_auctore);
     EXPECT_EQ(w.bloczki[0].sw_adres, QStringLiteral("Łódź, Długa 5 2"));
     EXPECT_EQ(w.bloczki[0].sw_regon_tekst, QStringLiteral("REGON: 123456785"));
-    EXPECT_EQ(w.bloczki[1].pieczatka, QStringLiteral("<b>Anna Maj</b>\r\n\r\n "));
+    // A place the message does not describe leaves its lines empty, without a stray blank.
+    EXPECT_EQ(w.bloczki[1].pieczatka, QStringLiteral("<b>Anna Maj</b>\r\n\r\n"));
+    EXPECT_TRUE(w.bloczki[1].sw_miejscowosc.isEmpty());
     EXPECT_TRUE(w.bloczki[1].sw_regon.isEmpty());
     EXPECT_FALSE(w.bloczki[1].pro_auctore);
     EXPECT_EQ(w.bloczki[2].pieczatka, QStringLiteral("<b>Praktyka</b>\r\nPolna 1\r\n80-100 Gdańsk"));

@@ -2,6 +2,7 @@
 // six slots drawn the way the page drawing places them, into a 600-dpi PDF with margins 0.
 #pragma once
 
+#include "data/NumeryRecepty.h"
 #include "printing/ElementyFormularza.h"
 #include "printing/Jednostki.h"
 #include "printing/RysujRecepte.h"
@@ -24,7 +25,7 @@ constexpr double kEkranPpi = 96.0; // the screen the code scale is measured agai
 inline QString numer(const QString& poczatek = QStringLiteral("08220001000000000001"), bool rpw = false)
 {
     const QString bez = poczatek.left(20) + (rpw ? QStringLiteral("9") : QStringLiteral("0"));
-    return DodajCyfreKontrolna(bez);
+    return DopiszCyfreKontrolna(bez);
 }
 
 inline QString rtfPieczatki()
@@ -96,7 +97,6 @@ inline _Blankiet blankiet(const _DaneRecepty& r)
     b.rysujLinie = true;
     b.drukujPWZ = true;
     b.stopka1 = QStringLiteral("wydruk własny – Łódź");
-    b.dpiX = b.dpiY = kDpi;
     return b;
 }
 

@@ -1,5 +1,6 @@
 // Units, code texts, colour tags, overlays and pictures of the printed forms.
 #include "data/DaneRecepty.h"
+#include "data/NumeryRecepty.h"
 #include "printing/ElementyFormularza.h"
 #include "printing/Jednostki.h"
 #include "printing/RysujRecepte.h"
@@ -35,9 +36,9 @@ TEST(Jednostki, MilimetryNaPunkty)
 
 TEST(KodyFormularza, CyfraKontrolnaIKodPrzepisujacego)
 {
-    EXPECT_EQ(DodajCyfreKontrolna(QStringLiteral("2123456785000")), QStringLiteral("21234567850005"));
-    EXPECT_EQ(DodajCyfreKontrolna(QStringLiteral("300012345")), QStringLiteral("3000123456"));
-    EXPECT_EQ(DodajCyfreKontrolna(QString()), QStringLiteral("0"));
+    EXPECT_EQ(DopiszCyfreKontrolna(QStringLiteral("2123456785000")), QStringLiteral("21234567850005"));
+    EXPECT_EQ(DopiszCyfreKontrolna(QStringLiteral("300012345")), QStringLiteral("3000123456"));
+    EXPECT_EQ(DopiszCyfreKontrolna(QString()), QStringLiteral("0"));
     struct { const char* pwz; const char* kod; } przypadki[] = {
         {"12345", "300012345"}, {"1234567", "301234567"}, {"12-34", "300001234"}, {"abc", "300000000"},
         {"123456789", "30123456789"}, {"", ""},

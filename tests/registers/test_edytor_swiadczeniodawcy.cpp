@@ -3,7 +3,9 @@
 #include "RejestryTestSupport.h"
 #include "data/Ustawienia.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/richedit/TextFormat.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
+#include "registers/Pieczatka.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -39,7 +41,7 @@ protected:
     void edytuj(int idj)
     {
         ASSERT_TRUE(dm.ADOQueryJednostki.locate("idj", idj) || (dm.ADOQueryJednostki.open(), dm.ADOQueryJednostki.locate("idj", idj)));
-        edytor.WypelnijFormularzSwiadczeniodawcy(false, false);
+        edytor.WypelnijFormularzSwiadczeniodawcy(EdycjaSwiadczeniodawcy::Zmiany(idj));
     }
 
     // Selects characters [od, do_) of the stamp box.
@@ -85,12 +87,12 @@ TEST_F(EdytorSwiadczeniodawcy, TaggedPlainTextBecomesCentredBoldAndItalic)
         {"<</b>/b>y", "C:y"},
     };
     for (const auto& p : przypadki) {
-        edytor.UstawTekstRTF(nullptr, QString::fromUtf8(p.tekst), false);
+        edytor.UstawTekstRTF(QString::fromUtf8(p.tekst), false);
         EXPECT_EQ(opis(edytor.RichEditText->document()), QString::fromUtf8(p.oczekiwany)) << p.tekst;
     }
     // The same with the "centre provider data" print setting on.
     CentrujNaglowek = true;
-    edytor.UstawTekstRTF(nullptr, "<b>a</b>\r\nb", false);
+    edytor.UstawTekstRTF("<b>a</b>\r\nb", false);
     EXPECT_EQ(opis(edytor.RichEditText->document()), QStringLiteral("C:[b]a[/]\nC:b"));
     EXPECT_FALSE(edytor.RichEditText->textCursor().hasSelection());
 }
@@ -99,23 +101,23 @@ TEST_F(EdytorSwiadczeniodawcy, LongTaggedTextLoadsWithoutItsTags)
 {
     // Stamp texts also come from number files; a long one must not stall the window.
     const QString tekst = QStringLiteral("<b>x</b><i>y</i>\r\n").repeated(20000);
-    edytor.UstawTekstRTF(nullptr, tekst, false);
+    edytor.UstawTekstRTF(tekst, false);
     EXPECT_EQ(edytor.RichEditText->document()->blockCount(), 20000);
     EXPECT_EQ(edytor.RichEditText->toPlainText().count(QLatin1Char('<')), 0);
 }
 
-TEST_F(EdytorSwiadczeniodawcy, StampRoutinesWorkOnAnotherBoxWithoutShowingTheWindow)
+TEST_F(EdytorSwiadczeniodawcy, StampRoutinesWorkOnAnotherBoxWithoutTheWindow)
 {
     QTextEdit inne;
-    edytor.UstawTekstRTF(&inne, "<b>Gabinet</b>\r\nul. Polna 1", false);
+    ::UstawTekstRTF(inne.document(), "<b>Gabinet</b>\r\nul. Polna 1", false, CentrujNaglowek);
     EXPECT_EQ(opis(inne.document()), QStringLiteral("C:[b]Gabinet[/]\nC:ul. Polna 1"));
     EXPECT_TRUE(edytor.RichEditText->toPlainText().isEmpty());
-    const QString rtf = edytor.PobierzRTF(&inne);
+    const QString rtf = ::PobierzRTF(inne.document());
     EXPECT_TRUE(richtext::isRtf(rtf));
     EXPECT_EQ(richtext::toPlainText(rtf), QStringLiteral("Gabinet\nul. Polna 1"));
     // Blanks around stored RTF do not matter.
     QTextEdit trzecie;
-    edytor.UstawTekstRTF(&trzecie, "\r\n  " + rtf + "\r\n\r\n", true);
+    ::UstawTekstRTF(trzecie.document(), "\r\n  " + rtf + "\r\n\r\n", true, CentrujNaglowek);
     EXPECT_EQ(opis(trzecie.document()), opis(inne.document()));
     EXPECT_FALSE(edytor.isVisible());
 }
@@ -137,7 +139,7 @@ TEST_F(EdytorSwiadczeniodawcy, ProviderWithoutRtfOpensWithItsSevenLines)
     EXPECT_EQ(edytor.AdvComboBoxDrukujZakres->currentText(), QStringLiteral("tylko kod kreskowy numeru REGON"));
 
     // "Dodaj" afterwards starts empty.
-    edytor.WypelnijFormularzSwiadczeniodawcy(true, false);
+    edytor.WypelnijFormularzSwiadczeniodawcy(EdycjaSwiadczeniodawcy::Nowego());
     for (QLineEdit* e : {edytor.AdvEditNazwaSkrot, edytor.AdvEdittNumerRegon, edytor.AdvEdittKodMiejsca,
                          edytor.AdvEditPieczatka, edytor.AdvEditLogo})
         EXPECT_TRUE(e->text().isEmpty());
@@ -193,7 +195,7 @@ TEST_F(EdytorSwiadczeniodawcy, SaveKeepsSevenLinesAndTheWholeStampAsRtf)
         QStringList linie;
         for (int k = 1; k <= p.linii; ++k)
             linie << QStringLiteral("Linia <b>%1</b> Łódź").arg(k);
-        edytor.UstawTekstRTF(nullptr, linie.join("\r\n"), false);
+        edytor.UstawTekstRTF(linie.join("\r\n"), false);
         ASSERT_TRUE(edytor.Button3Click());
         EXPECT_EQ(edytor.result(), 1);
         const Wiersz w = wiersz("DANE_JEDNOSTKI", "idj", id);
@@ -216,7 +218,7 @@ TEST_F(EdytorSwiadczeniodawcy, SaveKeepsSevenLinesAndTheWholeStampAsRtf)
     }
     // Reopening shows the nine lines with their bold numbers.
     edytuj(id);
-    edytor.UstawTekstRTF(nullptr, "x\r\n<b>y</b>", false);
+    edytor.UstawTekstRTF("x\r\n<b>y</b>", false);
     ASSERT_TRUE(edytor.Button3Click());
     edytuj(id);
     EXPECT_EQ(opis(edytor.RichEditText->document()), QStringLiteral("C:x\nC:[b]y[/]"));
@@ -233,7 +235,7 @@ TEST_F(EdytorSwiadczeniodawcy, RegonCheckColoursAndBlocksTheSave)
     };
     for (const auto& p : przypadki) {
         testenv::dialogs().clear();
-        edytor.WypelnijFormularzSwiadczeniodawcy(true, false);
+        edytor.WypelnijFormularzSwiadczeniodawcy(EdycjaSwiadczeniodawcy::Nowego());
         edytor.setResult(0);
         edytor.AdvEditNazwaSkrot->setText(QString::fromUtf8(p.regon) + "-skrot");
         QTest::keyClicks(edytor.AdvEdittNumerRegon, QString::fromUtf8(p.regon));
@@ -253,7 +255,7 @@ TEST_F(EdytorSwiadczeniodawcy, RegonCheckColoursAndBlocksTheSave)
 TEST_F(EdytorSwiadczeniodawcy, AddStoresEveryFieldWithKodZero)
 {
     dm.ADOQueryJednostki.open();
-    edytor.WypelnijFormularzSwiadczeniodawcy(true, false);
+    edytor.WypelnijFormularzSwiadczeniodawcy(EdycjaSwiadczeniodawcy::Nowego());
     edytor.AdvEditNazwaSkrot->setText("<b>NOWY</b>");
     edytor.AdvEdittNumerRegon->setText("555000007");
     edytor.AdvEdittKodMiejsca->setText("12-345");
@@ -262,7 +264,7 @@ TEST_F(EdytorSwiadczeniodawcy, AddStoresEveryFieldWithKodZero)
     edytor.Button1->click();
     testenv::dialogs().expectFile(dialogs::Kind::OpenFile, "/obrazy/logo.png");
     edytor.Button6->click();
-    edytor.UstawTekstRTF(nullptr, "Gabinet", false);
+    edytor.UstawTekstRTF("Gabinet", false);
     edytor.Button3->click();
     EXPECT_EQ(edytor.result(), 1);
     ASSERT_EQ(kolumna("DANE_JEDNOSTKI", "idj").size(), 1);
@@ -280,7 +282,7 @@ TEST_F(EdytorSwiadczeniodawcy, AddStoresEveryFieldWithKodZero)
 
 TEST_F(EdytorSwiadczeniodawcy, PictureButtons)
 {
-    edytor.WypelnijFormularzSwiadczeniodawcy(true, false);
+    edytor.WypelnijFormularzSwiadczeniodawcy(EdycjaSwiadczeniodawcy::Nowego());
     edytor.AdvEditPieczatka->setText("/a/p.jpg");
     edytor.AdvEditLogo->setText("/a/l.png");
     // A cancelled dialog changes nothing.
@@ -302,15 +304,15 @@ TEST_F(EdytorSwiadczeniodawcy, DefaultRowModeEditsOrCreatesTheRowWithKod100)
 {
     // No default provider yet: the save inserts one.
     wstaw("DANE_JEDNOSTKI", {{"nazwa1", "inny"}, {"kod", 0}});
-    edytor.WypelnijFormularzSwiadczeniodawcy(false, true);
+    edytor.WypelnijFormularzSwiadczeniodawcy(EdycjaSwiadczeniodawcy::Domyslnego());
     EXPECT_TRUE(edytor.RichEditText->toPlainText().isEmpty());
-    edytor.UstawTekstRTF(nullptr, "Domyślny", false);
+    edytor.UstawTekstRTF("Domyślny", false);
     ASSERT_TRUE(edytor.Button3Click());
     EXPECT_EQ(kolumna("DANE_JEDNOSTKI", "kod"), (QStringList{"0", "100"}));
     // Now it exists: it is loaded and edited, not duplicated.
-    edytor.WypelnijFormularzSwiadczeniodawcy(false, true);
+    edytor.WypelnijFormularzSwiadczeniodawcy(EdycjaSwiadczeniodawcy::Domyslnego());
     EXPECT_EQ(edytor.RichEditText->toPlainText(), QStringLiteral("Domyślny"));
-    edytor.UstawTekstRTF(nullptr, "Domyślny 2", false);
+    edytor.UstawTekstRTF("Domyślny 2", false);
     ASSERT_TRUE(edytor.Button3Click());
     EXPECT_EQ(kolumna("DANE_JEDNOSTKI", "nazwa1"), (QStringList{"inny", "Domyślny 2"}));
     EXPECT_EQ(kolumna("DANE_JEDNOSTKI", "kod"), (QStringList{"0", "100"}));
@@ -320,7 +322,7 @@ TEST_F(EdytorSwiadczeniodawcy, DefaultRowModeTakesTheFirstOfSeveralMarkedRows)
 {
     const int pierwszy = wstaw("DANE_JEDNOSTKI", {{"nazwa1", "Pierwszy"}, {"nazwa_skrot", "P"}, {"kod", 100}});
     const int drugi = wstaw("DANE_JEDNOSTKI", {{"nazwa1", "Drugi"}, {"nazwa_skrot", "D"}, {"kod", 100}});
-    edytor.WypelnijFormularzSwiadczeniodawcy(false, true);
+    edytor.WypelnijFormularzSwiadczeniodawcy(EdycjaSwiadczeniodawcy::Domyslnego());
     EXPECT_EQ(edytor.AdvEditNazwaSkrot->text(), QStringLiteral("P"));
     edytor.AdvEditNazwaSkrot->setText("P2");
     ASSERT_TRUE(edytor.Button3Click());
@@ -337,7 +339,7 @@ TEST_F(EdytorSwiadczeniodawcy, CloseLeavesTheRowAsItWas)
     edytuj(id);
     edytor.AdvEditNazwaSkrot->setText("ZMIENIONY");
     edytor.AdvEdittNumerRegon->setText("555000007");
-    edytor.UstawTekstRTF(nullptr, "Nowy", false);
+    edytor.UstawTekstRTF("Nowy", false);
     edytor.Button4->click();
     EXPECT_EQ(edytor.result(), 2);
     EXPECT_EQ(wiersz("DANE_JEDNOSTKI", "idj", id), przed);
@@ -359,11 +361,11 @@ TEST_F(EdytorSwiadczeniodawcy, RefusedSaveLeavesNothingPendingAndTheWindowOpen)
         testenv::dialogs().clear();
         edytor.setResult(0);
         if (p.nowy)
-            edytor.WypelnijFormularzSwiadczeniodawcy(true, false);
+            edytor.WypelnijFormularzSwiadczeniodawcy(EdycjaSwiadczeniodawcy::Nowego());
         else
             edytuj(id);
         edytor.AdvEditNazwaSkrot->setText("ZMIENIONY");
-        edytor.UstawTekstRTF(nullptr, "Zmieniony", false);
+        edytor.UstawTekstRTF("Zmieniony", false);
         testenv::dialogs().expectMessage();
         EXPECT_FALSE(edytor.Button3Click());
         const QString komunikat = testenv::dialogs().texts().value(0);
@@ -398,7 +400,7 @@ TEST_F(EdytorSwiadczeniodawcy, ShortcutsWrapTheShortNameSelectionOnly)
         EXPECT_EQ(edytor.AdvEditNazwaSkrot->text(), QString::fromUtf8(p.wynik)) << p.wynik;
     }
     // Ctrl+B in the stamp box does nothing there, and the key does not reach it.
-    edytor.UstawTekstRTF(nullptr, "Gabinet", false);
+    edytor.UstawTekstRTF("Gabinet", false);
     edytor.RichEditText->setFocus();
     edytor.RichEditText->selectAll();
     QTest::keyClick(edytor.RichEditText, Qt::Key_B, Qt::ControlModifier);
@@ -418,7 +420,7 @@ TEST_F(EdytorSwiadczeniodawcy, ShortcutsWrapTheShortNameSelectionOnly)
     // An edit without the tag, or one without the focus, is left alone.
     QLineEdit obcy("abc");
     obcy.selectAll();
-    edytor.OtoczZaznaczenieZnacznikami(&obcy, "<b>", "</b>");
+    richedit::wrapSelection(&obcy, "<b>", "</b>");
     EXPECT_EQ(obcy.text(), QStringLiteral("abc"));
     edytor.AdvEdittKodMiejsca->setText("abc");
     edytor.AdvEdittKodMiejsca->setFocus();
@@ -427,13 +429,13 @@ TEST_F(EdytorSwiadczeniodawcy, ShortcutsWrapTheShortNameSelectionOnly)
     EXPECT_EQ(edytor.AdvEdittKodMiejsca->text(), QStringLiteral("abc"));
     edytor.AdvEditNazwaSkrot->setText("abc");
     edytor.AdvEditNazwaSkrot->selectAll();
-    edytor.OtoczZaznaczenieZnacznikami(edytor.AdvEditNazwaSkrot, "<b>", "</b>");
+    richedit::wrapSelection(edytor.AdvEditNazwaSkrot, "<b>", "</b>");
     EXPECT_EQ(edytor.AdvEditNazwaSkrot->text(), QStringLiteral("abc"));
 }
 
 TEST_F(EdytorSwiadczeniodawcy, ToolbarButtonsRewriteTheStyleOfTheSelection)
 {
-    edytor.UstawTekstRTF(nullptr, "jeden dwa trzy", false);
+    edytor.UstawTekstRTF("jeden dwa trzy", false);
     zaznacz(6, 9); // "dwa"
     struct {
         QToolButton* przycisk;
@@ -453,7 +455,7 @@ TEST_F(EdytorSwiadczeniodawcy, ToolbarButtonsRewriteTheStyleOfTheSelection)
         EXPECT_EQ(opis(edytor.RichEditText->document()), QString::fromUtf8(k.oczekiwany)) << k.oczekiwany;
     }
     // The style becomes exactly the three buttons' set: a strike-out of stored text goes too.
-    edytor.UstawTekstRTF(nullptr, "{\\rtf1 jeden {\\strike\\b dwa} trzy}", true);
+    edytor.UstawTekstRTF("{\\rtf1 jeden {\\strike\\b dwa} trzy}", true);
     zaznacz(6, 9);
     edytor.btnBold->setChecked(false);
     edytor.btnItalic->click();
@@ -470,8 +472,8 @@ TEST_F(EdytorSwiadczeniodawcy, ToolbarButtonsRewriteTheStyleOfTheSelection)
 
 TEST_F(EdytorSwiadczeniodawcy, ToolbarFollowsTheSelection)
 {
-    edytor.UstawTekstRTF(nullptr, "<b>gruby</b> <i>pochyły</i>\r\nzwykły", false);
-    edytor.FormatujZaznaczenie(5, 2, false, false, false); // the first line right-aligned
+    edytor.UstawTekstRTF("<b>gruby</b> <i>pochyły</i>\r\nzwykły", false);
+    richedit::format(edytor.RichEditText, richedit::Align, Qt::AlignRight, {}, &edytor); // the first line right-aligned
     edytor.RichEditText->moveCursor(QTextCursor::End);
     struct {
         int od, do_;
@@ -493,7 +495,7 @@ TEST_F(EdytorSwiadczeniodawcy, ToolbarFollowsTheSelection)
 
 TEST_F(EdytorSwiadczeniodawcy, FirstLineIndentStepsWithinItsLimits)
 {
-    edytor.UstawTekstRTF(nullptr, "a\r\nb", false);
+    edytor.UstawTekstRTF("a\r\nb", false);
     zaznacz(0, 3);
     struct {
         int tag, razy;
@@ -501,7 +503,7 @@ TEST_F(EdytorSwiadczeniodawcy, FirstLineIndentStepsWithinItsLimits)
     } kroki[] = {{31, 3, 30}, {30, 1, 20}, {30, 5, 0}, {31, 25, 200}};
     for (const auto& k : kroki) {
         for (int i = 0; i < k.razy; ++i)
-            edytor.FormatujZaznaczenie(k.tag, 0, false, false, false);
+            richedit::format(edytor.RichEditText, k.tag, Qt::AlignLeft, {}, &edytor);
         for (QTextBlock b = edytor.RichEditText->document()->begin(); b.isValid(); b = b.next())
             EXPECT_DOUBLE_EQ(b.blockFormat().textIndent(), k.wciecie) << k.tag << "x" << k.razy;
     }
@@ -509,7 +511,7 @@ TEST_F(EdytorSwiadczeniodawcy, FirstLineIndentStepsWithinItsLimits)
 
 TEST_F(EdytorSwiadczeniodawcy, ColourAndFontDialogsApplyOnlyOnOk)
 {
-    edytor.UstawTekstRTF(nullptr, "jeden dwa", false);
+    edytor.UstawTekstRTF("jeden dwa", false);
     zaznacz(0, 5);
     // Cancelled: nothing changes.
     testenv::dialogs().expectModal([](QDialog* w) {
@@ -571,7 +573,7 @@ TEST_F(EdytorSwiadczeniodawcy, ColourAndFontDialogsApplyOnlyOnOk)
 TEST_F(EdytorSwiadczeniodawcy, WhatTheEditorWritesReadsBackTheSame)
 {
     // A stamp built the way the user builds it: tags, toolbar, colour and font.
-    edytor.UstawTekstRTF(nullptr, "<b>NZOZ „Zdrowie” Łódź</b>\r\nul. Świętej <i>Anny</i> 5\r\n\r\ntel. 42\t123", false);
+    edytor.UstawTekstRTF("<b>NZOZ „Zdrowie” Łódź</b>\r\nul. Świętej <i>Anny</i> 5\r\n\r\ntel. 42\t123", false);
     zaznacz(0, 4);
     testenv::dialogs().expectModal([](QDialog* w) {
         qobject_cast<QColorDialog*>(w)->setCurrentColor(QColor(0, 0, 128));
@@ -587,11 +589,11 @@ TEST_F(EdytorSwiadczeniodawcy, WhatTheEditorWritesReadsBackTheSame)
         return 1;
     });
     edytor.btnFont->click();
-    edytor.FormatujZaznaczenie(5, 2, false, false, false);
+    richedit::format(edytor.RichEditText, richedit::Align, Qt::AlignRight, {}, &edytor);
 
     const QString rtf = edytor.PobierzRTF();
     TFormSwiadczeniodawcaDodaj drugi;
-    drugi.UstawTekstRTF(nullptr, rtf, true);
+    drugi.UstawTekstRTF(rtf, true);
     const QTextDocument* a = edytor.RichEditText->document();
     const QTextDocument* b = drugi.RichEditText->document();
     EXPECT_EQ(b->toPlainText(), a->toPlainText());

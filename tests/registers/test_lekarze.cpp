@@ -156,8 +156,7 @@ TEST_F(Lekarze, AddFromTheListStartsEmptyAndStoresARow)
     lista.FormActivate();
     // Left over from a number-file import, which showed the default-provider box: the list must
     // show neither.
-    edytor.DaneWstepneNazwisko = "Stary";
-    edytor.WczytajLekarza(true, false);
+    edytor.WczytajLekarza({.nowy = true, .ukryjDomyslny = false, .nazwisko = "Stary"});
     ASSERT_FALSE(edytor.AdvComboBoxDomyslnySw->isHidden());
     testenv::dialogs().expectModal([&](QDialog* w) {
         EXPECT_EQ(w, &edytor);
@@ -186,7 +185,7 @@ TEST_F(Lekarze, AddFromTheListStartsEmptyAndStoresARow)
 
 TEST_F(Lekarze, EditLoadsTheRowAndKeepsTheHiddenBarcodeText)
 {
-    edytor.WczytajLekarza(true, false); // as a number-file import leaves it
+    edytor.WczytajLekarza({.nowy = true, .ukryjDomyslny = false}); // as a number-file import leaves it
     lista.FormActivate();
     wybierz(0);
     testenv::dialogs().expectModal([&](QDialog*) {
@@ -229,20 +228,21 @@ TEST_F(Lekarze, PrefillFromANumberFile)
         {"", "", ""},
     };
     for (const auto& p : przypadki) {
-        edytor.WyczyscDaneWstepne();
-        edytor.DaneWstepneImiona = QString::fromUtf8(p.imiona);
-        edytor.DaneWstepneNazwisko = QString::fromUtf8(p.nazwisko);
-        edytor.DaneWstepnePesel = "80010112345";
-        edytor.DaneWstepneNrPrawa = "7654321";
-        edytor.WczytajLekarza(true, false);
+        edytor.WczytajLekarza({.nowy = true,
+                               .ukryjDomyslny = false,
+                               .nazwisko = QString::fromUtf8(p.nazwisko),
+                               .imiona = QString::fromUtf8(p.imiona),
+                               .pesel = "80010112345",
+                               .nrPrawa = "7654321"});
         EXPECT_EQ(edytor.AdvEditNazwa1->text(), QString::fromUtf8(p.nazwa));
         EXPECT_EQ(edytor.AdvEditNazwaPesel->text(), QStringLiteral("80010112345"));
         EXPECT_EQ(edytor.AdvEdittPWZ->text(), QStringLiteral("7654321"));
         EXPECT_FALSE(edytor.AdvComboBoxDomyslnySw->isHidden());
     }
-    edytor.WyczyscDaneWstepne();
-    EXPECT_TRUE(edytor.DaneWstepneImiona.isEmpty() && edytor.DaneWstepneNazwisko.isEmpty()
-                && edytor.DaneWstepnePesel.isEmpty() && edytor.DaneWstepneNrPrawa.isEmpty());
+    // The next new person starts empty: nothing of a pre-fill is kept.
+    edytor.WczytajLekarza({.nowy = true, .ukryjDomyslny = false});
+    EXPECT_TRUE(edytor.AdvEditNazwa1->text().isEmpty() && edytor.AdvEditNazwaPesel->text().isEmpty()
+                && edytor.AdvEdittPWZ->text().isEmpty());
 }
 
 TEST_F(Lekarze, StoredPrintScopeOpensAsItsItem)
@@ -255,7 +255,7 @@ TEST_F(Lekarze, StoredPrintScopeOpensAsItsItem)
         const int id = wstaw("LEKARZE", {{"nazwa1", "X"}, {"lek_drukuj_zakres", p.zapisany}});
         dm.ADOQueryLekarze.open();
         ASSERT_TRUE(dm.ADOQueryLekarze.locate("idl", id));
-        edytor.WczytajLekarza(false, true);
+        edytor.WczytajLekarza({.nowy = false, .ukryjDomyslny = true});
         EXPECT_EQ(edytor.AdvComboBoxDrukujZakres->currentIndex(), p.indeks) << p.zapisany.toString().toStdString();
     }
 }
@@ -265,7 +265,7 @@ TEST_F(Lekarze, DefaultProviderListIsRefilledAtEveryDropDown)
     for (const char* s : {"Żabka", "alfa", "beta", "", "beta", "Łąka"})
         wstaw("DANE_JEDNOSTKI", {{"nazwa_skrot", QString::fromUtf8(s)}, {"kod", 0}});
     wstaw("DANE_JEDNOSTKI", {{"nazwa1", "bez skrótu"}, {"kod", 0}});
-    edytor.WczytajLekarza(true, false);
+    edytor.WczytajLekarza({.nowy = true, .ukryjDomyslny = false});
     edytor.AdvComboBoxDomyslnySw->setEditText("wpisany ręcznie");
     const auto lista = [&] {
         QStringList l;
@@ -296,7 +296,7 @@ TEST_F(Lekarze, ResultOneOnlyAfterTheRowWasWritten)
         testenv::dialogs().clear();
         edytor.setResult(0);
         dm.ADOQueryLekarze.first();
-        edytor.WczytajLekarza(nowy, true);
+        edytor.WczytajLekarza({.nowy = nowy, .ukryjDomyslny = true});
         edytor.AdvEditNazwa1->setText("Zmieniony");
         testenv::dialogs().expectMessage();
         edytor.Button3->click();
@@ -315,7 +315,7 @@ TEST_F(Lekarze, ResultOneOnlyAfterTheRowWasWritten)
     EXPECT_EQ(edytor.result(), 1);
     EXPECT_EQ(kolumna("LEKARZE", "nazwa1"), (QStringList{"Zmieniony", "Jan O'Neill", "Łucja Nowak"}));
     // "Zamknij" saves nothing.
-    edytor.WczytajLekarza(true, true);
+    edytor.WczytajLekarza({.nowy = true, .ukryjDomyslny = true});
     edytor.AdvEditNazwa1->setText("Nie zapisany");
     edytor.Button4->click();
     EXPECT_EQ(edytor.result(), 2);

@@ -57,7 +57,7 @@ inline int zapisz(TDataModuleFak& dm, const Zestaw& s)
             for (int k = 0; k < s.ilosc; ++k)
                 z.recepty_lista << numer(s.pierwszy + k);
     }
-    if (!dm.ZapiszZestawWBazie(-1, z, true, true, true, true))
+    if (!dm.ZapiszZestawWBazie(-1, z, {.zachowaj = true}))
         return -1;
     return z.idz;
 }

@@ -598,7 +598,7 @@ TEST_F(ImportNumerow, PadsOverlappingAStoredSetAreRefusedNamingIt)
     stary.recepty_start = nr(110);
     stary.recepty_end = nr(130);
     stary.lek_nazwa = QStringLiteral("lek. Jan Nowak");
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, stary, false, true, true, true));
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, stary));
 
     plik(fx(QStringLiteral("wniosek_utf8.xml")));
     d().expectTask(0);   // load the stored provider

@@ -130,13 +130,17 @@ TEST(ListaWydruku, WpisyFormIOkladek)
     ParametryListyWydruku p;
     p.trybOkladki = 2;
     p.wielkoscBloczka = 25;
-    p.ramka = true;
-    p.stopka1 = QStringLiteral("stopka");
+    p.opcje.ramka = true;
+    p.opcje.stopka1 = QStringLiteral("stopka");
+    p.opcje.stopka2 = QStringLiteral("druga");
+    p.opcje.pogrubioneLinie = p.opcje.centrujSwiadczeniodawce = true;
     const WynikListyWydruku w = b.zbuduj(p);
     const QList<_DaneRecepty>& r = w.lista.recepty;
     ASSERT_EQ(r.size(), 32);
     EXPECT_TRUE(w.lista.ramka);
     EXPECT_EQ(w.lista.stopka1, QStringLiteral("stopka"));
+    // Every option reaches the list, the ones not set too.
+    EXPECT_EQ(static_cast<const OpcjeBlankietu&>(w.lista), p.opcje);
     // The cover of the second pad: numbers 26 to 30 of the set.
     const _DaneRecepty& okladka = r.at(26);
     EXPECT_TRUE(okladka.okladka);

@@ -1,10 +1,12 @@
-#include "platform/richedit/EdycjaTekstu.h"
+#include "platform/richedit/TextFormat.h"
 
 #include "platform/dialogs/Dialogs.h"
 
 #include <QColorDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,7 +16,7 @@
 
 namespace richedit {
 
-void zmienKolor(QTextEdit* pole, QWidget* rodzic)
+void changeColour(QTextEdit* pole, QWidget* rodzic)
 {
     const QTextCharFormat obecny = pole->currentCharFormat();
     const QColor kolor =
@@ -28,7 +30,7 @@ void zmienKolor(QTextEdit* pole, QWidget* rodzic)
     pole->mergeCurrentCharFormat(f);
 }
 
-void zmienCzcionke(QTextEdit* pole, QWidget* rodzic)
+void changeFont(QTextEdit* pole, QWidget* rodzic)
 {
     const QTextCharFormat obecny = pole->currentCharFormat();
     QFont czcionka = obecny.font().resolve(pole->document()->defaultFont());
@@ -62,7 +64,7 @@ void zmienCzcionke(QTextEdit* pole, QWidget* rodzic)
     pole->mergeCurrentCharFormat(f);
 }
 
-void zmienWciecie(QTextEdit* pole, double krok)
+void changeIndent(QTextEdit* pole, double krok)
 {
     QTextCursor c = pole->textCursor();
     const int od = std::min(c.selectionStart(), c.selectionEnd());
@@ -82,26 +84,92 @@ void zmienWciecie(QTextEdit* pole, double krok)
     c.endEditBlock();
 }
 
-void ustawStyl(QTextEdit* pole, bool pogrubienie, bool kursywa, bool podkreslenie)
+void setStyle(QTextEdit* pole, const Style& styl)
 {
     QTextCharFormat f;
-    f.setFontWeight(pogrubienie ? QFont::Bold : QFont::Normal);
-    f.setFontItalic(kursywa);
-    f.setFontUnderline(podkreslenie);
+    f.setFontWeight(styl.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(styl.italic);
+    f.setFontUnderline(styl.underline);
     f.setFontStrikeOut(false);
     pole->mergeCurrentCharFormat(f);
 }
 
-StanTekstu stanZaznaczenia(const QTextEdit* pole)
+TextState selectionState(const QTextEdit* pole)
 {
-    StanTekstu s;
+    TextState s;
     const QTextCharFormat f = pole->currentCharFormat();
-    s.pogrubienie = f.fontWeight() >= QFont::DemiBold;
-    s.kursywa = f.fontItalic();
-    s.podkreslenie = f.fontUnderline();
+    s.style.bold = f.fontWeight() >= QFont::DemiBold;
+    s.style.italic = f.fontItalic();
+    s.style.underline = f.fontUnderline();
     const Qt::Alignment a = pole->alignment() & Qt::AlignHorizontal_Mask;
-    s.wyrownanie = (a & Qt::AlignHCenter) ? 1 : (a & (Qt::AlignRight | Qt::AlignTrailing)) ? 2 : 0;
+    s.alignment = (a & Qt::AlignHCenter)                        ? Qt::AlignHCenter
+                : (a & (Qt::AlignRight | Qt::AlignTrailing)) ? Qt::AlignRight
+                                                               : Qt::AlignLeft;
     return s;
+}
+
+Qt::Alignment alignmentOf(bool left, bool centre, bool right)
+{
+    if (centre)
+        return Qt::AlignHCenter;
+    if (right)
+        return Qt::AlignRight;
+    if (left)
+        return Qt::AlignLeft;
+    return Qt::AlignHCenter;
+}
+
+void format(QTextEdit* edit, int action, Qt::Alignment alignment, const Style& style, QWidget* parent)
+{
+    switch (action) {
+    case Align:
+        edit->setAlignment(alignment);
+        return;
+    case Colour:
+        changeColour(edit, parent);
+        return;
+    case Font:
+        changeFont(edit, parent);
+        return;
+    case IndentLess:
+    case IndentMore:
+        changeIndent(edit, action == IndentLess ? -10 : 10);
+        return;
+    default:
+        setStyle(edit, style);
+        return;
+    }
+}
+
+void wrapSelection(QWidget* control, const QString& opening, const QString& closing)
+{
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (!edit || edit->property(TagProperty).toInt() != TagMarkup)
+        return;
+    const bool focused = edit->hasFocus() || (edit->window() && edit->window()->focusWidget() == edit);
+    if (!focused || !edit->hasSelectedText())
+        return;
+    const QString t = edit->text();
+    const int start = edit->selectionStart();
+    const int length = int(edit->selectedText().size());
+    const QString wrapped = t.left(start) + opening + t.mid(start, length) + closing + t.mid(start + length);
+    if (edit->maxLength() < wrapped.size())
+        edit->setMaxLength(int(wrapped.size())); // tags must not cut off the end of the text
+    edit->setText(wrapped);
+    edit->setCursorPosition(int(start + opening.size() + length + closing.size()));
+}
+
+bool tagShortcut(const QKeyEvent* event, QWidget* focused)
+{
+    if (!event || (event->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
+    if (event->key() == Qt::Key_B)
+        wrapSelection(focused, QStringLiteral("<b>"), QStringLiteral("</b>"));
+    else if (event->key() == Qt::Key_I)
+        wrapSelection(focused, QStringLiteral("<i>"), QStringLiteral("</i>"));
+    else
+        return false;
+    return true;
 }
 
 } // namespace richedit
