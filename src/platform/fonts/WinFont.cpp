@@ -2,6 +2,8 @@
 #include "WinFont.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -93,22 +95,103 @@ Metrics windowsMetrics(const QFont& font)
     return m;
 }
 
+// The font files as Qt is given them. Qt measures lines (rich text, labels, list items) with
+// the typographic metrics when a font sets USE_TYPO_METRICS, as Wine's Tahoma does, and with the
+// bitmap strike's metrics at sizes that have one (Wine's Tahoma has strikes for screen sizes): both
+// put the ascent below the marks of Ż Ź Ś Ć Ń Ó, so clipped blocks cut them and tight lines run
+// them into the line above. With the flag cleared and the strikes hidden Qt takes the Windows
+// ascent and descent at every size, as Windows does, and draws outlines.
+constexpr quint16 kUseTypoMetrics = 1u << 7;
+
+struct Tabela {
+    int wpis = -1;      // index in the table directory
+    quint32 offset = 0;
+    quint32 length = 0;
+};
+
+Tabela tabela(const QByteArray& font, const char* tag)
+{
+    if (font.size() < 12)
+        return {};
+    const int liczba = u16(font, 4);
+    for (int i = 0; i < liczba && 12 + 16 * (i + 1) <= font.size(); ++i) {
+        const int w = 12 + 16 * i;
+        if (font.mid(w, 4) != QByteArray(tag, 4))
+            continue;
+        const quint32 offset = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(font.constData()) + w + 8);
+        const quint32 length = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(font.constData()) + w + 12);
+        if (qint64(offset) + length > font.size())
+            return {};
+        return {i, offset, length};
+    }
+    return {};
+}
+
+void put16(QByteArray& t, qsizetype offset, quint16 v)
+{
+    qToBigEndian<quint16>(v, reinterpret_cast<uchar*>(t.data()) + offset);
+}
+
+QByteArray windowsLineMetrics(QByteArray font)
+{
+    const Tabela os2 = tabela(font, "OS/2");
+    if (os2.wpis >= 0 && os2.length >= 78)
+        put16(font, os2.offset + 62, u16(font, os2.offset + 62) & ~kUseTypoMetrics);
+    for (const char* tag : {"EBDT", "EBLC", "EBSC", "BDF "}) {
+        const Tabela t = tabela(font, tag);
+        if (t.wpis >= 0)
+            font[12 + 16 * t.wpis] = 'x'; // an unknown tag: the table is skipped
+    }
+    return font;
+}
+
+// Registers one file (its data as Qt should measure it); the face's id, or -1. Each file once.
+int registerFontFile(const QString& sciezka)
+{
+    static QHash<QString, int> zarejestrowane;
+    const QString klucz = QFileInfo(sciezka).canonicalFilePath();
+    if (klucz.isEmpty())
+        return -1;
+    if (auto it = zarejestrowane.constFind(klucz); it != zarejestrowane.constEnd())
+        return *it;
+    QFile plik(klucz);
+    if (!plik.open(QIODevice::ReadOnly))
+        return -1;
+    const int id = QFontDatabase::addApplicationFontFromData(windowsLineMetrics(plik.readAll()));
+    zarejestrowane.insert(klucz, id);
+    return id;
+}
+
 } // namespace
 
-void registerFonts()
+int registerFontFolder(const QString& folder)
 {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 0;
     QMutexLocker lock(&mutex());
-    if (registered() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return;
-    registered() = true;
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(QDir(kWineFonts).filePath(QLatin1String(file)));
+    int ile = 0;
+    const QDir dir(folder);
+    for (const QString& plik : dir.entryList({QStringLiteral("tahoma*.ttf")}, QDir::Files, QDir::Name)) {
+        const int id = registerFontFile(dir.filePath(plik));
         if (id < 0)
             continue;
+        ++ile;
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty() && tahomaFamily().isEmpty())
             tahomaFamily() = families.first();
     }
+    return ile;
+}
+
+void registerFonts()
+{
+    {
+        QMutexLocker lock(&mutex());
+        if (registered() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return;
+        registered() = true;
+    }
+    registerFontFolder(kWineFonts);
 }
 
 QString family(const QString& face)

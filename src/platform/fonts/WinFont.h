@@ -14,6 +14,10 @@ namespace fonts {
 // Registers the shipped faces that fontconfig does not see (Tahoma from fonts-wine) with the
 // application's font database. Safe to call many times; needs a QGuiApplication.
 void registerFonts();
+// Registers the Tahoma files ("tahoma*.ttf") of a folder, measured as Windows measures them (lines
+// by the Windows ascent and descent) and with a clean bold face; the number of faces registered.
+// A file already registered counts again and is not added twice.
+int registerFontFolder(const QString& folder);
 
 // The installed family that stands for a Windows face: "Tahoma" itself when registered, else
 // "DejaVu Sans"; "Arial" -> "Liberation Sans", "Times New Roman" -> "Liberation Serif",

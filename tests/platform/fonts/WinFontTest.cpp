@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Raster.h"
+
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 
 namespace {
@@ -70,6 +74,38 @@ TEST(WinFont, TextSitsOnTopOfCellPlusAscent)
     EXPECT_NEAR(lowest + 1, top + f.ascent(), 1);
     EXPECT_GT(highest, top) << "the cell's top is above the capitals";
     EXPECT_EQ(f.ascent(), 67);
+}
+
+// Windows show Tahoma in labels and list items at 11 and 12 pixels: the marks above Ż Ź Ś Ć Ń
+// must be inside what Qt lays out for the line (the Windows ascent), not clipped at its top.
+TEST(WinFont, MarksAboveCapitalsShowInLabelsAndListItems)
+{
+    fonts::registerFonts();
+    // Capitals only: the ascenders of "d" or "l" stand above the capitals too.
+    const QString tekst = QStringLiteral("ŻŹŚĆŃ ŚĆ HH");
+    for (const int px : {11, 12})
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(testing::Message() << px << " px" << (bold ? " bold" : ""));
+            QFont f(QStringLiteral("Tahoma"));
+            f.setPixelSize(px);
+            f.setBold(bold);
+            QLabel label(tekst);
+            label.setFont(f);
+            label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label.adjustSize();
+            const QImage l = label.grab().toImage();
+            EXPECT_GE(raster::inkAboveCapitals(l, l.rect(), px), int(0.2 * px)) << "label";
+
+            QListWidget list;
+            list.setFont(f);
+            list.setUniformItemSizes(true);
+            list.addItems({tekst, tekst});
+            list.resize(400, 100);
+            list.show();
+            const QImage i = list.grab().toImage();
+            const QRect item = list.visualItemRect(list.item(1)).translated(list.viewport()->pos());
+            EXPECT_GE(raster::inkAboveCapitals(i, item, px), int(0.2 * px)) << "list item";
+        }
 }
 
 } // namespace

@@ -1,0 +1,63 @@
+// Polish capitals on paper: the marks above Ż Ź Ś Ć Ń print in the stamp and in the cover's
+// blocks at 300 and 600 dpi, and no text of a cover prints over another.
+#include "FormularzeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QPdfWriter>
+
+namespace {
+
+using namespace formularze;
+
+// The first line starts with accented capitals and is the longest; it ends in "HH" (see
+// raster::inkAboveCapitals).
+const QString kPierwszaLinia = QStringLiteral("ŻŹŚĆŃ Żółta HH");
+
+double em(double punkty, int dpi) { return punkty * dpi / 72.0; }
+
+// At least a fifth of the em above the capitals' top: the acute and the dot stand there.
+int pasekZnakow(double punkty, int dpi) { return int(0.2 * em(punkty, dpi)); }
+
+TEST(ZnakiPolskie, PieczatkaDrukujeZnakiNadWersalikami)
+{
+    _DaneRecepty r = wpis(RodzajZestawu::Kodowane);
+    // Windows-1250: Ż 0xAF, Ź 0x8F, Ś 0x8C, Ć 0xC6, Ń 0xD1, ó 0xF3, ł 0xB3.
+    r.DANE_SW_RTF = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fcharset238 Tahoma;}}"
+                                   "\\pard\\ql\\f0\\fs20 \\'af\\'8f\\'8c\\'c6\\'d1 \\'af\\'f3\\'b3ta HH\\par "
+                                   "ul. \\'8cl\\'b9ska 1\\par }");
+    _Blankiet b = blankiet(r);
+    for (const int dpi : {300, 600}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        const QString plik = testenv::path(QStringLiteral("pieczatka.pdf"));
+        {
+            QPdfWriter w(plik);
+            w.setResolution(dpi);
+            w.setPageLayout(QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+            QPainter p(&w);
+            RysujRtf(b, p, QRect(dpi / 5, dpi / 5, dpi * 2, dpi), dpi);
+        }
+        const QImage img = raster::pdfPage(plik, dpi);
+        EXPECT_GE(raster::inkAboveCapitals(img, QRect(0, 0, img.width(), dpi / 5 + dpi / 4), em(10, dpi)),
+                  pasekZnakow(10, dpi));
+    }
+}
+
+TEST(ZnakiPolskie, OkladkaDrukujeZnakiNadWersalikami)
+{
+    _DaneRecepty r = okladka(RodzajZestawu::Kodowane, true);
+    r.sw_nazwa = kPierwszaLinia;
+    r.sw_linia1 = QStringLiteral("ul. Śląska 1");
+    const QString plik = pdf(QStringLiteral("okladka-znaki.pdf"), {{blankiet(r)}});
+    const int X = 70, Y = 71, TH = 81; // at 600 dpi
+    for (const int dpi : {300, 600}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
+        const QImage img = raster::pdfPage(plik, dpi, 1, false, QSizeF(105, 212));
+        const double s = dpi / 600.0;
+        // The provider's first line: its cell is row 5 of the upper part.
+        const QRect wiersz(int(X * s), int((Y + 5 * TH - TH / 4) * s), int(2196 * s), int(1.25 * TH * s));
+        EXPECT_GE(raster::inkAboveCapitals(img, wiersz, em(8, dpi)), pasekZnakow(8, dpi));
+    }
+}
+
+} // namespace
