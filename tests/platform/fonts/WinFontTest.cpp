@@ -6,11 +6,13 @@
 
 #include "support/Raster.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QRawFont>
 
 namespace {
 
@@ -106,6 +108,37 @@ TEST(WinFont, MarksAboveCapitalsShowInLabelsAndListItems)
             const QRect item = list.visualItemRect(list.item(1)).translated(list.viewport()->pos());
             EXPECT_GE(raster::inkAboveCapitals(i, item, px), int(0.2 * px)) << "list item";
         }
+}
+
+// Tahoma's bold face prints a real bold: its stems are clearly thicker than the regular face's
+// (Wine's own Tahoma Bold has regular strokes on wide advances), at nearly the same widths.
+TEST(WinFont, BoldTahomaHasBoldStems)
+{
+    const auto stem = [](const fonts::WinFont& f) {
+        QImage img(400, 400, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setPen(Qt::black);
+        f.drawTop(p, 50, 50, QStringLiteral("l"));
+        p.end();
+        const int y = 50 + f.ascent() / 2;
+        int n = 0;
+        for (int x = 0; x < img.width(); ++x)
+            n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    const fonts::WinFont zwykla(QStringLiteral("Tahoma"), 12, 600), gruba(QStringLiteral("Tahoma"), 12, 600, true);
+    EXPECT_EQ(QFontInfo(gruba.font()).family(), QStringLiteral("Tahoma"));
+    EXPECT_GE(stem(gruba), 1.6 * stem(zwykla));
+    const QString tekst = QStringLiteral("Pokwitowanie odbioru recept");
+    QFile wine(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+    ASSERT_TRUE(wine.open(QIODevice::ReadOnly));
+    const QRawFont tahomaBold(wine.readAll(), gruba.pixelSize());
+    double szerokosc = 0;
+    for (const QPointF& a : tahomaBold.advancesForGlyphIndexes(tahomaBold.glyphIndexesForString(tekst)))
+        szerokosc += a.x();
+    EXPECT_NEAR(gruba.width(tekst) / szerokosc, 1.0, 0.02) << "as wide as Tahoma Bold";
+    EXPECT_EQ(gruba.cellHeight(), zwykla.cellHeight());
 }
 
 } // namespace
