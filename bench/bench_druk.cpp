@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -104,19 +105,34 @@ void ustawPdf(QPdfWriter& pdf)
 struct Pomiar {
     double sekundy = 0;
     double mb = 0;
+    double cpu = 0; // seconds of processor time: steadier than the clock on a shared machine
+};
+
+double czasProcesora()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// Times a run on the clock and on the processor.
+struct Stoper {
+    QElapsedTimer zegar;
+    double cpu0 = czasProcesora();
+    Stoper() { zegar.start(); }
+    Pomiar stop() const { return {zegar.elapsed() / 1000.0, szczytPamieci(), czasProcesora() - cpu0}; }
 };
 
 Pomiar drukuj(int formy, const QString& plik)
 {
     wypelnijListe(*FormPrzelew, formy);
     zerujSzczyt();
-    QElapsedTimer t;
-    t.start();
+    const Stoper t;
     QPdfWriter pdf(plik);
     ustawPdf(pdf);
     FormPrzelew->UlozStrony(pdf, 3, false, false);
     const WynikDruku w = DrukujStrony(*FormPrzelew, pdf, QStringLiteral("Wydruk"), 1, FormPrzelew->iloscStron());
-    Pomiar p{t.elapsed() / 1000.0, szczytPamieci()};
+    Pomiar p = t.stop();
     if (!w.wydrukowano)
         std::fprintf(stderr, "print failed: %s\n", qPrintable(w.blad));
     return p;
@@ -334,8 +350,7 @@ StronyWzorcowe nagraj(int formy, const QString& plik)
 Pomiar podloga(const StronyWzorcowe& wzor, const QString& plik)
 {
     zerujSzczyt();
-    QElapsedTimer t;
-    t.start();
+    const Stoper t;
     QPdfWriter pdf(plik);
     ustawPdf(pdf);
     QPainter p(&pdf);
@@ -347,15 +362,14 @@ Pomiar podloga(const StronyWzorcowe& wzor, const QString& plik)
         p.restore();
     }
     p.end();
-    return {t.elapsed() / 1000.0, szczytPamieci()};
+    return t.stop();
 }
 
 // The earlier floor, kept for reference: one frame, four rectangles and one text a form.
 Pomiar podlogaJedenTekst(int formy, const QString& plik)
 {
     zerujSzczyt();
-    QElapsedTimer t;
-    t.start();
+    const Stoper t;
     QPdfWriter pdf(plik);
     ustawPdf(pdf);
     QPainter p(&pdf);
@@ -378,7 +392,7 @@ Pomiar podlogaJedenTekst(int formy, const QString& plik)
         }
     }
     p.end();
-    return {t.elapsed() / 1000.0, szczytPamieci()};
+    return t.stop();
 }
 
 const char* ocena(bool ok)
@@ -427,31 +441,34 @@ int main(int argc, char** argv)
         const QString plik = !zachowaj.isEmpty() ? zachowaj : folder.filePath(QStringLiteral("druk.pdf"));
         const QString plikPodlogi = folder.filePath(QStringLiteral("podloga.pdf"));
         const StronyWzorcowe wzor = nagraj(formy, plikPodlogi);
-        // Best of three for each, taken in turns, so a busy machine weighs on both alike.
+        // Best of five for each, taken in turns, so a busy machine weighs on both alike.
         Pomiar pelny, gola, jedenTekst;
-        for (int i = 0; i < 3; ++i) {
-            const Pomiar a = drukuj(formy, plik), b = podloga(wzor, plikPodlogi), c = podlogaJedenTekst(formy, folder.filePath(QStringLiteral("podloga1.pdf")));
-            if (i == 0 || a.sekundy < pelny.sekundy)
-                pelny.sekundy = a.sekundy;
-            if (i == 0 || b.sekundy < gola.sekundy)
-                gola.sekundy = b.sekundy;
-            if (i == 0 || c.sekundy < jedenTekst.sekundy)
-                jedenTekst.sekundy = c.sekundy;
-            pelny.mb = std::max(pelny.mb, a.mb);
+        const auto najlepszy = [](Pomiar& n, const Pomiar& p, bool pierwszy) {
+            n.sekundy = pierwszy ? p.sekundy : std::min(n.sekundy, p.sekundy);
+            n.cpu = pierwszy ? p.cpu : std::min(n.cpu, p.cpu);
+            n.mb = std::max(n.mb, p.mb);
+        };
+        for (int i = 0; i < 5; ++i) {
+            najlepszy(pelny, drukuj(formy, plik), i == 0);
+            najlepszy(gola, podloga(wzor, plikPodlogi), i == 0);
+            najlepszy(jedenTekst, podlogaJedenTekst(formy, folder.filePath(QStringLiteral("podloga1.pdf"))), i == 0);
         }
         pelne << pelny;
-        const double stosunek = gola.sekundy > 0 ? pelny.sekundy / gola.sekundy : 0;
-        std::printf("print %d forms: %.2f s, floor (the same pages replayed) %.2f s, ratio %.2f (target <= 1.2) %s\n",
-                    formy, pelny.sekundy, gola.sekundy, stosunek, ocena(stosunek <= 1.2));
-        std::printf("print %d forms: reference floor (one text a form) %.2f s, ratio %.2f\n", formy,
-                    jedenTekst.sekundy, jedenTekst.sekundy > 0 ? pelny.sekundy / jedenTekst.sekundy : 0);
+        const double stosunek = gola.cpu > 0 ? pelny.cpu / gola.cpu : 0;
+        std::printf("print %d forms: %.2f s (CPU %.2f s), floor (the same pages replayed) %.2f s (CPU %.2f s), "
+                    "ratio %.2f, CPU ratio %.2f (target <= 1.2) %s\n",
+                    formy, pelny.sekundy, pelny.cpu, gola.sekundy, gola.cpu,
+                    gola.sekundy > 0 ? pelny.sekundy / gola.sekundy : 0, stosunek, ocena(stosunek <= 1.2));
+        std::printf("print %d forms: reference floor (one text a form) %.2f s (CPU %.2f s), ratio %.2f, CPU ratio %.2f\n",
+                    formy, jedenTekst.sekundy, jedenTekst.cpu, jedenTekst.sekundy > 0 ? pelny.sekundy / jedenTekst.sekundy : 0,
+                    jedenTekst.cpu > 0 ? pelny.cpu / jedenTekst.cpu : 0);
         std::printf("print %d forms: peak memory %.1f MB (target <= 100 MB) %s\n", formy, pelny.mb,
                     ocena(pelny.mb <= 100.0));
     }
     if (pelne.size() == 2) {
-        const double czas = pelne[0].sekundy > 0 ? pelne[1].sekundy / pelne[0].sekundy : 0;
-        std::printf("print %d vs %d forms: time ratio %.2f (target <= 2.1) %s\n", liczby[1], liczby[0], czas,
-                    ocena(czas <= 2.1));
+        const double czas = pelne[0].cpu > 0 ? pelne[1].cpu / pelne[0].cpu : 0;
+        std::printf("print %d vs %d forms: time ratio %.2f, CPU ratio %.2f (target <= 2.1) %s\n", liczby[1], liczby[0],
+                    pelne[0].sekundy > 0 ? pelne[1].sekundy / pelne[0].sekundy : 0, czas, ocena(czas <= 2.1));
         // The same memory: pages are drawn and let go one at a time.
         const double przyrost = pelne[1].mb - pelne[0].mb;
         std::printf("print %d vs %d forms: peak memory %.1f MB vs %.1f MB, growth %.1f MB (target <= 5 MB) %s\n",

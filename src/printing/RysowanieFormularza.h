@@ -48,6 +48,9 @@ struct Formularz {
     void tekst(const fonts::WinFont& f, double x, double y, const QString& s) const;
     // Text centred horizontally in [a, b]: left edge a + ((b - a) - TW) / 2.
     void tekstWSrodku(const fonts::WinFont& f, double a, double b, double y, const QString& s) const;
+    // The same for the form's fixed labels, shaped once for the whole job (see WinFont::drawLabel).
+    void etykieta(const fonts::WinFont& f, double x, double y, const QString& s) const;
+    void etykietaWSrodku(const fonts::WinFont& f, double a, double b, double y, const QString& s) const;
     // Lines separated by CR LF, each wrapped at words and centred in the rectangle, clipped to it.
     void tekstWRamce(const fonts::WinFont& f, const QRect& r, const QString& s) const;
     // A solid line from (x1, y1) to (x2, y2) of `w` dots, end point excluded; whole-dot rectangles

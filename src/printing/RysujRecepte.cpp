@@ -40,6 +40,17 @@ void Formularz::tekstWSrodku(const fonts::WinFont& f, double a, double b, double
     tekst(f, a + ((b - a) - f.width(s)) / 2, y, s);
 }
 
+void Formularz::etykieta(const fonts::WinFont& f, double x, double y, const QString& s) const
+{
+    canvas.setPen(kolorTekstu);
+    f.drawLabel(canvas, x, y, s);
+}
+
+void Formularz::etykietaWSrodku(const fonts::WinFont& f, double a, double b, double y, const QString& s) const
+{
+    etykieta(f, a + ((b - a) - f.labelWidth(s)) / 2, y, s);
+}
+
 void Formularz::tekstWRamce(const fonts::WinFont& f, const QRect& r, const QString& s) const
 {
     QStringList wiersze;

@@ -6,14 +6,17 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextLayout>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -342,6 +345,7 @@ WinFont::WinFont(const QString& face, double points, int dpi, bool bold, bool it
     ascent_ = int(std::lround(double(m.ascent) * pixelSize_ / m.upem));
     descent_ = int(std::lround(double(m.descent) * pixelSize_ / m.upem));
     metrics_ = QFontMetricsF(font_);
+    labels_ = std::make_shared<QHash<QString, Label>>();
 }
 
 const WinFont& WinFont::shared(const QString& face, double points, int dpi, bool bold)
@@ -368,6 +372,58 @@ void WinFont::drawTop(QPainter& painter, double x, double y, const QString& text
         return;
     painter.setFont(font_);
     painter.drawText(QPointF(x, y + ascent_), text);
+}
+
+// A label shaped as drawText shapes it: its glyph runs with the baseline at 0, and its width.
+struct WinFont::Label {
+    QList<QGlyphRun> runs;
+    double width = 0;
+};
+
+const WinFont::Label* WinFont::label(const QString& text) const
+{
+    if (auto it = labels_->constFind(text); it != labels_->constEnd())
+        return &*it;
+    if (labels_->size() >= kLabels)
+        return nullptr;
+    QTextLayout layout(text, font_);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<float>::max());
+    layout.endLayout();
+    Label l;
+    l.width = metrics_.horizontalAdvance(text);
+    for (QGlyphRun run : layout.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p.setY(p.y() - line.ascent());
+        run.setPositions(positions);
+        l.runs.append(run);
+    }
+    return &*labels_->insert(text, l);
+}
+
+void WinFont::drawLabel(QPainter& painter, double x, double y, const QString& text) const
+{
+    if (text.isEmpty())
+        return;
+    const Label* l = label(text);
+    if (!l) {
+        drawTop(painter, x, y, text);
+        return;
+    }
+    painter.setFont(font_);
+    for (const QGlyphRun& run : l->runs)
+        painter.drawGlyphRun(QPointF(x, y + ascent_), run);
+}
+
+double WinFont::labelWidth(const QString& text) const
+{
+    const Label* l = label(text);
+    return l ? l->width : width(text);
 }
 
 } // namespace fonts

@@ -6,12 +6,14 @@
 
 #include "support/Raster.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRawFont>
 
 namespace {
@@ -139,6 +141,53 @@ TEST(WinFont, BoldTahomaHasBoldStems)
         szerokosc += a.x();
     EXPECT_NEAR(gruba.width(tekst) / szerokosc, 1.0, 0.02) << "as wide as Tahoma Bold";
     EXPECT_EQ(gruba.cellHeight(), zwykla.cellHeight());
+}
+
+// The content streams of a PDF's pages, inflated (a page's drawing, without dates and fonts).
+QList<QByteArray> strumienieStron(const QByteArray& pdf)
+{
+    QList<QByteArray> out;
+    for (qsizetype od = pdf.indexOf(">>\nstream\n"); od >= 0; od = pdf.indexOf(">>\nstream\n", od + 1)) {
+        const qsizetype poczatek = od + 10, koniec = pdf.indexOf("\nendstream", poczatek);
+        if (koniec < 0)
+            break;
+        if (pdf.at(poczatek) != 'x') // not a zlib stream
+            continue;
+        // qUncompress wants the inflated size (an upper bound will do) before the zlib stream.
+        const QByteArray tresc = qUncompress(QByteArray::fromHex("01000000") + pdf.mid(poczatek, koniec - poczatek));
+        if (tresc.contains(" Tj"))
+            out << tresc;
+    }
+    return out;
+}
+
+// Labels shaped once print exactly what drawing the text prints, beyond the cache's bound too.
+TEST(WinFont, LabelsPrintAsTheirTexts)
+{
+    const fonts::WinFont zwykla(QStringLiteral("Tahoma"), 7, 600), gruba(QStringLiteral("Tahoma"), 9, 600, true);
+    QStringList etykiety = {QStringLiteral(" Świadczeniodawca"), QStringLiteral(" Data realizacji „od dnia”:"),
+                            QStringLiteral("Odpłatność"), QStringLiteral("fi ffl Żółć"), QStringLiteral("* Niepotrzebne skreślić")};
+    for (int i = 0; etykiety.size() <= fonts::WinFont::kLabels + 5; ++i)
+        etykiety << QStringLiteral("Etykieta %1").arg(i);
+    const auto pdf = [&](bool zCache) {
+        QBuffer bufor;
+        bufor.open(QIODevice::WriteOnly);
+        QPdfWriter w(&bufor);
+        w.setResolution(600);
+        QPainter p(&w);
+        for (int i = 0; i < etykiety.size(); ++i) {
+            const fonts::WinFont& f = i % 2 ? gruba : zwykla;
+            const double x = 100.25 + i, y = 50.5 + 60 * i;
+            zCache ? f.drawLabel(p, x, y, etykiety[i]) : f.drawTop(p, x, y, etykiety[i]);
+            EXPECT_EQ(f.labelWidth(etykiety[i]), f.width(etykiety[i]));
+        }
+        p.end();
+        return strumienieStron(bufor.data());
+    };
+    const QList<QByteArray> tekst = pdf(false);
+    ASSERT_FALSE(tekst.isEmpty());
+    EXPECT_EQ(pdf(true), tekst);
+    EXPECT_EQ(pdf(true), tekst) << "drawn from the cache";
 }
 
 } // namespace
