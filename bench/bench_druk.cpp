@@ -284,7 +284,8 @@ private:
                     p.drawImage(k.rects[0], k.obraz, k.rects[1]);
                     break;
                 case Krok::Tekst:
-                    p.setFont(k.font);
+                    if (p.font() != k.font)
+                        p.setFont(k.font);
                     p.drawText(k.punkty.first(), k.tekst);
                     break;
                 }

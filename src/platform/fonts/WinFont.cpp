@@ -370,7 +370,8 @@ void WinFont::drawTop(QPainter& painter, double x, double y, const QString& text
 {
     if (text.isEmpty())
         return;
-    painter.setFont(font_);
+    if (painter.font() != font_) // setting it anew costs a font look-up on every text
+        painter.setFont(font_);
     painter.drawText(QPointF(x, y + ascent_), text);
 }
 
@@ -415,7 +416,8 @@ void WinFont::drawLabel(QPainter& painter, double x, double y, const QString& te
         drawTop(painter, x, y, text);
         return;
     }
-    painter.setFont(font_);
+    if (painter.font() != font_)
+        painter.setFont(font_);
     for (const QGlyphRun& run : l->runs)
         painter.drawGlyphRun(QPointF(x, y + ascent_), run);
 }
