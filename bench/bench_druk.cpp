@@ -1,6 +1,8 @@
 // Timings and peak memory of printing prescription forms into a PDF file through the print
-// host's page source, against a floor measured in the same run (a bare PDF writer loop drawing
-// the same pages with one frame, four filled rectangles and one line of text a form), and the
+// host's page source, against floors measured in the same run: the same pages without the
+// program (each distinct page recorded once as the paint engine receives it and replayed into a
+// bare PDF writer as many times as the job has pages: what Qt costs alone), and, for reference, a bare
+// PDF writer loop drawing one frame, four filled rectangles and one line of text a form; and the
 // time the preview takes to draw one page of a long job.
 //
 //   bench_druk [forms] [file.pdf]
@@ -15,16 +17,25 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRegion>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <climits>
+#include <memory>
+#include <vector>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
 namespace {
 
 constexpr int kDpi = 600;
+constexpr double kDpiUkladu = 96; // the resolution rich-text blocks are laid out at
 
 QString numer(qint64 biezaca)
 {
@@ -94,29 +105,272 @@ void ustawPdf(QPdfWriter& pdf)
 struct Pomiar {
     double sekundy = 0;
     double mb = 0;
+    double cpu = 0; // seconds of processor time: steadier than the clock on a shared machine
+};
+
+double czasProcesora()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// Times a run on the clock and on the processor.
+struct Stoper {
+    QElapsedTimer zegar;
+    double cpu0 = czasProcesora();
+    Stoper() { zegar.start(); }
+    Pomiar stop() const { return {zegar.elapsed() / 1000.0, szczytPamieci(), czasProcesora() - cpu0}; }
 };
 
 Pomiar drukuj(int formy, const QString& plik)
 {
     wypelnijListe(*FormPrzelew, formy);
     zerujSzczyt();
-    QElapsedTimer t;
-    t.start();
+    const Stoper t;
     QPdfWriter pdf(plik);
     ustawPdf(pdf);
     FormPrzelew->UlozStrony(pdf, 3, false, false);
     const WynikDruku w = DrukujStrony(*FormPrzelew, pdf, QStringLiteral("Wydruk"), 1, FormPrzelew->iloscStron());
-    Pomiar p{t.elapsed() / 1000.0, szczytPamieci()};
+    Pomiar p = t.stop();
     if (!w.wydrukowano)
         std::fprintf(stderr, "print failed: %s\n", qPrintable(w.blad));
     return p;
 }
 
-Pomiar podloga(int formy, const QString& plik)
+// A page's drawing as the paint engine receives it (state changes, rectangles, paths, images and
+// texts), kept to be replayed through a QPainter onto another device. A QPicture would do the
+// same, but it replays scaled by the screen's resolution, which turns every rectangle into a path.
+class Nagranie : public QPaintDevice {
+public:
+    Nagranie(QSize rozmiar, int dpi) : rozmiar_(rozmiar), dpi_(dpi) {}
+    QPaintEngine* paintEngine() const override { return &silnik_; }
+    void odtworz(QPainter& p) const { silnik_.odtworz(p); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return rozmiar_.width();
+        case PdmHeight: return rozmiar_.height();
+        case PdmWidthMM: return qRound(rozmiar_.width() * 25.4 / dpi_);
+        case PdmHeightMM: return qRound(rozmiar_.height() * 25.4 / dpi_);
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Silnik : public QPaintEngine {
+    public:
+        Silnik() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+
+        void updateState(const QPaintEngineState& s) override
+        {
+            Krok k;
+            k.rodzaj = Krok::Stan;
+            k.flagi = s.state();
+            k.pen = s.pen();
+            k.brush = s.brush();
+            k.font = s.font();
+            k.transform = s.transform();
+            k.clipOn = s.isClipEnabled();
+            k.clipOp = s.clipOperation();
+            if (k.flagi & DirtyClipPath)
+                k.path = s.clipPath();
+            if (k.flagi & DirtyClipRegion)
+                k.region = s.clipRegion();
+            k.hints = s.renderHints();
+            kroki.push_back(std::move(k));
+        }
+        void drawRects(const QRectF* r, int n) override
+        {
+            Krok k;
+            k.rodzaj = Krok::Prostokaty;
+            k.rects.assign(r, r + n);
+            kroki.push_back(std::move(k));
+        }
+        void drawRects(const QRect* r, int n) override
+        {
+            Krok k;
+            k.rodzaj = Krok::Prostokaty;
+            for (int i = 0; i < n; ++i)
+                k.rects.push_back(QRectF(r[i]));
+            kroki.push_back(std::move(k));
+        }
+        void drawPath(const QPainterPath& path) override
+        {
+            Krok k;
+            k.rodzaj = Krok::Sciezka;
+            k.path = path;
+            kroki.push_back(std::move(k));
+        }
+        void drawPolygon(const QPointF* p, int n, PolygonDrawMode tryb) override
+        {
+            Krok k;
+            k.rodzaj = Krok::Wielokat;
+            k.punkty = QPolygonF(QList<QPointF>(p, p + n));
+            k.tryb = tryb;
+            kroki.push_back(std::move(k));
+        }
+        void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override
+        {
+            drawImage(r, pm.toImage(), sr, Qt::AutoColor);
+        }
+        void drawImage(const QRectF& r, const QImage& img, const QRectF& sr, Qt::ImageConversionFlags) override
+        {
+            Krok k;
+            k.rodzaj = Krok::Obraz;
+            k.rects = {r, sr};
+            k.obraz = img;
+            kroki.push_back(std::move(k));
+        }
+        void drawTextItem(const QPointF& p, const QTextItem& ti) override
+        {
+            Krok k;
+            k.rodzaj = Krok::Tekst;
+            k.punkty = QPolygonF(QList<QPointF>{p});
+            k.tekst = ti.text();
+            k.font = ti.font();
+            // A point size was resolved for the device the text was laid out on: rich text is
+            // laid out at 96 dpi. Replayed on the printer the same pixels are a smaller point size.
+            if (k.font.pixelSize() <= 0)
+                k.font.setPointSizeF(k.font.pointSizeF() * kDpiUkladu / kDpi);
+            kroki.push_back(std::move(k));
+        }
+
+        void odtworz(QPainter& p) const
+        {
+            for (const Krok& k : kroki) {
+                switch (k.rodzaj) {
+                case Krok::Stan:
+                    if (k.flagi & DirtyTransform)
+                        p.setTransform(k.transform);
+                    if (k.flagi & DirtyPen)
+                        p.setPen(k.pen);
+                    if (k.flagi & DirtyBrush)
+                        p.setBrush(k.brush);
+                    if (k.flagi & DirtyFont)
+                        p.setFont(k.font);
+                    if (k.flagi & DirtyHints)
+                        p.setRenderHints(k.hints, true);
+                    if (k.flagi & DirtyClipPath)
+                        p.setClipPath(k.path, k.clipOp);
+                    if (k.flagi & DirtyClipRegion)
+                        p.setClipRegion(k.region, k.clipOp);
+                    if (k.flagi & DirtyClipEnabled)
+                        p.setClipping(k.clipOn);
+                    break;
+                case Krok::Prostokaty:
+                    p.drawRects(k.rects.data(), int(k.rects.size()));
+                    break;
+                case Krok::Sciezka:
+                    p.drawPath(k.path);
+                    break;
+                case Krok::Wielokat:
+                    if (k.tryb == PolylineMode)
+                        p.drawPolyline(k.punkty);
+                    else
+                        p.drawPolygon(k.punkty, k.tryb == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+                    break;
+                case Krok::Obraz:
+                    p.drawImage(k.rects[0], k.obraz, k.rects[1]);
+                    break;
+                case Krok::Tekst:
+                    if (p.font() != k.font)
+                        p.setFont(k.font);
+                    p.drawText(k.punkty.first(), k.tekst);
+                    break;
+                }
+            }
+        }
+
+    private:
+        struct Krok {
+            enum Rodzaj { Stan, Prostokaty, Sciezka, Wielokat, Obraz, Tekst } rodzaj = Stan;
+            DirtyFlags flagi = {};
+            QPen pen;
+            QBrush brush;
+            QFont font;
+            QTransform transform;
+            bool clipOn = false;
+            Qt::ClipOperation clipOp = Qt::NoClip;
+            QPainterPath path;
+            QRegion region;
+            QPainter::RenderHints hints;
+            std::vector<QRectF> rects;
+            QPolygonF punkty;
+            PolygonDrawMode tryb = OddEvenMode;
+            QImage obraz;
+            QString tekst;
+        };
+        std::vector<Krok> kroki;
+    };
+    QSize rozmiar_;
+    int dpi_;
+    mutable Silnik silnik_;
+};
+
+// The job's pages drawn by the program once each kind: the pages differ only in their numbers,
+// so the first page and a shorter last page stand for all. Replayed, they cost what Qt's painter
+// and PDF engine cost for the same drawing, without the program.
+struct StronyWzorcowe {
+    std::vector<std::unique_ptr<Nagranie>> strony; // [0] every full page, [1] a shorter last page
+    int ile = 0;
+};
+
+StronyWzorcowe nagraj(int formy, const QString& plik)
+{
+    wypelnijListe(*FormPrzelew, formy);
+    QPdfWriter pdf(plik);
+    ustawPdf(pdf);
+    FormPrzelew->UlozStrony(pdf, 3, false, false);
+    StronyWzorcowe w;
+    w.ile = FormPrzelew->iloscStron();
+    const QSize rozmiar(pdf.width(), pdf.height());
+    for (const int strona : {1, w.ile}) {
+        w.strony.push_back(std::make_unique<Nagranie>(rozmiar, kDpi));
+        QPainter p(w.strony.back().get());
+        p.save();
+        FormPrzelew->rysujStrone(strona, p);
+        p.restore();
+        p.end();
+        if (w.ile == 1 || formy % 3 == 0)
+            break;
+    }
+    return w;
+}
+
+Pomiar podloga(const StronyWzorcowe& wzor, const QString& plik)
 {
     zerujSzczyt();
-    QElapsedTimer t;
-    t.start();
+    const Stoper t;
+    QPdfWriter pdf(plik);
+    ustawPdf(pdf);
+    QPainter p(&pdf);
+    for (int s = 1; s <= wzor.ile; ++s) {
+        if (s > 1)
+            pdf.newPage();
+        p.save();
+        (s == wzor.ile ? wzor.strony.back() : wzor.strony.front())->odtworz(p);
+        p.restore();
+    }
+    p.end();
+    return t.stop();
+}
+
+// The earlier floor, kept for reference: one frame, four rectangles and one text a form.
+Pomiar podlogaJedenTekst(int formy, const QString& plik)
+{
+    zerujSzczyt();
+    const Stoper t;
     QPdfWriter pdf(plik);
     ustawPdf(pdf);
     QPainter p(&pdf);
@@ -139,7 +393,7 @@ Pomiar podloga(int formy, const QString& plik)
         }
     }
     p.end();
-    return {t.elapsed() / 1000.0, szczytPamieci()};
+    return t.stop();
 }
 
 const char* ocena(bool ok)
@@ -178,25 +432,44 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
 
     // Fonts and the PDF engine set up once before anything is timed.
-    drukuj(30, folder.filePath(QStringLiteral("rozgrzewka.pdf")));
-    podloga(30, folder.filePath(QStringLiteral("rozgrzewka.pdf")));
+    const QString rozgrzewka = folder.filePath(QStringLiteral("rozgrzewka.pdf"));
+    drukuj(30, rozgrzewka);
+    podloga(nagraj(30, rozgrzewka), rozgrzewka);
+    podlogaJedenTekst(30, rozgrzewka);
 
     QList<Pomiar> pelne;
     for (int formy : liczby) {
         const QString plik = !zachowaj.isEmpty() ? zachowaj : folder.filePath(QStringLiteral("druk.pdf"));
-        const Pomiar pelny = drukuj(formy, plik);
-        const Pomiar gola = podloga(formy, folder.filePath(QStringLiteral("podloga.pdf")));
+        const QString plikPodlogi = folder.filePath(QStringLiteral("podloga.pdf"));
+        const StronyWzorcowe wzor = nagraj(formy, plikPodlogi);
+        // Best of five for each, taken in turns, so a busy machine weighs on both alike.
+        Pomiar pelny, gola, jedenTekst;
+        const auto najlepszy = [](Pomiar& n, const Pomiar& p, bool pierwszy) {
+            n.sekundy = pierwszy ? p.sekundy : std::min(n.sekundy, p.sekundy);
+            n.cpu = pierwszy ? p.cpu : std::min(n.cpu, p.cpu);
+            n.mb = std::max(n.mb, p.mb);
+        };
+        for (int i = 0; i < 5; ++i) {
+            najlepszy(pelny, drukuj(formy, plik), i == 0);
+            najlepszy(gola, podloga(wzor, plikPodlogi), i == 0);
+            najlepszy(jedenTekst, podlogaJedenTekst(formy, folder.filePath(QStringLiteral("podloga1.pdf"))), i == 0);
+        }
         pelne << pelny;
-        const double stosunek = gola.sekundy > 0 ? pelny.sekundy / gola.sekundy : 0;
-        std::printf("print %d forms: %.2f s, floor %.2f s, ratio %.2f (target <= 2.0) %s\n", formy, pelny.sekundy,
-                    gola.sekundy, stosunek, ocena(stosunek <= 2.0));
+        const double stosunek = gola.cpu > 0 ? pelny.cpu / gola.cpu : 0;
+        std::printf("print %d forms: %.2f s (CPU %.2f s), floor (the same pages replayed) %.2f s (CPU %.2f s), "
+                    "ratio %.2f, CPU ratio %.2f (target <= 1.2) %s\n",
+                    formy, pelny.sekundy, pelny.cpu, gola.sekundy, gola.cpu,
+                    gola.sekundy > 0 ? pelny.sekundy / gola.sekundy : 0, stosunek, ocena(stosunek <= 1.2));
+        std::printf("print %d forms: reference floor (one text a form) %.2f s (CPU %.2f s), ratio %.2f, CPU ratio %.2f\n",
+                    formy, jedenTekst.sekundy, jedenTekst.cpu, jedenTekst.sekundy > 0 ? pelny.sekundy / jedenTekst.sekundy : 0,
+                    jedenTekst.cpu > 0 ? pelny.cpu / jedenTekst.cpu : 0);
         std::printf("print %d forms: peak memory %.1f MB (target <= 100 MB) %s\n", formy, pelny.mb,
                     ocena(pelny.mb <= 100.0));
     }
     if (pelne.size() == 2) {
-        const double czas = pelne[0].sekundy > 0 ? pelne[1].sekundy / pelne[0].sekundy : 0;
-        std::printf("print %d vs %d forms: time ratio %.2f (target <= 2.1) %s\n", liczby[1], liczby[0], czas,
-                    ocena(czas <= 2.1));
+        const double czas = pelne[0].cpu > 0 ? pelne[1].cpu / pelne[0].cpu : 0;
+        std::printf("print %d vs %d forms: time ratio %.2f, CPU ratio %.2f (target <= 2.1) %s\n", liczby[1], liczby[0],
+                    pelne[0].sekundy > 0 ? pelne[1].sekundy / pelne[0].sekundy : 0, czas, ocena(czas <= 2.1));
         // The same memory: pages are drawn and let go one at a time.
         const double przyrost = pelne[1].mb - pelne[0].mb;
         std::printf("print %d vs %d forms: peak memory %.1f MB vs %.1f MB, growth %.1f MB (target <= 5 MB) %s\n",

@@ -6,7 +6,7 @@ pkgs=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6network6 libgl-dev
   libzip-dev zlib1g-dev libzint-dev libxml2-dev libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wine fonts-liberation fonts-dejavu-core
+  fonts-wine fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   poppler-utils zbar-tools sqlite3 libsqlite3-dev xvfb xauth
   cups printer-driver-cups-pdf
   qt6-translations-l10n

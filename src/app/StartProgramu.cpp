@@ -2,11 +2,11 @@
 
 #include "data/DataCzas.h"
 #include "data/Ustawienia.h"
+#include "platform/fonts/WinFont.h"
 #include "platform/shell/Shell.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QLocale>
 
 namespace {
@@ -79,10 +79,5 @@ bool SprawdzenieWersjiNalezne(const QDate& dzis)
 
 int ZarejestrujCzcionki(const QString& folder)
 {
-    int ile = 0;
-    const QDir dir(folder);
-    for (const QString& plik : dir.entryList({QStringLiteral("tahoma*.ttf")}, QDir::Files, QDir::Name))
-        if (QFontDatabase::addApplicationFont(dir.filePath(plik)) >= 0)
-            ++ile;
-    return ile;
+    return fonts::registerFontFolder(folder);
 }

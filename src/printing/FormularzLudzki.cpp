@@ -64,10 +64,10 @@ void RysujFormularzLudzki(Formularz& f)
     }
     if (linie && !f.nrl) {
         const fonts::WinFont c7 = f.czcionka(7);
-        const double xA = X + U + c7.width(QStringLiteral(" "));
-        f.tekst(c7, xA, Y + T + e, QStringLiteral("Uprawnienia"));
-        f.tekst(c7, xA, int(Y + T + e + 1.2 * c7.cellHeight()), QStringLiteral("dodatkowe"));
-        f.tekst(c7, xA, Y + T + P + e, QStringLiteral("Odpłatność"));
+        const double xA = X + U + c7.labelWidth(QStringLiteral(" "));
+        f.etykieta(c7, xA, Y + T + e, QStringLiteral("Uprawnienia"));
+        f.etykieta(c7, xA, int(Y + T + e + 1.2 * c7.cellHeight()), QStringLiteral("dodatkowe"));
+        f.etykieta(c7, xA, Y + T + P + e, QStringLiteral("Odpłatność"));
     }
     // 3: header; only the coded kind prints its number.
     const QString numer = r.recepty_puste == RodzajZestawu::Kodowane ? r.numerRecepty : QString();
@@ -76,7 +76,7 @@ void RysujFormularzLudzki(Formularz& f)
         if (linie)
             f.tekst(c11, X + d2, Y, QStringLiteral(" Recepta ") + numer);
         else
-            f.tekst(c11, X + c11.width(QStringLiteral("--Recepta---")), Y, numer);
+            f.tekst(c11, X + c11.labelWidth(QStringLiteral("--Recepta---")), Y, numer);
     }
     // 4: provider block.
     if (r.sw_drukuj)
@@ -86,11 +86,11 @@ void RysujFormularzLudzki(Formularz& f)
         const fonts::WinFont c9 = f.czcionka(9);
         const int th = c9.cellHeight();
         if (!f.nrl)
-            f.tekst(c9, X + d2, int(Y + T - th - 0.2 * e), QStringLiteral(" Świadczeniodawca"));
-        f.tekst(c9, X + d2, int(Y + T + 0.2 * e), QStringLiteral(" Pacjent"));
+            f.etykieta(c9, X + d2, int(Y + T - th - 0.2 * e), QStringLiteral(" Świadczeniodawca"));
+        f.etykieta(c9, X + d2, int(Y + T + 0.2 * e), QStringLiteral(" Pacjent"));
         if (u.gDrukujPESEL)
-            f.tekst(c9, X + d2, Y + T + P - th, QStringLiteral(" PESEL"));
-        f.tekst(c9, X + d2, int(Y + T + P + 0.2 * e), f.rpw ? QStringLiteral(" Rpw") : QStringLiteral(" Rp"));
+            f.etykieta(c9, X + d2, Y + T + P - th, QStringLiteral(" PESEL"));
+        f.etykieta(c9, X + d2, int(Y + T + P + 0.2 * e), f.rpw ? QStringLiteral(" Rpw") : QStringLiteral(" Rp"));
     }
     // 7, 8: the drug field's frame lines, the date boxes and the prescriber box.
     if (linie) {
@@ -108,10 +108,10 @@ void RysujFormularzLudzki(Formularz& f)
     // 10: labels of the bottom frame.
     if (linie) {
         const fonts::WinFont c6 = f.czcionka(6);
-        f.tekst(c6, X + d2, Y + H - B + e, QStringLiteral(" Data wystawienia:"));
+        f.etykieta(c6, X + d2, Y + H - B + e, QStringLiteral(" Data wystawienia:"));
         if (!f.rpw)
-            f.tekst(c6, X + d2, Y + H - B + D + e, QStringLiteral(" Data realizacji „od dnia”:"));
-        f.tekst(c6, X + L + d2, Y + H - B + e,
+            f.etykieta(c6, X + d2, Y + H - B + D + e, QStringLiteral(" Data realizacji „od dnia”:"));
+        f.etykieta(c6, X + L + d2, Y + H - B + e,
                 f.rpw ? QStringLiteral("Dane i podpis lekarza") : QStringLiteral("Dane i podpis osoby uprawnionej"));
     }
     // 11 to 14: the patient.
@@ -144,7 +144,7 @@ void RysujFormularzLudzki(Formularz& f)
     const bool dwieStopki = !b.stopka1.trimmed().isEmpty() && !b.stopka2.trimmed().isEmpty();
     const int y0 = Y + H - ((dwieStopki ? 3 : 2) * fh + S);
     if (linie) {
-        f.tekst(cs, X + L + d2, y0, QStringLiteral("Dane podmiotu drukującego"));
+        f.etykieta(cs, X + L + d2, y0, QStringLiteral("Dane podmiotu drukującego"));
         f.kolorTekstu = KolorWindows(u.gKolorDaneStopka);
         int wiersz = 1;
         for (const QString& stopka : {b.stopka1, b.stopka2}) {

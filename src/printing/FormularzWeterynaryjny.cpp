@@ -37,13 +37,13 @@ void RysujFormularzWeterynaryjny(Formularz& f)
     // 4: place and date.
     const double yB = Y + Tv + Mv + 10 * e;
     RysujNakladke(p, int(X + 5 * e), int(yB), int(X + 0.4 * W - 5 * e), int(yB), s);
-    f.tekstWSrodku(c7, X, X + 0.4 * W, int(yB + e), QStringLiteral("miejscowość i data"));
+    f.etykietaWSrodku(c7, X, X + 0.4 * W, int(yB + e), QStringLiteral("miejscowość i data"));
     // 5: signature.
     const double yS = Y + Tv + Mv + Bv / 2;
     const double xS = X + W - 0.6 * W;
     RysujNakladke(p, int(xS + 5 * e), int(yS), int(xS + 0.6 * W - 5 * e), int(yS), s);
-    f.tekstWSrodku(c7, xS, xS + 0.6 * W, int(yS + e), QStringLiteral("podpis i pieczęć lekarza weterynarii"));
-    f.tekstWSrodku(c7, xS, xS + 0.6 * W, int(yS + e + c7.cellHeight()), QStringLiteral("wystawiającego receptę"));
+    f.etykietaWSrodku(c7, xS, xS + 0.6 * W, int(yS + e), QStringLiteral("podpis i pieczęć lekarza weterynarii"));
+    f.etykietaWSrodku(c7, xS, xS + 0.6 * W, int(yS + e + c7.cellHeight()), QStringLiteral("wystawiającego receptę"));
     // 6: the prescriber.
     if (r.lek_drukuj) {
         f.kolorTekstu = KolorWindows(u.gKolorDaneLek);
@@ -53,7 +53,7 @@ void RysujFormularzWeterynaryjny(Formularz& f)
     }
     f.kolorTekstu = Qt::black;
     // 7.
-    f.tekst(c7, int(X + 5 * e), Y + Tv + Mv + Bv - c7.cellHeight() - e, QStringLiteral("* Niepotrzebne skreślić"));
+    f.etykieta(c7, int(X + 5 * e), Y + Tv + Mv + Bv - c7.cellHeight() - e, QStringLiteral("* Niepotrzebne skreślić"));
     // 8: the issuer's stamp picture, or the provider's RTF block.
     const int hw = W / 2 - 2 * e;
     const double xL = X + 3 * e;
@@ -62,21 +62,21 @@ void RysujFormularzWeterynaryjny(Formularz& f)
     // 9 to 11: lines to fill in by hand.
     for (int k = r.sw_drukuj ? 5 : 0; k < 6; ++k)
         RysujNakladke(p, int(xL), Y + (15 + 5 * k) * e, int(xL + hw), Y + (15 + 5 * k) * e, s);
-    f.tekstWSrodku(c7, xL, xL + hw, Y + 41 * e, QStringLiteral("Wystawiający receptę"));
+    f.etykietaWSrodku(c7, xL, xL + hw, Y + 41 * e, QStringLiteral("Wystawiający receptę"));
     RysujNakladke(p, int(xL), Y + 52 * e, int(X + W - 3 * e), Y + 52 * e, s);
-    f.tekstWSrodku(c7, X, X + W, Y + 53 * e, QStringLiteral("Posiadacz zwierzęcia"));
+    f.etykietaWSrodku(c7, X, X + W, Y + 53 * e, QStringLiteral("Posiadacz zwierzęcia"));
     RysujNakladke(p, int(xL), Y + 62 * e, int(X + W - 3 * e), Y + 62 * e, s);
-    f.tekstWSrodku(c7, X, X + W, Y + 63 * e, QStringLiteral("Opis zwierzęcia"));
+    f.etykietaWSrodku(c7, X, X + W, Y + 63 * e, QStringLiteral("Opis zwierzęcia"));
     // 12: the WET boxes' labels.
     const fonts::WinFont c13 = f.czcionka(13), c6 = f.czcionka(6);
     const double xW = X + W / 2 + 4 * e;
-    f.tekst(c13, xW, Y + 10 * e, QStringLiteral("WET"));
-    f.tekst(c6, int(xW + c13.width(QStringLiteral("WET"))), Y + 10 * e, QStringLiteral("1)*"));
-    f.tekst(c13, xW, Y + 15 * e, QStringLiteral("WET - KARENCJA"));
-    f.tekst(c6, xW + c13.width(QStringLiteral("WET - KARENCJA")), Y + 15 * e, QStringLiteral("2)*"));
+    f.etykieta(c13, xW, Y + 10 * e, QStringLiteral("WET"));
+    f.etykieta(c6, int(xW + c13.labelWidth(QStringLiteral("WET"))), Y + 10 * e, QStringLiteral("1)*"));
+    f.etykieta(c13, xW, Y + 15 * e, QStringLiteral("WET - KARENCJA"));
+    f.etykieta(c6, xW + c13.labelWidth(QStringLiteral("WET - KARENCJA")), Y + 15 * e, QStringLiteral("2)*"));
     // 13, 14: kind and number.
     const fonts::WinFont c9 = f.czcionka(9);
-    f.tekst(c9, int(X + 3 * e), Y + Tv + 5 * e,
+    f.etykieta(c9, int(X + 3 * e), Y + Tv + 5 * e,
             r.recepty_puste == RodzajZestawu::WetRpw ? QStringLiteral("Rpw") : QStringLiteral("Rp."));
     f.tekst(c9, int(X + 3 * e), Y + 2 * e, QStringLiteral("Recepta ") + r.numerRecepty);
     // 15: the number as a code above the drug field's bottom line.

@@ -7,7 +7,9 @@
 #include "platform/fonts/WinFont.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
+#include <vector>
 
 class QPainter;
 
@@ -32,6 +34,10 @@ struct Formularz {
 
     QColor kolorTekstu = Qt::black;
 
+    // Lines drawn so far and the codes' quiet zones (code included), in dots.
+    mutable std::vector<QRect> kreski;
+    mutable std::vector<QRect> strefyKodow;
+
     Formularz(const _Blankiet& b, QPainter& c, const UstawieniaFormularza& ustawienia, int dpi_);
 
     // Whole millimetres in dots.
@@ -42,12 +48,16 @@ struct Formularz {
     void tekst(const fonts::WinFont& f, double x, double y, const QString& s) const;
     // Text centred horizontally in [a, b]: left edge a + ((b - a) - TW) / 2.
     void tekstWSrodku(const fonts::WinFont& f, double a, double b, double y, const QString& s) const;
+    // The same for the form's fixed labels, shaped once for the whole job (see WinFont::drawLabel).
+    void etykieta(const fonts::WinFont& f, double x, double y, const QString& s) const;
+    void etykietaWSrodku(const fonts::WinFont& f, double a, double b, double y, const QString& s) const;
     // Lines separated by CR LF, each wrapped at words and centred in the rectangle, clipped to it.
     void tekstWRamce(const fonts::WinFont& f, const QRect& r, const QString& s) const;
     // A solid line from (x1, y1) to (x2, y2) of `w` dots, end point excluded; whole-dot rectangles
-    // for horizontal and vertical lines.
+    // for horizontal and vertical lines, left out where they cross a code's quiet zone.
     void linia(int x1, int y1, int x2, int y2, int w = 1) const;
-    // A code of digits (height d(6)); the width drawn.
+    // A code of digits (height d(6)); the width drawn. Ten modules either side stay white: the
+    // stretches of lines already drawn there are whitened, later lines leave them out.
     int kod(const QString& cyfry, int lewa, int gora) const;
     int szerokoscKodu(const QString& cyfry) const;
 

@@ -7,6 +7,7 @@
 #include "printing/RysowanieFormularza.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 namespace rysowanie {
@@ -37,6 +38,17 @@ void Formularz::tekst(const fonts::WinFont& f, double x, double y, const QString
 void Formularz::tekstWSrodku(const fonts::WinFont& f, double a, double b, double y, const QString& s) const
 {
     tekst(f, a + ((b - a) - f.width(s)) / 2, y, s);
+}
+
+void Formularz::etykieta(const fonts::WinFont& f, double x, double y, const QString& s) const
+{
+    canvas.setPen(kolorTekstu);
+    f.drawLabel(canvas, x, y, s);
+}
+
+void Formularz::etykietaWSrodku(const fonts::WinFont& f, double a, double b, double y, const QString& s) const
+{
+    etykieta(f, a + ((b - a) - f.labelWidth(s)) / 2, y, s);
 }
 
 void Formularz::tekstWRamce(const fonts::WinFont& f, const QRect& r, const QString& s) const
@@ -74,22 +86,40 @@ void Formularz::linia(int x1, int y1, int x2, int y2, int w) const
     w = std::max(1, w);
     const int pol = w / 2;
     const int wydluzenie = w > 1 ? pol : 0; // thick lines meet at the corners
+    QRect r;
     if (y1 == y2) {
         const int a = x1 <= x2 ? x1 : x2 + 1, b = x1 <= x2 ? x2 : x1 + 1;
-        WypelnijKreske(canvas, QRect(a - wydluzenie, y1 - pol, b - a + 2 * wydluzenie, w));
+        r = QRect(a - wydluzenie, y1 - pol, b - a + 2 * wydluzenie, w);
     } else if (x1 == x2) {
         const int a = y1 <= y2 ? y1 : y2 + 1, b = y1 <= y2 ? y2 : y1 + 1;
-        WypelnijKreske(canvas, QRect(x1 - pol, a - wydluzenie, w, b - a + 2 * wydluzenie));
+        r = QRect(x1 - pol, a - wydluzenie, w, b - a + 2 * wydluzenie);
     } else {
         canvas.save();
         canvas.setPen(QPen(Qt::black, w));
         canvas.drawLine(x1, y1, x2, y2);
         canvas.restore();
+        return;
+    }
+    QRegion kreska(r);
+    for (const QRect& strefa : strefyKodow)
+        kreska -= strefa;
+    for (const QRect& czesc : kreska) {
+        WypelnijKreske(canvas, czesc);
+        kreski.push_back(czesc);
     }
 }
 
 int Formularz::kod(const QString& cyfry, int lewa, int gora) const
 {
+    const int szerokosc = szerokoscKodu(cyfry);
+    if (szerokosc <= 0)
+        return 0;
+    // A reader needs ten modules of white paper either side of the bars.
+    const QRect strefa(lewa - 10 * modul, gora, szerokosc + 20 * modul, d(6));
+    for (const QRect& k : kreski)
+        if (k.intersects(strefa))
+            WypelnijKreske(canvas, k.intersected(strefa), Qt::white);
+    strefyKodow.push_back(strefa);
     return RysujKod(canvas, cyfry, modul, lewa, gora, d(6));
 }
 

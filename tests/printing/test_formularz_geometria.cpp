@@ -43,6 +43,16 @@ bool kolumna(const QImage& img, int x, int y0, int y1)
     return true;
 }
 
+// Codes' rows; a line beside a code is left out there, ten modules either side stay white.
+constexpr int kGoraRegon = kY + kT - 142 - 72, kGoraPesel = kY + kT + kP - 70 - 142 - 24, kWysokoscKodu = 142;
+
+// A vertical line with a gap in the rows of the code that starts at `goraKodu`.
+bool kolumnaZPrzerwa(const QImage& img, int x, int y0, int y1, int goraKodu)
+{
+    return kolumna(img, x, y0, goraKodu) && kolumna(img, x, goraKodu + kWysokoscKodu, y1) &&
+           !ciemny(img, x, goraKodu) && !ciemny(img, x, goraKodu + kWysokoscKodu - 1);
+}
+
 bool pusto(const QImage& img, const QRect& r)
 {
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -90,7 +100,7 @@ TEST(GeometriaFormularza, TrzyNaStronieZDomyslnymi)
         EXPECT_TRUE(kolumna(img, X, kY, kY + kH)) << "left edge";
         EXPECT_FALSE(ciemny(img, X - 1, 2500));
         EXPECT_FALSE(ciemny(img, X + 1, 2500));
-        EXPECT_TRUE(kolumna(img, X + kW, kY, kY + kH)) << "right edge";
+        EXPECT_TRUE(kolumnaZPrzerwa(img, X + kW, kY, kY + kH, kGoraRegon)) << "right edge, white beside REGON";
         EXPECT_TRUE(wiersz(img, kY, X, X + kW)) << "top edge";
         EXPECT_FALSE(ciemny(img, X + 1000, kY - 1));
         EXPECT_FALSE(ciemny(img, X + 1000, kY + 1));
@@ -103,7 +113,8 @@ TEST(GeometriaFormularza, TrzyNaStronieZDomyslnymi)
         EXPECT_TRUE(wiersz(img, kY + kH - kB, X, X + kW)) << "bottom frame";
         EXPECT_TRUE(wiersz(img, kY + kH - kB + kD, X, X + kL)) << "issue-date box";
         EXPECT_FALSE(ciemny(img, X + kL + 30, kY + kH - kB + kD));
-        EXPECT_TRUE(kolumna(img, X + kU, kY + kT, kY + kT + kP)) << "additional entitlements";
+        EXPECT_TRUE(kolumnaZPrzerwa(img, X + kU, kY + kT, kY + kT + kP, kGoraPesel))
+            << "additional entitlements, white beside PESEL";
         EXPECT_FALSE(ciemny(img, X + kU, kY + kT + kP + 300)) << "no solid payment line on Rp";
         EXPECT_TRUE(kolumna(img, X + kL, kY + kH - kB, kY + kH)) << "prescriber box";
         // Division marks after columns 0 and 1 only: xc = X + W + G / 2.
@@ -203,7 +214,8 @@ QList<Rysunek> rysunki()
          }},
         {"Rpw", [](_Blankiet& b, UstawieniaFormularza& u) { b.recepta.recepty_puste = RodzajZestawu::PusteRpw; u.WysokoscPolaLeku2021 = 10; },
          [=](const QImage& img) {
-             EXPECT_TRUE(kolumna(img, X + U, Y + T, Y + H - B)) << "solid payment column through the drug field";
+             EXPECT_TRUE(kolumnaZPrzerwa(img, X + U, Y + T, Y + H - B, kGoraPesel))
+                 << "solid payment column through the drug field, white beside PESEL";
              EXPECT_FALSE(ciemny(img, X + 30, Y + H - B + kD)) << "no realisation-date box";
              EXPECT_FALSE(ciemny(img, X + 1, Y + T + P + 144)) << "no dashed lines on Rpw";
          }},

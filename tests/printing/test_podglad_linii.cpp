@@ -28,6 +28,7 @@ public:
         for (int k = 0; k < 3; ++k) {
             _Blankiet b = blankiet(wpis(RodzajZestawu::Kodowane));
             b.ramka = true;
+            b.recepta.sw_drukuj_regon = false; // the frame is left out beside that code
             sloty << b;
         }
         strona(p, sloty, UstawieniaFormularza());

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QSize>
 #include <QSizeF>
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -113,5 +115,33 @@ inline QStringList kodyStrony(const QString& pdf, int strona, int dpi = 300)
         k = k.mid(k.indexOf(QLatin1Char(':')) + 1);
     return kody;
 }
+
+// How far (in pixels) the ink of a text line reaches above its capitals, for a line of `em`
+// pixels that starts with accented capitals ("ŻŹŚĆŃ") and ends in "HH", the longest line in
+// `box`: the flat top of the last "H" is the capitals' top; the highest ink left of the two "H" is
+// measured against it. -1 when the box holds no ink.
+inline int inkAboveCapitals(const QImage& image, const QRect& box, double em)
+{
+    const QRect b = box.intersected(image.rect());
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    const auto firstDarkRow = [&](int x0, int x1) {
+        for (int y = b.top(); y <= b.bottom(); ++y)
+            for (int x = std::max(x0, b.left()); x <= std::min(x1, b.right()); ++x)
+                if (dark(x, y))
+                    return y;
+        return -1;
+    };
+    int right = -1;
+    for (int x = b.right(); x >= b.left() && right < 0; --x)
+        for (int y = b.top(); y <= b.bottom() && right < 0; ++y)
+            if (dark(x, y))
+                right = x;
+    if (right < 0)
+        return -1;
+    const int capTop = firstDarkRow(right - int(0.5 * em), right);
+    const int highest = firstDarkRow(b.left(), right - int(1.5 * em));
+    return highest < 0 ? -1 : capTop - highest;
+}
+
 
 } // namespace pdftools

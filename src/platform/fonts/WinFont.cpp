@@ -2,17 +2,25 @@
 #include "WinFont.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextLayout>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace fonts {
 namespace {
@@ -93,22 +101,212 @@ Metrics windowsMetrics(const QFont& font)
     return m;
 }
 
+// The font files as Qt is given them. Qt measures lines (rich text, labels, list items) with
+// the typographic metrics when a font sets USE_TYPO_METRICS, as Wine's Tahoma does, and with the
+// bitmap strike's metrics at sizes that have one (Wine's Tahoma has strikes for screen sizes): both
+// put the ascent below the marks of Ż Ź Ś Ć Ń Ó, so clipped blocks cut them and tight lines run
+// them into the line above. With the flag cleared and the strikes hidden Qt takes the Windows
+// ascent and descent at every size, as Windows does, and draws outlines.
+constexpr quint16 kUseTypoMetrics = 1u << 7;
+
+struct Tabela {
+    int wpis = -1;      // index in the table directory
+    quint32 offset = 0;
+    quint32 length = 0;
+};
+
+Tabela tabela(const QByteArray& font, const char* tag)
+{
+    if (font.size() < 12)
+        return {};
+    const int liczba = u16(font, 4);
+    for (int i = 0; i < liczba && 12 + 16 * (i + 1) <= font.size(); ++i) {
+        const int w = 12 + 16 * i;
+        if (font.mid(w, 4) != QByteArray(tag, 4))
+            continue;
+        const quint32 offset = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(font.constData()) + w + 8);
+        const quint32 length = qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(font.constData()) + w + 12);
+        if (qint64(offset) + length > font.size())
+            return {};
+        return {i, offset, length};
+    }
+    return {};
+}
+
+void put16(QByteArray& t, qsizetype offset, quint16 v)
+{
+    qToBigEndian<quint16>(v, reinterpret_cast<uchar*>(t.data()) + offset);
+}
+
+void put32(QByteArray& t, qsizetype offset, quint32 v)
+{
+    qToBigEndian<quint32>(v, reinterpret_cast<uchar*>(t.data()) + offset);
+}
+
+QByteArray windowsLineMetrics(QByteArray font)
+{
+    const Tabela os2 = tabela(font, "OS/2");
+    if (os2.wpis >= 0 && os2.length >= 78)
+        put16(font, os2.offset + 62, u16(font, os2.offset + 62) & ~kUseTypoMetrics);
+    for (const char* tag : {"EBDT", "EBLC", "EBSC", "BDF "}) {
+        const Tabela t = tabela(font, tag);
+        if (t.wpis >= 0)
+            font[12 + 16 * t.wpis] = 'x'; // an unknown tag: the table is skipped
+    }
+    return font;
+}
+
+// Wine's Tahoma Bold has regular-weight strokes on bold advances, so bold text prints thin and
+// spaced out ("Pokw itowanie"). DejaVu Sans Condensed Bold is a clean bold of the same design
+// family whose advances are within 1 % of it; it stands in as Tahoma's bold face, with Tahoma
+// Bold's vertical metrics so lines and cells keep their heights.
+const char* const kPogrubionaZastepcza = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
+
+QByteArray utf16be(const QString& s)
+{
+    QByteArray out;
+    for (QChar c : s) {
+        out.append(char(c.unicode() >> 8));
+        out.append(char(c.unicode() & 0xFF));
+    }
+    return out;
+}
+
+// The font with a new name table naming it `rodzina` Bold (the PostScript name and notices kept).
+QByteArray przemianowana(const QByteArray& font, const QString& rodzina)
+{
+    const Tabela name = tabela(font, "name");
+    if (name.wpis < 0 || name.length < 6)
+        return {};
+    const int liczba = u16(font, name.offset + 2);
+    const int napisy = name.offset + u16(font, name.offset + 4);
+    struct Rekord {
+        quint16 platforma, kodowanie, jezyk, id;
+        QByteArray tekst;
+    };
+    std::vector<Rekord> rekordy;
+    for (int i = 0; i < liczba; ++i) {
+        const int r = name.offset + 6 + 12 * i;
+        if (r + 12 > int(name.offset + name.length))
+            return {};
+        const quint16 id = u16(font, r + 6);
+        if (id == 1 || id == 2 || id == 4 || id == 16 || id == 17 || id == 18 || id == 21 || id == 22)
+            continue;
+        const int start = napisy + u16(font, r + 10), dlugosc = u16(font, r + 8);
+        if (start + dlugosc > font.size())
+            return {};
+        rekordy.push_back({u16(font, r), u16(font, r + 2), u16(font, r + 4), id, font.mid(start, dlugosc)});
+    }
+    for (const auto& [id, tekst] : {std::pair<quint16, QString>{1, rodzina}, {2, QStringLiteral("Bold")},
+                                    {4, rodzina + QStringLiteral(" Bold")}})
+        rekordy.push_back({3, 1, 0x409, id, utf16be(tekst)});
+    std::sort(rekordy.begin(), rekordy.end(), [](const Rekord& a, const Rekord& b) {
+        return std::tie(a.platforma, a.kodowanie, a.jezyk, a.id) < std::tie(b.platforma, b.kodowanie, b.jezyk, b.id);
+    });
+    QByteArray tabelaNazw(6 + 12 * int(rekordy.size()), '\0');
+    put16(tabelaNazw, 2, quint16(rekordy.size()));
+    put16(tabelaNazw, 4, quint16(tabelaNazw.size()));
+    QByteArray teksty;
+    for (std::size_t i = 0; i < rekordy.size(); ++i) {
+        const int r = 6 + 12 * int(i);
+        put16(tabelaNazw, r, rekordy[i].platforma);
+        put16(tabelaNazw, r + 2, rekordy[i].kodowanie);
+        put16(tabelaNazw, r + 4, rekordy[i].jezyk);
+        put16(tabelaNazw, r + 6, rekordy[i].id);
+        put16(tabelaNazw, r + 8, quint16(rekordy[i].tekst.size()));
+        put16(tabelaNazw, r + 10, quint16(teksty.size()));
+        teksty += rekordy[i].tekst;
+    }
+    tabelaNazw += teksty;
+    // The new table goes at the end, four-byte aligned; the directory entry points at it.
+    QByteArray out = font;
+    while (out.size() % 4)
+        out.append('\0');
+    const int wpis = 12 + 16 * name.wpis;
+    put32(out, wpis + 8, quint32(out.size()));
+    put32(out, wpis + 12, quint32(tabelaNazw.size()));
+    out += tabelaNazw;
+    return out;
+}
+
+// The stand-in with the vertical metrics and vendor of `wzor` (Tahoma Bold), scaled to its own em.
+QByteArray zastepczaPogrubiona(const QByteArray& wzor)
+{
+    QFile plik(QString::fromLatin1(kPogrubionaZastepcza));
+    if (!plik.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray font = przemianowana(plik.readAll(), QStringLiteral("Tahoma"));
+    const Tabela os2 = tabela(font, "OS/2"), hhea = tabela(font, "hhea"), head = tabela(font, "head");
+    const Tabela os2W = tabela(wzor, "OS/2"), headW = tabela(wzor, "head");
+    if (font.isEmpty() || os2.length < 78 || hhea.length < 10 || head.length < 20 || os2W.length < 78 || headW.length < 20)
+        return {};
+    const double skala = double(u16(font, head.offset + 18)) / std::max(1, int(u16(wzor, headW.offset + 18)));
+    const auto q = [&](int v) { return quint16(std::lround(v * skala)); };
+    const quint16 wysokosc = q(u16(wzor, os2W.offset + 74)), glebokosc = q(u16(wzor, os2W.offset + 76));
+    put16(font, os2.offset + 62, u16(font, os2.offset + 62) & ~kUseTypoMetrics);
+    // The same vendor as the regular face, so the two are one family and not two foundries.
+    font.replace(os2.offset + 58, 4, wzor.mid(os2W.offset + 58, 4));
+    put16(font, os2.offset + 74, wysokosc);
+    put16(font, os2.offset + 76, glebokosc);
+    put16(font, hhea.offset + 4, wysokosc);
+    put16(font, hhea.offset + 6, quint16(-qint16(glebokosc)));
+    put16(font, hhea.offset + 8, 0);
+    return font;
+}
+
+// Registers one file (its data as Qt should measure it); the face's id, or -1. Each file once.
+int registerFontFile(const QString& sciezka)
+{
+    static QHash<QString, int> zarejestrowane;
+    const QString klucz = QFileInfo(sciezka).canonicalFilePath();
+    if (klucz.isEmpty())
+        return -1;
+    if (auto it = zarejestrowane.constFind(klucz); it != zarejestrowane.constEnd())
+        return *it;
+    QFile plik(klucz);
+    if (!plik.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray dane = plik.readAll();
+    const Tabela head = tabela(dane, "head");
+    const bool pogrubiona = head.length >= 46 && (u16(dane, head.offset + 44) & 1);
+    QByteArray font = pogrubiona ? zastepczaPogrubiona(dane) : QByteArray();
+    if (font.isEmpty())
+        font = windowsLineMetrics(dane);
+    const int id = QFontDatabase::addApplicationFontFromData(font);
+    zarejestrowane.insert(klucz, id);
+    return id;
+}
+
 } // namespace
 
-void registerFonts()
+int registerFontFolder(const QString& folder)
 {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 0;
     QMutexLocker lock(&mutex());
-    if (registered() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return;
-    registered() = true;
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(QDir(kWineFonts).filePath(QLatin1String(file)));
+    int ile = 0;
+    const QDir dir(folder);
+    for (const QString& plik : dir.entryList({QStringLiteral("tahoma*.ttf")}, QDir::Files, QDir::Name)) {
+        const int id = registerFontFile(dir.filePath(plik));
         if (id < 0)
             continue;
+        ++ile;
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (!families.isEmpty() && tahomaFamily().isEmpty())
             tahomaFamily() = families.first();
     }
+    return ile;
+}
+
+void registerFonts()
+{
+    {
+        QMutexLocker lock(&mutex());
+        if (registered() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return;
+        registered() = true;
+    }
+    registerFontFolder(kWineFonts);
 }
 
 QString family(const QString& face)
@@ -147,6 +345,7 @@ WinFont::WinFont(const QString& face, double points, int dpi, bool bold, bool it
     ascent_ = int(std::lround(double(m.ascent) * pixelSize_ / m.upem));
     descent_ = int(std::lround(double(m.descent) * pixelSize_ / m.upem));
     metrics_ = QFontMetricsF(font_);
+    labels_ = std::make_shared<QHash<QString, Label>>();
 }
 
 const WinFont& WinFont::shared(const QString& face, double points, int dpi, bool bold)
@@ -171,8 +370,62 @@ void WinFont::drawTop(QPainter& painter, double x, double y, const QString& text
 {
     if (text.isEmpty())
         return;
-    painter.setFont(font_);
+    if (painter.font() != font_) // setting it anew costs a font look-up on every text
+        painter.setFont(font_);
     painter.drawText(QPointF(x, y + ascent_), text);
+}
+
+// A label shaped as drawText shapes it: its glyph runs with the baseline at 0, and its width.
+struct WinFont::Label {
+    QList<QGlyphRun> runs;
+    double width = 0;
+};
+
+const WinFont::Label* WinFont::label(const QString& text) const
+{
+    if (auto it = labels_->constFind(text); it != labels_->constEnd())
+        return &*it;
+    if (labels_->size() >= kLabels)
+        return nullptr;
+    QTextLayout layout(text, font_);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<float>::max());
+    layout.endLayout();
+    Label l;
+    l.width = metrics_.horizontalAdvance(text);
+    for (QGlyphRun run : layout.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p.setY(p.y() - line.ascent());
+        run.setPositions(positions);
+        l.runs.append(run);
+    }
+    return &*labels_->insert(text, l);
+}
+
+void WinFont::drawLabel(QPainter& painter, double x, double y, const QString& text) const
+{
+    if (text.isEmpty())
+        return;
+    const Label* l = label(text);
+    if (!l) {
+        drawTop(painter, x, y, text);
+        return;
+    }
+    if (painter.font() != font_)
+        painter.setFont(font_);
+    for (const QGlyphRun& run : l->runs)
+        painter.drawGlyphRun(QPointF(x, y + ascent_), run);
+}
+
+double WinFont::labelWidth(const QString& text) const
+{
+    const Label* l = label(text);
+    return l ? l->width : width(text);
 }
 
 } // namespace fonts

@@ -5,7 +5,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
+#include <memory>
 
 class QPainter;
 
@@ -14,6 +16,10 @@ namespace fonts {
 // Registers the shipped faces that fontconfig does not see (Tahoma from fonts-wine) with the
 // application's font database. Safe to call many times; needs a QGuiApplication.
 void registerFonts();
+// Registers the Tahoma files ("tahoma*.ttf") of a folder, measured as Windows measures them (lines
+// by the Windows ascent and descent) and with a clean bold face; the number of faces registered.
+// A file already registered counts again and is not added twice.
+int registerFontFolder(const QString& folder);
 
 // The installed family that stands for a Windows face: "Tahoma" itself when registered, else
 // "DejaVu Sans"; "Arial" -> "Liberation Sans", "Times New Roman" -> "Liberation Serif",
@@ -44,12 +50,23 @@ public:
     // colour; sets the painter's font to this one.
     void drawTop(QPainter& painter, double x, double y, const QString& text) const;
 
+    // The same for the fixed labels of a form, which print on every form of a job: each text is
+    // shaped once and its glyphs and width kept (shared by the copies of this font, up to
+    // kLabels texts; beyond that they are shaped anew). Not for names and numbers.
+    void drawLabel(QPainter& painter, double x, double y, const QString& text) const;
+    double labelWidth(const QString& text) const;
+    static constexpr int kLabels = 64;
+
 private:
+    struct Label;
+    const Label* label(const QString& text) const;
+
     QFont font_;
     QFontMetricsF metrics_{QFont()};
     int pixelSize_ = 0;
     int ascent_ = 0;
     int descent_ = 0;
+    std::shared_ptr<QHash<QString, Label>> labels_;
 };
 
 } // namespace fonts

@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/PdfTools.h"
+
+#include <QBuffer>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QRawFont>
 
 namespace {
 
@@ -70,6 +78,116 @@ TEST(WinFont, TextSitsOnTopOfCellPlusAscent)
     EXPECT_NEAR(lowest + 1, top + f.ascent(), 1);
     EXPECT_GT(highest, top) << "the cell's top is above the capitals";
     EXPECT_EQ(f.ascent(), 67);
+}
+
+// Windows show Tahoma in labels and list items at 11 and 12 pixels: the marks above Ż Ź Ś Ć Ń
+// must be inside what Qt lays out for the line (the Windows ascent), not clipped at its top.
+TEST(WinFont, MarksAboveCapitalsShowInLabelsAndListItems)
+{
+    fonts::registerFonts();
+    // Capitals only: the ascenders of "d" or "l" stand above the capitals too.
+    const QString tekst = QStringLiteral("ŻŹŚĆŃ ŚĆ HH");
+    for (const int px : {11, 12})
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(testing::Message() << px << " px" << (bold ? " bold" : ""));
+            QFont f(QStringLiteral("Tahoma"));
+            f.setPixelSize(px);
+            f.setBold(bold);
+            QLabel label(tekst);
+            label.setFont(f);
+            label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label.adjustSize();
+            const QImage l = label.grab().toImage();
+            EXPECT_GE(pdftools::inkAboveCapitals(l, l.rect(), px), int(0.2 * px)) << "label";
+
+            QListWidget list;
+            list.setFont(f);
+            list.setUniformItemSizes(true);
+            list.addItems({tekst, tekst});
+            list.resize(400, 100);
+            list.show();
+            const QImage i = list.grab().toImage();
+            const QRect item = list.visualItemRect(list.item(1)).translated(list.viewport()->pos());
+            EXPECT_GE(pdftools::inkAboveCapitals(i, item, px), int(0.2 * px)) << "list item";
+        }
+}
+
+// Tahoma's bold face prints a real bold: its stems are clearly thicker than the regular face's
+// (Wine's own Tahoma Bold has regular strokes on wide advances), at nearly the same widths.
+TEST(WinFont, BoldTahomaHasBoldStems)
+{
+    const auto stem = [](const fonts::WinFont& f) {
+        QImage img(400, 400, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setPen(Qt::black);
+        f.drawTop(p, 50, 50, QStringLiteral("l"));
+        p.end();
+        const int y = 50 + f.ascent() / 2;
+        int n = 0;
+        for (int x = 0; x < img.width(); ++x)
+            n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    const fonts::WinFont zwykla(QStringLiteral("Tahoma"), 12, 600), gruba(QStringLiteral("Tahoma"), 12, 600, true);
+    EXPECT_EQ(QFontInfo(gruba.font()).family(), QStringLiteral("Tahoma"));
+    EXPECT_GE(stem(gruba), 1.6 * stem(zwykla));
+    const QString tekst = QStringLiteral("Pokwitowanie odbioru recept");
+    QFile wine(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+    ASSERT_TRUE(wine.open(QIODevice::ReadOnly));
+    const QRawFont tahomaBold(wine.readAll(), gruba.pixelSize());
+    double szerokosc = 0;
+    for (const QPointF& a : tahomaBold.advancesForGlyphIndexes(tahomaBold.glyphIndexesForString(tekst)))
+        szerokosc += a.x();
+    EXPECT_NEAR(gruba.width(tekst) / szerokosc, 1.0, 0.02) << "as wide as Tahoma Bold";
+    EXPECT_EQ(gruba.cellHeight(), zwykla.cellHeight());
+}
+
+// The content streams of a PDF's pages, inflated (a page's drawing, without dates and fonts).
+QList<QByteArray> strumienieStron(const QByteArray& pdf)
+{
+    QList<QByteArray> out;
+    for (qsizetype od = pdf.indexOf(">>\nstream\n"); od >= 0; od = pdf.indexOf(">>\nstream\n", od + 1)) {
+        const qsizetype poczatek = od + 10, koniec = pdf.indexOf("\nendstream", poczatek);
+        if (koniec < 0)
+            break;
+        if (pdf.at(poczatek) != 'x') // not a zlib stream
+            continue;
+        // qUncompress wants the inflated size (an upper bound will do) before the zlib stream.
+        const QByteArray tresc = qUncompress(QByteArray::fromHex("01000000") + pdf.mid(poczatek, koniec - poczatek));
+        if (tresc.contains(" Tj"))
+            out << tresc;
+    }
+    return out;
+}
+
+// Labels shaped once print exactly what drawing the text prints, beyond the cache's bound too.
+TEST(WinFont, LabelsPrintAsTheirTexts)
+{
+    const fonts::WinFont zwykla(QStringLiteral("Tahoma"), 7, 600), gruba(QStringLiteral("Tahoma"), 9, 600, true);
+    QStringList etykiety = {QStringLiteral(" Świadczeniodawca"), QStringLiteral(" Data realizacji „od dnia”:"),
+                            QStringLiteral("Odpłatność"), QStringLiteral("fi ffl Żółć"), QStringLiteral("* Niepotrzebne skreślić")};
+    for (int i = 0; etykiety.size() <= fonts::WinFont::kLabels + 5; ++i)
+        etykiety << QStringLiteral("Etykieta %1").arg(i);
+    const auto pdf = [&](bool zCache) {
+        QBuffer bufor;
+        bufor.open(QIODevice::WriteOnly);
+        QPdfWriter w(&bufor);
+        w.setResolution(600);
+        QPainter p(&w);
+        for (int i = 0; i < etykiety.size(); ++i) {
+            const fonts::WinFont& f = i % 2 ? gruba : zwykla;
+            const double x = 100.25 + i, y = 50.5 + 60 * i;
+            zCache ? f.drawLabel(p, x, y, etykiety[i]) : f.drawTop(p, x, y, etykiety[i]);
+            EXPECT_EQ(f.labelWidth(etykiety[i]), f.width(etykiety[i]));
+        }
+        p.end();
+        return strumienieStron(bufor.data());
+    };
+    const QList<QByteArray> tekst = pdf(false);
+    ASSERT_FALSE(tekst.isEmpty());
+    EXPECT_EQ(pdf(true), tekst);
+    EXPECT_EQ(pdf(true), tekst) << "drawn from the cache";
 }
 
 } // namespace
