@@ -9,7 +9,7 @@
 #include "platform/fonts/WinFont.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/PrinterDialog.h"
-#include "preview/frmPreview.h"
+#include "preview/PokazPodglad.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -391,24 +391,15 @@ void TFormCreateWydruk::PodgladWydruku()
     for (;;) {
         if (!formatujStrony(true))
             return;
-        frmPreview->dokumentZrodlowy = RichViewEdit1->document();
-        frmPreview->naglowekZrodlowy = RichViewEditHeader->document();
-        const QMarginsF m = RVPrint1.marginesy();
-        frmPreview->marginesLewy = m.left();
-        frmPreview->marginesGorny = m.top();
-        frmPreview->marginesPrawy = m.right();
-        frmPreview->marginesDolny = m.bottom();
+        Podglad podglad;
+        podglad.zrodlo = &RVPrint1;
+        podglad.dokument = RichViewEdit1->document();
+        podglad.naglowek = RichViewEditHeader->document();
+        podglad.marginesy = RVPrint1.marginesy();
         // The prescription preview hides these; this printout offers the export and the printer.
-        frmPreview->PDF->setVisible(true);
-        frmPreview->Button6->setVisible(true);
-        frmPreview->UstawZrodlo(&RVPrint1);
-        frmPreview->rvppZoomChanged();   // the zoom box shows the zoom the pages are shown at
-        frmPreview->Button1Click();
-        dialogs::execModal(frmPreview);
-        const bool zmien = frmPreview->zmienDrukarke;
-        // The documents are this window's: the preview does not keep them past this showing.
-        frmPreview->dokumentZrodlowy = nullptr;
-        frmPreview->naglowekZrodlowy = nullptr;
+        podglad.przyciskPDF = true;
+        podglad.przyciskDrukarka = true;
+        const bool zmien = PokazPodglad(podglad).zmienDrukarke;
         if (!zmien)
             return;
         printer::setupDialog(this);
