@@ -1,6 +1,7 @@
 #include "numberfiles/PlikXMZ.h"
 
 #include "data/Ustawienia.h"
+#include "platform/shell/SafeFile.h"
 #include "platform/zip/Zip.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@ QString WypakujPlikXML(const QString& sciezka)
     if (!wpis)
         return {};
     const QString plik = SciezkaPlikuRoboczegoXML();
-    zipfile::zapiszBezpiecznie(plik, wpis->data);
+    if (const shell::WriteResult zapis = shell::writeFile(plik, wpis->data); !zapis)
+        throw zipfile::ZipError(
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(plik), zapis.error));
     return plik;
 }

@@ -9,17 +9,16 @@
 #include "platform/fonts/WinFont.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/PrinterDialog.h"
+#include "platform/shell/Screen.h"
 #include "preview/PokazPodglad.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -87,13 +86,6 @@ void linia(QTextCursor& kursor, double przed, double po, bool nowy)
         kursor.setBlockFormat(f);
         kursor.setBlockCharFormat(t);
     }
-}
-
-double pikseleEkranu()
-{
-    const QScreen* ekran = QGuiApplication::primaryScreen();
-    const double ppi = ekran ? ekran->logicalDotsPerInchX() : 0.0;
-    return ppi > 0 ? ppi : 96.0;
 }
 
 } // namespace
@@ -333,8 +325,8 @@ void TFormCreateWydruk::RVPrint1PagePrepaint(int /*strona*/, QPainter& canvas, c
         const QImage logo = QImageReader(u.STOPKA_LOGO).read();
         if (!logo.isNull()) {
             // Picture pixels are screen pixels: the same size on paper as on the screen.
-            const int w = int(logo.width() * dpi / pikseleEkranu());
-            const int h = int(logo.height() * dpi / pikseleEkranu());
+            const int w = int(logo.width() * dpi / shell::screenDpi());
+            const int h = int(logo.height() * dpi / shell::screenDpi());
             int x = 0;
             bool rysuj = true;
             switch (u.STOPKA_LOGO_ALIGN) {
