@@ -8,6 +8,7 @@
 #include "data/Ustawienia.h"
 #include "printing/ZrodloStron.h"
 #include "printing/FormPrzelew.h"
+#include "printing/Jednostki.h"
 #include "data/NumeryRecepty.h"
 
 #include <QGuiApplication>
@@ -120,7 +121,8 @@ Pomiar podloga(int formy, const QString& plik)
     QPdfWriter pdf(plik);
     ustawPdf(pdf);
     QPainter p(&pdf);
-    const int szer = int(93.0 * kDpi / 25.4), wys = int(202.0 * kDpi / 25.4), odstep = int(6.0 * kDpi / 25.4);
+    const int szer = jednostki::MmNaPunktyUlamek(93.0, kDpi), wys = jednostki::MmNaPunktyUlamek(202.0, kDpi),
+              odstep = jednostki::MmNaPunktyUlamek(6.0, kDpi);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(8 * kDpi / 72);
     const int strony = (formy + 2) / 3;

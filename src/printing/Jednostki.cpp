@@ -1,6 +1,7 @@
 // Unit conversions of the printed forms.
 #include "printing/Jednostki.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -31,6 +32,13 @@ double PunktowNaMm(int dpi)
 int MmNaPunktyUlamek(double mm, int dpi)
 {
     return int(mm * PunktowNaMm(dpi));
+}
+
+int MilimetryNaPunkty(double mm, int dpi)
+{
+    if (mm == std::trunc(mm) && std::abs(mm) < 1e6)
+        return MmNaPunkty(int(mm), dpi);
+    return MmNaPunktyUlamek(mm, dpi);
 }
 
 } // namespace jednostki

@@ -15,6 +15,9 @@ int MmNaPunkty(int mm, int dpi);
 // Fractional millimetres in dots: mm x dpi / 25.4, truncated toward zero.
 int MmNaPunktyUlamek(double mm, int dpi);
 
+// Millimetres that may be whole or not: whole ones as MmNaPunkty, fractions as MmNaPunktyUlamek.
+int MilimetryNaPunkty(double mm, int dpi);
+
 // Dots per millimetre, dpi / 2.54 x 0.1 in floating point.
 double PunktowNaMm(int dpi);
 

@@ -2,6 +2,8 @@
 // the device, so lines and pages break at the same words on screen, in a PDF and on paper.
 #include "printing/StronyDokumentu.h"
 
+#include "printing/Jednostki.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -55,13 +57,6 @@ void rysuj(const QTextDocument* d, QPainter& p, const QRectF& wycinek)
 
 } // namespace
 
-int MilimetryNaPunkty(double mm, int dpi)
-{
-    if (mm == std::trunc(mm))
-        return int(std::lround(mm * dpi / 25.4));
-    return int(mm * dpi / 25.4);
-}
-
 StronyDokumentu::StronyDokumentu() = default;
 StronyDokumentu::~StronyDokumentu() = default;
 
@@ -88,6 +83,7 @@ bool StronyDokumentu::formatuj(const QSize& kartka, const QPoint& poczatek, int 
     m_tresc.reset();
     m_naglowek.reset();
     m_wysokoscNaglowka = 0;
+    using jednostki::MilimetryNaPunkty;
     const int l = MilimetryNaPunkty(m_marginesy.left(), dpi), t = MilimetryNaPunkty(m_marginesy.top(), dpi);
     const int r = MilimetryNaPunkty(m_marginesy.right(), dpi), b = MilimetryNaPunkty(m_marginesy.bottom(), dpi);
     m_obszar = QRect(l, t, kartka.width() - l - r, kartka.height() - t - b);

@@ -66,7 +66,3 @@ private:
     int m_stron = 0;
     QString m_blad;
 };
-
-// Whole millimetres in dots as the printed pages measure them (mm x dpi / 25.4, rounded);
-// fractions truncated toward zero.
-int MilimetryNaPunkty(double mm, int dpi);

@@ -28,6 +28,12 @@ TEST(Jednostki, MilimetryNaPunkty)
     };
     for (const auto& c : ulamkowe)
         EXPECT_EQ(jednostki::MmNaPunktyUlamek(c.mm, c.dpi), c.dots) << c.mm << " mm @" << c.dpi;
+    // Either kind: whole millimetres rounded, fractions truncated (the document page margins).
+    struct { double mm; int dpi; int dots; } dowolne[] = {
+        {20.0, 96, 76}, {20.0, 600, 472}, {3.0, 600, 71}, {12.5, 96, 47}, {93.5, 600, 2208}, {0.0, 600, 0},
+    };
+    for (const auto& c : dowolne)
+        EXPECT_EQ(jednostki::MilimetryNaPunkty(c.mm, c.dpi), c.dots) << c.mm << " mm @" << c.dpi;
     EXPECT_EQ(jednostki::MulDiv(7, 3, 2), 11);    // 10.5 away from zero
     EXPECT_EQ(jednostki::MulDiv(-7, 3, 2), -11);
     EXPECT_EQ(jednostki::MulDiv(1, 1, 0), -1);
