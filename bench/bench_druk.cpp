@@ -8,7 +8,7 @@
 #include "data/Ustawienia.h"
 #include "printing/ZrodloStron.h"
 #include "printing/FormPrzelew.h"
-#include "printing/Jednostki.h"
+#include "platform/units/Units.h"
 #include "data/NumeryRecepty.h"
 
 #include <QGuiApplication>
@@ -121,8 +121,8 @@ Pomiar podloga(int formy, const QString& plik)
     QPdfWriter pdf(plik);
     ustawPdf(pdf);
     QPainter p(&pdf);
-    const int szer = jednostki::MmNaPunktyUlamek(93.0, kDpi), wys = jednostki::MmNaPunktyUlamek(202.0, kDpi),
-              odstep = jednostki::MmNaPunktyUlamek(6.0, kDpi);
+    const int szer = units::mmToDotsTruncated(93.0, kDpi), wys = units::mmToDotsTruncated(202.0, kDpi),
+              odstep = units::mmToDotsTruncated(6.0, kDpi);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(8 * kDpi / 72);
     const int strony = (formy + 2) / 3;

@@ -1,7 +1,7 @@
 // Pagination, slot placement and pick-up receipts of a prescription print list.
 #include "printing/Stronicowanie.h"
 
-#include "printing/Jednostki.h"
+#include "platform/units/Units.h"
 
 #include <algorithm>
 
@@ -9,10 +9,10 @@ MiaryStrony WyznaczMiaryStrony(int dpiX, int wysokoscDruku, int marginesFizyczny
                                double margXMm, int margYMm, int przesuniecieRzeduMm)
 {
     MiaryStrony m;
-    m.szerokoscFormularza = jednostki::MmNaPunktyUlamek(szerokoscMm, dpiX);
-    m.lewyMargines = jednostki::MmNaPunktyUlamek(margXMm, dpiX);
-    m.gornyMargines = jednostki::MmNaPunkty(margYMm, dpiX);
-    m.przesuniecieRzedu = jednostki::MmNaPunkty(przesuniecieRzeduMm, dpiX);
+    m.szerokoscFormularza = units::mmToDotsTruncated(szerokoscMm, dpiX);
+    m.lewyMargines = units::mmToDotsTruncated(margXMm, dpiX);
+    m.gornyMargines = units::mmToDots(margYMm, dpiX);
+    m.przesuniecieRzedu = units::mmToDots(przesuniecieRzeduMm, dpiX);
     const int polowa = wysokoscDruku / 2;
     m.drugiRzad = polowa + marginesFizycznyY + m.gornyMargines + m.przesuniecieRzedu;
     m.liniaPodzialu = polowa + marginesFizycznyY + m.przesuniecieRzedu;

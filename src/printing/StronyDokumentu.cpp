@@ -2,7 +2,7 @@
 // the device, so lines and pages break at the same words on screen, in a PDF and on paper.
 #include "printing/StronyDokumentu.h"
 
-#include "printing/Jednostki.h"
+#include "platform/units/Units.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -83,9 +83,9 @@ bool StronyDokumentu::formatuj(const QSize& kartka, const QPoint& poczatek, int 
     m_tresc.reset();
     m_naglowek.reset();
     m_wysokoscNaglowka = 0;
-    using jednostki::MilimetryNaPunkty;
-    const int l = MilimetryNaPunkty(m_marginesy.left(), dpi), t = MilimetryNaPunkty(m_marginesy.top(), dpi);
-    const int r = MilimetryNaPunkty(m_marginesy.right(), dpi), b = MilimetryNaPunkty(m_marginesy.bottom(), dpi);
+    using units::mmToDotsWholeRounded;
+    const int l = mmToDotsWholeRounded(m_marginesy.left(), dpi), t = mmToDotsWholeRounded(m_marginesy.top(), dpi);
+    const int r = mmToDotsWholeRounded(m_marginesy.right(), dpi), b = mmToDotsWholeRounded(m_marginesy.bottom(), dpi);
     m_obszar = QRect(l, t, kartka.width() - l - r, kartka.height() - t - b);
     if (!m_zrodloTresci || dpi <= 0)
         return true;

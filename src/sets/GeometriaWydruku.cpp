@@ -2,7 +2,7 @@
 #include "sets/GeometriaWydruku.h"
 
 #include "platform/printer/Printer.h"
-#include "printing/Jednostki.h"
+#include "platform/units/Units.h"
 
 #include <QPrinter>
 #include <cmath>
@@ -38,8 +38,8 @@ GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, 
     }
     const bool szesc = liczbaRecept == 6;
     // Dots per millimetre; a printer may resolve differently across and down the page.
-    const double dx = jednostki::PunktowNaMm(m.dpiX);
-    const double dy = jednostki::PunktowNaMm(m.dpiY);
+    const double dx = units::dotsPerMm(m.dpiX);
+    const double dy = units::dotsPerMm(m.dpiY);
     const double wysokoscDots = wysokosc * dy;
 
     if (szesc && wysokoscDots > m.wysokoscDruku * 0.5) {

@@ -1,7 +1,7 @@
 // Payment slips: their texts, the lettering helpers, and transfer, cash-deposit and ZUS slips
 // printed through the print host's page drawing into a PDF, read back with pdftotext and pdftoppm.
 #include "printing/FormPrzelew.h"
-#include "printing/Jednostki.h"
+#include "platform/units/Units.h"
 #include "printing/RysujPrzelew.h"
 #include "printing/TekstyPrzelewu.h"
 #include "platform/fonts/WinFont.h"

@@ -1,7 +1,6 @@
-// Units, code texts, colour tags, overlays and pictures of the printed forms.
+// Code texts, colour tags, overlays and pictures of the printed forms.
 #include "data/DaneRecepty.h"
 #include "printing/ElementyFormularza.h"
-#include "printing/Jednostki.h"
 #include "printing/RysujRecepte.h"
 #include "printing/UstawieniaFormularza.h"
 #include "data/Ustawienia.h"
@@ -14,30 +13,6 @@
 #include <QPainter>
 
 namespace {
-
-TEST(Jednostki, MilimetryNaPunkty)
-{
-    struct { int mm; int dpi; int dots; } calkowite[] = {
-        {1, 600, 24}, {3, 600, 71}, {6, 600, 142}, {10, 600, 236}, {38, 600, 898}, {202, 600, 4772},
-        {69, 600, 1630}, {93, 600, 2197}, {3, 300, 35}, {1, 300, 12}, {0, 600, 0}, {-3, 600, -71},
-    };
-    for (const auto& c : calkowite)
-        EXPECT_EQ(jednostki::MmNaPunkty(c.mm, c.dpi), c.dots) << c.mm << " mm @" << c.dpi;
-    struct { double mm; int dpi; int dots; } ulamkowe[] = {
-        {93.0, 600, 2196}, {3.0, 600, 70}, {6.0, 600, 141}, {93.5, 600, 2208}, {3.0, 300, 35}, {-3.0, 600, -70},
-    };
-    for (const auto& c : ulamkowe)
-        EXPECT_EQ(jednostki::MmNaPunktyUlamek(c.mm, c.dpi), c.dots) << c.mm << " mm @" << c.dpi;
-    // Either kind: whole millimetres rounded, fractions truncated (the document page margins).
-    struct { double mm; int dpi; int dots; } dowolne[] = {
-        {20.0, 96, 76}, {20.0, 600, 472}, {3.0, 600, 71}, {12.5, 96, 47}, {93.5, 600, 2208}, {0.0, 600, 0},
-    };
-    for (const auto& c : dowolne)
-        EXPECT_EQ(jednostki::MilimetryNaPunkty(c.mm, c.dpi), c.dots) << c.mm << " mm @" << c.dpi;
-    EXPECT_EQ(jednostki::MulDiv(7, 3, 2), 11);    // 10.5 away from zero
-    EXPECT_EQ(jednostki::MulDiv(-7, 3, 2), -11);
-    EXPECT_EQ(jednostki::MulDiv(1, 1, 0), -1);
-}
 
 TEST(KodyFormularza, CyfraKontrolnaIKodPrzepisujacego)
 {

@@ -1,13 +1,13 @@
-// Unit conversions of the printed forms.
-#include "printing/Jednostki.h"
+// Unit conversions of the printed forms; see Units.h.
+#include "platform/units/Units.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-namespace jednostki {
+namespace units {
 
-int MulDiv(int a, int b, int c)
+int mulDiv(int a, int b, int c)
 {
     if (c == 0)
         return -1;
@@ -19,26 +19,26 @@ int MulDiv(int a, int b, int c)
     return int(negative ? -q : q);
 }
 
-int MmNaPunkty(int mm, int dpi)
+int mmToDots(int mm, int dpi)
 {
-    return MulDiv(mm, dpi * 5, 127);
+    return mulDiv(mm, dpi * 5, 127);
 }
 
-double PunktowNaMm(int dpi)
+double dotsPerMm(int dpi)
 {
     return dpi / 2.54 * 0.1;
 }
 
-int MmNaPunktyUlamek(double mm, int dpi)
+int mmToDotsTruncated(double mm, int dpi)
 {
-    return int(mm * PunktowNaMm(dpi));
+    return int(mm * dotsPerMm(dpi));
 }
 
-int MilimetryNaPunkty(double mm, int dpi)
+int mmToDotsWholeRounded(double mm, int dpi)
 {
     if (mm == std::trunc(mm) && std::abs(mm) < 1e6)
-        return MmNaPunkty(int(mm), dpi);
-    return MmNaPunktyUlamek(mm, dpi);
+        return mmToDots(int(mm), dpi);
+    return mmToDotsTruncated(mm, dpi);
 }
 
-} // namespace jednostki
+} // namespace units
