@@ -325,8 +325,8 @@ void TFormCreateWydruk::RVPrint1PagePrepaint(int /*strona*/, QPainter& canvas, c
         const QImage logo = QImageReader(u.STOPKA_LOGO).read();
         if (!logo.isNull()) {
             // Picture pixels are screen pixels: the same size on paper as on the screen.
-            const int w = int(logo.width() * dpi / shell::screenDpi());
-            const int h = int(logo.height() * dpi / shell::screenDpi());
+            const int w = int(logo.width() * dpi / dpiEkranu);
+            const int h = int(logo.height() * dpi / dpiEkranu);
             int x = 0;
             bool rysuj = true;
             switch (u.STOPKA_LOGO_ALIGN) {
@@ -355,6 +355,7 @@ void TFormCreateWydruk::RVPrint1PagePrepaint(int /*strona*/, QPainter& canvas, c
 bool TFormCreateWydruk::formatujStrony(bool zNaglowkiem)
 {
     RVPrint1.ustawDokument(RichViewEdit1->document(), zNaglowkiem ? RichViewEditHeader->document() : nullptr);
+    dpiEkranu = shell::screenDpi();
     if (!RVPrint1.formatuj(printer::current())) {
         dialogs::message(RVPrint1.blad());
         return false;
