@@ -55,7 +55,7 @@ void TfrmPreview::PDFClick()
         }
         if (!zapis) {
             dialogs::message(
-                QStringLiteral("Nie można zapisać pliku %1. %2").arg(QDir::toNativeSeparators(plik), zapis.error));
+                QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(plik), zapis.error));
             return;
         }
         shell::openFile(plik);
@@ -118,7 +118,7 @@ bool TfrmPreview::EksportujPDF(const QString& plik, bool otworz)
     // The examination's description is a patient's personal data: for the owner only.
     if (const shell::WriteResult zapis = shell::writeFile(plik, stronyPdf, shell::FileAccess::OwnerOnly); !zapis) {
         dialogs::message(
-            QStringLiteral("Nie można zapisać pliku %1. %2").arg(QDir::toNativeSeparators(plik), zapis.error));
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(plik), zapis.error));
         return false;
     }
     if (otworz)
@@ -146,7 +146,7 @@ void TfrmPreview::Button7Click()
     };
     if (const shell::WriteResult zapis = shell::writeFile(plik, pusteStrony); !zapis) {
         dialogs::message(
-            QStringLiteral("Nie można zapisać pliku %1. %2").arg(QDir::toNativeSeparators(plik), zapis.error));
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(plik), zapis.error));
         return;
     }
     shell::openFile(plik);
