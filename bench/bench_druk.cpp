@@ -10,6 +10,7 @@
 #include "data/Ustawienia.h"
 #include "printing/ZrodloStron.h"
 #include "printing/FormPrzelew.h"
+#include "platform/units/Units.h"
 #include "data/NumeryRecepty.h"
 
 #include <QGuiApplication>
@@ -374,7 +375,8 @@ Pomiar podlogaJedenTekst(int formy, const QString& plik)
     QPdfWriter pdf(plik);
     ustawPdf(pdf);
     QPainter p(&pdf);
-    const int szer = int(93.0 * kDpi / 25.4), wys = int(202.0 * kDpi / 25.4), odstep = int(6.0 * kDpi / 25.4);
+    const int szer = units::mmToDotsTruncated(93.0, kDpi), wys = units::mmToDotsTruncated(202.0, kDpi),
+              odstep = units::mmToDotsTruncated(6.0, kDpi);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(8 * kDpi / 72);
     const int strony = (formy + 2) / 3;

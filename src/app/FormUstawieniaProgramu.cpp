@@ -4,6 +4,7 @@
 #include "data/Ustawienia.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/shell/SafeFile.h"
 #include "platform/shell/Shell.h"
 
 #include <QCheckBox>
@@ -45,9 +46,7 @@ const QString kPlikUstawien = QStringLiteral("velsano.ini");
 // Like every new settings file, for its owner only: it may hold the e-mail password.
 bool utworzPustyPlik(const QString& sciezka)
 {
-    QFile f(sciezka);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return shell::writeFile(sciezka, QByteArray(), shell::FileAccess::OwnerOnly).ok();
 }
 
 QString folderDoPokazania(const QString& folder) { return QDir::toNativeSeparators(folder); }

@@ -5,8 +5,8 @@
 #include "app/OknaProgramu.h"
 #include "app/StartProgramu.h"
 #include "platform/dialogs/WidgetDialogs.h"
+#include "platform/shell/Screen.h"
 
-#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -19,8 +19,8 @@ int main(int argc, char** argv)
 
     try {
         UtworzOknaProgramu();
-        if (const QScreen* ekran = QGuiApplication::primaryScreen())
-            FormPanelGlowny->move(ekran->availableGeometry().center() - FormPanelGlowny->rect().center());
+        if (const QRect ekran = shell::screenArea(); ekran.isValid())
+            FormPanelGlowny->move(ekran.center() - FormPanelGlowny->rect().center());
         FormPanelGlowny->show();
         app.exec();
     } catch (...) {

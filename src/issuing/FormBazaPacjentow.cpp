@@ -8,6 +8,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
 #include "platform/jet/DatasetModel.h"
+#include "platform/shell/SafeFile.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -386,12 +386,10 @@ void TFormBazaPacjentow::EksportCSV()
             plik = ZbudujEksportCSV(*q, dialekt);
         }
     }
-    QSaveFile zapis(wybor.path);
-    // Patients' personal data: for the owner only.
-    if (!zapis.open(QIODevice::WriteOnly) || !zapis.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        zapis.write(plik.dane) != plik.dane.size() || !zapis.commit())
+    // The export holds patients' personal data: for its owner only.
+    const shell::WriteResult zapis = shell::writeFile(wybor.path, plik.dane, shell::FileAccess::OwnerOnly);
+    if (!zapis)
         throw std::runtime_error(
-            (QStringLiteral("Nie można zapisać pliku: ") + wybor.path + QStringLiteral("\n\n") + zapis.errorString())
-                .toStdString());
+            (QStringLiteral("Nie można zapisać pliku: ") + wybor.path + QStringLiteral("\n\n") + zapis.error).toStdString());
     dialogs::message(QStringLiteral("Operacja została zakończona. Plik został utworzony."));
 }

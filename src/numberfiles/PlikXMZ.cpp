@@ -2,6 +2,7 @@
 
 #include "data/Ustawienia.h"
 #include "numberfiles/CzytnikXML.h"
+#include "platform/shell/SafeFile.h"
 #include "platform/zip/Zip.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@ QString WypakujPlikXML(const QString& sciezka)
     if (!wpis)
         return {};
     const QString plik = SciezkaPlikuRoboczegoXML();
-    zipfile::zapiszBezpiecznie(plik, wpis->data);
+    if (const shell::WriteResult zapis = shell::writeFile(plik, wpis->data, shell::FileAccess::OwnerOnly); !zapis)
+        throw zipfile::ZipError(
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(plik), zapis.error));
     return plik;
 }

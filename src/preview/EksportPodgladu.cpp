@@ -4,19 +4,18 @@
 #include "platform/dialogs/WaitCursor.h"
 #include "platform/printer/Printer.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/shell/SafeFile.h"
+#include "platform/shell/Screen.h"
 #include "platform/shell/Shell.h"
 #include "printing/StronyDokumentu.h"
 #include "preview/frmPreview.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
-#include <QScreen>
 
 #include <cmath>
 
@@ -25,27 +24,12 @@ namespace {
 // The export lays pages out in screen pixels, as the printout's own preview shows them.
 int pikseleEkranu()
 {
-    const QScreen* ekran = QGuiApplication::primaryScreen();
-    const int ppi = ekran ? int(std::lround(ekran->logicalDotsPerInchX())) : 0;
-    return ppi > 0 ? ppi : 96;
+    return int(std::lround(shell::screenDpi()));
 }
 
 QPageLayout::Orientation orientacjaDrukarki()
 {
     return printer::orientation() == QPageLayout::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
-
-bool zapiszTekst(const QString& plik, const QByteArray& dane)
-{
-    QSaveFile f(plik);
-    // The pages carry patients' and prescribers' data: for the owner only.
-    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return false;
-    if (f.write(dane) != dane.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
 }
 
 } // namespace
@@ -61,14 +45,16 @@ void TfrmPreview::PDFClick()
     const QFileInfo info(plik);
     const QString rozszerzenie = info.suffix().toUpper();
     if (rozszerzenie == QLatin1String("RTF") || rozszerzenie == QLatin1String("DOC")) {
-        bool zapisano = false;
+        shell::WriteResult zapis;
         {
             TWaitCursor czekaj;
-            // The RTF writer emits 8-bit text (code page 1250 with \u escapes beyond it).
-            zapisano = zapiszTekst(plik, richtext::toRtf(dokumentZrodlowy).toLatin1());
+            // The RTF writer emits 8-bit text (code page 1250 with \u escapes beyond it). The
+            // examination's description is a patient's personal data: for the owner only.
+            zapis = shell::writeFile(plik, richtext::toRtf(dokumentZrodlowy).toLatin1(), shell::FileAccess::OwnerOnly);
         }
-        if (!zapisano) {
-            dialogs::message(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(plik)));
+        if (!zapis) {
+            dialogs::message(
+                QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(plik), zapis.error));
             return;
         }
         shell::openFile(plik);
@@ -99,20 +85,17 @@ bool TfrmPreview::EksportujPDF(const QString& plik, bool otworz)
     const StronyZeStopka eksport(strony);
 
     TWaitCursor czekaj;
-    QSaveFile plikPdf(plik);
-    bool zapisano = plikPdf.open(QIODevice::WriteOnly) &&
-                    plikPdf.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (zapisano) {
+    const auto stronyPdf = [&](QIODevice& plikPdf) {
         QPdfWriter pdf(&plikPdf);
         pdf.setResolution(ppi);
         pdf.setPageLayout(uklad);
         pdf.setCreator(QString());
-        zapisano = DrukujStrony(eksport, pdf, QString(), 1, eksport.iloscStron()).wydrukowano;
-    }
-    zapisano = zapisano && plikPdf.commit();
-    if (!zapisano) {
-        plikPdf.cancelWriting();
-        dialogs::message(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(plik)));
+        return DrukujStrony(eksport, pdf, QString(), 1, eksport.iloscStron()).wydrukowano;
+    };
+    // The examination's description is a patient's personal data: for the owner only.
+    if (const shell::WriteResult zapis = shell::writeFile(plik, stronyPdf, shell::FileAccess::OwnerOnly); !zapis) {
+        dialogs::message(
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(plik), zapis.error));
         return false;
     }
     if (otworz)
@@ -126,23 +109,21 @@ void TfrmPreview::Button7Click()
                                            QStringLiteral("pdf"));
     if (plik.isEmpty())
         return;
-    QSaveFile plikPdf(plik);
-    bool zapisano = plikPdf.open(QIODevice::WriteOnly) &&
-                    plikPdf.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (zapisano) {
+    const auto pusteStrony = [this](QIODevice& plikPdf) {
         QPdfWriter pdf(&plikPdf);
         pdf.setResolution(pikseleEkranu());
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientacjaDrukarki(), QMarginsF(0, 0, 0, 0)));
         QPainter p;
-        zapisano = p.begin(&pdf);
+        bool zapisano = p.begin(&pdf);
         for (int strona = 2; zapisano && strona <= rvpp->liczbaStron(); ++strona)
             zapisano = pdf.newPage();
         if (p.isActive())
             zapisano = p.end() && zapisano;
-    }
-    if (!zapisano || !plikPdf.commit()) {
-        plikPdf.cancelWriting();
-        dialogs::message(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(plik)));
+        return zapisano;
+    };
+    if (const shell::WriteResult zapis = shell::writeFile(plik, pusteStrony); !zapis) {
+        dialogs::message(
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(plik), zapis.error));
         return;
     }
     shell::openFile(plik);

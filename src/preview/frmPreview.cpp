@@ -204,6 +204,36 @@ void TfrmPreview::UstawZrodlo(const ZrodloStron* zrodlo)
     pokazNumerStrony();
 }
 
+WynikPodgladu TfrmPreview::Pokaz(const Podglad& podglad)
+{
+    UstawWydrukowano(false);
+    zmienDrukarke = false;
+    dokumentZrodlowy = podglad.dokument;
+    naglowekZrodlowy = podglad.naglowek;
+    marginesLewy = podglad.marginesy.left();
+    marginesGorny = podglad.marginesy.top();
+    marginesPrawy = podglad.marginesy.right();
+    marginesDolny = podglad.marginesy.bottom();
+    PDF->setVisible(podglad.przyciskPDF);
+    Button6->setVisible(podglad.przyciskDrukarka);
+    UstawZrodlo(podglad.zrodlo);   // on the first page
+    if (podglad.zoom > 0)
+        rvpp->ustawZoom(podglad.zoom);
+    rvppZoomChanged();   // the zoom box shows the zoom the pages are shown at
+    dialogs::execModal(this);
+    const WynikPodgladu wynik{Wydrukowano(), zmienDrukarke};
+    // The value is the opener's: nothing of it is kept past this showing.
+    dokumentZrodlowy = nullptr;
+    naglowekZrodlowy = nullptr;
+    UstawZrodlo(nullptr);
+    return wynik;
+}
+
+WynikPodgladu PokazPodglad(const Podglad& podglad)
+{
+    return frmPreview->Pokaz(podglad);
+}
+
 void TfrmPreview::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

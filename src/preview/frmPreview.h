@@ -3,6 +3,8 @@
 // range chosen in the page-range dialog on the program's current printer.
 #pragma once
 
+#include "preview/PokazPodglad.h"
+
 #include <QDialog>
 #include <QWidget>
 
@@ -54,6 +56,8 @@ public:
 
     // The document the preview shows and prints; the preview does not own it.
     void UstawZrodlo(const ZrodloStron* zrodlo);
+    // Sets the preview up on an opener's value, shows it modally and lets the value go again.
+    WynikPodgladu Pokaz(const Podglad& podglad);
 
     void UstawWydrukowano(bool wartosc) { wydrukowano = wartosc; }
     bool Wydrukowano() const { return wydrukowano; }
@@ -83,10 +87,10 @@ public:
 
     bool zmienDrukarke = false;
     bool wydrukowano = false;
-    // Source documents of the export, set by the opener; not owned. None: nothing to export.
+    // Source documents of the export, from the opener's value; not owned. None: nothing to export.
     const QTextDocument* dokumentZrodlowy = nullptr;
     const QTextDocument* naglowekZrodlowy = nullptr;
-    // Margins of the export in millimetres (left, top, right, bottom); the opener sets its own.
+    // Margins of the export in millimetres (left, top, right, bottom), from the opener's value.
     double marginesLewy = 20, marginesGorny = 20, marginesPrawy = 20, marginesDolny = 20;
 
     QWidget* Panel1 = nullptr;

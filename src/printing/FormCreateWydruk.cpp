@@ -9,17 +9,16 @@
 #include "platform/fonts/WinFont.h"
 #include "platform/printer/Printer.h"
 #include "platform/printer/PrinterDialog.h"
-#include "preview/frmPreview.h"
+#include "platform/shell/Screen.h"
+#include "preview/PokazPodglad.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -87,13 +86,6 @@ void linia(QTextCursor& kursor, double przed, double po, bool nowy)
         kursor.setBlockFormat(f);
         kursor.setBlockCharFormat(t);
     }
-}
-
-double pikseleEkranu()
-{
-    const QScreen* ekran = QGuiApplication::primaryScreen();
-    const double ppi = ekran ? ekran->logicalDotsPerInchX() : 0.0;
-    return ppi > 0 ? ppi : 96.0;
 }
 
 } // namespace
@@ -333,8 +325,8 @@ void TFormCreateWydruk::RVPrint1PagePrepaint(int /*strona*/, QPainter& canvas, c
         const QImage logo = QImageReader(u.STOPKA_LOGO).read();
         if (!logo.isNull()) {
             // Picture pixels are screen pixels: the same size on paper as on the screen.
-            const int w = int(logo.width() * dpi / pikseleEkranu());
-            const int h = int(logo.height() * dpi / pikseleEkranu());
+            const int w = int(logo.width() * dpi / dpiEkranu);
+            const int h = int(logo.height() * dpi / dpiEkranu);
             int x = 0;
             bool rysuj = true;
             switch (u.STOPKA_LOGO_ALIGN) {
@@ -363,6 +355,7 @@ void TFormCreateWydruk::RVPrint1PagePrepaint(int /*strona*/, QPainter& canvas, c
 bool TFormCreateWydruk::formatujStrony(bool zNaglowkiem)
 {
     RVPrint1.ustawDokument(RichViewEdit1->document(), zNaglowkiem ? RichViewEditHeader->document() : nullptr);
+    dpiEkranu = shell::screenDpi();
     if (!RVPrint1.formatuj(printer::current())) {
         dialogs::message(RVPrint1.blad());
         return false;
@@ -391,24 +384,15 @@ void TFormCreateWydruk::PodgladWydruku()
     for (;;) {
         if (!formatujStrony(true))
             return;
-        frmPreview->dokumentZrodlowy = RichViewEdit1->document();
-        frmPreview->naglowekZrodlowy = RichViewEditHeader->document();
-        const QMarginsF m = RVPrint1.marginesy();
-        frmPreview->marginesLewy = m.left();
-        frmPreview->marginesGorny = m.top();
-        frmPreview->marginesPrawy = m.right();
-        frmPreview->marginesDolny = m.bottom();
+        Podglad podglad;
+        podglad.zrodlo = &RVPrint1;
+        podglad.dokument = RichViewEdit1->document();
+        podglad.naglowek = RichViewEditHeader->document();
+        podglad.marginesy = RVPrint1.marginesy();
         // The prescription preview hides these; this printout offers the export and the printer.
-        frmPreview->PDF->setVisible(true);
-        frmPreview->Button6->setVisible(true);
-        frmPreview->UstawZrodlo(&RVPrint1);
-        frmPreview->rvppZoomChanged();   // the zoom box shows the zoom the pages are shown at
-        frmPreview->Button1Click();
-        dialogs::execModal(frmPreview);
-        const bool zmien = frmPreview->zmienDrukarke;
-        // The documents are this window's: the preview does not keep them past this showing.
-        frmPreview->dokumentZrodlowy = nullptr;
-        frmPreview->naglowekZrodlowy = nullptr;
+        podglad.przyciskPDF = true;
+        podglad.przyciskDrukarka = true;
+        const bool zmien = PokazPodglad(podglad).zmienDrukarke;
         if (!zmien)
             return;
         printer::setupDialog(this);

@@ -48,6 +48,9 @@ public:
     QTextEdit* RichViewEdit1 = nullptr;        // the document
     QTextEdit* RichViewEditHeader = nullptr;   // page header of the preview
     StronyDokumentu RVPrint1;                  // pages of the document on the current printer
+    // The screen's dots per inch that size the footer logo, read once when the pages are laid
+    // out: what is printed never depends on the screen the preview happens to be on.
+    double dpiEkranu = 96;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;            // "Podgląd"

@@ -3,31 +3,18 @@
 
 #include "platform/fonts/WinFont.h"
 #include "platform/printer/Printer.h"
+#include "platform/shell/Screen.h"
 #include "printing/ElementyFormularza.h"
 #include "printing/RysujPrzelew.h"
 #include "printing/RysujRecepte.h"
 
-#include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
-#include <QScreen>
 
 #include <cmath>
 
 TFormPrzelew* FormPrzelew = nullptr;
-
-namespace {
-
-// Pixels per inch of the screen; barcodes and codes are scaled by printer dpi over it.
-double punktyEkranu()
-{
-    const QScreen* ekran = QGuiApplication::primaryScreen();
-    const double dpi = ekran ? ekran->logicalDotsPerInchX() : 0.0;
-    return dpi > 0 ? dpi : 96.0;
-}
-
-} // namespace
 
 TFormPrzelew::TFormPrzelew(QObject* parent)
     : QObject(parent)
@@ -73,7 +60,7 @@ void TFormPrzelew::UlozStrony(const QPagedPaintDevice& urzadzenie, int naStronie
     naStronieDruku = naStronie;
     // The pages are drawn from the settings as they stand now, also if they change later.
     ustawienia = UstawieniaFormularzaZUstawien();
-    dpiEkranu = punktyEkranu();
+    dpiEkranu = shell::screenDpi();
     ZmierzUrzadzenie(urzadzenie);
     liczbaStron = LiczbaStronFormularzy(int(lista.recepty.size()), naStronieDruku, lista.naStronie, lista.stos,
                                         std::max(1, naPaczke));

@@ -1,10 +1,10 @@
 // Transfer, cash-deposit and ZUS slips. Millimetres become dots as the forms measure them: whole
-// millimetres through MulDiv, fractions in floating point truncated toward zero.
+// millimetres through mulDiv, fractions in floating point truncated toward zero.
 #include "printing/RysujPrzelew.h"
 
 #include "platform/fonts/WinFont.h"
 #include "printing/ElementyFormularza.h"
-#include "printing/Jednostki.h"
+#include "platform/units/Units.h"
 #include "printing/TekstyPrzelewu.h"
 
 #include <QPainter>
@@ -41,12 +41,7 @@ struct Slip {
     }
 
     // A length in millimetres in dots.
-    int d(double mm) const
-    {
-        if (mm == std::trunc(mm) && std::fabs(mm) < 1e6)
-            return jednostki::MmNaPunkty(int(mm), dpi);
-        return jednostki::MmNaPunktyUlamek(mm, dpi);
-    }
+    int d(double mm) const { return units::mmToDotsWholeRounded(mm, dpi); }
     int X(double mm) const { return ox + d(mm); }
     int Y(double mm) const { return oy + d(mm); }
     // Top of writing field i from the origin, in millimetres.

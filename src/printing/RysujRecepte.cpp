@@ -3,7 +3,7 @@
 #include "printing/RysujRecepte.h"
 
 #include "printing/ElementyFormularza.h"
-#include "printing/Jednostki.h"
+#include "platform/units/Units.h"
 #include "printing/RysowanieFormularza.h"
 
 #include <QPainter>
@@ -19,7 +19,7 @@ Formularz::Formularz(const _Blankiet& b, QPainter& c, const UstawieniaFormularza
 
 int Formularz::d(int mm) const
 {
-    return jednostki::MmNaPunkty(mm, dpi);
+    return units::mmToDots(mm, dpi);
 }
 
 const fonts::WinFont& Formularz::czcionka(double punkty, bool pogrubiona) const

@@ -1,30 +1,18 @@
 // Pagination, slot placement and pick-up receipts of a prescription print list.
 #include "printing/Stronicowanie.h"
 
+#include "platform/units/Units.h"
+
 #include <algorithm>
-#include <cstdint>
-
-namespace {
-
-// Whole millimetres to dots, rounded to the nearest dot (halves away from zero).
-int mmNaPunkty(int mm, int dpi)
-{
-    const std::int64_t a = std::int64_t(mm) * dpi * 5;
-    const std::int64_t polowa = 127 / 2;
-    return int(a >= 0 ? (a + polowa) / 127 : (a - polowa) / 127);
-}
-
-} // namespace
 
 MiaryStrony WyznaczMiaryStrony(int dpiX, int wysokoscDruku, int marginesFizycznyY, double szerokoscMm,
                                double margXMm, int margYMm, int przesuniecieRzeduMm)
 {
     MiaryStrony m;
-    const double p = dpiX / 2.54 * 0.1;
-    m.szerokoscFormularza = int(szerokoscMm * p);
-    m.lewyMargines = int(margXMm * p);
-    m.gornyMargines = mmNaPunkty(margYMm, dpiX);
-    m.przesuniecieRzedu = mmNaPunkty(przesuniecieRzeduMm, dpiX);
+    m.szerokoscFormularza = units::mmToDotsTruncated(szerokoscMm, dpiX);
+    m.lewyMargines = units::mmToDotsTruncated(margXMm, dpiX);
+    m.gornyMargines = units::mmToDots(margYMm, dpiX);
+    m.przesuniecieRzedu = units::mmToDots(przesuniecieRzeduMm, dpiX);
     const int polowa = wysokoscDruku / 2;
     m.drugiRzad = polowa + marginesFizycznyY + m.gornyMargines + m.przesuniecieRzedu;
     m.liniaPodzialu = polowa + marginesFizycznyY + m.przesuniecieRzedu;

@@ -3,6 +3,7 @@
 #include "printing/StronyDokumentu.h"
 
 #include "platform/fonts/WinFont.h"
+#include "platform/units/Units.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -57,13 +58,6 @@ void rysuj(const QTextDocument* d, QPainter& p, const QRectF& wycinek)
 
 } // namespace
 
-int MilimetryNaPunkty(double mm, int dpi)
-{
-    if (mm == std::trunc(mm))
-        return int(std::lround(mm * dpi / 25.4));
-    return int(mm * dpi / 25.4);
-}
-
 StronyDokumentu::StronyDokumentu() = default;
 StronyDokumentu::~StronyDokumentu() = default;
 
@@ -90,8 +84,9 @@ bool StronyDokumentu::formatuj(const QSize& kartka, const QPoint& poczatek, int 
     m_tresc.reset();
     m_naglowek.reset();
     m_wysokoscNaglowka = 0;
-    const int l = MilimetryNaPunkty(m_marginesy.left(), dpi), t = MilimetryNaPunkty(m_marginesy.top(), dpi);
-    const int r = MilimetryNaPunkty(m_marginesy.right(), dpi), b = MilimetryNaPunkty(m_marginesy.bottom(), dpi);
+    using units::mmToDotsWholeRounded;
+    const int l = mmToDotsWholeRounded(m_marginesy.left(), dpi), t = mmToDotsWholeRounded(m_marginesy.top(), dpi);
+    const int r = mmToDotsWholeRounded(m_marginesy.right(), dpi), b = mmToDotsWholeRounded(m_marginesy.bottom(), dpi);
     m_obszar = QRect(l, t, kartka.width() - l - r, kartka.height() - t - b);
     if (!m_zrodloTresci || dpi <= 0)
         return true;

@@ -83,7 +83,3 @@ public:
 private:
     const StronyDokumentu& m_strony;
 };
-
-// Whole millimetres in dots as the printed pages measure them (mm x dpi / 25.4, rounded);
-// fractions truncated toward zero.
-int MilimetryNaPunkty(double mm, int dpi);

@@ -8,6 +8,7 @@
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
+#include "platform/shell/Screen.h"
 #include "registers/FormBazaLekarzy.h"
 #include "registers/FormBazaSwiadczeniodawcow.h"
 #include "sets/EdycjaZestawu.h"
@@ -16,8 +17,6 @@
 #include "sets/OperacjeNaZestawach.h"
 #include "sets/StronaUstawienWydruku.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
@@ -134,8 +133,8 @@ TFormDrukRecept::TFormDrukRecept(QWidget* parent)
     uklad->addWidget(AdvOfficePager1, 1);
     // Never larger than the screen: on a 1280-pixel screen the command column would be cut off.
     QSize rozmiar(1320, 760);
-    if (const QScreen* ekran = QGuiApplication::primaryScreen())
-        rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size());
+    if (const QRect ekran = shell::screenArea(); ekran.isValid())
+        rozmiar = rozmiar.boundedTo(ekran.size());
     resize(rozmiar.expandedTo(minimumSizeHint()));
     wlaczPolecenia(false);
 }

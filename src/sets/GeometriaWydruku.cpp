@@ -2,13 +2,13 @@
 #include "sets/GeometriaWydruku.h"
 
 #include "platform/printer/Printer.h"
+#include "platform/units/Units.h"
 
 #include <QPrinter>
 #include <cmath>
 
 namespace {
 
-constexpr double kMmNaCal = 25.4;
 constexpr double kMinSzerokoscA3 = 70.0; // narrower forms mean six were laid out on A4
 
 QString liczbaOgolna(double v)
@@ -38,8 +38,8 @@ GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, 
     }
     const bool szesc = liczbaRecept == 6;
     // Dots per millimetre; a printer may resolve differently across and down the page.
-    const double dx = m.dpiX / kMmNaCal;
-    const double dy = m.dpiY / kMmNaCal;
+    const double dx = units::dotsPerMm(m.dpiX);
+    const double dy = units::dotsPerMm(m.dpiY);
     const double wysokoscDots = wysokosc * dy;
 
     if (szesc && wysokoscDots > m.wysokoscDruku * 0.5) {

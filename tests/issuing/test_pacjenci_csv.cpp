@@ -178,10 +178,8 @@ protected:
         testenv::dialogs().expectMessage();
         EXPECT_TRUE(dialogs::runCommand([this] { lista->EksportCSV(); }));
         EXPECT_EQ(testenv::dialogs().texts().last(), QStringLiteral("Operacja została zakończona. Plik został utworzony."));
-        // Patients' data: for the owner only.
-        EXPECT_EQ(QFileInfo(sciezka).permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                                       QFileDevice::WriteUser),
-                  0);
+        // Patients' personal data: for the owner only.
+        EXPECT_EQ(QFileInfo(sciezka).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
         return czytaj(sciezka);
     }
 

@@ -3,6 +3,7 @@
 #include "platform/printer/Printer.h"
 #include "preview/FormPostepWydruku.h"
 #include "printing/ZrodloStron.h"
+#include "preview/PokazPodglad.h"
 #include "preview/frmPreview.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -137,6 +139,66 @@ TEST_F(Podglad, PrzyciskiStronIRysowanieNaZadanie)
     const QImage obraz = frmPreview->rvpp->grab().toImage();
     EXPECT_EQ(zrodlo.narysowane, QList<int>{8});
     EXPECT_FALSE(obraz.isNull());
+}
+
+TEST_F(Podglad, OtwieranyJednymWywolaniem)
+{
+    // Each opener hands one value; the buttons, page and zoom follow it, whatever the previous
+    // opener left, and the preview keeps nothing of it after closing.
+    QTextDocument dokument(QStringLiteral("Opis"));
+    QTextDocument naglowek(QStringLiteral("Nagłówek"));
+    const struct {
+        bool pdf, drukarka;
+        int zoom;          // 0: the zoom last shown stays
+        int widocznyZoom;
+        bool zmienDrukarke;
+    } przypadki[] = {
+        {false, false, 100, 100, false},
+        {true, true, 0, 100, true},
+        {true, false, 50, 50, false},
+        {false, true, 0, 50, true},
+    };
+    auto& d = testenv::dialogs();
+    frmPreview->Button4Click();
+    for (const auto& p : przypadki) {
+        ::Podglad podglad;
+        podglad.zrodlo = &zrodlo;
+        if (p.pdf) {
+            podglad.dokument = &dokument;
+            podglad.naglowek = &naglowek;
+            podglad.marginesy = QMarginsF(10, 15, 20, 25);
+        }
+        podglad.zoom = p.zoom;
+        podglad.przyciskPDF = p.pdf;
+        podglad.przyciskDrukarka = p.drukarka;
+        int pokazan = 0;
+        d.expectModal([&](QDialog* okno) {
+            auto* w = static_cast<TfrmPreview*>(okno);
+            ++pokazan;
+            EXPECT_EQ(w->PDF->isVisibleTo(w), p.pdf);
+            EXPECT_EQ(w->Button6->isVisibleTo(w), p.drukarka);
+            EXPECT_TRUE(w->Button5->isVisibleTo(w));
+            EXPECT_FALSE(w->Button7->isVisibleTo(w));
+            EXPECT_EQ(w->Label1->text(), QStringLiteral("1 z 8"));
+            EXPECT_EQ(w->rvpp->zoom(), p.widocznyZoom);
+            EXPECT_EQ(w->cmb->currentText(), QStringLiteral("%1%").arg(p.widocznyZoom));
+            EXPECT_EQ(w->dokumentZrodlowy, p.pdf ? &dokument : nullptr);
+            EXPECT_EQ(w->naglowekZrodlowy, p.pdf ? &naglowek : nullptr);
+            EXPECT_EQ(w->marginesLewy, p.pdf ? 10 : 20);
+            EXPECT_EQ(w->marginesDolny, p.pdf ? 25 : 20);
+            w->Button3Click();
+            if (p.zmienDrukarke)
+                w->Button6Click();
+            return 0;
+        });
+        const WynikPodgladu wynik = PokazPodglad(podglad);
+        EXPECT_EQ(pokazan, 1);
+        EXPECT_FALSE(wynik.wydrukowano);
+        EXPECT_EQ(wynik.zmienDrukarke, p.zmienDrukarke);
+        EXPECT_EQ(frmPreview->dokumentZrodlowy, nullptr);
+        EXPECT_EQ(frmPreview->rvpp->zrodlo(), nullptr);
+    }
+    EXPECT_TRUE(d.allAnswered());
 }
 
 // Prints through the preview with a scripted range dialog and returns the pages of the PDF.

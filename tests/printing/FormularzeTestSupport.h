@@ -4,7 +4,7 @@
 
 #include "data/NumeryRecepty.h"
 #include "printing/ElementyFormularza.h"
-#include "printing/Jednostki.h"
+#include "platform/units/Units.h"
 #include "printing/RysujRecepte.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
@@ -101,9 +101,9 @@ inline _Blankiet blankiet(const _DaneRecepty& r)
 }
 
 // The page drawing's measures at 600 dpi (X0 = 70, Y0 = 71, W = 2196).
-inline int X0(const UstawieniaFormularza& u) { return jednostki::MmNaPunktyUlamek(u.gRecDrukMargX, kDpi); }
-inline int Y0(const UstawieniaFormularza& u) { return jednostki::MmNaPunkty(u.gRecDrukMargY, kDpi); }
-inline int Wf(const UstawieniaFormularza& u) { return jednostki::MmNaPunktyUlamek(u.gRecDrukSzerokosc, kDpi); }
+inline int X0(const UstawieniaFormularza& u) { return units::mmToDotsTruncated(u.gRecDrukMargX, kDpi); }
+inline int Y0(const UstawieniaFormularza& u) { return units::mmToDots(u.gRecDrukMargY, kDpi); }
+inline int Wf(const UstawieniaFormularza& u) { return units::mmToDotsTruncated(u.gRecDrukSzerokosc, kDpi); }
 
 // Draws the slots of one page (one entry per slot, up to three in a row) into a 600-dpi PDF with
 // margins 0: one form a page on A4 portrait with width 0, three on A4 landscape with W.

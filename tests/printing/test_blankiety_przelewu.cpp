@@ -2,7 +2,7 @@
 // printed through the print host's page drawing into a PDF, read back with pdftotext and pdftoppm.
 #include "FormularzeTestSupport.h"
 #include "printing/FormPrzelew.h"
-#include "printing/Jednostki.h"
+#include "platform/units/Units.h"
 #include "printing/RysujPrzelew.h"
 #include "printing/TekstyPrzelewu.h"
 #include "platform/fonts/WinFont.h"

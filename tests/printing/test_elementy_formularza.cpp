@@ -1,8 +1,7 @@
-// Units, code texts, colour tags, overlays and pictures of the printed forms.
+// Code texts, colour tags, overlays and pictures of the printed forms.
 #include "data/DaneRecepty.h"
 #include "data/NumeryRecepty.h"
 #include "printing/ElementyFormularza.h"
-#include "printing/Jednostki.h"
 #include "printing/RysujRecepte.h"
 #include "printing/UstawieniaFormularza.h"
 #include "data/Ustawienia.h"
@@ -15,24 +14,6 @@
 #include <QPainter>
 
 namespace {
-
-TEST(Jednostki, MilimetryNaPunkty)
-{
-    struct { int mm; int dpi; int dots; } calkowite[] = {
-        {1, 600, 24}, {3, 600, 71}, {6, 600, 142}, {10, 600, 236}, {38, 600, 898}, {202, 600, 4772},
-        {69, 600, 1630}, {93, 600, 2197}, {3, 300, 35}, {1, 300, 12}, {0, 600, 0}, {-3, 600, -71},
-    };
-    for (const auto& c : calkowite)
-        EXPECT_EQ(jednostki::MmNaPunkty(c.mm, c.dpi), c.dots) << c.mm << " mm @" << c.dpi;
-    struct { double mm; int dpi; int dots; } ulamkowe[] = {
-        {93.0, 600, 2196}, {3.0, 600, 70}, {6.0, 600, 141}, {93.5, 600, 2208}, {3.0, 300, 35}, {-3.0, 600, -70},
-    };
-    for (const auto& c : ulamkowe)
-        EXPECT_EQ(jednostki::MmNaPunktyUlamek(c.mm, c.dpi), c.dots) << c.mm << " mm @" << c.dpi;
-    EXPECT_EQ(jednostki::MulDiv(7, 3, 2), 11);    // 10.5 away from zero
-    EXPECT_EQ(jednostki::MulDiv(-7, 3, 2), -11);
-    EXPECT_EQ(jednostki::MulDiv(1, 1, 0), -1);
-}
 
 TEST(KodyFormularza, CyfraKontrolnaIKodPrzepisujacego)
 {

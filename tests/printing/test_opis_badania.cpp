@@ -187,10 +187,8 @@ TEST_F(OpisBadania, PodgladIEksportPdf)
     // ".PDF" in capitals is written as ".pdf" and opened.
     const QString zapisany = testenv::path(QStringLiteral("eksport/opis.pdf"));
     ASSERT_TRUE(QFile::exists(zapisany));
-    // A patient's examination: for the owner only.
-    EXPECT_EQ(QFile::permissions(zapisany) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                               QFileDevice::WriteUser),
-              0);
+    // The patient's examination: for the owner only.
+    EXPECT_EQ(QFileInfo(zapisany).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
     zachowaj(zapisany);
     EXPECT_EQ(otwarte, QStringList{zapisany});
     const int n = pdftools::liczbaStron(zapisany);
@@ -231,6 +229,7 @@ TEST_F(OpisBadania, EksportRtfIDoc)
             p->PDFClick();
         });
         EXPECT_EQ(otwarte, QStringList{plik}) << nazwa;
+        EXPECT_EQ(QFileInfo(plik).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner) << nazwa;
         QFile wczytany(plik);
         ASSERT_TRUE(wczytany.open(QIODevice::ReadOnly)) << nazwa;
         const QString rtf = QString::fromLatin1(wczytany.readAll());

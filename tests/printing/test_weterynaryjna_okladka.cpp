@@ -85,10 +85,10 @@ TEST_P(FormularzWeterynaryjnyRodzaj, RodzajeIOpcje)
     const QImage img = pdftools::pdfPage(plik, kDpi, 1, false, QSizeF(105, 212));
     const int X = 70, Y = 71, W = 2197, e = 24;   // one a page: W = d(93)
     // The band runs through the middle of the form from bottom-left to top-right.
-    const int srodek = qGray(img.pixel(X + W / 2, Y + jednostki::MmNaPunkty(101, kDpi)));
+    const int srodek = qGray(img.pixel(X + W / 2, Y + units::mmToDots(101, kDpi)));
     EXPECT_EQ(srodek, c.bezPaska ? 255 : 164) << "translucent green on white, in grey levels";
     // Frame lines of the fixed areas, drawn whatever the lines option: top area d(70).
-    EXPECT_TRUE(ciemny(img, X + 50, Y + jednostki::MmNaPunkty(70, kDpi)));
+    EXPECT_TRUE(ciemny(img, X + 50, Y + units::mmToDots(70, kDpi)));
     // The drug column line at 0.7 W stops 2 d(6) + e above the field's bottom line when the
     // number is printed as a code there, and runs down to it otherwise.
     EXPECT_EQ(ciemny(img, X + 1537, 3600), !c.kod);

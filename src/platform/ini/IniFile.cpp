@@ -1,8 +1,9 @@
 // Settings file with the old private-profile semantics; see IniFile.h.
 #include "platform/ini/IniFile.h"
 
+#include "platform/shell/SafeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cctype>
@@ -213,19 +214,10 @@ bool save(const QString& path, const Document& doc)
     QString text;
     for (const Line& line : doc.lines)
         text += line.text + line.eol;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
     // A settings file may hold passwords: a new one is for its owner only. An existing file keeps
     // the permissions its owner gave it.
-    if (!doc.exists)
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return f.commit();
+    return shell::writeFile(path, text.toUtf8(), doc.exists ? shell::FileAccess::Default : shell::FileAccess::OwnerOnly)
+        .ok();
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <zip.h>
 
@@ -153,16 +152,6 @@ std::optional<Wpis> pierwszyWpisZPamieci(const QByteArray& archiwum, qint64 limi
     zip_error_fini(&blad);
     std::unique_ptr<zip_t, ZamknijArchiwum> archiwumZip(a);
     return czytajPierwszy(a, limit);
-}
-
-void zapiszBezpiecznie(const QString& path, const QByteArray& data)
-{
-    QSaveFile plik(path);
-    // Owner-only before a byte is written: the temporary file becomes the file.
-    if (!plik.open(QIODevice::WriteOnly) || !plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        plik.write(data) != data.size() || !plik.commit())
-        throw ZipError(QStringLiteral("Nie można zapisać pliku %1: %2")
-                           .arg(QDir::toNativeSeparators(path), plik.errorString()));
 }
 
 } // namespace zipfile

@@ -32,9 +32,4 @@ std::optional<Wpis> pierwszyWpis(const QString& path, qint64 limit = DomyslnyLim
 // The same for an archive held in memory.
 std::optional<Wpis> pierwszyWpisZPamieci(const QByteArray& archiwum, qint64 limit = DomyslnyLimit);
 
-// Writes `data` to `path` through a temporary file in the same folder renamed into place, so
-// the file is either the old one or the complete new one, readable by its owner only (what is
-// extracted may hold personal data). Throws ZipError on failure.
-void zapiszBezpiecznie(const QString& path, const QByteArray& data);
-
 } // namespace zipfile

@@ -1,5 +1,5 @@
 // The first entry of real ZIP files, the refusals of damaged, empty, foreign and oversized
-// archives, and the safe file write.
+// archives.
 #include "platform/zip/Zip.h"
 #include "support/TestEnv.h"
 
@@ -81,20 +81,6 @@ TEST(Zip, InflatedBytesAreCappedEvenBelowTheDeclaredSize)
         } catch (const zipfile::ZipError&) {
         }
     }
-}
-
-TEST(Zip, SafeWriteReplacesTheFileWhole)
-{
-    const QString plik = testenv::path("dane/plik.xml");
-    zipfile::zapiszBezpiecznie(plik, "stary");
-    zipfile::zapiszBezpiecznie(plik, "nowa treść");
-    EXPECT_EQ(czytaj(plik), QByteArray("nowa treść"));
-    EXPECT_EQ(QDir(QFileInfo(plik).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plik.xml")});
-    // A folder standing where the file should go: an error, the folder untouched.
-    const QString folder = testenv::path("dane/folder");
-    QDir().mkpath(folder);
-    EXPECT_THROW(zipfile::zapiszBezpiecznie(folder, "x"), zipfile::ZipError);
-    EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 } // namespace

@@ -3,19 +3,22 @@
 // form and page drawing use the horizontal resolution for vertical measures too.
 #pragma once
 
-namespace jednostki {
+namespace units {
 
 // a x b / c rounded to the nearest integer, halves away from zero (64-bit intermediate); -1 when
 // c is 0, as the Windows call.
-int MulDiv(int a, int b, int c);
+int mulDiv(int a, int b, int c);
 
-// Whole millimetres in dots: MulDiv(mm, dpi x 5, 127), i.e. mm x dpi / 25.4 rounded.
-int MmNaPunkty(int mm, int dpi);
+// Whole millimetres in dots: mulDiv(mm, dpi x 5, 127), i.e. mm x dpi / 25.4 rounded.
+int mmToDots(int mm, int dpi);
 
 // Fractional millimetres in dots: mm x dpi / 25.4, truncated toward zero.
-int MmNaPunktyUlamek(double mm, int dpi);
+int mmToDotsTruncated(double mm, int dpi);
+
+// Millimetres that may be whole or not: whole ones as mmToDots, fractions as mmToDotsTruncated.
+int mmToDotsWholeRounded(double mm, int dpi);
 
 // Dots per millimetre, dpi / 2.54 x 0.1 in floating point.
-double PunktowNaMm(int dpi);
+double dotsPerMm(int dpi);
 
-} // namespace jednostki
+} // namespace units
