@@ -1,20 +1,19 @@
-// Where the parts of an issued prescription lie on the page, in dots: the form's corner placed by
-// alignment, margins and slot offset, and the frames' widths and levels from its dimensions. The
+// Where the parts of an issued prescription lie, in dots: the form placed like every issuing
+// printout, and from its dimensions the widths of its columns and the levels of its frames. The
 // unit is u = dots per millimetre x scale, kept fractional; every position is truncated toward 0.
 #pragma once
 
 #include "data/RekordyRecept.h"
+#include "issuing/PomocnikiWydruku.h"
 
 #include <QDateTime>
-
-// v toward zero as an integer; not-a-number gives 0 and the result stays inside int's range.
-int DoCalkowitej(double v);
 
 // Days from 30 December 1899 (the day numbering of prescription dates); 0 for no date.
 double DzienDaty(const QDateTime& data);
 
 struct GeometriaRecepty {
-    bool poprawna = false;  // false: no usable unit (dpm or scale not positive), nothing to draw
+    bool poprawna = false;  // false: no usable unit or area (no printer size), nothing to draw
+    PolozenieDokumentu polozenie; // the form's corner, width, height and corner-cross arm
     double u = 0;           // one millimetre in dots
     int X = 0, Y = 0;       // top-left corner of the form
     int Wd = 0, Hd = 0;     // form width and height

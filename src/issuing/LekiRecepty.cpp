@@ -1,10 +1,9 @@
 #include "issuing/LekiRecepty.h"
 
 #include "data/Ustawienia.h"
-#include "issuing/GeometriaRecepty.h"
-#include "issuing/KanwaTekstu.h"
+#include "issuing/Plotno.h"
+#include "issuing/PomocnikiWydruku.h"
 #include "issuing/RegulyLeku.h"
-#include "issuing/TymczasowePomocnikiWydruku.h"
 
 #include <QRect>
 
@@ -83,7 +82,7 @@ int pozycjaStylu(LiniaLeku rodzaj)
 
 } // namespace
 
-void RysujLekiParam(const _ReceptaInfo& recepta, const _ReceptaParamSet& zestaw, QPainter& canvas, double left,
+void RysujLekiParam(const _ReceptaInfo& recepta, const _ReceptaParamSet& zestaw, Plotno& plotno, double left,
                     double top, double width, double, double krok, int szerokoscOdplatnosci, bool ukryjOdplatnosc,
                     int, double scale)
 {
@@ -91,68 +90,68 @@ void RysujLekiParam(const _ReceptaInfo& recepta, const _ReceptaParamSet& zestaw,
     double y = top;
     for (int i = 0; i < leki.size(); ++i) {
         if (i > 0)
-            y = std::max(y, double(DoCalkowitej(i * krok + top)));
+            y = std::max(y, double(T(i * krok + top)));
         double yNazwy = y;
         for (const TekstLeku& t : leki.at(i)) {
             const _ReceptaParamItem& styl = zestaw.Pozycje.at(size_t(pozycjaStylu(t.rodzaj)));
             if (t.rodzaj == LiniaLeku::Odplatnosc) {
-                RysujTekstParam(recepta, canvas, left + width, yNazwy, szerokoscOdplatnosci, PolozenieTekstu::Ponizej,
+                RysujTekstParam(recepta, plotno, left + width, yNazwy, szerokoscOdplatnosci, Umiejscowienie::Ponizej,
                                 styl, scale, t.tekst, false);
                 continue;
             }
             if (t.rodzaj == LiniaLeku::Nazwa)
                 yNazwy = y;
-            y = RysujTekstParam(recepta, canvas, left, y, width, PolozenieTekstu::Ponizej, styl, scale, t.tekst, true);
+            y = RysujTekstParam(recepta, plotno, left, y, width, Umiejscowienie::Ponizej, styl, scale, t.tekst, true);
         }
     }
 }
 
-void RysujLeki(const _ReceptaInfo& recepta, KanwaTekstu& canvas, double left, double top, double width, double,
+void RysujLeki(const _ReceptaInfo& recepta, Plotno& plotno, double left, double top, double width, double,
                double krok, int przesuniecieOdplatnosci, bool ukryjOdplatnosc, int milimetr)
 {
     const QList<QList<TekstLeku>> leki = TekstyLekow(recepta, ukryjOdplatnosc);
     const bool b = gUzyjBold;
-    const int l = DoCalkowitej(left);
-    int y = DoCalkowitej(top);
-    auto rysuj = [&](const QString& tekst, double prawa, int wyrownanie) {
-        const QRect ramka(QPoint(l, y), QPoint(DoCalkowitej(prawa) - 1, DoCalkowitej(y + width) - 1));
-        y += canvas.tekstWRamce(ramka, tekst, wyrownanie);
+    const int l = T(left);
+    int y = T(top);
+    auto rysuj = [&](const QString& tekst, double prawa, fonts::Align wyrownanie) {
+        const QRect ramka(QPoint(l, y), QPoint(T(prawa) - 1, T(y + width) - 1));
+        y += plotno.RysujTekstZawijany(ramka, tekst, wyrownanie);
     };
     for (int i = 0; i < leki.size(); ++i) {
         if (i > 0)
-            y = std::max(y, DoCalkowitej(i * krok + top));
+            y = std::max(y, T(i * krok + top));
         int yNazwy = y;
         for (const TekstLeku& t : leki.at(i)) {
             switch (t.rodzaj) {
             case LiniaLeku::Nazwa:
                 yNazwy = y;
-                canvas.ustawPogrubienie(b);
-                rysuj(t.tekst, left + width, 0);
+                plotno.czcionka.pogrubiona = b;
+                rysuj(t.tekst, left + width, fonts::Align::Left);
                 break;
             case LiniaLeku::Odplatnosc:
-                canvas.tekst(DoCalkowitej(left + width + przesuniecieOdplatnosci / 3),
-                             DoCalkowitej(yNazwy + canvas.wysokoscTekstu(QStringLiteral("pP"))), t.tekst);
+                plotno.TextOut(T(left + width + przesuniecieOdplatnosci / 3), T(yNazwy + plotno.WysokoscTekstu()),
+                               t.tekst);
                 break;
             case LiniaLeku::Opakowanie:
-                canvas.ustawPogrubienie(b);
-                rysuj(t.tekst, left + width, 2);
+                plotno.czcionka.pogrubiona = b;
+                rysuj(t.tekst, left + width, fonts::Align::Right);
                 break;
             case LiniaLeku::Substancja:
-                canvas.ustawPogrubienie(false);
-                rysuj(kCrLf + t.tekst + kCrLf, left + width, 0);
+                plotno.czcionka.pogrubiona = false;
+                rysuj(kCrLf + t.tekst + kCrLf, left + width, fonts::Align::Left);
                 break;
             case LiniaLeku::DawkaJednorazowa:
             case LiniaLeku::DawkaDobowa:
-                canvas.ustawPogrubienie(false);
+                plotno.czcionka.pogrubiona = false;
                 y += gInterlinia * milimetr;
-                rysuj(t.tekst, left + 0.8 * width, 0);
+                rysuj(t.tekst, left + 0.8 * width, fonts::Align::Left);
                 break;
             default:
-                canvas.ustawPogrubienie(false);
-                rysuj(t.tekst, left + width, 0);
+                plotno.czcionka.pogrubiona = false;
+                rysuj(t.tekst, left + width, fonts::Align::Left);
                 break;
             }
         }
     }
-    canvas.ustawPogrubienie(false);
+    plotno.czcionka.pogrubiona = false;
 }

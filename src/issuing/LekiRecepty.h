@@ -9,8 +9,7 @@
 #include <QList>
 #include <QString>
 
-class KanwaTekstu;
-class QPainter;
+class Plotno;
 
 enum class LiniaLeku {
     Nazwa,              // name, " „nie zamieniać”", " „Cito”"; empty for a compounded drug
@@ -38,7 +37,7 @@ QList<QList<TekstLeku>> TekstyLekow(const _ReceptaInfo& recepta, bool ukryjOdpla
 // left ... left + width, the payment column of `szerokoscOdplatnosci` dots lies right of it. Drug
 // i starts at trunc(i x krok + top), or lower when the drug before ended lower. `wysokoscCzcionki`
 // and `milimetr` are not read.
-void RysujLekiParam(const _ReceptaInfo& recepta, const _ReceptaParamSet& zestaw, QPainter& canvas, double left,
+void RysujLekiParam(const _ReceptaInfo& recepta, const _ReceptaParamSet& zestaw, Plotno& plotno, double left,
                     double top, double width, double wysokoscCzcionki, double krok, int szerokoscOdplatnosci,
                     bool ukryjOdplatnosc, int milimetr, double scale);
 
@@ -46,6 +45,6 @@ void RysujLekiParam(const _ReceptaInfo& recepta, const _ReceptaParamSet& zestaw,
 // package lines right-aligned, each text word-wrapped in the drug column. `milimetr` is one
 // millimetre in dots (the extra spacing gInterlinia before exceeded doses); the payment level, when
 // shown, stands one line below the name's top at left + width + przesuniecieOdplatnosci / 3.
-void RysujLeki(const _ReceptaInfo& recepta, KanwaTekstu& canvas, double left, double top, double width,
+void RysujLeki(const _ReceptaInfo& recepta, Plotno& plotno, double left, double top, double width,
                double wysokoscCzcionki, double krok, int przesuniecieOdplatnosci, bool ukryjOdplatnosc,
                int milimetr);

@@ -1,5 +1,6 @@
 // Placement and measures of an issued prescription in dots, truncated toward zero.
 #include "issuing/GeometriaRecepty.h"
+#include "issuing/Plotno.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +52,9 @@ TEST(GeometriaRecepty, BezJednostki)
     EXPECT_FALSE(PoliczGeometrie(_ReceptyWymiary(), 2000, 3000, 10, 0.0, 0, 0, 0, 0).poprawna);
     EXPECT_FALSE(PoliczGeometrie(_ReceptyWymiary(), nan, 3000, 10, 1.0, 1, 0, 0, 0).poprawna);
     EXPECT_FALSE(PoliczGeometrie(_ReceptyWymiary(), 1e300, 3000, 10, 1.0, 1, 0, 0, 0).poprawna);
-    EXPECT_EQ(DoCalkowitej(nan), 0);
-    EXPECT_EQ(DoCalkowitej(-2.7), -2);
-    EXPECT_EQ(DoCalkowitej(1e300), std::numeric_limits<int>::max());
+    EXPECT_EQ(T(nan), 0);
+    EXPECT_EQ(T(-2.7), -2);
+    EXPECT_EQ(T(1e300), std::numeric_limits<int>::max());
 }
 
 TEST(GeometriaRecepty, DzienDaty)

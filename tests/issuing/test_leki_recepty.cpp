@@ -1,8 +1,8 @@
 // The drug area of issued prescriptions: which texts each drug line gives, in which order, and
 // where the canvas-font drawer puts them.
 #include "data/Ustawienia.h"
-#include "issuing/KanwaTekstu.h"
 #include "issuing/LekiRecepty.h"
+#include "issuing/Plotno.h"
 #include "platform/fonts/WinFont.h"
 #include "platform/fonts/WrappedText.h"
 #include "WystawioneTestSupport.h"
@@ -136,9 +136,9 @@ QString rysujLeki(const _ReceptaInfo& r, int komorka, double krok, bool ukryj = 
     w.setResolution(300);
     w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter p(&w);
-    KanwaTekstu k(p);
-    k.ustawCzcionke(QStringLiteral("Tahoma"), komorka);
-    RysujLeki(r, k, 100, 200, 900, komorka, krok, 300, ukryj, milimetr);
+    Plotno plotno(p, true);
+    plotno.czcionka.wysokosc = komorka;
+    RysujLeki(r, plotno, 100, 200, 900, komorka, krok, 300, ukryj, milimetr);
     p.end();
     return plik;
 }

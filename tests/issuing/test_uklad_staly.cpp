@@ -1,7 +1,8 @@
 // The fixed layout of an issued prescription drawn into PDF pages at 300 and 600 dpi: its texts,
 // barcodes, frame and rules where the form's millimetres put them.
 #include "data/Ustawienia.h"
-#include "issuing/TymczasowePomocnikiWydruku.h"
+#include "issuing/Plotno.h"
+#include "issuing/RysujWystawionaRecepte.h"
 #include "issuing/UkladRecepty.h"
 #include "WystawioneTestSupport.h"
 
@@ -15,7 +16,8 @@ Rysownik staly(bool drukowanie = true)
 {
     return [drukowanie](const _ReceptaInfo& r, QPainter& p, double W, double H, double dpm, double s, int aH, int aV,
                         double oX, double oY, int poz, int n, int ramka, bool pesel) {
-        RysujRecepteZKodami(r, p, W, H, dpm, s, aH, aV, oX, oY, poz, n, ramka, pesel, drukowanie);
+        Plotno plotno(p, drukowanie);
+        RysujRecepteZKodami(r, plotno, W, H, dpm, s, aH, aV, oX, oY, poz, n, ramka, pesel);
     };
 }
 
@@ -31,8 +33,6 @@ protected:
         gUzyjBold = false;
     }
 };
-
-int T(double v) { return int(v); }
 
 } // namespace
 
@@ -71,7 +71,7 @@ TEST_P(UkladStaly, RamkaILinie)
     const double dpm = dpmA4(dpi);
     const double u = dpm;
     const _ReceptyWymiary& w = r.Wymiary;
-    const int X = T(T(T((img.width() - 98 * dpm) * 0.5)) + 2 * u);
+    const int X = T(T(T((210 * dpm - 98 * dpm) * 0.5)) + 2 * u); // the page is 210 mm of dpm dots
     const int Y = T(3 * u);
     const int Wd = T(98 * u), Hd = T(w.WysRec * u);
     const int totW = T((w.PacSzer + w.SzerOddzial) * u);

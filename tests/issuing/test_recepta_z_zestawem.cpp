@@ -1,0 +1,338 @@
+// An issued prescription drawn through a layout set built here (the program ships none): texts in
+// the set's styles, lines in its line style, barcodes, frame and rules where the millimetres put
+// them, the overprint and prescription-type modes, and the hand-over to the fixed layout.
+#include "data/Ustawienia.h"
+#include "issuing/Plotno.h"
+#include "issuing/RysujWystawionaRecepte.h"
+#include "issuing/UkladRecepty.h"
+#include "WystawioneTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace wystawione;
+
+namespace {
+
+_ReceptaParamItem styl(double wielkosc, double y, int wyrownanie = 0, double x = 3.0, bool pogrubiona = false)
+{
+    _ReceptaParamItem s;
+    s.Wielkosc = wielkosc;
+    s.Y = y;
+    s.Wyrownanie = wyrownanie;
+    s.X = x;
+    s.Pogrubiona = pogrubiona;
+    return s;
+}
+
+_ReceptaParamItem kreski(double y, double wysokosc)
+{
+    _ReceptaParamItem s = styl(3.5, y, 1);
+    s.Wysokosc = wysokosc;
+    return s;
+}
+
+// A set whose elements do not overlap on the default dimensions of "zestaw 1".
+_ReceptaParamSet zestaw(const QString& nazwa = QStringLiteral("Domyślny"))
+{
+    _ReceptaParamSet z;
+    z.Nazwa = nazwa;
+    z.FormatDaty = QStringLiteral("dd.X.rrrr");
+    z.KolorLinii = 0;
+    z.GruboscLinii = 0.3;
+    z.KolorLiniiPrzerywanej = 0;
+    z.GruboscLiniiPrzerywanej = 0.1;
+    z.DlugoscKreski = 0.5;
+    auto& p = z.Pozycje;
+    p[0] = styl(4, 0.6, 0, 3, true);
+    p[14] = styl(3, 0.6, 2);
+    for (int i = 17; i <= 22; ++i)
+        p[i] = styl(3, i == 17 ? 6 : 0, 1);
+    p[23] = kreski(5, 5);
+    p[24] = styl(3, 0, 1);
+    p[1] = styl(2.5, 0.6);
+    p[2] = styl(2.5, 0.6);
+    p[25] = styl(3.5, 3.5);
+    p[26] = styl(3.5, 0.2);
+    p[27] = styl(3.5, 0.2);
+    p[30] = kreski(7.5, 5);
+    p[31] = styl(3, 0, 1);
+    p[3] = styl(3, 0.6);
+    p[28] = styl(3, 0.6, 0, 15);
+    p[29] = styl(3, 0.6, 2);
+    p[4] = styl(5, 0.6, 0, 3, true);
+    p[8] = styl(2.5, 0.6, 1, 1);
+    p[6] = styl(2.5, 0.6, 1, 1);
+    p[7] = styl(2.5, 3.3, 1, 1);
+    p[40] = styl(4, 7, 1, 1, true);
+    for (int i = 41; i <= 48; ++i)
+        p[i] = styl(3.5, 0.2, i == 43 ? 2 : 0);
+    p[41].Y = 9;
+    p[49] = styl(3.5, 9, 1, 1);
+    p[15] = kreski(3, 6);
+    p[16] = styl(3, 0, 1);
+    p[9] = styl(2.5, 0.6);
+    p[37] = styl(3.5, 4.5);
+    p[10] = styl(2.5, 0.6);
+    p[38] = styl(3.5, 4.5);
+    p[11] = styl(2.5, 0.6, 1);
+    p[32] = styl(3, 4, 1);
+    p[33] = styl(3, 0.2, 1);
+    p[34] = styl(3, 0.2, 1);
+    p[35] = kreski(7, 4);
+    p[36] = styl(2.5, 0, 1);
+    p[12] = styl(2, 3.2);
+    p[13] = styl(2, 0.6);
+    return z;
+}
+
+// The sets of the test in the program-wide list, which is emptied again after the test.
+class ZZestawem : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { gZestawyParam = {zestaw()}; }
+    void TearDown() override
+    {
+        gZestawyParam.clear();
+        gNadrukSwDane = gNadrukSwKod = gNadrukLekarzDane = gNadrukLekarzKod = false;
+    }
+};
+class ZZestawemTryby : public ZZestawem {};
+
+Rysownik wystawiona(bool drukowanie = true)
+{
+    return [drukowanie](const _ReceptaInfo& r, QPainter& p, double W, double H, double dpm, double s, int aH, int aV,
+                        double oX, double oY, int poz, int n, int ramka, bool pesel) {
+        Plotno plotno(p, drukowanie);
+        RysujRecepteWystawiona(r, plotno, W, H, dpm, s, aH, aV, oX, oY, poz, n, ramka, pesel);
+    };
+}
+
+const QStringList kKody{QStringLiteral("0822000100000000000105"), QStringLiteral("21234567850005"),
+                        QStringLiteral("3012345677"), QStringLiteral("440514013590")};
+
+} // namespace
+
+TEST_P(ZZestawem, TekstyIKody)
+{
+    const int dpi = GetParam();
+    const QString plik = pdf(QStringLiteral("zestaw-%1.pdf").arg(dpi), {{recepta()}}, wystawiona(), {dpi});
+    const QString t = tekst(plik);
+    for (const char* s : {"Recepta", "0822000100000000000105", "NZOZ Przychodnia Łódź Zdrój",
+                          "Ćwiczeń Śląskich sp. z o.o.", "ul. Świętokrzyska 12", "NIP 725-000-00-00", "Świadczeniodawca",
+                          "21234567850005", "Pacjent", "Żaneta Gęślińska (72 lata)", "Źródlana 7/3", "93-120 Łódź",
+                          "pro familia", "PESEL", "44051401359", "440514013590", "Odpłatność", "Uprawnienia",
+                          "dodatkowe", "IB", "Atorwastatyna Żółć", "30%", "(28 w op) x 2 op.", "Ramipril Śnieżka",
+                          "Data wystawienia:", "11.XII.2026", "Data realizacji „od dnia”:", "20.XII.2026",
+                          "Dane i podpis osoby uprawnionej", "Paweł Jaśkiewicz", "specjalista chorób wewnętrznych",
+                          "1234567 lekarz", "3012345677", "wydruk własny", "Dane podmiotu drukującego"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral(" Rp "))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Rpw")));
+    EXPECT_EQ(kody(plik, dpi), kKody);
+}
+
+// Outline inset by 2 dots on the right and bottom; rules of the set's line width centred on the
+// levels the millimetres give, truncated toward zero.
+TEST_P(ZZestawem, RamkaILinie)
+{
+    const int dpi = GetParam();
+    _ReceptaInfo r = recepta();
+    r.Wymiary.MargX = 4;
+    r.Wymiary.MargY = 2;
+    const QString plik = pdf(QStringLiteral("zestaw-linie.pdf"), {{r}}, wystawiona(), {dpi, false, 1, 0});
+    const QImage img = raster::pdfPage(plik, dpi);
+    const double u = dpmA4(dpi);
+    const _ReceptyWymiary& w = r.Wymiary;
+    const int X = T(T(T((210 * u - 98 * u) * 0.5)) + 4 * u), Y = T(2 * u); // the page is 210 mm of u dots
+    const int Wd = T(98 * u), Hd = T(w.WysRec * u);
+    const int totW = T(98 * u), third = totW / 3, wOdd = T(23 * u), xDiv = X + totW - wOdd;
+    const int ySw = T(Y + 43 * u), yPac = T(Y + 75 * u);
+    const int yDat = T(Y + (w.WysRec - w.WysRamkiDataW - w.WysRamkiDataR) * u);
+    const int yDatW = T(yDat + w.WysRamkiDataW * u), yDatR = T(yDatW + w.WysRamkiDataR * u);
+    const int g = T(0.3 * u);
+    const int srodekY = Y + Hd * 3 / 5;
+    for (int x : {X, X + Wd - 2}) {
+        EXPECT_TRUE(ciemny(img, x, srodekY)) << x;
+        EXPECT_FALSE(ciemny(img, x - 1, srodekY)) << x;
+        EXPECT_FALSE(ciemny(img, x + 1, srodekY)) << x;
+    }
+    for (int y : {Y, Y + Hd - 2}) {
+        EXPECT_TRUE(ciemny(img, X + T(1 * u), y)) << y;
+        EXPECT_FALSE(ciemny(img, X + T(1 * u), y - 1)) << y;
+        EXPECT_FALSE(ciemny(img, X + T(1 * u), y + 1)) << y;
+    }
+    auto pozioma = [&](int y, int x, const char* co) {
+        for (int k = 0; k < g; ++k)
+            EXPECT_TRUE(ciemny(img, x, y - g / 2 + k)) << co << " " << k;
+        EXPECT_FALSE(ciemny(img, x, y - g / 2 - 1)) << co;
+        EXPECT_FALSE(ciemny(img, x, y - g / 2 + g)) << co;
+    };
+    auto pionowa = [&](int x, int y, const char* co) {
+        for (int k = 0; k < g; ++k)
+            EXPECT_TRUE(ciemny(img, x - g / 2 + k, y)) << co << " " << k;
+        EXPECT_FALSE(ciemny(img, x - g / 2 - 1, y)) << co;
+        EXPECT_FALSE(ciemny(img, x - g / 2 + g, y)) << co;
+    };
+    pozioma(ySw, X + T(1 * u), "provider");
+    pozioma(yPac, X + T(1 * u), "patient");
+    pozioma(yDat, X + T(1 * u), "dates");
+    pozioma(yDatW, X + T(1 * u), "issue date");
+    EXPECT_FALSE(ciemny(img, X + third + T(5 * u), yDatW)) << "the date line ends at a third";
+    pionowa(X + third, yDat + T(15 * u), "signature");
+    pionowa(xDiv, ySw + T(15 * u), "entitlements");
+    EXPECT_FALSE(ciemny(img, xDiv, yPac + T(30 * u))) << "Rp: the divider stops at the patient frame";
+    EXPECT_FALSE(ciemny(img, X + T(1 * u), yDatR - g)) << "no rule at the bottom of the dates";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ZZestawem, ::testing::Values(300, 600));
+
+// Rpw: its own labels and the long divider down to just above the number's bars.
+TEST(ZZestawemRpw, EtykietyILinia)
+{
+    gZestawyParam = {zestaw()};
+    _ReceptaInfo r = recepta();
+    r.typRecepty = QStringLiteral("Rpw");
+    r.Leki = {lek(QStringLiteral("Morfina"))};
+    r.Leki[0].calkowitaIloscSubstT = QStringLiteral("trzysta miligramów");
+    r.Leki[0].DawkaDobowa = QStringLiteral("sześćset miligramów");
+    const QString plik = pdf(QStringLiteral("zestaw-rpw.pdf"), {{r}}, wystawiona(), {300});
+    gZestawyParam.clear();
+    const QString t = tekst(plik);
+    for (const char* s : {"Rpw", "Dane i podpis lekarza", "trzysta miligramów", "sześćset miligramów na dobę!"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    for (const char* s : {"Data realizacji", "20.XII.2026", "osoby uprawnionej"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
+    const QImage img = raster::pdfPage(plik, 300);
+    const double u = dpmA4(300);
+    const int xDiv = T(98 * u) - T(23 * u);
+    const int yDat = T((200 - 17 - 17) * u);
+    const int koniec = T(yDat - (3 * u + (6 + 3.0) * u));
+    EXPECT_TRUE(ciemny(img, xDiv, T(yDat - 20 * u)));
+    EXPECT_TRUE(ciemny(img, xDiv, koniec - 2));
+    EXPECT_FALSE(ciemny(img, xDiv, koniec + 3));
+    EXPECT_EQ(kody(plik, 300), kKody);
+}
+
+// Overprint with every switch off: only the prescription's own data and the PESEL code.
+TEST_F(ZZestawemTryby, Nadruk)
+{
+    _ReceptaInfo r = recepta();
+    r.Nadruk = true;
+    const QString plik = pdf(QStringLiteral("zestaw-nadruk.pdf"), {{r, 0}}, wystawiona(), {300});
+    const QString t = tekst(plik);
+    for (const char* s : {"Żaneta Gęślińska (72 lata)", "Źródlana 7/3", "93-120 Łódź", "pro familia", "44051401359",
+                          "IB", "11.XII.2026", "20.XII.2026", "Atorwastatyna Żółć", "30%", "440514013590"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    for (const char* s : {"Recepta", "Świadczeniodawca", "Pacjent", "PESEL", "Odpłatność", "Uprawnienia",
+                          "Data wystawienia", "wydruk własny", "NZOZ", "Paweł", "0822000100000000000105",
+                          "3012345677", "21234567850005"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
+    EXPECT_EQ(kody(plik, 300), QStringList{QStringLiteral("440514013590")});
+    const QImage img = raster::pdfPage(plik, 300);
+    EXPECT_FALSE(ciemny(img, T(dpmA4(300)), T(43 * dpmA4(300)))) << "no rules";
+
+    gNadrukSwDane = gNadrukSwKod = gNadrukLekarzDane = gNadrukLekarzKod = true;
+    const QString zDanymi = pdf(QStringLiteral("zestaw-nadruk-dane.pdf"), {{r, 0}}, wystawiona(), {300});
+    const QString t2 = tekst(zDanymi);
+    for (const char* s : {"NZOZ Przychodnia Łódź Zdrój", "Paweł Jaśkiewicz", "1234567 lekarz"})
+        EXPECT_TRUE(t2.contains(QString::fromUtf8(s))) << s;
+    EXPECT_FALSE(t2.contains(QStringLiteral("Recepta")));
+    EXPECT_EQ(kody(zDanymi, 300), (QStringList{QStringLiteral("21234567850005"), QStringLiteral("3012345677"),
+                                               QStringLiteral("440514013590")}));
+}
+
+// Patient, prescriber and date variants; barcodes only from digit sources of the right length.
+TEST_F(ZZestawemTryby, Warianty)
+{
+    _ReceptaInfo r = recepta();
+    r.typRecepty.clear();
+    r.Pacjent.pesel.clear();
+    r.Pacjent.inny_dokument_typ = 5;
+    r.Pacjent.inny_dokument_numer = QStringLiteral("ZS1234567");
+    r.Pacjent.inny_dokument_panstwo = QStringLiteral("Niemcy");
+    r.Wystawca.LekarzPokazDane = 2;
+    r.Realizacja = false;
+    r.Wymiary.ukryjDatewystawienia = true;
+    r.numer = QStringLiteral("08220001000000000001"); // 20 digits: no bars, the caption stays
+    r.Wystawca.REGON = QStringLiteral("12345678501234");
+    r.proF = false;
+    r.proA = true;
+    const QString plik = pdf(QStringLiteral("zestaw-warianty.pdf"), {{r}}, wystawiona(), {300});
+    const QString t = tekst(plik);
+    for (const char* s : {"Paszport: ZS1234567", "Niemcy", " Rp ", "pro auctore", "08220001000000000001",
+                          "Data realizacji „od dnia”: X"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    for (const char* s : {"Paweł", "11.XII.2026", "pro familia"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
+    EXPECT_EQ(kody(plik, 300), QStringList{QStringLiteral("3012345677")}) << "the PWZ code stays";
+
+    r = recepta();
+    r.Pacjent.pesel = QStringLiteral("4405140135");
+    r.Wystawca.LekarzPWZ = QStringLiteral("12345AB");
+    EXPECT_EQ(kody(pdf(QStringLiteral("zestaw-krotki.pdf"), {{r}}, wystawiona(), {300}), 300),
+              (QStringList{QStringLiteral("0822000100000000000105"), QStringLiteral("21234567850005")}));
+    r = recepta();
+    EXPECT_EQ(kody(pdf(QStringLiteral("zestaw-bez-kodu-pesel.pdf"), {{r, 1, false}}, wystawiona(), {300}), 300),
+              (QStringList{QStringLiteral("0822000100000000000105"), QStringLiteral("21234567850005"),
+                           QStringLiteral("3012345677")}));
+}
+
+// The issuer's own set first, then "Domyślny"; with neither only the frame.
+TEST_F(ZZestawemTryby, WyborZestawu)
+{
+    _ReceptaParamSet wlasny = zestaw(QStringLiteral("Mój"));
+    wlasny.FormatDaty = QStringLiteral("dd-mm-rrrr");
+    gZestawyParam.append(wlasny);
+    _ReceptaInfo r = recepta();
+    r.Wystawca.receptaDrukZestaw = QStringLiteral("Mój");
+    EXPECT_TRUE(tekst(pdf(QStringLiteral("zestaw-wlasny.pdf"), {{r}}, wystawiona(), {300}))
+                    .contains(QStringLiteral("11-12-2026")));
+    r.Wystawca.receptaDrukZestaw = QStringLiteral("mój"); // names compare exactly
+    EXPECT_TRUE(tekst(pdf(QStringLiteral("zestaw-domyslny.pdf"), {{r}}, wystawiona(), {300}))
+                    .contains(QStringLiteral("11.XII.2026")));
+
+    gZestawyParam.clear();
+    const QString plik = pdf(QStringLiteral("zestaw-brak.pdf"), {{r}}, wystawiona(), {300});
+    EXPECT_TRUE(tekst(plik).isEmpty());
+    const QImage img = raster::pdfPage(plik, 300);
+    EXPECT_TRUE(ciemny(img, 0, T(100 * dpmA4(300)))) << "the frame is drawn";
+    EXPECT_TRUE(kody(plik, 300).isEmpty());
+}
+
+// Profile type 1 draws exactly the fixed layout, on paper and on the preview alike.
+TEST_F(ZZestawemTryby, ProfilTypu1)
+{
+    _ReceptaInfo r = recepta();
+    r.Wystawca.TYP_PROFILU = 1;
+    for (bool druk : {true, false}) {
+        const QImage przez = raster::pdfPage(pdf(QStringLiteral("typ1-a.pdf"), {{r}}, wystawiona(druk), {300}), 150);
+        const QImage staly = raster::pdfPage(
+            pdf(QStringLiteral("typ1-b.pdf"), {{r}},
+                [druk](const _ReceptaInfo& rr, QPainter& p, double W, double H, double dpm, double s, int aH, int aV,
+                       double oX, double oY, int poz, int n, int ramka, bool pesel) {
+                    Plotno plotno(p, druk);
+                    RysujRecepteZKodami(rr, plotno, W, H, dpm, s, aH, aV, oX, oY, poz, n, ramka, pesel);
+                },
+                {300}),
+            150);
+        EXPECT_EQ(przez, staly) << druk;
+    }
+}
+
+// Nothing to draw on: no printer size or resolution, a painter not begun.
+TEST_F(ZZestawemTryby, BezRozmiaru)
+{
+    QImage obraz(200, 200, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    {
+        QPainter p(&obraz);
+        Plotno plotno(p);
+        for (double dpm : {0.0, -1.0, std::nan("")})
+            RysujRecepteWystawiona(recepta(), plotno, 200, 200, dpm, 1.0, 1, 1, 0, 0, 1, 1, 1, true);
+    }
+    QImage biale(200, 200, QImage::Format_RGB32);
+    biale.fill(Qt::white);
+    EXPECT_EQ(obraz, biale);
+    QPainter nieaktywny;
+    Plotno plotno(nieaktywny);
+    RysujRecepteWystawiona(recepta(), plotno, 200, 200, 1, 1.0, 1, 1, 0, 0, 1, 1, 1, true);
+}
