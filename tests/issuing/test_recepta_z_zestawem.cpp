@@ -336,3 +336,33 @@ TEST_F(ZZestawemTryby, BezRozmiaru)
     Plotno plotno(nieaktywny);
     RysujRecepteWystawiona(recepta(), plotno, 200, 200, 1, 1.0, 1, 1, 0, 0, 1, 1, 1, true);
 }
+
+// A stamp picture takes the place of the provider lines in both layouts: fitted into the full
+// width, 25 mm high, centred when the height limits it; a missing file draws neither.
+TEST_F(ZZestawemTryby, Pieczatka)
+{
+    QImage obraz(400, 200, QImage::Format_RGB32);
+    obraz.fill(Qt::black);
+    const QString plikObrazu = testenv::path(QStringLiteral("pieczatka.png"));
+    ASSERT_TRUE(obraz.save(plikObrazu));
+    const double u = dpmA4(300);
+    for (int typ : {0, 1}) {
+        _ReceptaInfo r = recepta();
+        r.Wystawca.TYP_PROFILU = typ;
+        r.Wystawca.Pieczatka = plikObrazu;
+        const QString plik = pdf(QStringLiteral("pieczatka-%1.pdf").arg(typ), {{r}}, wystawiona(), {300});
+        EXPECT_FALSE(tekst(plik).contains(QStringLiteral("NZOZ"))) << typ;
+        const QImage img = raster::pdfPage(plik, 300);
+        // 25 mm high, so 50 mm wide, from 24 mm to 74 mm across the 98 mm form.
+        const int srodekY = T(20 * u);
+        EXPECT_TRUE(ciemny(img, T(49 * u), srodekY)) << typ;
+        EXPECT_TRUE(ciemny(img, T(25 * u), srodekY)) << typ;
+        EXPECT_FALSE(ciemny(img, T(22 * u), srodekY)) << typ;
+        EXPECT_FALSE(ciemny(img, T(76 * u), srodekY)) << typ;
+
+        r.Wystawca.Pieczatka = testenv::path(QStringLiteral("brak.png"));
+        const QString bez = pdf(QStringLiteral("bez-pieczatki-%1.pdf").arg(typ), {{r}}, wystawiona(), {300});
+        EXPECT_FALSE(tekst(bez).contains(QStringLiteral("NZOZ"))) << typ;
+        EXPECT_FALSE(ciemny(raster::pdfPage(bez, 300), T(49 * u), srodekY)) << typ;
+    }
+}
