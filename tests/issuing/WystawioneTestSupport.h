@@ -4,7 +4,9 @@
 #pragma once
 
 #include "data/RekordyRecept.h"
+#include "data/Ustawienia.h"
 #include "issuing/GeometriaRecepty.h"
+#include "issuing/Plotno.h"
 #include "support/Raster.h"
 #include "support/TestEnv.h"
 
@@ -16,6 +18,8 @@
 #include <QRegularExpression>
 #include <QRectF>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace wystawione {
 
@@ -90,8 +94,8 @@ struct Slot {
     int pozycja = 0; // 0: its place on the page
 };
 
-// The signature every drawing shares (the slot call of the print window).
-using Rysownik = std::function<void(const _ReceptaInfo&, QPainter&, double W, double H, double dpm, double scale,
+// The signature both drawings share (the slot call of the print window).
+using Rysownik = std::function<void(const _ReceptaInfo&, Plotno&, double W, double H, double dpm, double scale,
                                     int alignH, int alignV, double offX, double offY, int pozycja, int liczba,
                                     int ramka, bool kodPesel)>;
 
@@ -100,7 +104,22 @@ struct Strona {
     bool pozioma = false; // landscape A4: three slots fit side by side
     int alignH = 0;
     int alignV = 0;
+    bool drukowanie = true; // the printed page; false: the preview picture
 };
+
+// The program-wide switches the drawings read (overprint, bold printing, layout sets), put back
+// after each test.
+class GlobalneWydruku : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        gNadrukSwDane = gNadrukSwKod = gNadrukLekarzDane = gNadrukLekarzKod = false;
+        gUzyjBold = false;
+        gZestawyParam.clear();
+    }
+};
+template <typename P>
+class GlobalneWydrukuP : public GlobalneWydruku, public ::testing::WithParamInterface<P> {};
 
 // Dots per millimetre as the print window measures them: dots / whole millimetres of the page.
 inline double dpmStrony(const QPdfWriter& w) { return double(w.width()) / w.widthMM(); }
@@ -114,10 +133,11 @@ inline QString pdf(const QString& nazwa, const QList<Slot>& sloty, const Rysowni
     w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), s.pozioma ? QPageLayout::Landscape : QPageLayout::Portrait,
                                 QMarginsF(0, 0, 0, 0)));
     QPainter p(&w);
+    Plotno plotno(p, s.drukowanie);
     const double dpm = dpmStrony(w);
     for (int k = 0; k < sloty.size(); ++k) {
         const Slot& sl = sloty.at(k);
-        rysuj(sl.recepta, p, w.width(), w.height(), dpm, 1.0, sloty.size() > 1 ? 0 : s.alignH, s.alignV,
+        rysuj(sl.recepta, plotno, w.width(), w.height(), dpm, 1.0, sloty.size() > 1 ? 0 : s.alignH, s.alignV,
               k * sl.recepta.Wymiary.SzerRec * dpm, 0, sl.pozycja > 0 ? sl.pozycja : k + 1, int(sloty.size()), sl.ramka, sl.kodPesel);
     }
     p.end();
@@ -147,9 +167,47 @@ inline QStringList kody(const QString& plik, int dpi)
     return out;
 }
 
+// Where the millimetres put a centred form with margins on a portrait A4 page of u dots a
+// millimetre, every position truncated toward zero: what the pixel tests hold the drawing to.
+struct Miary {
+    int X, Y, Wd, Hd, ySw, yPac, yDat, yDatW, yDatR;
+};
+inline Miary miaryWysrodkowane(const _ReceptyWymiary& w, double u)
+{
+    Miary m;
+    m.X = T(T(T((210 * u - w.SzerRec * u) * 0.5)) + w.MargX * u); // the page is 210 mm of u dots
+    m.Y = T(w.MargY * u);
+    m.Wd = T(w.SzerRec * u);
+    m.Hd = T(w.WysRec * u);
+    m.ySw = T(m.Y + w.WysRamkaSw * u);
+    m.yPac = T(m.Y + (w.WysRamkaSw + w.PacWys) * u);
+    m.yDat = T(m.Y + (w.WysRec - w.WysRamkiDataW - w.WysRamkiDataR) * u);
+    m.yDatW = T(m.yDat + w.WysRamkiDataW * u);
+    m.yDatR = T(m.yDatW + w.WysRamkiDataR * u);
+    return m;
+}
+
 inline bool ciemny(const QImage& img, int x, int y)
 {
     return x >= 0 && y >= 0 && x < img.width() && y < img.height() && qGray(img.pixel(x, y)) < 128;
+}
+
+// A line g dots thick centred on level y (an even width's extra dot above), read at column x:
+// exactly its g rows are dark there.
+inline void oczekujPoziomej(const QImage& img, int y, int x, int g, const std::string& co)
+{
+    for (int k = 0; k < g; ++k)
+        EXPECT_TRUE(ciemny(img, x, y - g / 2 + k)) << co << " " << k;
+    EXPECT_FALSE(ciemny(img, x, y - g / 2 - 1)) << co;
+    EXPECT_FALSE(ciemny(img, x, y - g / 2 + g)) << co;
+}
+// The same for a vertical line at column x, read on row y.
+inline void oczekujPionowej(const QImage& img, int x, int y, int g, const std::string& co)
+{
+    for (int k = 0; k < g; ++k)
+        EXPECT_TRUE(ciemny(img, x - g / 2 + k, y)) << co << " " << k;
+    EXPECT_FALSE(ciemny(img, x - g / 2 - 1, y)) << co;
+    EXPECT_FALSE(ciemny(img, x - g / 2 + g, y)) << co;
 }
 
 // The text of the PDF with all whitespace runs made single blanks.

@@ -85,26 +85,17 @@ _ReceptaParamSet zestaw(const QString& nazwa = QStringLiteral("Domyślny"))
     return z;
 }
 
-// The sets of the test in the program-wide list, which is emptied again after the test.
-class ZZestawem : public ::testing::TestWithParam<int> {
+// The set of the test in the program-wide list, which is emptied again after the test.
+class ZZestawem : public GlobalneWydrukuP<int> {
 protected:
     void SetUp() override { gZestawyParam = {zestaw()}; }
-    void TearDown() override
-    {
-        gZestawyParam.clear();
-        gNadrukSwDane = gNadrukSwKod = gNadrukLekarzDane = gNadrukLekarzKod = false;
-    }
 };
-class ZZestawemTryby : public ZZestawem {};
+class ZZestawemTryby : public GlobalneWydruku {
+protected:
+    void SetUp() override { gZestawyParam = {zestaw()}; }
+};
 
-Rysownik wystawiona(bool drukowanie = true)
-{
-    return [drukowanie](const _ReceptaInfo& r, QPainter& p, double W, double H, double dpm, double s, int aH, int aV,
-                        double oX, double oY, int poz, int n, int ramka, bool pesel) {
-        Plotno plotno(p, drukowanie);
-        RysujRecepteWystawiona(r, plotno, W, H, dpm, s, aH, aV, oX, oY, poz, n, ramka, pesel);
-    };
-}
+const Rysownik wystawiona = RysujRecepteWystawiona;
 
 const QStringList kKody{QStringLiteral("0822000100000000000105"), QStringLiteral("21234567850005"),
                         QStringLiteral("3012345677"), QStringLiteral("440514013590")};
@@ -114,7 +105,7 @@ const QStringList kKody{QStringLiteral("0822000100000000000105"), QStringLiteral
 TEST_P(ZZestawem, TekstyIKody)
 {
     const int dpi = GetParam();
-    const QString plik = pdf(QStringLiteral("zestaw-%1.pdf").arg(dpi), {{recepta()}}, wystawiona(), {dpi});
+    const QString plik = pdf(QStringLiteral("zestaw-%1.pdf").arg(dpi), {{recepta()}}, wystawiona, {dpi});
     const QString t = tekst(plik);
     for (const char* s : {"Recepta", "0822000100000000000105", "NZOZ Przychodnia Łódź Zdrój",
                           "Ćwiczeń Śląskich sp. z o.o.", "ul. Świętokrzyska 12", "NIP 725-000-00-00", "Świadczeniodawca",
@@ -138,40 +129,19 @@ TEST_P(ZZestawem, RamkaILinie)
     _ReceptaInfo r = recepta();
     r.Wymiary.MargX = 4;
     r.Wymiary.MargY = 2;
-    const QString plik = pdf(QStringLiteral("zestaw-linie.pdf"), {{r}}, wystawiona(), {dpi, false, 1, 0});
+    const QString plik = pdf(QStringLiteral("zestaw-linie.pdf"), {{r}}, wystawiona, {dpi, false, 1, 0});
     const QImage img = raster::pdfPage(plik, dpi);
     const double u = dpmA4(dpi);
-    const _ReceptyWymiary& w = r.Wymiary;
-    const int X = T(T(T((210 * u - 98 * u) * 0.5)) + 4 * u), Y = T(2 * u); // the page is 210 mm of u dots
-    const int Wd = T(98 * u), Hd = T(w.WysRec * u);
+    const auto [X, Y, Wd, Hd, ySw, yPac, yDat, yDatW, yDatR] = miaryWysrodkowane(r.Wymiary, u);
     const int totW = T(98 * u), third = totW / 3, wOdd = T(23 * u), xDiv = X + totW - wOdd;
-    const int ySw = T(Y + 43 * u), yPac = T(Y + 75 * u);
-    const int yDat = T(Y + (w.WysRec - w.WysRamkiDataW - w.WysRamkiDataR) * u);
-    const int yDatW = T(yDat + w.WysRamkiDataW * u), yDatR = T(yDatW + w.WysRamkiDataR * u);
     const int g = T(0.3 * u);
     const int srodekY = Y + Hd * 3 / 5;
-    for (int x : {X, X + Wd - 2}) {
-        EXPECT_TRUE(ciemny(img, x, srodekY)) << x;
-        EXPECT_FALSE(ciemny(img, x - 1, srodekY)) << x;
-        EXPECT_FALSE(ciemny(img, x + 1, srodekY)) << x;
-    }
-    for (int y : {Y, Y + Hd - 2}) {
-        EXPECT_TRUE(ciemny(img, X + T(1 * u), y)) << y;
-        EXPECT_FALSE(ciemny(img, X + T(1 * u), y - 1)) << y;
-        EXPECT_FALSE(ciemny(img, X + T(1 * u), y + 1)) << y;
-    }
-    auto pozioma = [&](int y, int x, const char* co) {
-        for (int k = 0; k < g; ++k)
-            EXPECT_TRUE(ciemny(img, x, y - g / 2 + k)) << co << " " << k;
-        EXPECT_FALSE(ciemny(img, x, y - g / 2 - 1)) << co;
-        EXPECT_FALSE(ciemny(img, x, y - g / 2 + g)) << co;
-    };
-    auto pionowa = [&](int x, int y, const char* co) {
-        for (int k = 0; k < g; ++k)
-            EXPECT_TRUE(ciemny(img, x - g / 2 + k, y)) << co << " " << k;
-        EXPECT_FALSE(ciemny(img, x - g / 2 - 1, y)) << co;
-        EXPECT_FALSE(ciemny(img, x - g / 2 + g, y)) << co;
-    };
+    for (int x : {X, X + Wd - 2})
+        oczekujPionowej(img, x, srodekY, 1, "frame");
+    for (int y : {Y, Y + Hd - 2})
+        oczekujPoziomej(img, y, X + T(1 * u), 1, "frame");
+    auto pozioma = [&](int y, int x, const char* co) { oczekujPoziomej(img, y, x, g, co); };
+    auto pionowa = [&](int x, int y, const char* co) { oczekujPionowej(img, x, y, g, co); };
     pozioma(ySw, X + T(1 * u), "provider");
     pozioma(yPac, X + T(1 * u), "patient");
     pozioma(yDat, X + T(1 * u), "dates");
@@ -186,16 +156,14 @@ TEST_P(ZZestawem, RamkaILinie)
 INSTANTIATE_TEST_SUITE_P(Dpi, ZZestawem, ::testing::Values(300, 600));
 
 // Rpw: its own labels and the long divider down to just above the number's bars.
-TEST(ZZestawemRpw, EtykietyILinia)
+TEST_F(ZZestawemTryby, Rpw)
 {
-    gZestawyParam = {zestaw()};
     _ReceptaInfo r = recepta();
     r.typRecepty = QStringLiteral("Rpw");
     r.Leki = {lek(QStringLiteral("Morfina"))};
     r.Leki[0].calkowitaIloscSubstT = QStringLiteral("trzysta miligramów");
     r.Leki[0].DawkaDobowa = QStringLiteral("sześćset miligramów");
-    const QString plik = pdf(QStringLiteral("zestaw-rpw.pdf"), {{r}}, wystawiona(), {300});
-    gZestawyParam.clear();
+    const QString plik = pdf(QStringLiteral("zestaw-rpw.pdf"), {{r}}, wystawiona, {300});
     const QString t = tekst(plik);
     for (const char* s : {"Rpw", "Dane i podpis lekarza", "trzysta miligramów", "sześćset miligramów na dobę!"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
@@ -217,7 +185,7 @@ TEST_F(ZZestawemTryby, Nadruk)
 {
     _ReceptaInfo r = recepta();
     r.Nadruk = true;
-    const QString plik = pdf(QStringLiteral("zestaw-nadruk.pdf"), {{r, 0}}, wystawiona(), {300});
+    const QString plik = pdf(QStringLiteral("zestaw-nadruk.pdf"), {{r, 0}}, wystawiona, {300});
     const QString t = tekst(plik);
     for (const char* s : {"Żaneta Gęślińska (72 lata)", "Źródlana 7/3", "93-120 Łódź", "pro familia", "44051401359",
                           "IB", "11.XII.2026", "20.XII.2026", "Atorwastatyna Żółć", "30%", "440514013590"})
@@ -231,7 +199,7 @@ TEST_F(ZZestawemTryby, Nadruk)
     EXPECT_FALSE(ciemny(img, T(dpmA4(300)), T(43 * dpmA4(300)))) << "no rules";
 
     gNadrukSwDane = gNadrukSwKod = gNadrukLekarzDane = gNadrukLekarzKod = true;
-    const QString zDanymi = pdf(QStringLiteral("zestaw-nadruk-dane.pdf"), {{r, 0}}, wystawiona(), {300});
+    const QString zDanymi = pdf(QStringLiteral("zestaw-nadruk-dane.pdf"), {{r, 0}}, wystawiona, {300});
     const QString t2 = tekst(zDanymi);
     for (const char* s : {"NZOZ Przychodnia Łódź Zdrój", "Paweł Jaśkiewicz", "1234567 lekarz"})
         EXPECT_TRUE(t2.contains(QString::fromUtf8(s))) << s;
@@ -256,7 +224,7 @@ TEST_F(ZZestawemTryby, Warianty)
     r.Wystawca.REGON = QStringLiteral("12345678501234");
     r.proF = false;
     r.proA = true;
-    const QString plik = pdf(QStringLiteral("zestaw-warianty.pdf"), {{r}}, wystawiona(), {300});
+    const QString plik = pdf(QStringLiteral("zestaw-warianty.pdf"), {{r}}, wystawiona, {300});
     const QString t = tekst(plik);
     for (const char* s : {"Paszport: ZS1234567", "Niemcy", " Rp ", "pro auctore", "08220001000000000001",
                           "Data realizacji „od dnia”: X"})
@@ -268,10 +236,10 @@ TEST_F(ZZestawemTryby, Warianty)
     r = recepta();
     r.Pacjent.pesel = QStringLiteral("4405140135");
     r.Wystawca.LekarzPWZ = QStringLiteral("12345AB");
-    EXPECT_EQ(kody(pdf(QStringLiteral("zestaw-krotki.pdf"), {{r}}, wystawiona(), {300}), 300),
+    EXPECT_EQ(kody(pdf(QStringLiteral("zestaw-krotki.pdf"), {{r}}, wystawiona, {300}), 300),
               (QStringList{QStringLiteral("0822000100000000000105"), QStringLiteral("21234567850005")}));
     r = recepta();
-    EXPECT_EQ(kody(pdf(QStringLiteral("zestaw-bez-kodu-pesel.pdf"), {{r, 1, false}}, wystawiona(), {300}), 300),
+    EXPECT_EQ(kody(pdf(QStringLiteral("zestaw-bez-kodu-pesel.pdf"), {{r, 1, false}}, wystawiona, {300}), 300),
               (QStringList{QStringLiteral("0822000100000000000105"), QStringLiteral("21234567850005"),
                            QStringLiteral("3012345677")}));
 }
@@ -284,14 +252,14 @@ TEST_F(ZZestawemTryby, WyborZestawu)
     gZestawyParam.append(wlasny);
     _ReceptaInfo r = recepta();
     r.Wystawca.receptaDrukZestaw = QStringLiteral("Mój");
-    EXPECT_TRUE(tekst(pdf(QStringLiteral("zestaw-wlasny.pdf"), {{r}}, wystawiona(), {300}))
+    EXPECT_TRUE(tekst(pdf(QStringLiteral("zestaw-wlasny.pdf"), {{r}}, wystawiona, {300}))
                     .contains(QStringLiteral("11-12-2026")));
     r.Wystawca.receptaDrukZestaw = QStringLiteral("mój"); // names compare exactly
-    EXPECT_TRUE(tekst(pdf(QStringLiteral("zestaw-domyslny.pdf"), {{r}}, wystawiona(), {300}))
+    EXPECT_TRUE(tekst(pdf(QStringLiteral("zestaw-domyslny.pdf"), {{r}}, wystawiona, {300}))
                     .contains(QStringLiteral("11.XII.2026")));
 
     gZestawyParam.clear();
-    const QString plik = pdf(QStringLiteral("zestaw-brak.pdf"), {{r}}, wystawiona(), {300});
+    const QString plik = pdf(QStringLiteral("zestaw-brak.pdf"), {{r}}, wystawiona, {300});
     EXPECT_TRUE(tekst(plik).isEmpty());
     const QImage img = raster::pdfPage(plik, 300);
     EXPECT_TRUE(ciemny(img, 0, T(100 * dpmA4(300)))) << "the frame is drawn";
@@ -304,16 +272,9 @@ TEST_F(ZZestawemTryby, ProfilTypu1)
     _ReceptaInfo r = recepta();
     r.Wystawca.TYP_PROFILU = 1;
     for (bool druk : {true, false}) {
-        const QImage przez = raster::pdfPage(pdf(QStringLiteral("typ1-a.pdf"), {{r}}, wystawiona(druk), {300}), 150);
-        const QImage staly = raster::pdfPage(
-            pdf(QStringLiteral("typ1-b.pdf"), {{r}},
-                [druk](const _ReceptaInfo& rr, QPainter& p, double W, double H, double dpm, double s, int aH, int aV,
-                       double oX, double oY, int poz, int n, int ramka, bool pesel) {
-                    Plotno plotno(p, druk);
-                    RysujRecepteZKodami(rr, plotno, W, H, dpm, s, aH, aV, oX, oY, poz, n, ramka, pesel);
-                },
-                {300}),
-            150);
+        const Strona strona{300, false, 0, 0, druk};
+        const QImage przez = raster::pdfPage(pdf(QStringLiteral("typ1-a.pdf"), {{r}}, wystawiona, strona), 150);
+        const QImage staly = raster::pdfPage(pdf(QStringLiteral("typ1-b.pdf"), {{r}}, RysujRecepteZKodami, strona), 150);
         EXPECT_EQ(przez, staly) << druk;
     }
 }
@@ -350,7 +311,7 @@ TEST_F(ZZestawemTryby, Pieczatka)
         _ReceptaInfo r = recepta();
         r.Wystawca.TYP_PROFILU = typ;
         r.Wystawca.Pieczatka = plikObrazu;
-        const QString plik = pdf(QStringLiteral("pieczatka-%1.pdf").arg(typ), {{r}}, wystawiona(), {300});
+        const QString plik = pdf(QStringLiteral("pieczatka-%1.pdf").arg(typ), {{r}}, wystawiona, {300});
         EXPECT_FALSE(tekst(plik).contains(QStringLiteral("NZOZ"))) << typ;
         const QImage img = raster::pdfPage(plik, 300);
         // 25 mm high, so 50 mm wide, from 24 mm to 74 mm across the 98 mm form.
@@ -361,7 +322,7 @@ TEST_F(ZZestawemTryby, Pieczatka)
         EXPECT_FALSE(ciemny(img, T(76 * u), srodekY)) << typ;
 
         r.Wystawca.Pieczatka = testenv::path(QStringLiteral("brak.png"));
-        const QString bez = pdf(QStringLiteral("bez-pieczatki-%1.pdf").arg(typ), {{r}}, wystawiona(), {300});
+        const QString bez = pdf(QStringLiteral("bez-pieczatki-%1.pdf").arg(typ), {{r}}, wystawiona, {300});
         EXPECT_FALSE(tekst(bez).contains(QStringLiteral("NZOZ"))) << typ;
         EXPECT_FALSE(ciemny(raster::pdfPage(bez, 300), T(49 * u), srodekY)) << typ;
     }

@@ -12,27 +12,13 @@ using namespace wystawione;
 
 namespace {
 
-Rysownik staly(bool drukowanie = true)
-{
-    return [drukowanie](const _ReceptaInfo& r, QPainter& p, double W, double H, double dpm, double s, int aH, int aV,
-                        double oX, double oY, int poz, int n, int ramka, bool pesel) {
-        Plotno plotno(p, drukowanie);
-        RysujRecepteZKodami(r, plotno, W, H, dpm, s, aH, aV, oX, oY, poz, n, ramka, pesel);
-    };
-}
+const Rysownik staly = RysujRecepteZKodami;
 
 const QStringList kKodyPrawdziwe{QStringLiteral("21234567850005"), QStringLiteral("3012345677"),
                                  QStringLiteral("440514013590")};
 
-// Program-wide switches of overprinting and bold printing, put back after each test.
-class UkladStaly : public ::testing::TestWithParam<int> {
-protected:
-    void TearDown() override
-    {
-        gNadrukSwDane = gNadrukSwKod = gNadrukLekarzDane = gNadrukLekarzKod = false;
-        gUzyjBold = false;
-    }
-};
+class UkladStaly : public GlobalneWydrukuP<int> {};
+class UkladStalyTryby : public GlobalneWydruku {};
 
 } // namespace
 
@@ -40,7 +26,7 @@ protected:
 TEST_P(UkladStaly, TekstyIKody)
 {
     const int dpi = GetParam();
-    const QString plik = pdf(QStringLiteral("staly-%1.pdf").arg(dpi), {{recepta()}}, staly(), {dpi});
+    const QString plik = pdf(QStringLiteral("staly-%1.pdf").arg(dpi), {{recepta()}}, staly, {dpi});
     const QString t = tekst(plik);
     for (const char* s : {"Recepta", "NZOZ Przychodnia Łódź Zdrój", "Ćwiczeń Śląskich sp. z o.o.", "ul. Świętokrzyska 12",
                           "NIP 725-000-00-00", "21234567850005", "Pacjent", "Żaneta Gęślińska (72 lata)",
@@ -55,7 +41,7 @@ TEST_P(UkladStaly, TekstyIKody)
     EXPECT_EQ(kody(plik, dpi), kKodyPrawdziwe);
 
     _ReceptaInfo bezRamki = recepta();
-    EXPECT_EQ(kody(pdf(QStringLiteral("staly-bez-ramki.pdf"), {{bezRamki, 0}}, staly(), {dpi}), dpi), kKodyPrawdziwe);
+    EXPECT_EQ(kody(pdf(QStringLiteral("staly-bez-ramki.pdf"), {{bezRamki, 0}}, staly, {dpi}), dpi), kKodyPrawdziwe);
 }
 
 // Frame and rules: one-dot outline at the form's edges, rules T(0.4u) dots thick centred on their
@@ -66,45 +52,23 @@ TEST_P(UkladStaly, RamkaILinie)
     _ReceptaInfo r = recepta();
     r.Wymiary.MargX = 2;
     r.Wymiary.MargY = 3;
-    const QString plik = pdf(QStringLiteral("staly-linie.pdf"), {{r}}, staly(), {dpi, false, 1, 0});
+    const QString plik = pdf(QStringLiteral("staly-linie.pdf"), {{r}}, staly, {dpi, false, 1, 0});
     const QImage img = raster::pdfPage(plik, dpi);
-    const double dpm = dpmA4(dpi);
-    const double u = dpm;
-    const _ReceptyWymiary& w = r.Wymiary;
-    const int X = T(T(T((210 * dpm - 98 * dpm) * 0.5)) + 2 * u); // the page is 210 mm of dpm dots
-    const int Y = T(3 * u);
-    const int Wd = T(98 * u), Hd = T(w.WysRec * u);
-    const int totW = T((w.PacSzer + w.SzerOddzial) * u);
+    const double u = dpmA4(dpi);
+    const auto [X, Y, Wd, Hd, ySw, yPac, yDat, yDatW, yDatR] = miaryWysrodkowane(r.Wymiary, u);
+    const int totW = T((r.Wymiary.PacSzer + r.Wymiary.SzerOddzial) * u);
     const int L35 = T(35 * u);
-    const int ySw = T(Y + w.WysRamkaSw * u), yPac = T(Y + (w.WysRamkaSw + w.PacWys) * u);
-    const int yDat = T(Y + (w.WysRec - w.WysRamkiDataW - w.WysRamkiDataR) * u);
-    const int yDatW = T(yDat + w.WysRamkiDataW * u), yDatR = T(yDatW + w.WysRamkiDataR * u);
     const int g = T(0.4 * u);
     const int srodekY = Y + Hd * 3 / 5; // in the empty lower part of the drug area
-    for (int x : {X, X + Wd}) {
-        EXPECT_TRUE(ciemny(img, x, srodekY)) << x;
-        EXPECT_FALSE(ciemny(img, x - 1, srodekY)) << x;
-        EXPECT_FALSE(ciemny(img, x + 1, srodekY)) << x;
-    }
-    EXPECT_TRUE(ciemny(img, X + Wd - T(2 * u), Y));
-    EXPECT_FALSE(ciemny(img, X + Wd - T(2 * u), Y - 1));
-    EXPECT_FALSE(ciemny(img, X + Wd - T(2 * u), Y + 1));
+    for (int x : {X, X + Wd})
+        oczekujPionowej(img, x, srodekY, 1, "frame");
+    oczekujPoziomej(img, Y, X + Wd - T(2 * u), 1, "frame");
     EXPECT_TRUE(ciemny(img, X + Wd - T(2 * u), Y + Hd)) << "the bottom edge, under the last rule";
     const int xl = X + T(2 * u);
-    for (int y : {ySw, yPac, yDat, yDatR, yDatW}) {
-        const int gora = y - g / 2;
-        for (int k = 0; k < g; ++k)
-            EXPECT_TRUE(ciemny(img, xl, gora + k)) << y << " " << k;
-        EXPECT_FALSE(ciemny(img, xl, gora - 1)) << y;
-        EXPECT_FALSE(ciemny(img, xl, gora + g)) << y;
-    }
+    for (int y : {ySw, yPac, yDat, yDatR, yDatW})
+        oczekujPoziomej(img, y, xl, g, std::to_string(y));
     EXPECT_FALSE(ciemny(img, X + L35 + T(5 * u), yDatW)) << "the line between the dates ends at 35 mm";
-    const int yPion = yDat + T(12 * u);
-    const int lewa = X + L35 - g / 2;
-    for (int k = 0; k < g; ++k)
-        EXPECT_TRUE(ciemny(img, lewa + k, yPion)) << k;
-    EXPECT_FALSE(ciemny(img, lewa - 1, yPion));
-    EXPECT_FALSE(ciemny(img, lewa + g, yPion));
+    oczekujPionowej(img, X + L35, yDat + T(12 * u), g, "between the dates and the signature");
     EXPECT_TRUE(ciemny(img, X + totW - 1, ySw)) << "rules run the whole width";
 }
 
@@ -122,7 +86,7 @@ TEST_P(UkladStaly, TrzyNaStronieZKrzyzykami)
         oczekiwane << KodPesel(r.Pacjent.pesel) << KodPwz(r.Wystawca.LekarzPWZ) << KodRegon(r.Wystawca.REGON);
     }
     oczekiwane.sort();
-    const QString plik = pdf(QStringLiteral("staly-trzy.pdf"), sloty, staly(), {dpi, true});
+    const QString plik = pdf(QStringLiteral("staly-trzy.pdf"), sloty, staly, {dpi, true});
     const QImage img = raster::pdfPage(plik, dpi);
     const double u = dpmA4(dpi, true);
     const int arm = T(6 * u), Wd = T(98 * u), Y = T(8 * u);
@@ -145,7 +109,7 @@ TEST_P(UkladStaly, TrzyNaStronieZKrzyzykami)
     r.Wymiary.MargY = 10;
     Slot drugi{r, 2};
     drugi.pozycja = 2;
-    const QImage sam = raster::pdfPage(pdf(QStringLiteral("staly-drugi.pdf"), {drugi}, staly(), {dpi}), dpi);
+    const QImage sam = raster::pdfPage(pdf(QStringLiteral("staly-drugi.pdf"), {drugi}, staly, {dpi}), dpi);
     const double up = dpmA4(dpi);
     const int X = T(10 * up), Y2 = T(10 * up), Wp = T(98 * up);
     EXPECT_FALSE(ciemny(sam, X, Y2 - arm + 1));
@@ -158,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Dpi, UkladStaly, ::testing::Values(300, 600));
 // The preview draws placeholder bars (never the real codes) under the real captions.
 TEST(UkladStalyPodglad, ZastepczeKreski)
 {
-    const QString plik = pdf(QStringLiteral("staly-podglad.pdf"), {{recepta()}}, staly(false), {300, false, 1});
+    const QString plik = pdf(QStringLiteral("staly-podglad.pdf"), {{recepta()}}, staly, {300, false, 1, 0, false});
     const QStringList k = kody(plik, 300);
     for (const QString& prawdziwy : kKodyPrawdziwe) {
         EXPECT_FALSE(k.contains(prawdziwy)) << prawdziwy.toStdString();
@@ -167,11 +131,11 @@ TEST(UkladStalyPodglad, ZastepczeKreski)
 }
 
 // The modes of the form: overprint with its switches, no codes, no PESEL, an Rpw prescription.
-TEST(UkladStalyTryby, Nadruk)
+TEST_F(UkladStalyTryby, Nadruk)
 {
     _ReceptaInfo r = recepta();
     r.Nadruk = true;
-    const QString plik = pdf(QStringLiteral("staly-nadruk.pdf"), {{r, 0}}, staly(), {300});
+    const QString plik = pdf(QStringLiteral("staly-nadruk.pdf"), {{r, 0}}, staly, {300});
     const QString t = tekst(plik);
     for (const char* s : {"Żaneta Gęślińska", "Źródlana 7/3", "93-120 Łódź", "44051401359", "pro familia", "11-12-2026",
                           "20-12-2026", "Atorwastatyna Żółć", "440514013590"})
@@ -185,20 +149,19 @@ TEST(UkladStalyTryby, Nadruk)
     EXPECT_FALSE(ciemny(img, T(2 * u), T(r.Wymiary.WysRamkaSw * u))) << "no rules";
 
     gNadrukSwDane = gNadrukSwKod = gNadrukLekarzDane = gNadrukLekarzKod = true;
-    const QString zDanymi = pdf(QStringLiteral("staly-nadruk-dane.pdf"), {{r, 0}}, staly(), {300});
+    const QString zDanymi = pdf(QStringLiteral("staly-nadruk-dane.pdf"), {{r, 0}}, staly, {300});
     const QString t2 = tekst(zDanymi);
     for (const char* s : {"NZOZ Przychodnia Łódź Zdrój", "Paweł Jaśkiewicz", "1234567 lekarz"})
         EXPECT_TRUE(t2.contains(QString::fromUtf8(s))) << s;
     EXPECT_FALSE(t2.contains(QStringLiteral("Recepta")));
     EXPECT_EQ(kody(zDanymi, 300), kKodyPrawdziwe);
-    gNadrukSwDane = gNadrukSwKod = gNadrukLekarzDane = gNadrukLekarzKod = false;
 }
 
-TEST(UkladStalyTryby, BezKodowBezPeselRpw)
+TEST_F(UkladStalyTryby, BezKodowBezPeselRpw)
 {
     _ReceptaInfo r = recepta();
     r.Wystawca.NIL_POKAZKODY = 0;
-    const QString bezKodow = pdf(QStringLiteral("staly-bez-kodow.pdf"), {{r}}, staly(), {300});
+    const QString bezKodow = pdf(QStringLiteral("staly-bez-kodow.pdf"), {{r}}, staly, {300});
     EXPECT_TRUE(kody(bezKodow, 300).isEmpty());
     EXPECT_TRUE(tekst(bezKodow).contains(QStringLiteral("Żaneta Gęślińska")));
 
@@ -211,7 +174,7 @@ TEST(UkladStalyTryby, BezKodowBezPeselRpw)
     r.Wystawca.LekarzPokazDane = 2;
     r.Realizacja = false;
     r.Wymiary.ukryjDatewystawienia = true;
-    const QString plik = pdf(QStringLiteral("staly-rpw.pdf"), {{r}}, staly(), {300});
+    const QString plik = pdf(QStringLiteral("staly-rpw.pdf"), {{r}}, staly, {300});
     const QString t = tekst(plik);
     EXPECT_TRUE(t.contains(QStringLiteral("PESEL Paszport: ZS1234567 (Niemcy)"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Rp "))) << "an Rpw prescription is labelled Rp too";
@@ -224,23 +187,22 @@ TEST(UkladStalyTryby, BezKodowBezPeselRpw)
 }
 
 // Sources that are not all digits of the right length give no bars; the captions stay.
-TEST(UkladStalyTryby, KodyTylkoZCyfr)
+TEST_F(UkladStalyTryby, KodyTylkoZCyfr)
 {
     _ReceptaInfo r = recepta();
     r.Pacjent.pesel = QStringLiteral("4405140135A");
     r.Wystawca.LekarzPWZ = QStringLiteral("12345");
     r.Wystawca.REGON = QStringLiteral("12345678501234");
-    const QString plik = pdf(QStringLiteral("staly-zle-kody.pdf"), {{r}}, staly(), {300});
+    const QString plik = pdf(QStringLiteral("staly-zle-kody.pdf"), {{r}}, staly, {300});
     EXPECT_TRUE(kody(plik, 300).isEmpty());
     EXPECT_TRUE(tekst(plik).contains(QStringLiteral("4405140135A")));
 }
 
 // Bold printing: the provider's first two lines are bold, the rest plain, all centred.
-TEST(UkladStalyTryby, DaneSwiadczeniodawcy)
+TEST_F(UkladStalyTryby, DaneSwiadczeniodawcy)
 {
     gUzyjBold = true;
-    const QString plik = pdf(QStringLiteral("staly-bold.pdf"), {{recepta()}}, staly(), {300});
-    gUzyjBold = false;
+    const QString plik = pdf(QStringLiteral("staly-bold.pdf"), {{recepta()}}, staly, {300});
     EXPECT_TRUE(tekst(plik).contains(QStringLiteral("NZOZ Przychodnia Łódź Zdrój")));
     const QString fonty = QString::fromUtf8(raster::run(QStringLiteral("pdffonts"), {plik}));
     EXPECT_TRUE(fonty.contains(QStringLiteral("Bold"))) << fonty.toStdString();
