@@ -119,6 +119,16 @@ TEST_P(ZZestawem, TekstyIKody)
     EXPECT_TRUE(t.contains(QStringLiteral(" Rp "))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Rpw")));
     EXPECT_EQ(kody(plik, dpi), kKody);
+
+    // Each payment level on its drug's name line, centred in the column right of the drugs.
+    const QList<Slowo> s = slowa(plik, dpi);
+    const double u = dpmA4(dpi);
+    for (const auto& [nazwa, odplatnosc] : {std::pair{"Atorwastatyna", "30%"}, std::pair{"Ramipril", "R"}}) {
+        const QRectF n = ramkaSlowa(s, QString::fromUtf8(nazwa));
+        const QRectF o = ramkaSlowa(s, QString::fromUtf8(odplatnosc));
+        EXPECT_NEAR(o.top(), n.top(), 1.0) << odplatnosc;
+        EXPECT_NEAR((o.left() + o.right()) / 2, T(75 * u) + T(23 * u) / 2.0, 2.0) << odplatnosc;
+    }
 }
 
 // Outline inset by 2 dots on the right and bottom; rules of the set's line width centred on the
