@@ -6,11 +6,11 @@
 //   bench_druk [forms] [file.pdf]
 // Without a count: 3,000 and 6,000 forms. With a file the printed PDF is kept there.
 #include "data/Ustawienia.h"
-#include "preview/ZrodloStron.h"
+#include "printing/ZrodloStron.h"
 #include "printing/FormPrzelew.h"
 #include "data/NumeryRecepty.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
@@ -151,7 +151,7 @@ const char* ocena(bool ok)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     WyczyscUstawienia();
     gRecDrukWysokosc = 202;
     gRecDrukSzerokosc = 93.0;

@@ -1,21 +1,80 @@
-# One library per source folder: every .cpp/.h found in the folder belongs to it.
+# Libraries of the source folders. Each feature folder gives a widget-free logic library and a
+# window library (`<name>_ui`); see velsano_feature below.
 set(VELSANO_WARNINGS -Wall -Wextra)
 
-function(velsano_library name dir)
-  file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
-  list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
-  set(_cpp ${_src})
+# One library from a list of files: a static library when it has a .cpp, else an interface.
+function(velsano_library_files name files)
+  set(_cpp ${files})
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
   if(_cpp)
-    add_library(${name} STATIC ${_src})
+    add_library(${name} STATIC ${files})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(${name} PRIVATE ${VELSANO_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()
-    add_library(${name} INTERFACE)
+    add_library(${name} INTERFACE ${files})
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
+endfunction()
+
+# One library per source folder: every .cpp/.h found in the folder belongs to it.
+function(velsano_library name dir)
+  file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
+  velsano_library_files(${name} "${_src}" ${ARGN})
+endfunction()
+
+# A feature folder as two libraries:
+#   <name>     the logic: no widget in it; links Qt Gui/Sql/PrintSupport but never Qt Widgets, so
+#              a window header included there does not compile (checked by velsano_widget_free);
+#   <name>_ui  the windows: files named Form*/frm* (not Formularz*, the drawing of a form) and
+#              those listed after WINDOWS (base names, without extension), minus those listed
+#              after LOGIC (a Form* name that is no window).
+#   velsano_feature(velsano_sets sets
+#     WINDOWS DrukujZestawy StronaUstawienWydruku
+#     LOGIC_LIBS velsano_data ...  UI_LIBS platform_ui ...)
+function(velsano_feature name dir)
+  cmake_parse_arguments(A "" "" "WINDOWS;LOGIC;LOGIC_LIBS;UI_LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  list(FILTER _src EXCLUDE REGEX "/main\\.cpp$")
+  set(_ui "")
+  set(_logic "")
+  foreach(f IN LISTS _src)
+    get_filename_component(_base ${f} NAME_WE)
+    if(_base IN_LIST A_LOGIC)
+      list(APPEND _logic ${f})
+    elseif((_base MATCHES "^(Form|frm)" AND NOT _base MATCHES "^Formularz") OR _base IN_LIST A_WINDOWS)
+      list(APPEND _ui ${f})
+    else()
+      list(APPEND _logic ${f})
+    endif()
+  endforeach()
+  velsano_library_files(${name} "${_logic}" ${A_LOGIC_LIBS})
+  velsano_widget_free(${name})
+  if(_ui)
+    velsano_library_files(${name}_ui "${_ui}" ${name} ${A_UI_LIBS} Qt6::Widgets)
+  endif()
+endfunction()
+
+# Fails the configuration when a logic library reaches Qt Widgets through what it links.
+function(velsano_widget_free target)
+  set(_todo ${target})
+  set(_seen "")
+  while(_todo)
+    list(POP_FRONT _todo _t)
+    if(_t IN_LIST _seen OR NOT TARGET ${_t})
+      continue()
+    endif()
+    list(APPEND _seen ${_t})
+    if(_t STREQUAL "Qt6::Widgets" OR _t STREQUAL "Qt::Widgets")
+      message(FATAL_ERROR "${target} is logic and must not link Qt Widgets (reached through ${_seen})")
+    endif()
+    get_target_property(_libs ${_t} INTERFACE_LINK_LIBRARIES)
+    if(_libs)
+      list(APPEND _todo ${_libs})
+    endif()
+  endwhile()
 endfunction()
 
 # One GoogleTest executable per test folder, registered with CTest.

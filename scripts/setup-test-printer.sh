@@ -9,24 +9,12 @@ set -euo pipefail
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 PDF_PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
-if ! command -v cupsd >/dev/null || [ ! -f "$PDF_PPD" ]; then
+if [ ! -f "$PDF_PPD" ]; then
   echo "setup-test-printer: cups or printer-driver-cups-pdf is not installed" >&2
   exit 1
 fi
 
-# The scheduler: a container has no service manager, so start it directly when needed.
-if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
-  if command -v systemctl >/dev/null && systemctl is-system-running >/dev/null 2>&1; then
-    $SUDO systemctl start cups
-  else
-    $SUDO /usr/sbin/cupsd
-  fi
-  for _ in $(seq 1 50); do
-    lpstat -r 2>/dev/null | grep -q 'is running' && break
-    sleep 0.2
-  done
-fi
-lpstat -r | grep -q 'is running' || { echo "setup-test-printer: cupsd did not start" >&2; exit 1; }
+bash "$(dirname "$0")/start-cups.sh"
 
 if ! lpstat -p VelsanoTestPDF >/dev/null 2>&1; then
   $SUDO lpadmin -p VelsanoTestPDF -E -v cups-pdf:/ -P "$PDF_PPD"

@@ -8,6 +8,7 @@
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/printer/Printer.h"
+#include "platform/printer/PrinterDialog.h"
 #include "platform/shell/Shell.h"
 #include "printing/Drukarki.h"
 #include "sets/FormDrukRecept.h"

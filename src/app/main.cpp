@@ -4,7 +4,7 @@
 #include "app/FormPanelGlowny.h"
 #include "app/OknaProgramu.h"
 #include "app/StartProgramu.h"
-#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/WidgetDialogs.h"
 
 #include <QScreen>
 
@@ -12,6 +12,7 @@ int main(int argc, char** argv)
 {
     TAplikacja app(argc, argv);
     dialogs::installPolishTranslation();
+    dialogs::installWidgetDialogs();
     QApplication::setApplicationName(QStringLiteral("velsano"));
     dialogs::setApplicationTitle(kNazwaProduktu);
     ZarejestrujCzcionki();

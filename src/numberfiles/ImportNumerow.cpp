@@ -8,6 +8,7 @@
 #include "numberfiles/CzytnikXML.h"
 #include "numberfiles/FormPodsumowanieW.h"
 #include "numberfiles/PlikXMZ.h"
+#include "numberfiles/PomocXMZ.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
 #include "registers/FormLekarzDodaj.h"

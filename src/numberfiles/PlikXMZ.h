@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // The work file's path in the data folder.
 QString SciezkaPlikuRoboczegoXML();
 
@@ -13,11 +11,3 @@ QString SciezkaPlikuRoboczegoXML();
 // an empty text when the archive has no entry. Throws zipfile::ZipError with a text for the user
 // (not a ZIP archive, damaged, entry too large, work file not writable).
 QString WypakujPlikXML(const QString& sciezka);
-
-// WypakujPlikXML; without an entry the help dialog "Format XMZ" is shown and the result is
-// empty, as it is when the work file is missing afterwards.
-QString KonwertujXMZ(QWidget* okno, const QString& sciezka);
-
-// The help dialog about XMZ files (made for each showing).
-class QDialog;
-QDialog* UtworzHTMLDialog1(QWidget* rodzic);

@@ -5,7 +5,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/richtext/Rtf.h"
 #include "platform/shell/Shell.h"
-#include "preview/StronyDokumentu.h"
+#include "printing/StronyDokumentu.h"
 #include "preview/frmPreview.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "platform/dialogs/WaitCursor.h"
 #include "platform/printer/Printer.h"
 #include "preview/FormPostepWydruku.h"
-#include "preview/ZrodloStron.h"
+#include "printing/ZrodloStron.h"
 
 #include <QComboBox>
 #include <QEvent>

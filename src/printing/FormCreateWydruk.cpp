@@ -8,6 +8,7 @@
 #include "platform/dialogs/WaitCursor.h"
 #include "platform/fonts/WinFont.h"
 #include "platform/printer/Printer.h"
+#include "platform/printer/PrinterDialog.h"
 #include "preview/frmPreview.h"
 
 #include <QFileInfo>

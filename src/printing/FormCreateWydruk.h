@@ -4,7 +4,7 @@
 // (with export), with an optional footer of text and picture at the bottom of every page.
 #pragma once
 
-#include "preview/StronyDokumentu.h"
+#include "printing/StronyDokumentu.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,10 +1,8 @@
-// The print host: layout of a print job into pages, drawing of the form and receipt pages, and
-// the preview it opens.
+// The print host: layout of a print job into pages, drawing of the form and receipt pages.
 #include "printing/FormPrzelew.h"
 
-#include "platform/dialogs/Dialogs.h"
+#include "platform/fonts/WinFont.h"
 #include "platform/printer/Printer.h"
-#include "preview/frmPreview.h"
 #include "printing/ElementyFormularza.h"
 #include "printing/RysujPrzelew.h"
 #include "printing/RysujRecepte.h"
@@ -13,7 +11,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
-#include <QPushButton>
 #include <QScreen>
 
 #include <cmath>
@@ -32,10 +29,10 @@ double punktyEkranu()
 
 } // namespace
 
-TFormPrzelew::TFormPrzelew(QWidget* parent)
-    : QDialog(parent)
+TFormPrzelew::TFormPrzelew(QObject* parent)
+    : QObject(parent)
 {
-    setWindowTitle(QStringLiteral("FormPrzelew"));
+    setObjectName(QStringLiteral("FormPrzelew"));
 }
 
 void TFormPrzelew::UstawDanePrzelewu(_PrzelewDane dane)
@@ -76,6 +73,7 @@ void TFormPrzelew::UlozStrony(const QPagedPaintDevice& urzadzenie, int naStronie
     naStronieDruku = naStronie;
     // The pages are drawn from the settings as they stand now, also if they change later.
     ustawienia = UstawieniaFormularzaZUstawien();
+    dpiEkranu = punktyEkranu();
     ZmierzUrzadzenie(urzadzenie);
     liczbaStron = LiczbaStronFormularzy(int(lista.recepty.size()), naStronieDruku, lista.naStronie, lista.stos,
                                         std::max(1, naPaczke));
@@ -83,21 +81,6 @@ void TFormPrzelew::UlozStrony(const QPagedPaintDevice& urzadzenie, int naStronie
     if (przelew.rodzaj == RodzajWydruku::Przelew || przelew.rodzaj == RodzajWydruku::Zus)
         liczbaStron = 1;
     pokwitowania = pokwitowanieOdbioru ? PokwitowaniaListy(lista) : QList<PokwitowanieZestawu>();
-}
-
-bool TFormPrzelew::DrukujRecepty(int naStronie, bool rpwWeterynaryjne, bool pokwitowanieOdbioru)
-{
-    UlozStrony(naStronie, rpwWeterynaryjne, pokwitowanieOdbioru);
-    frmPreview->UstawWydrukowano(false);
-    frmPreview->PDF->setVisible(false);
-    frmPreview->Button6->setVisible(false);
-    if (iloscStron() == 0)
-        return false;
-    frmPreview->UstawZrodlo(this);
-    frmPreview->rvpp->ustawZoom(100);
-    frmPreview->Button1Click();
-    dialogs::execModal(frmPreview);
-    return frmPreview->Wydrukowano();
 }
 
 MiaryStrony TFormPrzelew::Miary() const
@@ -128,7 +111,7 @@ void TFormPrzelew::RVPrint1PagePrepaint(int strona, QPainter& canvas) const
     UstawPrzelew(b, przelew);
     if (przelew.rodzaj == RodzajWydruku::Przelew || przelew.rodzaj == RodzajWydruku::Zus) {
         // The slips are scaled by whole multiples of the screen's resolution.
-        const double ks = double(dpiX / std::max(1, int(punktyEkranu())));
+        const double ks = double(dpiX / std::max(1, int(dpiEkranu)));
         RysujBlankietyPrzelewu(b, canvas, dpiX, ks);
         return;
     }
@@ -146,7 +129,7 @@ void TFormPrzelew::RVPrint1PagePrepaint(int strona, QPainter& canvas) const
         return;
     if (tloRpw && ustawienia.ReceptyWetRpwRoz)
         RysujNakladke(canvas, 0, 0, szerokoscFizyczna, wysokoscFizyczna, -2000);
-    const double k = dpiX / punktyEkranu();
+    const double k = dpiX / dpiEkranu;
     for (const SlotStrony& s : SlotyStrony(strona, naStronieDruku, lista.stos, liczbaStron, Miary())) {
         b.recepta = PobierzRecepte(lista, s.indeks);
         if (b.recepta.pusta)
@@ -163,22 +146,19 @@ void TFormPrzelew::RysujPokwitowanie(int indeks, QPainter& canvas) const
     // Ten-point Tahoma with ten points before each paragraph and a small left indent, as the
     // receipt always printed; the prescriber line bold and navy.
     const double punkt = dpiX / 72.0;
-    QFont zwykly(QStringLiteral("Tahoma"));
-    zwykly.setPixelSize(std::max(1, int(std::lround(10 * punkt))));
-    QFont lekarz = zwykly;
-    lekarz.setBold(true);
+    const fonts::WinFont& zwykly = fonts::WinFont::shared(QStringLiteral("Tahoma"), 10, dpiX);
+    const fonts::WinFont& lekarz = fonts::WinFont::shared(QStringLiteral("Tahoma"), 10, dpiX, true);
     const int wciecie = int(std::lround(10 * dpiX / 96.0));
     int y = 0;
     canvas.save();
     for (int i = 0; i < linie.size(); ++i) {
         const bool naglowek = i == 1 || i == 2;
-        canvas.setFont(naglowek ? lekarz : zwykly);
+        const fonts::WinFont& czcionka = naglowek ? lekarz : zwykly;
         canvas.setPen(naglowek ? QColor(0, 0, 128) : QColor(Qt::black));
-        const QFontMetrics fm(canvas.font(), canvas.device());
         if (i != 2)   // the empty line sits right under the name, with no space before
             y += int(std::lround(10 * punkt));
-        canvas.drawText(wciecie, y + fm.ascent(), linie.at(i));
-        y += fm.height();
+        czcionka.drawTop(canvas, wciecie, y, linie.at(i));
+        y += czcionka.cellHeight();
     }
     canvas.restore();
 }

@@ -1,22 +1,24 @@
-// `TFormPrzelew`: the print host, a window never shown. It holds one print job and its print
-// list, measures the current printer, lays the list out into form pages and pick-up receipt
-// pages, and is the page source the preview shows and prints.
+// `TFormPrzelew`: the print host. No window (it keeps the name the program knows it by): it holds
+// one print job and its print list, measures the current printer, lays the list out into form
+// pages and pick-up receipt pages, and is the page source the preview shows and prints (the
+// preview is opened by DrukujRecepty.h).
 #pragma once
 
-#include "preview/ZrodloStron.h"
+#include "printing/ZrodloStron.h"
 #include "printing/RekordyWydruku.h"
 #include "printing/Stronicowanie.h"
 #include "printing/UstawieniaFormularza.h"
+#include "printing/ZrodloStron.h"
 
-#include <QDialog>
+#include <QObject>
 
 class QPagedPaintDevice;
 class QPrinter;
 
-class TFormPrzelew : public QDialog, public ZrodloStron {
+class TFormPrzelew : public QObject, public ZrodloStron {
     Q_OBJECT
 public:
-    explicit TFormPrzelew(QWidget* parent = nullptr);
+    explicit TFormPrzelew(QObject* parent = nullptr);
 
     _PrzelewDane przelew;
     __RecpetyDruk lista;
@@ -30,15 +32,15 @@ public:
     int liczbaStron = 0;         // form pages; the receipt pages come after them
     QList<PokwitowanieZestawu> pokwitowania;
     UstawieniaFormularza ustawienia;   // the print settings the pages are drawn with
+    // The screen's dots per inch that scale the codes, read once when the pages are laid out:
+    // what is printed never depends on the screen the preview happens to be on.
+    double dpiEkranu = 96;
 
     void UstawDanePrzelewu(_PrzelewDane dane);
-    // Lays the print list out and shows it in the preview. True only when the user printed
-    // from the preview and the printer took every chosen page.
-    bool DrukujRecepty(int naStronie, bool rpwWeterynaryjne, bool pokwitowanieOdbioru);
 
     // Takes the page geometry of a device: the printer that will print, or a PDF writer.
     void ZmierzUrzadzenie(const QPagedPaintDevice& urzadzenie);
-    // The page layout of DrukujRecepty without the preview: orientation for `naStronie` set on
+    // The page layout of a print job: orientation for `naStronie` set on
     // the current printer first, then the measurement, the form pages and the receipts.
     void UlozStrony(int naStronie, bool rpwWeterynaryjne, bool pokwitowanieOdbioru);
     // The same on a device of the caller (its orientation is the caller's).

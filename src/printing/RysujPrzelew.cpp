@@ -100,7 +100,7 @@ struct Slip {
     void rotated(const QString& t, int x, int y, int kolor) const
     {
         c.setPen(KolorWindows(kolor));
-        TekstPionowy(c, t, x, y, 90, s);
+        TekstPionowy(c, t, x, y, 90, s, dpi);
     }
 
     // Cut lines of a two-form page: along the form's left and right edges over the page, its top

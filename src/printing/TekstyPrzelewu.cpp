@@ -103,11 +103,11 @@ void TekstWKratkach(QPainter& canvas, const fonts::WinFont& czcionka, int x, int
     }
 }
 
-bool TekstPionowy(QPainter& canvas, const QString& tekst, int x, int y, int kat, double skala)
+bool TekstPionowy(QPainter& canvas, const QString& tekst, int x, int y, int kat, double skala, int dpi)
 {
     const int wysokosc = std::max(1, int(12 * skala));
     const int szerokosc = std::max(1, int(6 * skala));
-    const int dpi = canvas.device() && canvas.device()->logicalDpiY() > 0 ? canvas.device()->logicalDpiY() : 96;
+    dpi = dpi > 0 ? dpi : 96;
     // A Windows font asked for by its cell height: find the em that gives that cell.
     const fonts::WinFont wzor(QStringLiteral("Tahoma"), 100, dpi);
     const double em = wysokosc * double(wzor.pixelSize()) / std::max(1, wzor.cellHeight());

@@ -40,8 +40,9 @@ void TekstWKratkach(QPainter& canvas, const fonts::WinFont& czcionka, int x, int
                     int ile, const QString& tekst, bool calosc);
 
 // Text written at `kat` degrees (90: upward) from (x, y), in Tahoma with a cell 12 x `skala` dots
-// high and characters 6 x `skala` dots wide on average, in the painter's pen colour. True.
-bool TekstPionowy(QPainter& canvas, const QString& tekst, int x, int y, int kat, double skala);
+// high and characters 6 x `skala` dots wide on average, in the painter's pen colour. The font
+// takes the page's `dpi`, never the painter device's (a preview image has none of its own). True.
+bool TekstPionowy(QPainter& canvas, const QString& tekst, int x, int y, int kat, double skala, int dpi);
 
 // The top and bottom edges of a field with the painter's pen: (x1, y1)-(x2, y1) and (x1, y2)-(x2, y2).
 void RysujKrawedziePola(QPainter& canvas, int x1, int y1, int x2, int y2);

@@ -6,6 +6,7 @@
 #include "data/DataModuleFak.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
+#include "printing/DrukujRecepty.h"
 #include "printing/FormPrzelew.h"
 #include "sets/ListaWydruku.h"
 #include "sets/ListaZestawow.h"
@@ -56,7 +57,7 @@ void TFormDrukRecept::DrukujZestawy(QObject* sender)
     if (!wynik.gotowa)
         return;
     FormPrzelew->naPaczke = wynik.naPaczke;
-    if (FormPrzelew->DrukujRecepty(p.naStronie, wynik.rpwWeterynaryjne,
-                                   AdvOfficePageUstawienia->AdvOfficeCheckBoxPokwitowanie->isChecked()))
+    if (DrukujRecepty(*FormPrzelew, p.naStronie, wynik.rpwWeterynaryjne,
+                      AdvOfficePageUstawienia->AdvOfficeCheckBoxPokwitowanie->isChecked()))
         ZaznaczJakoWydrukowany();
 }

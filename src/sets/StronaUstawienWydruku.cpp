@@ -5,6 +5,7 @@
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/printer/Printer.h"
+#include "platform/printer/PrinterDialog.h"
 #include "printing/Drukarki.h"
 #include "sets/GeometriaWydruku.h"
 

@@ -7,6 +7,8 @@
 #include "issuing/FormLekDodaj.h"
 #include "issuing/WidzetyLekow.h"
 
+#include "support/Zrzuty.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,17 +22,7 @@ using namespace lekitest;
 
 namespace {
 
-void zachowaj(QWidget& okno, const QString& nazwa)
-{
-    okno.show();
-    QApplication::processEvents();
-    const QImage obraz = okno.grab().toImage();
-    okno.hide();
-    ASSERT_FALSE(obraz.isNull());
-    EXPECT_GE(obraz.width(), 400);
-    const QString folder = qEnvironmentVariable("VELSANO_ZRZUTY");
-    EXPECT_TRUE(obraz.save(folder.isEmpty() ? testenv::path(nazwa) : QDir(folder).filePath(nazwa)));
-}
+using zrzuty::zachowaj;
 
 class Zrzuty : public LekiTest {};
 

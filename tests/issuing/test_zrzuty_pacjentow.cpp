@@ -8,6 +8,8 @@
 #include "issuing/FormImportCSV.h"
 #include "issuing/FormPacjentDodaj.h"
 
+#include "support/Zrzuty.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,19 +24,7 @@ using namespace pacjencitest;
 
 namespace {
 
-void zachowaj(QWidget& okno, const QString& nazwa, const std::function<void()>& poPokazaniu = {})
-{
-    okno.show();
-    if (poPokazaniu)
-        poPokazaniu();
-    QApplication::processEvents();
-    const QImage obraz = okno.grab().toImage();
-    okno.hide();
-    ASSERT_FALSE(obraz.isNull());
-    EXPECT_GE(obraz.width(), 400);
-    const QString folder = qEnvironmentVariable("VELSANO_ZRZUTY");
-    EXPECT_TRUE(obraz.save(folder.isEmpty() ? testenv::path(nazwa) : QDir(folder).filePath(nazwa)));
-}
+using zrzuty::zachowaj;
 
 class ZrzutyPacjentow : public PacjenciTest {};
 

@@ -4,6 +4,7 @@
 #include "numberfiles/FormPodsumowanieW.h"
 #include "numberfiles/ImportNumerow.h"
 #include "numberfiles/PlikXMZ.h"
+#include "numberfiles/PomocXMZ.h"
 #include "platform/zip/Zip.h"
 #include "support/TestEnv.h"
 

@@ -2,7 +2,7 @@
 // buttons, the ranges printed, pages drawn only when shown.
 #include "platform/printer/Printer.h"
 #include "preview/FormPostepWydruku.h"
-#include "preview/ZrodloStron.h"
+#include "printing/ZrodloStron.h"
 #include "preview/frmPreview.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"

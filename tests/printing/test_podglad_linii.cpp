@@ -1,7 +1,7 @@
 // Thin lines of the forms in the preview: the page drawn through a scaled painter (as the preview
 // window draws it) keeps every one-dot frame line visible at any zoom.
 #include "FormularzeTestSupport.h"
-#include "preview/ZrodloStron.h"
+#include "printing/ZrodloStron.h"
 
 #include <gtest/gtest.h>
 

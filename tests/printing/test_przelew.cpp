@@ -4,6 +4,7 @@
 #include "platform/printer/Printer.h"
 #include "preview/FormPostepWydruku.h"
 #include "preview/frmPreview.h"
+#include "printing/DrukujRecepty.h"
 #include "printing/FormPrzelew.h"
 #include "support/PdfTools.h"
 #include "support/TestPrinters.h"
@@ -170,7 +171,7 @@ TEST_F(Przelew, PodgladMowiCzyWydrukowano)
     // An empty list: no preview, not printed.
     __RecpetyDruk pelna = FormPrzelew->lista;
     FormPrzelew->lista.recepty.clear();
-    EXPECT_FALSE(FormPrzelew->DrukujRecepty(3, false, false));
+    EXPECT_FALSE(DrukujRecepty(*FormPrzelew, 3, false, false));
     FormPrzelew->lista = pelna;
 
     // Closed without printing.
@@ -182,7 +183,7 @@ TEST_F(Przelew, PodgladMowiCzyWydrukowano)
         EXPECT_TRUE(podglad->Button6->isHidden());
         return 0;
     });
-    EXPECT_FALSE(FormPrzelew->DrukujRecepty(3, false, true));
+    EXPECT_FALSE(DrukujRecepty(*FormPrzelew, 3, false, true));
 
     // The range dialog cancelled: nothing printed.
     d.expectModal([&](QDialog* okno) {
@@ -190,7 +191,7 @@ TEST_F(Przelew, PodgladMowiCzyWydrukowano)
         static_cast<TfrmPreview*>(okno)->Button5Click();
         return 0;
     });
-    EXPECT_FALSE(FormPrzelew->DrukujRecepty(3, false, true));
+    EXPECT_FALSE(DrukujRecepty(*FormPrzelew, 3, false, true));
     EXPECT_FALSE(QFile::exists(plik));
 
     // Pages 2 to 7.
@@ -207,7 +208,7 @@ TEST_F(Przelew, PodgladMowiCzyWydrukowano)
         static_cast<TfrmPreview*>(okno)->Button5Click();
         return 0;
     });
-    EXPECT_TRUE(FormPrzelew->DrukujRecepty(3, false, true));
+    EXPECT_TRUE(DrukujRecepty(*FormPrzelew, 3, false, true));
     EXPECT_EQ(pdftools::liczbaStron(plik), 6);
     EXPECT_TRUE(pdftools::tekstStrony(plik, 6).contains(QStringLiteral("Pokwitowanie odbioru recept")));
     EXPECT_TRUE(d.allAnswered());
@@ -229,7 +230,7 @@ TEST_F(Przelew, NieudanyWydrukNieJestWydrukiem)
         static_cast<TfrmPreview*>(okno)->Button5Click();
         return 0;
     });
-    EXPECT_FALSE(FormPrzelew->DrukujRecepty(3, false, false));
+    EXPECT_FALSE(DrukujRecepty(*FormPrzelew, 3, false, false));
     ASSERT_FALSE(d.texts().isEmpty());
     EXPECT_TRUE(d.texts().last().startsWith(QStringLiteral("Wydruk nie powiódł się."))) << d.texts().last().toStdString();
 }

@@ -10,6 +10,7 @@
 #include "sets/EdycjaZestawu.h"
 #include "sets/FormReceptyZakres.h"
 #include "ZestawyTestowe.h"
+#include "support/Zrzuty.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -684,14 +685,7 @@ TEST_F(EdytorZestawu, EveryPageShowsItsTextsWhole)
             SCOPED_TRACE(QStringLiteral("kind %1 page %2").arg(rodzaj).arg(strona).toStdString());
             EXPECT_LE(okno.width(), 1280);
             EXPECT_LE(okno.height(), 1000);
-            for (QWidget* w : okno.findChildren<QWidget*>()) {
-                if (!w->isVisible())
-                    continue;
-                auto* etykieta = qobject_cast<QLabel*>(w);
-                if ((etykieta && !etykieta->wordWrap()) || qobject_cast<QAbstractButton*>(w)) {
-                    EXPECT_GE(w->width(), w->sizeHint().width()) << w->metaObject()->className();
-                }
-            }
+            zrzuty::sprawdzOkno(okno);
             if (!folder.isEmpty())
                 okno.grab().save(QStringLiteral("%1/edytor-%2-%3.png").arg(folder).arg(rodzaj).arg(strona));
         }

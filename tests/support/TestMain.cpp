@@ -1,7 +1,7 @@
 // Shared main of every test executable: a headless QApplication and a fresh home per test.
 #include <gtest/gtest.h>
 
-#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/WidgetDialogs.h"
 
 #include <QApplication>
 
@@ -20,6 +20,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Qt's own dialogs and buttons read Polish, as in the program.
     dialogs::installPolishTranslation();
+    // Behind each test's scripted responder the program's own dialogs stand, as in the program.
+    dialogs::installWidgetDialogs();
     ::testing::InitGoogleTest(&argc, argv);
     testenv::installListener();
     return RUN_ALL_TESTS();

@@ -1,5 +1,6 @@
 // The one seam for everything modal: message boxes, questions, the task dialog,
-// file and folder dialogs and modal windows. Tests install a Responder instead of real dialogs.
+// file and folder dialogs and modal windows. Widget-free: the program installs the widget
+// dialogs at start (WidgetDialogs.h), tests install a scripted Responder in their place.
 #pragma once
 
 #include <QString>
@@ -55,9 +56,12 @@ public:
     virtual QVariant respond(const Request& request) = 0;
 };
 
-// nullptr puts the real dialogs back.
+// Tests: answers every dialog while installed; nullptr puts the program's own dialogs back.
 void setResponder(Responder* responder);
 Responder* responder();
+// The program's own dialogs (dialogs::installWidgetDialogs). Without any responder a dialog is
+// only noted on the standard error and gets the answer "nothing chosen" (Cancel, no file).
+void setDefaultResponder(Responder* responder);
 
 // Loads Qt's own Polish translation (qtbase_pl from Qt's translations folder, Debian package
 // qt6-translations-l10n) into the application, so Qt's dialogs (files, folders, colours, fonts,
@@ -84,7 +88,8 @@ SaveChoice saveFileWithFilter(const QString& title, const QString& filter, const
 // OK / Cancel box with the given caption; returns Ok only when OK was pressed.
 int okCancel(const QString& text, const QString& caption);
 QString pickFolder(const QString& title, const QString& directory = {});
-// Shows the window modally and returns its result code (QDialog::done value).
+// Shows the window modally and returns its result code (QDialog::done value). Defined with the
+// widget dialogs (platform_dialogs_ui): only window code has a window to show.
 int execModal(QDialog* window);
 
 } // namespace dialogs

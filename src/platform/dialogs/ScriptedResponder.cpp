@@ -1,7 +1,5 @@
 #include "platform/dialogs/ScriptedResponder.h"
 
-#include <QDialog>
-
 namespace dialogs {
 
 QString kindName(Kind kind)

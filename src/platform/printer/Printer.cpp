@@ -5,14 +5,11 @@
 #include "platform/dialogs/Dialogs.h"
 
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QLibrary>
-#include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QStringDecoder>
 
 #include <memory>
@@ -265,20 +262,6 @@ void setCustomPageSizeMm(double width, double height)
 {
     // An exact match keeps a user-defined paper from being rounded to a near standard size.
     setPageSize(QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-}
-
-bool setupDialog(QWidget* parent)
-{
-    QPrintDialog dialog(&current(), parent);
-    dialog.setWindowTitle(QStringLiteral("Ustawienia drukarki"));
-    // Printer and paper only: the page range belongs to each print, and a PDF file has no
-    // printer name to keep in the settings.
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
-    // This dialog only chooses the printer: its confirm button prints nothing.
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
-    return dialogs::execModal(&dialog) == QDialog::Accepted;
 }
 
 void usePdfOutput(const QString& fileName)

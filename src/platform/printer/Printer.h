@@ -1,5 +1,6 @@
 // The program's one current printer and what the program asks about the installed printers:
-// names, paper names, trays, selecting a printer, paper and orientation, the printer setup dialog.
+// names, paper names, trays, selecting a printer, paper and orientation (the setup dialog is in
+// PrinterDialog.h).
 #pragma once
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 #include <QStringList>
 
 class QPrinter;
-class QWidget;
 
 namespace printer {
 
@@ -66,9 +66,6 @@ QPageLayout::Orientation orientation();
 void setPageSize(const QPageSize& size);
 // A user-defined paper of the given width and height in millimetres.
 void setCustomPageSizeMm(double width, double height);
-
-// The printer setup dialog for the current printer. True when the user confirmed it.
-bool setupDialog(QWidget* parent = nullptr);
 
 // Tests: a PDF-writing printer (no name, no index) becomes the current printer.
 void usePdfOutput(const QString& fileName);

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 
@@ -62,6 +63,26 @@ TEST(Dialogs, FileDialogAddsTheDefaultSuffix)
     EXPECT_EQ(dialogs::openFile("t", "*.rec", {}, "rec"), QStringLiteral("/tmp/nowy.rec"));
     EXPECT_EQ(dialogs::openFile("t", "*.rec", {}, "rec"), QStringLiteral("/tmp/stary.rec"));
     EXPECT_EQ(r.shown()[0].filter, QStringLiteral("*.rec"));
+}
+
+TEST(Dialogs, FileDialogsWithoutAFolderStartInTheDocuments)
+{
+    // Not in the folder the program was started from (the build folder for a newcomer).
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(documents.isEmpty());
+    dialogs::ScriptedResponder r;
+    r.expectFile(dialogs::Kind::OpenFile, {});
+    r.expectFile(dialogs::Kind::SaveFile, {});
+    r.expectFile(dialogs::Kind::Folder, {});
+    r.expectFile(dialogs::Kind::OpenFile, {});
+    dialogs::openFile("t", "*.xml");
+    dialogs::saveFile("t", "*.csv");
+    dialogs::pickFolder("t");
+    dialogs::openFile("t", "*.xml", QStringLiteral("/tmp"));
+    ASSERT_EQ(r.shown().size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(r.shown()[i].directory, documents) << i;
+    EXPECT_EQ(r.shown()[3].directory, QStringLiteral("/tmp"));
 }
 
 TEST(Dialogs, ModalWindowIsDrivenByTheHandler)

@@ -1,6 +1,7 @@
 // The current printer, printer lookup by name, trays from PPD texts and the setup dialog seam.
 // Tests that need real queues use the ones scripts/setup-test-printer.sh makes and skip without them.
 #include "platform/printer/Printer.h"
+#include "platform/printer/PrinterDialog.h"
 #include "support/TestEnv.h"
 #include "support/TestPrinters.h"
 
@@ -181,11 +182,18 @@ TEST_F(PrinterTest, SetupDialogReportsTheAnswer)
     for (const int answer : {int(QDialog::Accepted), int(QDialog::Rejected)}) {
         bool wasPrintDialog = false;
         QStringList buttons;
+        QStringList shownTexts;
         testenv::dialogs().expectModal([&](QDialog* d) {
             wasPrintDialog = qobject_cast<QPrintDialog*>(d) != nullptr;
+            d->show();
             if (auto* box = d->findChild<QDialogButtonBox*>())
                 for (QAbstractButton* b : box->buttons())
-                    buttons << b->text();
+                    if (b->isVisible())
+                        buttons << b->text();
+            for (QWidget* w : d->findChildren<QWidget*>())
+                if (w->isVisible())
+                    shownTexts << w->property("text").toString() << w->property("title").toString();
+            d->hide();
             return answer;
         });
         EXPECT_EQ(printer::setupDialog(), answer == QDialog::Accepted);
@@ -196,6 +204,12 @@ TEST_F(PrinterTest, SetupDialogReportsTheAnswer)
         EXPECT_TRUE(buttons.contains(QStringLiteral("Anuluj"))) << buttons.join(' ').toStdString();
         EXPECT_TRUE(buttons.filter(QStringLiteral("Print"), Qt::CaseInsensitive).isEmpty());
         EXPECT_TRUE(buttons.filter(QStringLiteral("Drukuj"), Qt::CaseInsensitive).isEmpty());
+        // Nothing the program ignores is offered: no copies, no page range (whose "Pages" Qt
+        // leaves in English), and no button that unfolds them.
+        const QString shown = shownTexts.join('|');
+        for (const char* ignored : {"Pages", "Liczba kopii", "Zakres wydruku", "Opcje"})
+            EXPECT_FALSE(shown.contains(QLatin1String(ignored), Qt::CaseInsensitive)) << ignored << " in " << shown.toStdString();
+        EXPECT_EQ(buttons.size(), 2) << buttons.join(' ').toStdString();
     }
     EXPECT_TRUE(testenv::dialogs().allAnswered());
 }

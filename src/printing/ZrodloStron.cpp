@@ -1,5 +1,5 @@
 // Rendering a page source on an image and on a paged device.
-#include "preview/ZrodloStron.h"
+#include "printing/ZrodloStron.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

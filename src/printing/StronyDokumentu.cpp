@@ -1,6 +1,6 @@
 // Pagination of a rich-text document. The text is laid out once at a fixed 96 dpi and scaled to
 // the device, so lines and pages break at the same words on screen, in a PDF and on paper.
-#include "preview/StronyDokumentu.h"
+#include "printing/StronyDokumentu.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>

@@ -3,7 +3,7 @@
 // every page and a hook that draws on each page before its text (a page footer).
 #pragma once
 
-#include "preview/ZrodloStron.h"
+#include "printing/ZrodloStron.h"
 
 #include <QMarginsF>
 #include <QRect>

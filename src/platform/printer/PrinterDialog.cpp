@@ -1,0 +1,36 @@
+// The printer setup dialog: a window, kept apart from the widget-free printer logic.
+#include "platform/printer/PrinterDialog.h"
+
+#include "platform/dialogs/Dialogs.h"
+#include "platform/printer/Printer.h"
+
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace printer {
+
+bool setupDialog(QWidget* parent)
+{
+    QPrintDialog dialog(&current(), parent);
+    dialog.setWindowTitle(QStringLiteral("Ustawienia drukarki"));
+    // Printer and paper only: the page range belongs to each print, and a PDF file has no
+    // printer name to keep in the settings.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // This dialog only chooses the printer: its confirm button prints nothing.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+        // Copies, page range, duplex and colour are not kept by the program and each print sets
+        // its own pages, so the button that unfolds them goes, and so do they.
+        for (QAbstractButton* b : buttons->buttons())
+            if (buttons->buttonRole(b) == QDialogButtonBox::ResetRole)
+                b->hide();
+    }
+    if (auto* output = dialog.findChild<QWidget*>(QStringLiteral("QPrintSettingsOutput")))
+        output->hide();
+    return dialogs::execModal(&dialog) == QDialog::Accepted;
+}
+
+} // namespace printer

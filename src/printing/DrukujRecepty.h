@@ -1,0 +1,9 @@
+// Printing a print job through the preview: the print host lays the pages out, the preview
+// shows them and prints on the user's word.
+#pragma once
+
+class TFormPrzelew;
+
+// Lays the host's print list out and shows it in the preview. True only when the user printed
+// from the preview and the printer took every chosen page.
+bool DrukujRecepty(TFormPrzelew& host, int naStronie, bool rpwWeterynaryjne, bool pokwitowanieOdbioru);
