@@ -64,7 +64,7 @@ inline _ReceptaInfo recepta()
     r.Wystawca.LekarzPWZ = QStringLiteral("1234567");
     r.Wystawca.LekarzPWZDopisek = QStringLiteral("lekarz");
     r.Wystawca.NIL_POKAZKODY = 1;
-    r.numer = QStringLiteral("0822000100000000000105");
+    r.numer = QStringLiteral("0822000100000000000106");
     r.typRecepty = QStringLiteral("Rp");
     r.data = QDateTime(QDate(2026, 12, 11), QTime(0, 0));
     r.data_realizacji = QDateTime(QDate(2026, 12, 20), QTime(0, 0));
@@ -84,6 +84,80 @@ inline _ReceptaInfo recepta(int k)
     r.Wystawca.LekarzPWZ = QStringList{QStringLiteral("1234567"), QStringLiteral("2345678"), QStringLiteral("3456789")}.at(k);
     r.Wystawca.REGON = QStringList{QStringLiteral("123456785"), QStringLiteral("234567890"), QStringLiteral("345678901")}.at(k);
     return r;
+}
+
+// Text styles of a layout set: a font height and offset in mm, alignment, inset, bold; bars of a
+// barcode with their height.
+inline _ReceptaParamItem styl(double wielkosc, double y, int wyrownanie = 0, double x = 3.0, bool pogrubiona = false)
+{
+    _ReceptaParamItem s;
+    s.Wielkosc = wielkosc;
+    s.Y = y;
+    s.Wyrownanie = wyrownanie;
+    s.X = x;
+    s.Pogrubiona = pogrubiona;
+    return s;
+}
+
+inline _ReceptaParamItem kreski(double y, double wysokosc)
+{
+    _ReceptaParamItem s = styl(3.5, y, 1);
+    s.Wysokosc = wysokosc;
+    return s;
+}
+
+// A set whose elements do not overlap on the default dimensions of "zestaw 1".
+inline _ReceptaParamSet zestaw(const QString& nazwa = QStringLiteral("Domyślny"))
+{
+    _ReceptaParamSet z;
+    z.Nazwa = nazwa;
+    z.FormatDaty = QStringLiteral("dd.X.rrrr");
+    z.KolorLinii = 0;
+    z.GruboscLinii = 0.3;
+    z.KolorLiniiPrzerywanej = 0;
+    z.GruboscLiniiPrzerywanej = 0.1;
+    z.DlugoscKreski = 0.5;
+    auto& p = z.Pozycje;
+    p[0] = styl(4, 0.6, 0, 3, true);
+    p[14] = styl(3, 0.6, 2);
+    for (int i = 17; i <= 22; ++i)
+        p[i] = styl(3, i == 17 ? 6 : 0, 1);
+    p[23] = kreski(5, 5);
+    p[24] = styl(3, 0, 1);
+    p[1] = styl(2.5, 0.6);
+    p[2] = styl(2.5, 0.6);
+    p[25] = styl(3.5, 3.5);
+    p[26] = styl(3.5, 0.2);
+    p[27] = styl(3.5, 0.2);
+    p[30] = kreski(7.5, 5);
+    p[31] = styl(3, 0, 1);
+    p[3] = styl(3, 0.6);
+    p[28] = styl(3, 0.6, 0, 15);
+    p[29] = styl(3, 0.6, 2);
+    p[4] = styl(5, 0.6, 0, 3, true);
+    p[8] = styl(2.5, 0.6, 1, 1);
+    p[6] = styl(2.5, 0.6, 1, 1);
+    p[7] = styl(2.5, 3.3, 1, 1);
+    p[40] = styl(4, 7, 1, 1, true);
+    for (int i = 41; i <= 48; ++i)
+        p[i] = styl(3.5, 0.2, i == 43 ? 2 : 0);
+    p[41].Y = 9;
+    p[49] = styl(3.5, 9, 1, 1);
+    p[15] = kreski(3, 6);
+    p[16] = styl(3, 0, 1);
+    p[9] = styl(2.5, 0.6);
+    p[37] = styl(3.5, 4.5);
+    p[10] = styl(2.5, 0.6);
+    p[38] = styl(3.5, 4.5);
+    p[11] = styl(2.5, 0.6, 1);
+    p[32] = styl(3, 4, 1);
+    p[33] = styl(3, 0.2, 1);
+    p[34] = styl(3, 0.2, 1);
+    p[35] = kreski(7, 4);
+    p[36] = styl(2.5, 0, 1);
+    p[12] = styl(2, 3.2);
+    p[13] = styl(2, 0.6);
+    return z;
 }
 
 // One slot of a page: the prescription and how the slot is drawn.

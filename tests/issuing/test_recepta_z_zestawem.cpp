@@ -13,78 +13,6 @@ using namespace wystawione;
 
 namespace {
 
-_ReceptaParamItem styl(double wielkosc, double y, int wyrownanie = 0, double x = 3.0, bool pogrubiona = false)
-{
-    _ReceptaParamItem s;
-    s.Wielkosc = wielkosc;
-    s.Y = y;
-    s.Wyrownanie = wyrownanie;
-    s.X = x;
-    s.Pogrubiona = pogrubiona;
-    return s;
-}
-
-_ReceptaParamItem kreski(double y, double wysokosc)
-{
-    _ReceptaParamItem s = styl(3.5, y, 1);
-    s.Wysokosc = wysokosc;
-    return s;
-}
-
-// A set whose elements do not overlap on the default dimensions of "zestaw 1".
-_ReceptaParamSet zestaw(const QString& nazwa = QStringLiteral("Domyślny"))
-{
-    _ReceptaParamSet z;
-    z.Nazwa = nazwa;
-    z.FormatDaty = QStringLiteral("dd.X.rrrr");
-    z.KolorLinii = 0;
-    z.GruboscLinii = 0.3;
-    z.KolorLiniiPrzerywanej = 0;
-    z.GruboscLiniiPrzerywanej = 0.1;
-    z.DlugoscKreski = 0.5;
-    auto& p = z.Pozycje;
-    p[0] = styl(4, 0.6, 0, 3, true);
-    p[14] = styl(3, 0.6, 2);
-    for (int i = 17; i <= 22; ++i)
-        p[i] = styl(3, i == 17 ? 6 : 0, 1);
-    p[23] = kreski(5, 5);
-    p[24] = styl(3, 0, 1);
-    p[1] = styl(2.5, 0.6);
-    p[2] = styl(2.5, 0.6);
-    p[25] = styl(3.5, 3.5);
-    p[26] = styl(3.5, 0.2);
-    p[27] = styl(3.5, 0.2);
-    p[30] = kreski(7.5, 5);
-    p[31] = styl(3, 0, 1);
-    p[3] = styl(3, 0.6);
-    p[28] = styl(3, 0.6, 0, 15);
-    p[29] = styl(3, 0.6, 2);
-    p[4] = styl(5, 0.6, 0, 3, true);
-    p[8] = styl(2.5, 0.6, 1, 1);
-    p[6] = styl(2.5, 0.6, 1, 1);
-    p[7] = styl(2.5, 3.3, 1, 1);
-    p[40] = styl(4, 7, 1, 1, true);
-    for (int i = 41; i <= 48; ++i)
-        p[i] = styl(3.5, 0.2, i == 43 ? 2 : 0);
-    p[41].Y = 9;
-    p[49] = styl(3.5, 9, 1, 1);
-    p[15] = kreski(3, 6);
-    p[16] = styl(3, 0, 1);
-    p[9] = styl(2.5, 0.6);
-    p[37] = styl(3.5, 4.5);
-    p[10] = styl(2.5, 0.6);
-    p[38] = styl(3.5, 4.5);
-    p[11] = styl(2.5, 0.6, 1);
-    p[32] = styl(3, 4, 1);
-    p[33] = styl(3, 0.2, 1);
-    p[34] = styl(3, 0.2, 1);
-    p[35] = kreski(7, 4);
-    p[36] = styl(2.5, 0, 1);
-    p[12] = styl(2, 3.2);
-    p[13] = styl(2, 0.6);
-    return z;
-}
-
 // The set of the test in the program-wide list, which is emptied again after the test.
 class ZZestawem : public GlobalneWydrukuP<int> {
 protected:
@@ -97,7 +25,7 @@ protected:
 
 const Rysownik wystawiona = RysujRecepteWystawiona;
 
-const QStringList kKody{QStringLiteral("0822000100000000000105"), QStringLiteral("21234567850005"),
+const QStringList kKody{QStringLiteral("0822000100000000000106"), QStringLiteral("21234567850005"),
                         QStringLiteral("3012345677"), QStringLiteral("440514013590")};
 
 } // namespace
@@ -107,7 +35,7 @@ TEST_P(ZZestawem, TekstyIKody)
     const int dpi = GetParam();
     const QString plik = pdf(QStringLiteral("zestaw-%1.pdf").arg(dpi), {{recepta()}}, wystawiona, {dpi});
     const QString t = tekst(plik);
-    for (const char* s : {"Recepta", "0822000100000000000105", "NZOZ Przychodnia Łódź Zdrój",
+    for (const char* s : {"Recepta", "0822000100000000000106", "NZOZ Przychodnia Łódź Zdrój",
                           "Ćwiczeń Śląskich sp. z o.o.", "ul. Świętokrzyska 12", "NIP 725-000-00-00", "Świadczeniodawca",
                           "21234567850005", "Pacjent", "Żaneta Gęślińska (72 lata)", "Źródlana 7/3", "93-120 Łódź",
                           "pro familia", "PESEL", "44051401359", "440514013590", "Odpłatność", "Uprawnienia",
@@ -201,7 +129,7 @@ TEST_F(ZZestawemTryby, Nadruk)
                           "IB", "11.XII.2026", "20.XII.2026", "Atorwastatyna Żółć", "30%", "440514013590"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     for (const char* s : {"Recepta", "Świadczeniodawca", "Pacjent", "PESEL", "Odpłatność", "Uprawnienia",
-                          "Data wystawienia", "wydruk własny", "NZOZ", "Paweł", "0822000100000000000105",
+                          "Data wystawienia", "wydruk własny", "NZOZ", "Paweł", "0822000100000000000106",
                           "3012345677", "21234567850005"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
     EXPECT_EQ(kody(plik, 300), QStringList{QStringLiteral("440514013590")});
@@ -247,10 +175,10 @@ TEST_F(ZZestawemTryby, Warianty)
     r.Pacjent.pesel = QStringLiteral("4405140135");
     r.Wystawca.LekarzPWZ = QStringLiteral("12345AB");
     EXPECT_EQ(kody(pdf(QStringLiteral("zestaw-krotki.pdf"), {{r}}, wystawiona, {300}), 300),
-              (QStringList{QStringLiteral("0822000100000000000105"), QStringLiteral("21234567850005")}));
+              (QStringList{QStringLiteral("0822000100000000000106"), QStringLiteral("21234567850005")}));
     r = recepta();
     EXPECT_EQ(kody(pdf(QStringLiteral("zestaw-bez-kodu-pesel.pdf"), {{r, 1, false}}, wystawiona, {300}), 300),
-              (QStringList{QStringLiteral("0822000100000000000105"), QStringLiteral("21234567850005"),
+              (QStringList{QStringLiteral("0822000100000000000106"), QStringLiteral("21234567850005"),
                            QStringLiteral("3012345677")}));
 }
 
