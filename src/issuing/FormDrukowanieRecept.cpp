@@ -10,6 +10,7 @@
 #include "platform/dialogs/WaitCursor.h"
 #include "platform/fonts/WinFont.h"
 #include "platform/printer/Printer.h"
+#include "platform/printer/PrinterDialog.h"
 #include "printing/Drukarki.h"
 
 #include <QButtonGroup>

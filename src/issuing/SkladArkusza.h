@@ -5,7 +5,7 @@
 #pragma once
 
 #include "data/RekordyRecept.h"
-#include "preview/ZrodloStron.h"
+#include "printing/ZrodloStron.h"
 
 #include <QImage>
 #include <QSize>
