@@ -101,6 +101,47 @@ TEST_F(Arkusze, DatesThatDoNotParseLeaveTheirRowOut)
     EXPECT_TRUE(t.contains(QStringLiteral("data i podpis")));
 }
 
+// The worked example of the placement: centred on an area 2000 dots wide at 10 dots a millimetre,
+// a sheet 98 mm wide starts at trunc((2000 - 980) x 0.5) = 510.
+TEST_F(Arkusze, CentredSheetStartsWhereTheWorkedExampleSays)
+{
+    gERecepty.pozycje << skierowanie(1);
+    QImage img(2000, 2200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    Plotno plotno(p, true);
+    _ReceptaInfo r;
+    RysujInformacjeOSkierowaniu(r, plotno, 2000, 2200, 10, 1.0, 1, 0, 0, 0, 0, 1, 1, 1, false);
+    p.end();
+    EXPECT_LT(qGray(img.pixel(510, 1000)), 128);
+    EXPECT_GT(qGray(img.pixel(509, 1000)), 128);
+    EXPECT_LT(qGray(img.pixel(510 + 980 - 2, 1000)), 128);
+    EXPECT_GT(qGray(img.pixel(510 + 980 - 1, 1000)), 128);
+}
+
+// Four prescriptions draw compact: the package key's bars 5 mm high instead of 6.
+TEST_F(Arkusze, FourPrescriptionsDrawCompact)
+{
+    for (const int ile : {3, 4, 5}) {
+        gERecepty = eReceptyLista();
+        gERecepty.pozycje << recepty(10, ile);
+        QImage img(1200, 2400, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        Plotno plotno(p, true);
+        _ReceptaInfo r;
+        RysujInformacjeOReceptach(r, plotno, 1200, 2400, 10, 1.0, 0, 0, 0, 0, 0, 1, 1, 0, false);
+        p.end();
+        // The first dark column of the package key's bars, 7 mm from the top, and its height.
+        int wysokosc = 0;
+        for (int x = 0; x < 980 && wysokosc == 0; ++x)
+            if (qGray(img.pixel(x, 72)) < 128)
+                for (int y = 70; qGray(img.pixel(x, y)) < 128; ++y)
+                    ++wysokosc;
+        EXPECT_EQ(wysokosc, ile == 4 ? 50 : 60) << ile;
+    }
+}
+
 TEST_F(Arkusze, DatesInWords)
 {
     EXPECT_EQ(DataSlownie(QDate(2026, 3, 5)), QStringLiteral("5 marca 2026 r."));
