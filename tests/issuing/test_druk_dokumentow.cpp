@@ -3,6 +3,7 @@
 // the pixel positions of frames, separators and bars, the preview picture, the window's
 // options, navigation and printing rules.
 #include "DokumentyTestSupport.h"
+#include "support/Zrzuty.h"
 
 #include "data/Ustawienia.h"
 #include "issuing/ArkuszeInformacyjne.h"
@@ -641,6 +642,7 @@ TEST_F(DrukDokumentow, WindowScreenshot)
     f().show();
     QApplication::processEvents();
     const QImage obraz = f().grab().toImage();
+    zrzuty::sprawdzOkno(f());
     f().hide();
     ASSERT_FALSE(obraz.isNull());
     // The preview shows the sheet: dark marks inside the preview area.
