@@ -11,6 +11,7 @@
 
 #include <QPrinter>
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 
 namespace dokumentytest {
@@ -129,13 +130,23 @@ inline void drukarkaPdf(const QString& pdf, int dpi, bool pozioma = false)
     p.setPageOrientation(pozioma ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-// The decoded codes of one page, without the symbology, sorted.
+// The decoded codes of one page rendered at `dpi`, without the symbology, sorted. The page goes
+// straight from pdftoppm to zbarimg (a 600-dpi page is 35 MB); bars stand upright, so zbar scans
+// rows only, every second one.
 inline QStringList kodyStrony(const QString& pdf, int dpi, int strona, const QString& rodzaj)
 {
+    QTemporaryDir dir;
+    const QString baza = dir.filePath(QStringLiteral("strona"));
+    raster::run(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                                             QStringLiteral("-f"), QString::number(strona), QStringLiteral("-l"),
+                                             QString::number(strona), QStringLiteral("-singlefile"), pdf, baza});
+    const QString wyjscie = QString::fromUtf8(
+        raster::run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("-Sx-density=0"),
+                                                QStringLiteral("-Sy-density=2"), baza + QStringLiteral(".pgm")}));
     QStringList kody;
-    for (const QString& k : raster::zbar(raster::pdfPage(pdf, dpi, strona)))
+    for (const QString& k : wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         if (k.startsWith(rodzaj + QLatin1Char(':')))
-            kody << k.mid(rodzaj.size() + 1);
+            kody << k.mid(rodzaj.size() + 1).trimmed();
     kody.sort();
     return kody;
 }

@@ -583,6 +583,53 @@ TEST_F(DrukDokumentow, OptionsNavigationAndLayoutSets)
     EXPECT_EQ(gRecDrukAlignV, 2);
 }
 
+TEST_F(DrukDokumentow, PrinterOrientationSetupTraysAndSuspension)
+{
+    f().listaRecept.resize(2);
+    otworz(TrybDokumentow::Wystawione, 300, testenv::path(QStringLiteral("p.pdf")));
+    const double waski = f().szerokoscStrony;
+    // Orientation goes to the printer and the page in dots follows.
+    f().AdvOfficeRadioGroupKartka->setItemIndex(1);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(gRecDrukUkladKartki, 1);
+    EXPECT_GT(f().szerokoscStrony, f().wysokoscStrony);
+    EXPECT_NEAR(f().wysokoscStrony, waski, 1);
+    // Printer setup confirmed: the orientation box follows the printer, the tray is emptied.
+    printer::setOrientation(QPageLayout::Portrait);
+    f().AdvComboBoxPodajniki->setEditText(QStringLiteral("Taca 2"));
+    gDrukarkaPodajnik = QStringLiteral("Taca 2");
+    testenv::dialogs().expectModal([](QDialog*) { return int(QDialog::Accepted); });
+    f().Button1Click();
+    EXPECT_EQ(f().AdvOfficeRadioGroupKartka->itemIndex(), 0);
+    EXPECT_EQ(gRecDrukUkladKartki, 0);
+    EXPECT_TRUE(f().AdvComboBoxPodajniki->currentText().isEmpty());
+    EXPECT_TRUE(gDrukarkaPodajnik.isEmpty());
+    EXPECT_NEAR(f().szerokoscStrony, waski, 1);
+    // Cancelled: nothing changes.
+    printer::setOrientation(QPageLayout::Landscape);
+    testenv::dialogs().expectModal([](QDialog*) { return int(QDialog::Rejected); });
+    f().Button1Click();
+    EXPECT_EQ(f().AdvOfficeRadioGroupKartka->itemIndex(), 0);
+    // A printer without trays to list (the PDF output has no name).
+    testenv::dialogs().expectMessage();
+    f().AdvComboBoxPodajnikiDropDown();
+    EXPECT_EQ(testenv::dialogs().texts().back(), QStringLiteral("Nie można pobrać listy podajników z drukarki!"));
+    // Suspended: the header keeps its text, the preview is not painted.
+    f().wstrzymaj = true;
+    f().HTMLabelProfil->setText(QStringLiteral("poprzedni"));
+    f().OdswiezDaneDrukarki();
+    EXPECT_EQ(f().HTMLabelProfil->text(), QStringLiteral("poprzedni"));
+    QImage pole(300, 300, QImage::Format_RGB32);
+    pole.fill(Qt::red);
+    QPainter p(&pole);
+    f().PaintBoxSzerPaint(p);
+    p.end();
+    EXPECT_EQ(pole.pixelColor(150, 150), QColor(Qt::red));
+    f().wstrzymaj = false;
+    f().OdswiezDaneDrukarki();
+    EXPECT_EQ(f().HTMLabelProfil->text(), QStringLiteral("Drukarka: <B>") + printer::currentName().toHtmlEscaped());
+}
+
 TEST_F(DrukDokumentow, WindowScreenshot)
 {
     for (int i = 0; i < 3; ++i)
