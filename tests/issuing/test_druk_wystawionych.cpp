@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 
 using namespace wystawione;
 
@@ -97,6 +99,9 @@ TEST_F(DrukWystawionych, OdJednejDoTrzechNaKartce)
             okno->bezPytania = true;
             okno->ButtonDrukujClick();
             EXPECT_TRUE(okno->wydrukowano) << opis.toStdString();
+            const QString podglad = qEnvironmentVariable("VELSANO_PODGLAD"); // keeps the pages to look at
+            if (!podglad.isEmpty())
+                QFile::copy(pdf, podglad + QLatin1Char('/') + QFileInfo(pdf).fileName());
             const int strony = (3 + d.naKartce - 1) / d.naKartce;
             ASSERT_EQ(pdftools::liczbaStron(pdf), strony) << opis.toStdString();
             const double dpm = okno->punktowNaMm;
