@@ -11,7 +11,7 @@ build="$root/build-fuzz"
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_ini fuzz_rtf fuzz_jet fuzz_csv fuzz_numberlist fuzz_numberfile_xml fuzz_zip fuzz_csv_import)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_ini fuzz_rtf fuzz_jet fuzz_csv fuzz_numberlist fuzz_numberfile_xml fuzz_zip fuzz_csv_import fuzz_parametry)
 parallel=${FUZZ_PARALLEL:-1}
 
 # clang and its fuzzer runtime (Debian 12: clang-14 with libclang-rt-14-dev or libclang-common-14-dev).

@@ -598,3 +598,25 @@ void TFormUstawieniaProgramu::AdvEditDomainChange()
     PokazZEtykieta(AdvComboBoxType, pokaz);
     PokazZEtykieta(AdvEditIDSWD, pokaz);
 }
+
+void PokazUstawieniaNadruku(int indeksZestawu)
+{
+    TFormUstawieniaProgramu* f = FormUstawieniaProgramu;
+    if (!f)
+        return;
+    QTabWidget* strony = f->AdvOfficePagerDokumenty;
+    const int zakladka = strony->indexOf(f->AdvOfficePageNadruk);
+    const bool zakladkaWidoczna = strony->isTabVisible(zakladka);
+    const bool lokalWidoczny = !f->AdvOfficeCheckBoxLokal->isHidden();
+    const bool skalaWidoczna = !f->AdvEditSkala->isHidden();
+    strony->setTabVisible(zakladka, true);
+    // The version check box moves up into the place of the hidden portable switch.
+    f->AdvOfficeCheckBoxLokal->setVisible(false);
+    f->PokazZEtykieta(f->AdvEditSkala, false);
+    f->UstawStroneStartowa(TFormUstawieniaProgramu::StronaNadruk);
+    f->UstawIndeksZestawu(indeksZestawu);
+    dialogs::execModal(f);
+    f->AdvOfficeCheckBoxLokal->setVisible(lokalWidoczny);
+    f->PokazZEtykieta(f->AdvEditSkala, skalaWidoczna);
+    strony->setTabVisible(zakladka, zakladkaWidoczna);
+}

@@ -165,3 +165,8 @@ private:
 };
 
 extern TFormUstawieniaProgramu* FormUstawieniaProgramu;
+
+// The road of the issuing print window: the settings window with its print-layout page shown and
+// the given dimensions set chosen; the portable switch and the barcode scale are hidden for this
+// showing only and come back afterwards, so no road loses controls for the rest of the run.
+void PokazUstawieniaNadruku(int indeksZestawu);

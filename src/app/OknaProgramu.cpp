@@ -78,6 +78,8 @@ void UtworzOknaProgramu()
     utworz(FormBadanieTyp);
     utworz(FormImportCSV);
     utworz(FormObliczSubChemiczna);
+    // The issuing print window reaches the settings window through this hook only.
+    TFormDrukowanieRecept::otworzUstawieniaNadruku = PokazUstawieniaNadruku;
 }
 
 void UsunOknaProgramu()

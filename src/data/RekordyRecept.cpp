@@ -372,6 +372,10 @@ _WystawcyLista gWystawcy;
 _BadaniaTypyLista gBadaniaTypy;
 eReceptyLista gEReceptyLista;
 QStringList gListaTekstow;
+const QStringList gNazwyMiesiecy = {
+    QStringLiteral("stycznia"), QStringLiteral("lutego"), QStringLiteral("marca"), QStringLiteral("kwietnia"),
+    QStringLiteral("maja"), QStringLiteral("czerwca"), QStringLiteral("lipca"), QStringLiteral("sierpnia"),
+    QStringLiteral("września"), QStringLiteral("października"), QStringLiteral("listopada"), QStringLiteral("grudnia")};
 UstawieniaFaktury gUstawieniaFaktury;
 NumeryDokumentow gNumeryDokumentow;
 Waluty gWaluty;

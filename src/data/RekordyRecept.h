@@ -358,6 +358,8 @@ extern _WystawcyLista gWystawcy;
 extern _BadaniaTypyLista gBadaniaTypy;
 extern eReceptyLista gEReceptyLista;
 extern QStringList gListaTekstow;
+// The twelve month names in the genitive ("stycznia" ... "grudnia"), January first: dates in words.
+extern const QStringList gNazwyMiesiecy;
 extern UstawieniaFaktury gUstawieniaFaktury;
 extern NumeryDokumentow gNumeryDokumentow;
 extern Waluty gWaluty;

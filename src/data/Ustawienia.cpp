@@ -49,6 +49,8 @@ bool gBlokuj100Proc = false;
 bool gWspolnePule = false;
 int gInterlinia = 0;
 bool gUzyjBold = false;
+QString gDrukarkaPodajnik;
+bool gNadrukSwDane = false, gNadrukSwKod = false, gNadrukLekarzDane = false, gNadrukLekarzKod = false;
 
 namespace {
 
@@ -317,6 +319,8 @@ void WyczyscUstawienia()
     ReceptyDrukujOkladkeBloczka = gNumerujBloczkiINT = gRecDrukWysokosc = 0;
     gRecDrukSzerokosc = gRecDrukMargX = gRecDrukOdstep = 0;
     ReceptyDrukujONFZ = false;
+    gDrukarkaPodajnik.clear();
+    gNadrukSwDane = gNadrukSwKod = gNadrukLekarzDane = gNadrukLekarzKod = false;
 }
 
 bool ZapiszDataFile(const QString& path)

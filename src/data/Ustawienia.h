@@ -55,6 +55,10 @@ extern bool gBlokuj100Proc;
 extern bool gWspolnePule;
 extern int gInterlinia;
 extern bool gUzyjBold;
+// Written by the issued-document print window, read by the drawing of issued prescriptions:
+// the paper tray typed or chosen there, and what is still printed onto a ready-made form.
+extern QString gDrukarkaPodajnik;
+extern bool gNadrukSwDane, gNadrukSwKod, gNadrukLekarzDane, gNadrukLekarzKod;
 
 // Reads every key from gPlikINI into the variables; a missing or unreadable file gives the defaults.
 void WczytajUstawienia();

@@ -4,6 +4,7 @@
 #include "app/AplikacjaVelsano.h"
 #include "app/FormLogin.h"
 #include "app/OknaProgramu.h"
+#include "issuing/FormDrukowanieRecept.h"
 #include "issuing/FormObliczSubChemiczna.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/jet/JetDatabase.h"
@@ -48,6 +49,8 @@ TEST(ProgramEntry, MakesTheDataModuleAndEveryWindowOnceInTheFixedOrder)
     }
     EXPECT_EQ(FormObliczSubChemiczna->windowTitle(), QStringLiteral("Dodawanie szablonów"));
     EXPECT_TRUE(testenv::dialogs().shown().empty());
+    // The issuing print window reaches the settings window through the hook the start-up sets.
+    EXPECT_TRUE(bool(TFormDrukowanieRecept::otworzUstawieniaNadruku));
 
     UsunOknaProgramu();
     EXPECT_TRUE(ObiektyProgramu().isEmpty());

@@ -345,3 +345,36 @@ TEST_F(OknoUstawien, PhotoFolderButton)
 }
 
 } // namespace
+
+namespace {
+
+// The issuing print window's road: the print-layout tab shown with the chosen set, the portable
+// switch and the barcode scale hidden for that showing only; neither road loses controls.
+TEST_F(OknoUstawien, PrintLayoutRoadShowsItsTabAndPutsBackWhatItHid)
+{
+    QTabWidget* strony = u->AdvOfficePagerDokumenty;
+    const int zakladka = strony->indexOf(u->AdvOfficePageNadruk);
+    strony->setTabVisible(zakladka, false);   // as the main window leaves it
+    const QLabel* zakres = u->LabelSkalaZakres;
+    bool sprawdzone = false;
+    testenv::dialogs().expectModal([&](QDialog* d) {
+        EXPECT_EQ(d, u);
+        EXPECT_TRUE(strony->isTabVisible(zakladka));
+        EXPECT_TRUE(u->AdvOfficeCheckBoxLokal->isHidden());
+        EXPECT_TRUE(u->AdvEditSkala->isHidden());
+        EXPECT_TRUE(zakres->isHidden());
+        EXPECT_FALSE(u->AdvOfficeCheckBoxSprawdzWersja->isHidden());
+        u->FormActivate();
+        EXPECT_EQ(u->AdvOfficeComboBoxZestaw->currentIndex(), 2);
+        sprawdzone = true;
+        return 2;
+    });
+    PokazUstawieniaNadruku(2);
+    EXPECT_TRUE(sprawdzone);
+    EXPECT_FALSE(u->AdvOfficeCheckBoxLokal->isHidden());
+    EXPECT_FALSE(u->AdvEditSkala->isHidden());
+    EXPECT_FALSE(zakres->isHidden());
+    EXPECT_FALSE(strony->isTabVisible(zakladka)) << "the tab as the other road left it";
+}
+
+} // namespace

@@ -35,7 +35,7 @@ int itfWidth(const QString& digits, int module)
     return module * (4 + pairs * 2 * (3 + 2 * kWide) + (kWide + 2));
 }
 
-int drawItf(QPainter& painter, const QString& digits, int module, int left, int top, int height)
+int drawItf(QPainter& painter, const QString& digits, int module, int left, int top, int height, const QColor& colour)
 {
     const int width = itfWidth(digits, module);
     if (width == 0 || height < 1)
@@ -67,7 +67,7 @@ int drawItf(QPainter& painter, const QString& digits, int module, int left, int 
     space(1);
     bar(1);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
+    painter.setBrush(colour);
     // Rectangle by rectangle (a path of many rectangles is rasterised with grey edges by some
     // PDF viewers), under the one brush set above.
     for (const QRect& r : std::as_const(bars))

@@ -2,6 +2,7 @@
 // elements exactly twice the narrow ones (the ratio printed forms need; zint fixes it at 3:1).
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QPainter;
@@ -18,9 +19,10 @@ int itfWidth(const QString& digits, int module);
 
 // Draws the symbol with its left edge at `left` and its top at `top`, `height` dots high: the
 // symbol's rectangle is filled white first (a line crossing it cannot break a bar), then the
-// bars are black whole-dot rectangles filled at once, never scaled or anti-aliased whatever the
-// painter's render hints. The painter's pen, brush, font and hints are the same afterwards.
+// bars are whole-dot rectangles in `colour` filled at once, never scaled or anti-aliased whatever
+// the painter's render hints. The painter's pen, brush, font and hints are the same afterwards.
 // Returns the width drawn (== itfWidth); 0 and nothing drawn when the text cannot be encoded.
-int drawItf(QPainter& painter, const QString& digits, int module, int left, int top, int height);
+int drawItf(QPainter& painter, const QString& digits, int module, int left, int top, int height,
+            const QColor& colour = Qt::black);
 
 } // namespace barcode

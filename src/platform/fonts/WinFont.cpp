@@ -328,12 +328,10 @@ QString family(const QString& face)
     return QStringLiteral("DejaVu Sans");
 }
 
-WinFont::WinFont(const QString& face, double points, int dpi, bool bold, bool italic, bool underline)
+template <typename EmOf>
+void WinFont::make(const QString& face, bool bold, bool italic, bool underline, EmOf emOf)
 {
-    // As Windows: the em height in pixels is the point size at the page's resolution, rounded.
-    pixelSize_ = std::max(1, int(std::lround(points * dpi / 72.0)));
     font_.setFamilies({family(face)});
-    font_.setPixelSize(pixelSize_);
     font_.setBold(bold);
     font_.setItalic(italic);
     font_.setUnderline(underline);
@@ -342,10 +340,40 @@ WinFont::WinFont(const QString& face, double points, int dpi, bool bold, bool it
     // Windows text calls form no ligatures ("fi" stays two letters, also for text extraction).
     font_.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     const Metrics m = windowsMetrics(font_);
+    pixelSize_ = std::max(1, emOf(m));
+    font_.setPixelSize(pixelSize_);
     ascent_ = int(std::lround(double(m.ascent) * pixelSize_ / m.upem));
     descent_ = int(std::lround(double(m.descent) * pixelSize_ / m.upem));
     metrics_ = QFontMetricsF(font_);
     labels_ = std::make_shared<QHash<QString, Label>>();
+}
+
+WinFont::WinFont(const QString& face, double points, int dpi, bool bold, bool italic, bool underline)
+{
+    // As Windows: the em height in pixels is the point size at the page's resolution, rounded.
+    make(face, bold, italic, underline, [&](const Metrics&) { return int(std::lround(points * dpi / 72.0)); });
+}
+
+WinFont WinFont::fromCellHeight(const QString& face, int cellDots, bool bold, bool italic, bool underline)
+{
+    WinFont f;
+    f.make(face, bold, italic, underline, [&](const Metrics& m) {
+        return int(std::lround(double(cellDots) * m.upem / (m.ascent + m.descent)));
+    });
+    return f;
+}
+
+const WinFont& WinFont::sharedCell(const QString& face, int cellDots, bool bold, bool italic)
+{
+    static std::map<std::tuple<QString, int, bool, bool>, WinFont> cache;
+    const auto key = std::make_tuple(face, cellDots, bold, italic);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.empty())
+            qAddPostRoutine([] { cache.clear(); });
+        it = cache.emplace(key, fromCellHeight(face, cellDots, bold, italic)).first;
+    }
+    return it->second;
 }
 
 const WinFont& WinFont::shared(const QString& face, double points, int dpi, bool bold)

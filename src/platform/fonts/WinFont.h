@@ -32,6 +32,13 @@ public:
     WinFont(const QString& face, double points, int dpi, bool bold = false, bool italic = false,
             bool underline = false);
 
+    // A face made from a character-cell height in dots, as Windows makes a font from a positive
+    // height: em = cell x unitsPerEm / (winAscent + winDescent), rounded to whole dots (at least 1).
+    static WinFont fromCellHeight(const QString& face, int cellDots, bool bold = false, bool italic = false,
+                                  bool underline = false);
+    // The same kept for the run (see shared()).
+    static const WinFont& sharedCell(const QString& face, int cellDots, bool bold = false, bool italic = false);
+
     // The same font made once and kept until the application ends: a page of forms asks for the
     // same few faces and sizes again and again. Not for use from more than one thread.
     static const WinFont& shared(const QString& face, double points, int dpi, bool bold = false);
@@ -60,6 +67,10 @@ public:
 private:
     struct Label;
     const Label* label(const QString& text) const;
+    WinFont() = default;
+    // Sets family and style, then the em from `emOf` given the face's cell metrics.
+    template <typename EmOf>
+    void make(const QString& face, bool bold, bool italic, bool underline, EmOf emOf);
 
     QFont font_;
     QFontMetricsF metrics_{QFont()};

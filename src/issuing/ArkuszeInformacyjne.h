@@ -1,0 +1,32 @@
+// The information sheets handed to a patient for electronic documents: the e-referral sheet and
+// the e-prescription sheet, each drawn for one entry of the program-wide list gERecepty in an
+// area the size of one prescription form; and dates in words.
+#pragma once
+
+#include "data/RekordyRecept.h"
+
+#include <QDate>
+#include <QString>
+
+class Plotno;
+
+// The slot call of the print window: recepta (dimensions, patient, issuer's name=value text,
+// display options), the canvas, the area in dots, dots per millimetre, scale, alignment (0 left/
+// top, 1 centred, 2 right/bottom), offsets in dots, the entry of gERecepty, the position on the
+// sheet (1-3, for the corner crosses), the documents a sheet (not read), the frame (1 outline,
+// 2 corner crosses) and the PESEL flag. An index outside the list draws nothing.
+void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, double szerokoscObszaru,
+                                 double wysokoscObszaru, double punktowNaMm, double skala, int alignH, int alignV,
+                                 double offsetX, double offsetY, int indeks, int pozycja, int naKartce, int ramka,
+                                 bool pokazPesel);
+void RysujInformacjeOReceptach(const _ReceptaInfo& recepta, Plotno& plotno, double szerokoscObszaru,
+                               double wysokoscObszaru, double punktowNaMm, double skala, int alignH, int alignV,
+                               double offsetX, double offsetY, int indeks, int pozycja, int naKartce, int ramka,
+                               bool pokazPesel);
+
+// "5 marca 2024 r.": the day without a leading zero, the month's name from gNazwyMiesiecy, the year.
+QString DataSlownie(const QDate& data);
+// A date written yyyymmdd (further characters ignored); an invalid date when it is not one.
+QDate DataZTekstuRRRRMMDD(const QString& tekst);
+// The issuer text of the e-referral sheet from the issuer's name=value lines.
+QString OpisWystawcySkierowania(const QStringList& wystawca);

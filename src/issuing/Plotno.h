@@ -1,0 +1,72 @@
+// The canvas the issuing printouts draw on: a painter in device dots that keeps, between calls,
+// the state a Windows canvas keeps (font, pen), and knows whether it is the printer's page while
+// printing (also into a PDF) or a preview picture. Text is placed by the top of its character
+// cell and measured by the cell height, as Windows text calls do.
+#pragma once
+
+#include "platform/fonts/WrappedText.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <initializer_list>
+
+class QPainter;
+
+namespace fonts { class WinFont; }
+
+// Truncation toward zero, as every position of the issuing printouts is rounded; a value out of
+// the int range (or not a number) is clamped instead of being undefined.
+int T(double v);
+
+class Plotno {
+public:
+    // `drukowanie`: the painter draws a printed page (printer or PDF), not the preview picture.
+    explicit Plotno(QPainter& painter, bool drukowanie = false);
+
+    QPainter& painter() const { return *m_painter; }
+    bool drukowanie() const { return m_drukowanie; }
+
+    // The canvas font: face, height as a character-cell height in dots (a positive Windows font
+    // height), style and colour (0x00BBGGRR). Set the fields directly; the next text uses them.
+    struct Czcionka {
+        QString nazwa = QStringLiteral("Tahoma");
+        int wysokosc = 13;
+        bool pogrubiona = false;
+        bool kursywa = false;
+        int kolor = 0;
+    };
+    Czcionka czcionka;
+
+    // The canvas pen of solid lines: width in dots (0 and 1 are one dot) and colour (0x00BBGGRR).
+    struct Pioro {
+        int szerokosc = 1;
+        int kolor = 0;
+    };
+    Pioro pioro;
+
+    // The font the canvas draws with now (made once per face, cell height and style).
+    const fonts::WinFont& font() const;
+    // The height of a text in the canvas font: the cell height (empty texts too).
+    int WysokoscTekstu(const QString& tekst = QStringLiteral("pP")) const;
+    // Advance width of the text in whole dots.
+    int SzerokoscTekstu(const QString& tekst) const;
+    // One line with the top-left corner of its cell at (x, y), in the font's colour, on a clear
+    // background.
+    void TextOut(int x, int y, const QString& tekst);
+    // Word-broken text inside the rectangle's width from its top (Windows formatted drawing with
+    // word breaking); returns the height drawn, one cell height a line.
+    int RysujTekstZawijany(const QRect& prostokat, const QString& tekst, fonts::Align wyrownanie);
+
+    // A straight line with the canvas pen, its end point included; never anti-aliased. Lines
+    // along an axis are whole rows or columns of dots: a pen w dots wide covers w rows centred
+    // on the line (the extra row of an even width above it).
+    void Linia(int x1, int y1, int x2, int y2);
+    // Connected lines through the points, with the canvas pen.
+    void Lamana(std::initializer_list<QPoint> punkty);
+
+private:
+    QPainter* m_painter;
+    bool m_drukowanie;
+};

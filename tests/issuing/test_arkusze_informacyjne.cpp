@@ -1,0 +1,177 @@
+// The information sheets drawn directly: the issuer text, dates in words, and the cases where a
+// sheet draws nothing, draws without its referral data, or leaves out a date row.
+#include "DokumentyTestSupport.h"
+
+#include "issuing/ArkuszeInformacyjne.h"
+#include "issuing/ParametryTekstu.h"
+#include "issuing/Plotno.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+
+using namespace dokumentytest;
+
+namespace {
+
+using Rysownik = void (*)(const _ReceptaInfo&, Plotno&, double, double, double, double, int, int, double, double, int,
+                          int, int, int, bool);
+
+class Arkusze : public ::testing::Test {
+protected:
+    void SetUp() override { gERecepty = eReceptyLista(); }
+    void TearDown() override { gERecepty = eReceptyLista(); }
+
+    // Draws one sheet on an A4 picture at 150 dpi; true when anything was drawn.
+    static bool rysuje(Rysownik rysuj, int indeks, int ramka = 0)
+    {
+        QImage img(1240, 1754, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        Plotno plotno(p, true);
+        _ReceptaInfo r;
+        r.Pacjent = pacjent();
+        r.Wystawca = wystawca();
+        rysuj(r, plotno, img.width(), img.height(), 150 / 25.4, 1.0, 0, 0, 0, 0, indeks, 1, 1, ramka, true);
+        p.end();
+        QImage biale(img.size(), img.format());
+        biale.fill(Qt::white);
+        return img != biale;
+    }
+
+    // The text of one sheet printed into a PDF.
+    static QString tekst(Rysownik rysuj, int indeks, bool pesel = true)
+    {
+        const QString pdf = testenv::path(QStringLiteral("arkusz.pdf"));
+        QPdfWriter w(pdf);
+        w.setResolution(300);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&w);
+        Plotno plotno(p, true);
+        _ReceptaInfo r;
+        r.Pacjent = pacjent();
+        r.Wystawca = wystawca();
+        r.ShowPacjentaTelefon = true;
+        rysuj(r, plotno, w.width(), w.height(), 300 / 25.4, 1.0, 0, 0, 0, 0, indeks, 1, 1, 1, pesel);
+        p.end();
+        return pdftools::pdfText(pdf).simplified();
+    }
+};
+
+TEST_F(Arkusze, NothingForAnIndexOutsideTheList)
+{
+    for (Rysownik r : {&RysujInformacjeOSkierowaniu, &RysujInformacjeOReceptach}) {
+        EXPECT_FALSE(rysuje(r, 0, 1)) << "empty list: not even the frame";
+        gERecepty.pozycje << skierowanie(1);
+        EXPECT_FALSE(rysuje(r, 1, 1));
+        EXPECT_FALSE(rysuje(r, -1, 1));
+        EXPECT_TRUE(rysuje(r, 0, 1));
+        gERecepty = eReceptyLista();
+    }
+}
+
+TEST_F(Arkusze, EReferralWithoutItemsDrawsWithEmptyReferralData)
+{
+    eReceptaDane e = skierowanie(1);
+    e.pozycje.clear();
+    gERecepty.pozycje << e;
+    const QString t = tekst(&RysujInformacjeOSkierowaniu, 0, false);
+    EXPECT_TRUE(t.contains(QStringLiteral("Skierowanie do ()"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Rozpoznania")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Priorytet")));
+    EXPECT_FALSE(t.contains(QStringLiteral("PESEL"))) << "no identity row without the flag";
+    EXPECT_TRUE(t.contains(QStringLiteral("tel. 601 202 303")));
+}
+
+TEST_F(Arkusze, DatesThatDoNotParseLeaveTheirRowOut)
+{
+    eReceptaDane e = recepty(10, 3);
+    e.pozycje[0].dataOd = QStringLiteral("2026131");    // not yyyymmdd
+    e.pozycje[1].dataOd = QStringLiteral("20260230");   // no such day
+    e.pozycje[2].dataOd.clear();
+    e.pozycje[2].rokRealizacji = true;
+    e.dataRealizacji.clear();                            // nothing to count the year from
+    gERecepty.pozycje << e;
+    const QString t = tekst(&RysujInformacjeOReceptach, 0);
+    EXPECT_TRUE(t.contains(QStringLiteral("Recepta 3 z 3")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Realizacja od")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Realizacja do")));
+    EXPECT_TRUE(t.contains(QStringLiteral("data i podpis")));
+}
+
+// The worked example of the placement: centred on an area 2000 dots wide at 10 dots a millimetre,
+// a sheet 98 mm wide starts at trunc((2000 - 980) x 0.5) = 510.
+TEST_F(Arkusze, CentredSheetStartsWhereTheWorkedExampleSays)
+{
+    gERecepty.pozycje << skierowanie(1);
+    QImage img(2000, 2200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    Plotno plotno(p, true);
+    _ReceptaInfo r;
+    RysujInformacjeOSkierowaniu(r, plotno, 2000, 2200, 10, 1.0, 1, 0, 0, 0, 0, 1, 1, 1, false);
+    p.end();
+    EXPECT_LT(qGray(img.pixel(510, 1000)), 128);
+    EXPECT_GT(qGray(img.pixel(509, 1000)), 128);
+    EXPECT_LT(qGray(img.pixel(510 + 980 - 2, 1000)), 128);
+    EXPECT_GT(qGray(img.pixel(510 + 980 - 1, 1000)), 128);
+}
+
+// Four prescriptions draw compact: the package key's bars 5 mm high instead of 6.
+TEST_F(Arkusze, FourPrescriptionsDrawCompact)
+{
+    for (const int ile : {3, 4, 5}) {
+        gERecepty = eReceptyLista();
+        gERecepty.pozycje << recepty(10, ile);
+        QImage img(1200, 2400, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        Plotno plotno(p, true);
+        _ReceptaInfo r;
+        RysujInformacjeOReceptach(r, plotno, 1200, 2400, 10, 1.0, 0, 0, 0, 0, 0, 1, 1, 0, false);
+        p.end();
+        // The first dark column of the package key's bars, 7 mm from the top, and its height.
+        int wysokosc = 0;
+        for (int x = 0; x < 980 && wysokosc == 0; ++x)
+            if (qGray(img.pixel(x, 72)) < 128)
+                for (int y = 70; qGray(img.pixel(x, y)) < 128; ++y)
+                    ++wysokosc;
+        EXPECT_EQ(wysokosc, ile == 4 ? 50 : 60) << ile;
+    }
+}
+
+TEST_F(Arkusze, DatesInWords)
+{
+    EXPECT_EQ(DataSlownie(QDate(2026, 3, 5)), QStringLiteral("5 marca 2026 r."));
+    EXPECT_EQ(DataSlownie(QDate(2027, 12, 12)), QStringLiteral("12 grudnia 2027 r."));
+    EXPECT_EQ(DataSlownie(QDate(2026, 9, 30)), QStringLiteral("30 września 2026 r."));
+    EXPECT_EQ(DataSlownie(QDate()), QString());
+    EXPECT_EQ(gNazwyMiesiecy.size(), 12);
+    EXPECT_EQ(DataZTekstuRRRRMMDD(QStringLiteral("20261215xyz")), QDate(2026, 12, 15));
+    for (const char* zla : {"", "2026121", "2026-12-15", "20261315", "２０２６１２１５"})
+        EXPECT_FALSE(DataZTekstuRRRRMMDD(QString::fromUtf8(zla)).isValid()) << zla;
+}
+
+TEST_F(Arkusze, IssuerTextOfTheEReferral)
+{
+    auto opis = [](const QString& t) { return OpisWystawcySkierowania(WczytajLinie(t)); };
+    EXPECT_EQ(opis(daneWystawcy()),
+              QStringLiteral("Gabinet Lekarski „Zdrowie” Ćma\r\nWpis OIL w Łodzi 000000012345-01\r\nREGON: 123456785\r\n"
+                             "tel: 42 123 45 67\r\nPiotrkowska 100 5, 90-001 Łódź\r\nUmowa NFZ: 0512345"));
+    // A nurses' chamber without " w ", empty register values.
+    EXPECT_EQ(opis(QStringLiteral("_TypWystawcyDokumentu=1\nnazwa_praktyki=Gabinet\nizba_praktyki=3.1 OIPIP\n")),
+              QStringLiteral("Gabinet\r\nWpis OIPIP 3.1 OIPIP -"));
+    // An entity without its unit: an empty line after the name.
+    EXPECT_EQ(opis(QStringLiteral("_TypWystawcyDokumentu=2\nnazwa_podmiotu=Szpital\nidPodmiotuExt=000000012345\n"
+                                  "nrKsiegiRejestrowejNumer=07\nregon14_podmiotu=12345678512347\nkod_pocztowy_podmiotu=00-950\n"
+                                  "miasto_podmiotu=Warszawa\n")),
+              QStringLiteral("Szpital\r\n\r\ncz. I-VII sys. kod. res. 000000012345-07\r\nREGON: 12345678512347\r\n"
+                             "00-950 Warszawa"));
+    EXPECT_EQ(opis(QStringLiteral("_TypWystawcyDokumentu=4\nnazwa_praktyki=X\nrefundacja_umowa_skierowanie=77\n")),
+              QStringLiteral("Umowa NFZ: 77"));
+    EXPECT_EQ(opis(QString()), QString());
+}
+
+} // namespace
