@@ -1,6 +1,7 @@
 // Code 128: zint encodes the symbol (it picks subset C for an even count of digits); the modules
 // are read from its encoded row and drawn here as runs of whole dots.
 #include "Code128.h"
+#include "platform/barcode/Digits.h"
 
 #include <QPainter>
 #include <QVarLengthArray>
@@ -47,12 +48,7 @@ QVarLengthArray<QPair<int, int>, 64> encode(const QString& digits, int* modules)
 
 bool code128Encodable(const QString& digits)
 {
-    if (digits.isEmpty() || digits.size() % 2 != 0)
-        return false;
-    for (QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    return barcode_detail::evenAsciiDigits(digits);
 }
 
 int code128Width(const QString& digits, int module)

@@ -1,5 +1,6 @@
 // Interleaved 2 of 5: the first digit of each pair in the bars, the second in the spaces.
 #include "Interleaved25.h"
+#include "platform/barcode/Digits.h"
 
 #include <QPainter>
 #include <QVarLengthArray>
@@ -18,12 +19,7 @@ int element(char c) { return c == '1' ? kWide : 1; }
 
 bool itfEncodable(const QString& digits)
 {
-    if (digits.isEmpty() || digits.size() % 2 != 0)
-        return false;
-    for (QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    return barcode_detail::evenAsciiDigits(digits);
 }
 
 int itfWidth(const QString& digits, int module)
