@@ -56,10 +56,19 @@ public:
     void drawLabel(QPainter& painter, double x, double y, const QString& text) const;
     double labelWidth(const QString& text) const;
     static constexpr int kLabels = 64;
+    // Other texts (names, addresses, numbers) are kept shaped while they recur: the last kRecent
+    // to kRecent * 2 distinct texts a font drew or measured.
+    static constexpr int kRecent = 64;
+    // Off: every text is drawn and measured shaped anew, so a paint device that records the
+    // drawing sees each text as text. On by default.
+    static void setShapesKept(bool on);
 
 private:
     struct Label;
+    struct Recent;
+    Label shape(const QString& text) const;
     const Label* label(const QString& text) const;
+    const Label* recent(const QString& text) const;
 
     QFont font_;
     QFontMetricsF metrics_{QFont()};
@@ -67,6 +76,7 @@ private:
     int ascent_ = 0;
     int descent_ = 0;
     std::shared_ptr<QHash<QString, Label>> labels_;
+    std::shared_ptr<Recent> recent_;
 };
 
 } // namespace fonts
