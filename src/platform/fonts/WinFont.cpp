@@ -332,6 +332,7 @@ QString family(const QString& face)
 struct WinFont::Label {
     QList<QGlyphRun> runs;
     double width = 0;
+    bool shaped = false; // false: only seen once, nothing kept yet
 };
 
 struct WinFont::Recent {
@@ -377,9 +378,9 @@ double WinFont::width(const QString& text) const
 {
     // Measuring alone keeps nothing: a wrapped line measures many pieces that are never drawn.
     const Recent& r = *recent_;
-    if (auto it = r.current.constFind(text); it != r.current.constEnd())
+    if (auto it = r.current.constFind(text); it != r.current.constEnd() && it->shaped)
         return it->width;
-    if (auto it = r.previous.constFind(text); it != r.previous.constEnd())
+    if (auto it = r.previous.constFind(text); it != r.previous.constEnd() && it->shaped)
         return it->width;
     return metrics_.horizontalAdvance(text);
 }
@@ -419,6 +420,7 @@ WinFont::Label WinFont::shape(const QString& text) const
     line.setLineWidth(std::numeric_limits<float>::max());
     layout.endLayout();
     Label l;
+    l.shaped = true;
     l.width = metrics_.horizontalAdvance(text);
     for (QGlyphRun run : layout.glyphRuns()) {
         QList<QPointF> positions = run.positions();
@@ -447,17 +449,21 @@ const WinFont::Label* WinFont::recent(const QString& text) const
     if (!shapesKept || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20; }))
         return nullptr;
     Recent& r = *recent_;
-    if (auto it = r.current.constFind(text); it != r.current.constEnd())
-        return &*it;
-    Label l;
-    if (auto it = r.previous.constFind(text); it != r.previous.constEnd())
-        l = *it;
-    else
-        l = shape(text);
-    // Two generations: a text used again within the last kRecent texts stays, the rest ages out.
-    if (r.current.size() >= kRecent)
-        r.previous = std::exchange(r.current, {});
-    return &*r.current.insert(text, l);
+    auto it = r.current.find(text);
+    if (it == r.current.end()) {
+        const auto old = r.previous.constFind(text);
+        const bool seen = old != r.previous.constEnd();
+        const Label l = seen ? *old : Label{};
+        // Two generations: a text used again within the last kRecent texts stays, the rest ages out.
+        if (r.current.size() >= kRecent)
+            r.previous = std::exchange(r.current, {});
+        it = r.current.insert(text, l);
+        if (!seen) // a text met once (a form's number) is not worth shaping twice
+            return nullptr;
+    }
+    if (!it->shaped)
+        *it = shape(text);
+    return &*it;
 }
 
 void WinFont::drawLabel(QPainter& painter, double x, double y, const QString& text) const

@@ -56,8 +56,9 @@ public:
     void drawLabel(QPainter& painter, double x, double y, const QString& text) const;
     double labelWidth(const QString& text) const;
     static constexpr int kLabels = 64;
-    // Other texts (names, addresses, numbers) are kept shaped while they recur: the last kRecent
-    // to kRecent * 2 distinct texts a font drew or measured.
+    // Other texts drawn again (names, addresses: the same on every form of a set) are shaped on
+    // their second drawing and kept while they recur, among the last kRecent to kRecent * 2
+    // distinct texts a font drew; a text drawn once (a form's number) is never kept shaped.
     static constexpr int kRecent = 64;
     // Off: every text is drawn and measured shaped anew, so a paint device that records the
     // drawing sees each text as text. On by default.

@@ -183,8 +183,8 @@ TEST(WinFont, KeptShapesPrintAsTheirTexts)
         for (int i = 0; i < etykiety.size(); ++i) {
             const fonts::WinFont& f = i % 2 ? gruba : zwykla;
             const double x = 100.25 + i, y = 50.5 + 60 * i;
-            // Every text twice: the second time from the cache.
-            for (int raz = 0; raz < 2; ++raz) {
+            // Every text three times: met, shaped and kept, drawn from the cache.
+            for (int raz = 0; raz < 3; ++raz) {
                 tryb == Labels ? f.drawLabel(p, x, y, etykiety[i]) : f.drawTop(p, x, y, etykiety[i]);
                 EXPECT_EQ(f.labelWidth(etykiety[i]), f.width(etykiety[i]));
             }
