@@ -6,13 +6,17 @@
 // time the preview takes to draw one page of a long job.
 //
 //   bench_druk [forms] [file.pdf]
-// Without a count: 3,000 and 6,000 forms. With a file the printed PDF is kept there.
+// Without a count: 3,000 and 6,000 forms. With a file the printed PDF is kept there, and the
+// floor's beside it (<file>.podloga.pdf).
 #include "data/Ustawienia.h"
 #include "printing/ZrodloStron.h"
 #include "printing/FormPrzelew.h"
 #include "platform/units/Units.h"
 #include "data/NumeryRecepty.h"
 
+#include "platform/fonts/WinFont.h"
+
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,9 +27,11 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <memory>
 #include <vector>
 #include <cstdio>
@@ -238,12 +244,28 @@ private:
             Krok k;
             k.rodzaj = Krok::Tekst;
             k.punkty = QPolygonF(QList<QPointF>{p});
-            k.tekst = ti.text();
-            k.font = ti.font();
+            QFont font = ti.font();
             // A point size was resolved for the device the text was laid out on: rich text is
             // laid out at 96 dpi. Replayed on the printer the same pixels are a smaller point size.
-            if (k.font.pixelSize() <= 0)
-                k.font.setPointSizeF(k.font.pointSizeF() * kDpiUkladu / kDpi);
+            if (font.pixelSize() <= 0)
+                font.setPointSizeF(font.pointSizeF() * kDpiUkladu / kDpi);
+            // Shaped here once, as the painter shapes it, and replayed as ready glyphs: the floor
+            // pays for the glyphs' output only.
+            QTextLayout uklad(ti.text(), font, paintDevice());
+            QTextOption opcje;
+            opcje.setWrapMode(QTextOption::NoWrap);
+            uklad.setTextOption(opcje);
+            uklad.beginLayout();
+            QTextLine linia = uklad.createLine();
+            linia.setLineWidth(std::numeric_limits<float>::max());
+            uklad.endLayout();
+            for (QGlyphRun run : uklad.glyphRuns()) {
+                QList<QPointF> miejsca = run.positions();
+                for (QPointF& m : miejsca)
+                    m.setY(m.y() - linia.ascent());
+                run.setPositions(miejsca);
+                k.glify.append(run);
+            }
             kroki.push_back(std::move(k));
         }
 
@@ -285,9 +307,8 @@ private:
                     p.drawImage(k.rects[0], k.obraz, k.rects[1]);
                     break;
                 case Krok::Tekst:
-                    if (p.font() != k.font)
-                        p.setFont(k.font);
-                    p.drawText(k.punkty.first(), k.tekst);
+                    for (const QGlyphRun& run : k.glify)
+                        p.drawGlyphRun(k.punkty.first(), run);
                     break;
                 }
             }
@@ -310,7 +331,7 @@ private:
             QPolygonF punkty;
             PolygonDrawMode tryb = OddEvenMode;
             QImage obraz;
-            QString tekst;
+            QList<QGlyphRun> glify;
         };
         std::vector<Krok> kroki;
     };
@@ -340,7 +361,10 @@ StronyWzorcowe nagraj(int formy, const QString& plik)
         w.strony.push_back(std::make_unique<Nagranie>(rozmiar, kDpi));
         QPainter p(w.strony.back().get());
         p.save();
+        // Texts shaped anew, so the recording sees every text the page has.
+        fonts::WinFont::setShapesKept(false);
         FormPrzelew->rysujStrone(strona, p);
+        fonts::WinFont::setShapesKept(true);
         p.restore();
         p.end();
         if (w.ile == 1 || formy % 3 == 0)
@@ -407,6 +431,9 @@ const char* ocena(bool ok)
 
 int main(int argc, char** argv)
 {
+    // Pages only: no window, so no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     WyczyscUstawienia();
     gRecDrukWysokosc = 202;
@@ -442,7 +469,9 @@ int main(int argc, char** argv)
     QList<Pomiar> pelne;
     for (int formy : liczby) {
         const QString plik = !zachowaj.isEmpty() ? zachowaj : folder.filePath(QStringLiteral("druk.pdf"));
-        const QString plikPodlogi = folder.filePath(QStringLiteral("podloga.pdf"));
+        // A kept print has its floor kept beside it, to compare the two pages' contents.
+        const QString plikPodlogi = !zachowaj.isEmpty() ? zachowaj + QStringLiteral(".podloga.pdf")
+                                                        : folder.filePath(QStringLiteral("podloga.pdf"));
         const StronyWzorcowe wzor = nagraj(formy, plikPodlogi);
         // Best of five for each, taken in turns, so a busy machine weighs on both alike.
         Pomiar pelny, gola, jedenTekst;

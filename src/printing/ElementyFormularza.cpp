@@ -46,13 +46,14 @@ QColor KolorWindows(int kolor)
 void WypelnijKreske(QPainter& canvas, const QRect& r, const QColor& kolor)
 {
     const QTransform t = canvas.combinedTransform();
+    // As QRectF: a paint engine takes its rectangles so, an integer one is converted on the way.
     if (t.type() <= QTransform::TxTranslate || t.type() > QTransform::TxScale || r.isEmpty()) {
-        canvas.fillRect(r, kolor);
+        canvas.fillRect(QRectF(r), kolor);
         return;
     }
     QRectF m = t.mapRect(QRectF(r));
     if (m.width() >= 1 && m.height() >= 1) {
-        canvas.fillRect(r, kolor);
+        canvas.fillRect(QRectF(r), kolor);
         return;
     }
     // The pixel holding the middle of a thin side: filled, whatever the scale.

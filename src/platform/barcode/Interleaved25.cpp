@@ -40,10 +40,10 @@ int drawItf(QPainter& painter, const QString& digits, int module, int left, int 
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRect(left, top, width, height), Qt::white);
     // All bars under one brush: a PDF gets no colour state per bar.
-    QVarLengthArray<QRect, 64> bars;
+    QVarLengthArray<QRectF, 64> bars; // whole dots, given to the engine as it takes them
     int x = left;
     auto bar = [&](int modules) {
-        bars.append(QRect(x, top, modules * module, height));
+        bars.append(QRectF(x, top, modules * module, height));
         x += modules * module;
     };
     auto space = [&](int modules) { x += modules * module; };
@@ -66,7 +66,7 @@ int drawItf(QPainter& painter, const QString& digits, int module, int left, int 
     painter.setBrush(colour);
     // Rectangle by rectangle (a path of many rectangles is rasterised with grey edges by some
     // PDF viewers), under the one brush set above.
-    for (const QRect& r : std::as_const(bars))
+    for (const QRectF& r : std::as_const(bars))
         painter.drawRect(r);
     painter.restore();
     return x - left;

@@ -328,6 +328,18 @@ QString family(const QString& face)
     return QStringLiteral("DejaVu Sans");
 }
 
+// A text shaped as drawText shapes it: its glyph runs with the baseline at 0, and its width.
+struct WinFont::Label {
+    QList<QGlyphRun> runs;
+    double width = 0;
+    bool shaped = false; // false: only seen once, nothing kept yet
+};
+
+struct WinFont::Recent {
+    QHash<QString, Label> current;
+    QHash<QString, Label> previous;
+};
+
 template <typename EmOf>
 void WinFont::make(const QString& face, bool bold, bool italic, bool underline, EmOf emOf)
 {
@@ -346,6 +358,7 @@ void WinFont::make(const QString& face, bool bold, bool italic, bool underline, 
     descent_ = int(std::lround(double(m.descent) * pixelSize_ / m.upem));
     metrics_ = QFontMetricsF(font_);
     labels_ = std::make_shared<QHash<QString, Label>>();
+    recent_ = std::make_shared<Recent>();
 }
 
 WinFont::WinFont(const QString& face, double points, int dpi, bool bold, bool italic, bool underline)
@@ -391,6 +404,12 @@ const WinFont& WinFont::shared(const QString& face, double points, int dpi, bool
 
 double WinFont::width(const QString& text) const
 {
+    // Measuring alone keeps nothing: a wrapped line measures many pieces that are never drawn.
+    const Recent& r = *recent_;
+    if (auto it = r.current.constFind(text); it != r.current.constEnd() && it->shaped)
+        return it->width;
+    if (auto it = r.previous.constFind(text); it != r.previous.constEnd() && it->shaped)
+        return it->width;
     return metrics_.horizontalAdvance(text);
 }
 
@@ -400,21 +419,26 @@ void WinFont::drawTop(QPainter& painter, double x, double y, const QString& text
         return;
     if (painter.font() != font_) // setting it anew costs a font look-up on every text
         painter.setFont(font_);
+    if (const Label* l = recent(text)) {
+        for (const QGlyphRun& run : l->runs)
+            painter.drawGlyphRun(QPointF(x, y + ascent_), run);
+        return;
+    }
     painter.drawText(QPointF(x, y + ascent_), text);
 }
 
-// A label shaped as drawText shapes it: its glyph runs with the baseline at 0, and its width.
-struct WinFont::Label {
-    QList<QGlyphRun> runs;
-    double width = 0;
-};
 
-const WinFont::Label* WinFont::label(const QString& text) const
+namespace {
+bool shapesKept = true;
+}
+
+void WinFont::setShapesKept(bool on)
 {
-    if (auto it = labels_->constFind(text); it != labels_->constEnd())
-        return &*it;
-    if (labels_->size() >= kLabels)
-        return nullptr;
+    shapesKept = on;
+}
+
+WinFont::Label WinFont::shape(const QString& text) const
+{
     QTextLayout layout(text, font_);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -424,6 +448,7 @@ const WinFont::Label* WinFont::label(const QString& text) const
     line.setLineWidth(std::numeric_limits<float>::max());
     layout.endLayout();
     Label l;
+    l.shaped = true;
     l.width = metrics_.horizontalAdvance(text);
     for (QGlyphRun run : layout.glyphRuns()) {
         QList<QPointF> positions = run.positions();
@@ -432,7 +457,41 @@ const WinFont::Label* WinFont::label(const QString& text) const
         run.setPositions(positions);
         l.runs.append(run);
     }
-    return &*labels_->insert(text, l);
+    return l;
+}
+
+const WinFont::Label* WinFont::label(const QString& text) const
+{
+    if (!shapesKept)
+        return nullptr;
+    if (auto it = labels_->constFind(text); it != labels_->constEnd())
+        return &*it;
+    if (labels_->size() >= kLabels)
+        return nullptr;
+    return &*labels_->insert(text, shape(text));
+}
+
+const WinFont::Label* WinFont::recent(const QString& text) const
+{
+    // Control characters are left to drawText, which lays them out its own way.
+    if (!shapesKept || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20; }))
+        return nullptr;
+    Recent& r = *recent_;
+    auto it = r.current.find(text);
+    if (it == r.current.end()) {
+        const auto old = r.previous.constFind(text);
+        const bool seen = old != r.previous.constEnd();
+        const Label l = seen ? *old : Label{};
+        // Two generations: a text used again within the last kRecent texts stays, the rest ages out.
+        if (r.current.size() >= kRecent)
+            r.previous = std::exchange(r.current, {});
+        it = r.current.insert(text, l);
+        if (!seen) // a text met once (a form's number) is not worth shaping twice
+            return nullptr;
+    }
+    if (!it->shaped)
+        *it = shape(text);
+    return &*it;
 }
 
 void WinFont::drawLabel(QPainter& painter, double x, double y, const QString& text) const

@@ -63,10 +63,20 @@ public:
     void drawLabel(QPainter& painter, double x, double y, const QString& text) const;
     double labelWidth(const QString& text) const;
     static constexpr int kLabels = 64;
+    // Other texts drawn again (names, addresses: the same on every form of a set) are shaped on
+    // their second drawing and kept while they recur, among the last kRecent to kRecent * 2
+    // distinct texts a font drew; a text drawn once (a form's number) is never kept shaped.
+    static constexpr int kRecent = 64;
+    // Off: every text is drawn and measured shaped anew, so a paint device that records the
+    // drawing sees each text as text. On by default.
+    static void setShapesKept(bool on);
 
 private:
     struct Label;
+    struct Recent;
+    Label shape(const QString& text) const;
     const Label* label(const QString& text) const;
+    const Label* recent(const QString& text) const;
     WinFont() = default;
     // Sets family and style, then the em from `emOf` given the face's cell metrics.
     template <typename EmOf>
@@ -78,6 +88,7 @@ private:
     int ascent_ = 0;
     int descent_ = 0;
     std::shared_ptr<QHash<QString, Label>> labels_;
+    std::shared_ptr<Recent> recent_;
 };
 
 } // namespace fonts

@@ -476,10 +476,15 @@ void Dataset::refetch(QVector<QVariant>& row, const QString& where, const QVaria
     q.addBindValue(arg);
     if (!q.exec() || !q.next())
         return; // the write went through; keep what was written
+    // The names read once: each fieldName() call copies a whole field description.
     const QSqlRecord record = q.record();
+    QStringList names;
+    names.reserve(record.count());
+    for (int f = 0; f < record.count(); ++f)
+        names.append(record.fieldName(f));
     for (int i = 0; i < m_columns.size(); ++i) {
-        for (int f = 0; f < record.count(); ++f) {
-            if (record.fieldName(f).compare(m_columns[i], Qt::CaseInsensitive) == 0) {
+        for (int f = 0; f < names.size(); ++f) {
+            if (names[f].compare(m_columns[i], Qt::CaseInsensitive) == 0) {
                 const QVariant v = q.value(f);
                 row[i] = v.isNull() ? QVariant() : v;
                 break;

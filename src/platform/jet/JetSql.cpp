@@ -4,6 +4,7 @@
 #include "platform/jet/JetLexer.h"
 
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -382,7 +383,7 @@ QString storedDate(const QDateTime& dt)
     return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
-QStringList translate(const QString& jetSql)
+static QStringList translateAnew(const QString& jetSql)
 {
     QString sql = jetSql.trimmed();
     while (sql.endsWith(QLatin1Char(';')))
@@ -404,6 +405,18 @@ QStringList translate(const QString& jetSql)
         }
     }
     return {translateGeneric(t)};
+}
+
+QStringList translate(const QString& jetSql)
+{
+    // The same few statements run again and again (a set saved, a range checked, for every pad of
+    // an import): each is translated once. Bounded: emptied when full.
+    static thread_local QHash<QString, QStringList> done;
+    if (const auto it = done.constFind(jetSql); it != done.constEnd())
+        return *it;
+    if (done.size() >= 256)
+        done.clear();
+    return *done.insert(jetSql, translateAnew(jetSql));
 }
 
 } // namespace jet

@@ -6,6 +6,8 @@
 
 #include "support/PdfTools.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
@@ -161,15 +163,18 @@ QList<QByteArray> strumienieStron(const QByteArray& pdf)
     return out;
 }
 
-// Labels shaped once print exactly what drawing the text prints, beyond the cache's bound too.
-TEST(WinFont, LabelsPrintAsTheirTexts)
+// Labels shaped once, and other texts kept shaped while they recur, print exactly what drawing
+// each text shaped anew prints, beyond the caches' bounds too.
+TEST(WinFont, KeptShapesPrintAsTheirTexts)
 {
     const fonts::WinFont zwykla(QStringLiteral("Tahoma"), 7, 600), gruba(QStringLiteral("Tahoma"), 9, 600, true);
     QStringList etykiety = {QStringLiteral(" Świadczeniodawca"), QStringLiteral(" Data realizacji „od dnia”:"),
                             QStringLiteral("Odpłatność"), QStringLiteral("fi ffl Żółć"), QStringLiteral("* Niepotrzebne skreślić")};
-    for (int i = 0; etykiety.size() <= fonts::WinFont::kLabels + 5; ++i)
+    for (int i = 0; etykiety.size() <= 4 * std::max(fonts::WinFont::kLabels, fonts::WinFont::kRecent) + 5; ++i)
         etykiety << QStringLiteral("Etykieta %1").arg(i);
-    const auto pdf = [&](bool zCache) {
+    enum Tryb { Anew, Labels, Texts };
+    const auto pdf = [&](Tryb tryb) {
+        fonts::WinFont::setShapesKept(tryb != Anew);
         QBuffer bufor;
         bufor.open(QIODevice::WriteOnly);
         QPdfWriter w(&bufor);
@@ -178,16 +183,20 @@ TEST(WinFont, LabelsPrintAsTheirTexts)
         for (int i = 0; i < etykiety.size(); ++i) {
             const fonts::WinFont& f = i % 2 ? gruba : zwykla;
             const double x = 100.25 + i, y = 50.5 + 60 * i;
-            zCache ? f.drawLabel(p, x, y, etykiety[i]) : f.drawTop(p, x, y, etykiety[i]);
-            EXPECT_EQ(f.labelWidth(etykiety[i]), f.width(etykiety[i]));
+            // Every text three times: met, shaped and kept, drawn from the cache.
+            for (int raz = 0; raz < 3; ++raz) {
+                tryb == Labels ? f.drawLabel(p, x, y, etykiety[i]) : f.drawTop(p, x, y, etykiety[i]);
+                EXPECT_EQ(f.labelWidth(etykiety[i]), f.width(etykiety[i]));
+            }
         }
         p.end();
+        fonts::WinFont::setShapesKept(true);
         return strumienieStron(bufor.data());
     };
-    const QList<QByteArray> tekst = pdf(false);
+    const QList<QByteArray> tekst = pdf(Anew);
     ASSERT_FALSE(tekst.isEmpty());
-    EXPECT_EQ(pdf(true), tekst);
-    EXPECT_EQ(pdf(true), tekst) << "drawn from the cache";
+    for (Tryb tryb : {Labels, Labels, Texts, Texts})
+        EXPECT_EQ(pdf(tryb), tekst) << "mode " << tryb;
 }
 
 } // namespace
