@@ -1,5 +1,6 @@
 #include "data/DataModuleFak.h"
 
+#include "data/NumeryRecepty.h"
 #include "data/SchematBazy.h"
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
@@ -568,83 +569,11 @@ bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& osta
     return !ADOQuery.isEmpty();
 }
 
-namespace {
-
-// The numbers of a set as the overlap test reads them: a range of running parts of one family
-// (prefix, fixed digit and length), or an explicit list.
-struct NumeryZestawu {
-    bool zakres = false;
-    QString rodzina, od, doo; // a range: its family and running parts
-    QSet<QString> lista;
-};
-
-int dlugoscPrefiksu(const QString& numer) { return numer.size() == 22 ? 8 : numer.size() == 20 ? 6 : -1; }
-
-QString rodzinaNumeru(const QString& numer)
-{
-    const int p = dlugoscPrefiksu(numer);
-    return p < 0 ? QString() : numer.left(p) + numer.at(numer.size() - 2) + QString::number(numer.size());
-}
-
-QString biezacaNumeru(const QString& numer) { return numer.mid(dlugoscPrefiksu(numer), 12); }
-
-NumeryZestawu numeryZestawu(bool zakres, const QString& start, const QString& end, const QStringList& lista)
-{
-    NumeryZestawu n;
-    n.zakres = zakres && start.size() == 22;
-    if (n.zakres) {
-        n.rodzina = rodzinaNumeru(start);
-        n.od = biezacaNumeru(start);
-        n.doo = end.size() == 22 ? biezacaNumeru(end) : n.od;
-    } else {
-        n.lista = QSet<QString>(lista.begin(), lista.end());
-    }
-    return n;
-}
-
-bool zawiera(const NumeryZestawu& n, const QString& numer)
-{
-    if (!n.zakres)
-        return n.lista.contains(numer);
-    const QString b = biezacaNumeru(numer);
-    return rodzinaNumeru(numer) == n.rodzina && n.od <= b && b <= n.doo;
-}
-
-bool wspolne(const NumeryZestawu& a, const NumeryZestawu& b)
-{
-    if (a.zakres && b.zakres)
-        return a.rodzina == b.rodzina && a.od <= b.doo && b.od <= a.doo;
-    const NumeryZestawu& l = a.zakres ? b : (b.zakres ? a : (a.lista.size() <= b.lista.size() ? a : b));
-    const NumeryZestawu& inny = &l == &a ? b : a;
-    return std::any_of(l.lista.begin(), l.lista.end(), [&](const QString& x) { return zawiera(inny, x); });
-}
-
-} // namespace
-
 bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapisany)
 {
-    const NumeryZestawu nowy = numeryZestawu(z.recepty_zakres, z.recepty_start, z.recepty_end, z.recepty_lista);
-    // The lowest and highest number of each family: a stored set can only meet the new one
-    // between them.
-    QMap<QString, QPair<QString, QString>> granice;
-    auto dodaj = [&](const QString& numer) {
-        const QString r = rodzinaNumeru(numer);
-        if (r.isEmpty())
-            return;
-        auto it = granice.find(r);
-        if (it == granice.end())
-            granice.insert(r, {numer, numer});
-        else
-            *it = {std::min(it->first, numer), std::max(it->second, numer)};
-    };
-    if (nowy.zakres) {
-        dodaj(z.recepty_start);
-        // The last number with the highest check digit: a bound, not a number of the set.
-        dodaj(z.recepty_start.left(8) + nowy.doo + z.recepty_start.at(20) + QLatin1Char('9'));
-    } else {
-        for (const QString& numer : z.recepty_lista)
-            dodaj(numer);
-    }
+    const NumeryZestawu nowy = NumeryDoPorownania(z.recepty_zakres, z.recepty_start, z.recepty_end, z.recepty_lista);
+    // A stored set can only meet the new one between the lowest and highest number of a family.
+    const QMap<QString, QPair<QString, QString>> granice = GraniceRodzin(nowy, z.recepty_start, z.recepty_lista);
     // Stored sets do not overlap one another, so the one starting last at or before the new
     // set's end and the one ending first at or after its start are the only ones it can meet;
     // a few of each cover lists that interleave. Both walks run on the indexes.
@@ -653,7 +582,7 @@ bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapis
     for (auto it = granice.cbegin(); it != granice.cend(); ++it) {
         const QString& lo = it->first;
         const QString& hi = it->second;
-        const int p = dlugoscPrefiksu(lo);
+        const int p = DlugoscPrefiksu(lo);
         const QString najnizszy = lo.left(p);
         const QString najwyzszy = lo.left(p) + QString(lo.size() - p, QLatin1Char('9'));
         const struct {
@@ -686,8 +615,8 @@ bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapis
             continue;
         const QString start = q.value(0).toString(), end = q.value(1).toString();
         const NumeryZestawu stary =
-            numeryZestawu(q.value(2).toInt() == 1, start, end, TekstPrzecinkowyNaListe(q.value(3).toString()));
-        if (!wspolne(nowy, stary))
+            NumeryDoPorownania(q.value(2).toInt() == 1, start, end, TekstPrzecinkowyNaListe(q.value(3).toString()));
+        if (!NumeryWspolne(nowy, stary))
             continue;
         if (zapisany) {
             zapisany->idz = idz;

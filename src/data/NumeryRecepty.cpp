@@ -111,3 +111,75 @@ void GenerujNumeryZestawu(_DaneRecepty& zestaw)
     }
     // A kind this program does not know gets no forms rather than blank ones.
 }
+
+// --- overlap of two sets ------------------------------------------------------------------------
+
+namespace {
+
+QString biezacaNumeru(const QString& numer) { return numer.mid(DlugoscPrefiksu(numer), 12); }
+
+bool zawiera(const NumeryZestawu& n, const QString& numer)
+{
+    if (!n.zakres)
+        return n.lista.contains(numer);
+    const QString b = biezacaNumeru(numer);
+    return RodzinaNumeru(numer) == n.rodzina && n.od <= b && b <= n.doo;
+}
+
+} // namespace
+
+int DlugoscPrefiksu(const QString& numer) { return numer.size() == 22 ? 8 : numer.size() == 20 ? 6 : -1; }
+
+QString RodzinaNumeru(const QString& numer)
+{
+    const int p = DlugoscPrefiksu(numer);
+    return p < 0 ? QString() : numer.left(p) + numer.at(numer.size() - 2) + QString::number(numer.size());
+}
+
+NumeryZestawu NumeryDoPorownania(bool zakres, const QString& start, const QString& end, const QStringList& lista)
+{
+    NumeryZestawu n;
+    n.zakres = zakres && start.size() == 22;
+    if (n.zakres) {
+        n.rodzina = RodzinaNumeru(start);
+        n.od = biezacaNumeru(start);
+        n.doo = end.size() == 22 ? biezacaNumeru(end) : n.od;
+    } else {
+        n.lista = QSet<QString>(lista.begin(), lista.end());
+    }
+    return n;
+}
+
+bool NumeryWspolne(const NumeryZestawu& a, const NumeryZestawu& b)
+{
+    if (a.zakres && b.zakres)
+        return a.rodzina == b.rodzina && a.od <= b.doo && b.od <= a.doo;
+    // Walk the shorter list (a list against a range: the list).
+    const NumeryZestawu& l = a.zakres ? b : (b.zakres ? a : (a.lista.size() <= b.lista.size() ? a : b));
+    const NumeryZestawu& inny = &l == &a ? b : a;
+    return std::any_of(l.lista.begin(), l.lista.end(), [&](const QString& x) { return zawiera(inny, x); });
+}
+
+QMap<QString, QPair<QString, QString>> GraniceRodzin(const NumeryZestawu& n, const QString& start,
+                                                     const QStringList& lista)
+{
+    QMap<QString, QPair<QString, QString>> granice;
+    auto dodaj = [&](const QString& numer) {
+        const QString r = RodzinaNumeru(numer);
+        if (r.isEmpty())
+            return;
+        auto it = granice.find(r);
+        if (it == granice.end())
+            granice.insert(r, {numer, numer});
+        else
+            *it = {std::min(it->first, numer), std::max(it->second, numer)};
+    };
+    if (n.zakres) {
+        dodaj(start);
+        dodaj(start.left(8) + n.doo + start.at(20) + QLatin1Char('9'));
+    } else {
+        for (const QString& numer : lista)
+            dodaj(numer);
+    }
+    return granice;
+}

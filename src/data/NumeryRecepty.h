@@ -8,7 +8,11 @@
 
 #include "data/DaneRecepty.h"
 
+#include <QMap>
+#include <QPair>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 // The form that carries no number, as it stands in a number list.
 inline const QString NumerNiekodowany = QStringLiteral("0000000000000000000000");
@@ -45,3 +49,25 @@ QString DopiszCyfreKontrolna(const QString& numer21);
 // first number with fresh check digits, or `recepty_ilosc` uncoded forms. A set with an explicit
 // number list (`recepty_zakres` false) keeps its list.
 void GenerujNumeryZestawu(_DaneRecepty& zestaw);
+
+// The numbers of a set as the overlap test compares them: a range of running parts of one family
+// (prefix, fixed digit and length), or an explicit list.
+struct NumeryZestawu {
+    bool zakres = false;
+    QString rodzina, od, doo; // a range: its family and first and last running parts
+    QSet<QString> lista;
+};
+// Length of the prefix before the running part: 8 for a 22-digit number, 6 for a 20-digit one,
+// -1 for any other length.
+int DlugoscPrefiksu(const QString& numer);
+// Prefix, fixed digit and length: numbers of one family differ only in their running part and
+// check digit. Empty for a number of no known length.
+QString RodzinaNumeru(const QString& numer);
+// A stored or new set's numbers: a range when `zakres` and the first number is full, else the list.
+NumeryZestawu NumeryDoPorownania(bool zakres, const QString& start, const QString& end, const QStringList& lista);
+// True when the two sets share at least one prescription number.
+bool NumeryWspolne(const NumeryZestawu& a, const NumeryZestawu& b);
+// The lowest and highest number of each family the set's numbers fall in, by family. A range's
+// highest bound is its last number with the check digit 9 (a bound, not a number of the set).
+QMap<QString, QPair<QString, QString>> GraniceRodzin(const NumeryZestawu& n, const QString& start,
+                                                     const QStringList& lista);

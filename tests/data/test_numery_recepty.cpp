@@ -241,3 +241,61 @@ TEST(GenerujNumery, PoleInneNizListaBezZmian)
 }
 
 } // namespace
+
+namespace {
+
+// Two sets share a prescription number: ranges of one family, lists, and a list against a range.
+TEST(NumeryWspolne, ZakresyIListy)
+{
+    const auto nr = [](qint64 biezaca, char cyfra21 = '0') { return numer("07", "123456", biezaca, cyfra21, '0'); };
+    const auto zakres = [&](qint64 od, qint64 doo, char cyfra21 = '0') {
+        return NumeryDoPorownania(true, nr(od, cyfra21), nr(doo, cyfra21), {});
+    };
+    const auto lista = [&](std::initializer_list<qint64> biezace) {
+        QStringList l;
+        for (qint64 b : biezace)
+            l << nr(b);
+        return NumeryDoPorownania(false, {}, {}, l);
+    };
+    const struct {
+        const char* nazwa;
+        NumeryZestawu a, b;
+        bool wspolne;
+    } przypadki[] = {
+        {"typed 150-160 inside a stored 100-199", zakres(150, 160), zakres(100, 199), true},
+        {"ranges touching at one number", zakres(100, 199), zakres(199, 250), true},
+        {"ranges side by side", zakres(100, 199), zakres(200, 250), false},
+        {"another fixed digit is another family", zakres(100, 199), zakres(100, 199, '1'), false},
+        {"another prefix is another family",
+         zakres(100, 199), NumeryDoPorownania(true, numer("08", "123456", 100, '0', '0'), numer("08", "123456", 199, '0', '0'), {}),
+         false},
+        {"a list number inside a range", lista({5, 150}), zakres(100, 199), true},
+        {"a list beside a range", lista({5, 200}), zakres(100, 199), false},
+        {"two lists with one number in common", lista({1, 2, 3}), lista({3, 9}), true},
+        {"two lists apart", lista({1, 2}), lista({3, 9}), false},
+        {"a range read as a list when its first number is not full", NumeryDoPorownania(true, QStringLiteral("12"), {}, {}),
+         zakres(0, 999), false},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(NumeryWspolne(p.a, p.b), p.wspolne) << p.nazwa;
+        EXPECT_EQ(NumeryWspolne(p.b, p.a), p.wspolne) << p.nazwa << " (turned round)";
+    }
+}
+
+TEST(GraniceRodzin, ZakresILista)
+{
+    const QString od = numer("07", "123456", 150, '0', '3');
+    const auto g = GraniceRodzin(NumeryDoPorownania(true, od, numer("07", "123456", 160, '0', '1'), {}), od, {});
+    ASSERT_EQ(g.size(), 1);
+    EXPECT_EQ(g.first().first, od);
+    EXPECT_EQ(g.first().second, numer("07", "123456", 160, '0', '9')) << "the last number with check digit 9";
+
+    const QStringList l{numer("07", "123456", 9, '0', '0'), numer("07", "123456", 3, '0', '0'),
+                        numer("07", "123456", 5, '1', '0'), QStringLiteral("12345")};
+    const auto h = GraniceRodzin(NumeryDoPorownania(false, {}, {}, l), {}, l);
+    ASSERT_EQ(h.size(), 2) << "two families; a number of no known length is left out";
+    EXPECT_EQ(h.value(RodzinaNumeru(l[0])), qMakePair(l[1], l[0]));
+    EXPECT_EQ(h.value(RodzinaNumeru(l[2])), qMakePair(l[2], l[2]));
+}
+
+} // namespace
