@@ -1,7 +1,8 @@
 #include "issuing/PacjenciCSV.h"
 
-#include "data/Walidatory.h"
 #include "data/DataModuleFak.h"
+#include "data/Walidatory.h"
+#include "data/ZapisBazy.h"
 #include "platform/jet/Dataset.h"
 #include "platform/jet/JetSql.h"
 
@@ -386,25 +387,6 @@ QString TekstPodgladu(const WartosciRekordu& w)
     return tekst;
 }
 
-QString PowodBleduZapisu(const QSqlError& blad)
-{
-    // The SQLite result code; the extended codes keep it in their low byte.
-    switch (blad.nativeErrorCode().toInt() & 0xFF) {
-    case 13: return QStringLiteral("brak miejsca na dysku");
-    case 8: return QStringLiteral("plik z danymi jest tylko do odczytu");
-    case 3:
-    case 23: return QStringLiteral("brak uprawnień do pliku z danymi");
-    case 5:
-    case 6: return QStringLiteral("plik z danymi jest używany przez inny program");
-    case 10: return QStringLiteral("błąd odczytu lub zapisu na dysku");
-    case 11:
-    case 26: return QStringLiteral("plik z danymi jest uszkodzony");
-    case 14: return QStringLiteral("nie można otworzyć pliku z danymi");
-    case 19: return QStringLiteral("dane nie spełniają warunków bazy danych");
-    default: return QStringLiteral("błąd bazy danych");
-    }
-}
-
 namespace {
 
 // The data file refused the row itself (a constraint or a trigger): the record is counted as not
@@ -440,10 +422,10 @@ WynikImportu ImportujPacjentow(jet::Database& baza, const QList<RekordCSV>& reko
     // the reason (the driver's own commit drops it).
     QSqlQuery transakcja(db);
     const auto niepowodzenie = [&](const QSqlError& e) {
-        std::fprintf(stderr, "velsano: patient import not stored: %s\n", qPrintable(e.text()));
+        qCWarning(lcDane) << "patient import not stored:" << e.text();
         db.rollback();
         w = WynikImportu{};
-        w.blad = PowodBleduZapisu(e);
+        w.blad = PowodBleduBazy(e);
         return w;
     };
     if (!transakcja.exec(QStringLiteral("begin")))
@@ -506,7 +488,7 @@ WynikImportu ImportujPacjentow(jet::Database& baza, const QList<RekordCSV>& reko
     } catch (const QSqlError& e) {
         return niepowodzenie(e);
     } catch (const jet::DatabaseError& e) {
-        std::fprintf(stderr, "velsano: patient import not stored: %s\n", e.what());
+        qCWarning(lcDane) << "patient import not stored:" << e.what();
         db.rollback();
         w = WynikImportu{};
         w.blad = QStringLiteral("błąd bazy danych");

@@ -132,5 +132,3 @@ WynikImportu ImportujPacjentow(jet::Database& baza, const QList<RekordCSV>& reko
                                const PostepImportu& postep = {});
 // The summary the user is shown after an import that was stored.
 QString PodsumowanieImportu(const WynikImportu& w);
-// The Polish reason of a failed write, from the data file's error.
-QString PowodBleduZapisu(const QSqlError& blad);

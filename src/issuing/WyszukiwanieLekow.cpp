@@ -2,6 +2,7 @@
 
 #include "data/Ustawienia.h"
 #include "data/WarunekSQL.h"
+#include "data/ZapisBazy.h"
 #include "platform/jet/Dataset.h"
 
 #include <QCollator>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -334,7 +334,7 @@ bool otworz(jet::Database& baza, jet::Dataset& q, const ZapytanieLekow& z)
         q.open();
         return true;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "velsano: drug search failed: %s\n", e.what());
+        qCWarning(lcDane) << "drug search failed:" << e.what();
         q.close();
         return false;
     }

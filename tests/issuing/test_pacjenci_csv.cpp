@@ -727,7 +727,7 @@ TEST_F(OknaPacjentow, AFullDiskStoresNothingAndSaysSo)
     auto& r = testenv::dialogs();
     r.expectMessage();
     ASSERT_TRUE(dialogs::runCommand([this] { import->ImportujDane(false); }));
-    EXPECT_EQ(r.texts().last(), QStringLiteral("Nie udało się zapisać pacjentów w bazie danych: brak miejsca na dysku."
+    EXPECT_EQ(r.texts().last(), QStringLiteral("Nie udało się zapisać pacjentów w bazie danych: na dysku zabrakło miejsca."
                                                "\n\nNie zapisano żadnego rekordu z pliku."));
     EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 0);
     dm.ZamknijBaze();
