@@ -1,13 +1,14 @@
 // Timings and peak memory of printing prescription forms into a PDF file through the print
 // host's page source, against floors measured in the same run: the same pages without the
-// program (each distinct page recorded once as the paint engine receives it and replayed into a
-// bare PDF writer as many times as the job has pages: what Qt costs alone), and, for reference, a bare
+// program (the job's first pages recorded as the paint engine receives them and replayed in turn
+// into a bare PDF writer for as many pages as the job has: what Qt costs alone), and, for reference, a bare
 // PDF writer loop drawing one frame, four filled rectangles and one line of text a form; and the
 // time the preview takes to draw one page of a long job.
 //
 //   bench_druk [forms] [file.pdf]
 // Without a count: 3,000 and 6,000 forms. With a file the printed PDF is kept there, and the
-// floor's beside it (<file>.podloga.pdf).
+// floor's beside it (<file>.podloga.pdf). BENCH_TYLKO=druk or =podloga runs only that side five
+// times (for a profiler) and prints each run's processor time.
 #include "data/Ustawienia.h"
 #include "printing/ZrodloStron.h"
 #include "printing/FormPrzelew.h"
@@ -15,6 +16,7 @@
 #include "data/NumeryRecepty.h"
 
 #include "platform/fonts/WinFont.h"
+#include "platform/shell/KeptMemory.h"
 
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -340,12 +342,25 @@ private:
     mutable Silnik silnik_;
 };
 
-// The job's pages drawn by the program once each kind: the pages differ only in their numbers,
-// so the first page and a shorter last page stand for all. Replayed, they cost what Qt's painter
-// and PDF engine cost for the same drawing, without the program.
+// The job's pages as the program draws them, recorded once: the first kPetla pages, replayed in
+// turn for the whole job, and a shorter last page. Replayed, they cost what Qt's painter and PDF
+// engine cost for the same drawing, without the program. Pages that differ as the job's pages
+// differ (each its own numbers and codes), not one page again and again: the same page compressed
+// a hundred times is 15-20 % faster than a hundred pages of the job, as the processor learns the
+// compressor's way through the same bytes.
+constexpr int kPetla = 16;
+
 struct StronyWzorcowe {
-    std::vector<std::unique_ptr<Nagranie>> strony; // [0] every full page, [1] a shorter last page
+    std::vector<std::unique_ptr<Nagranie>> strony; // the first pages, then a shorter last page if any
+    bool ostatniaKrotsza = false;
     int ile = 0;
+    const Nagranie& strona(int s) const
+    {
+        if (ostatniaKrotsza && s == ile)
+            return *strony.back();
+        const int pelnych = int(strony.size()) - (ostatniaKrotsza ? 1 : 0);
+        return *strony[std::size_t((s - 1) % pelnych)];
+    }
 };
 
 StronyWzorcowe nagraj(int formy, const QString& plik)
@@ -356,8 +371,14 @@ StronyWzorcowe nagraj(int formy, const QString& plik)
     FormPrzelew->UlozStrony(pdf, 3, false, false);
     StronyWzorcowe w;
     w.ile = FormPrzelew->iloscStron();
+    w.ostatniaKrotsza = w.ile > 1 && formy % 3 != 0;
+    std::vector<int> strony;
+    for (int s = 1; s <= std::min(kPetla, w.ile - (w.ostatniaKrotsza ? 1 : 0)); ++s)
+        strony.push_back(s);
+    if (w.ostatniaKrotsza || strony.empty())
+        strony.push_back(w.ile);
     const QSize rozmiar(pdf.width(), pdf.height());
-    for (const int strona : {1, w.ile}) {
+    for (const int strona : strony) {
         w.strony.push_back(std::make_unique<Nagranie>(rozmiar, kDpi));
         QPainter p(w.strony.back().get());
         p.save();
@@ -367,8 +388,6 @@ StronyWzorcowe nagraj(int formy, const QString& plik)
         fonts::WinFont::setShapesKept(true);
         p.restore();
         p.end();
-        if (w.ile == 1 || formy % 3 == 0)
-            break;
     }
     return w;
 }
@@ -377,6 +396,7 @@ Pomiar podloga(const StronyWzorcowe& wzor, const QString& plik)
 {
     zerujSzczyt();
     const Stoper t;
+    const shell::KeptMemory pamiec; // as the print keeps it
     QPdfWriter pdf(plik);
     ustawPdf(pdf);
     QPainter p(&pdf);
@@ -384,7 +404,7 @@ Pomiar podloga(const StronyWzorcowe& wzor, const QString& plik)
         if (s > 1)
             pdf.newPage();
         p.save();
-        (s == wzor.ile ? wzor.strony.back() : wzor.strony.front())->odtworz(p);
+        wzor.strona(s).odtworz(p);
         p.restore();
     }
     p.end();
@@ -396,6 +416,7 @@ Pomiar podlogaJedenTekst(int formy, const QString& plik)
 {
     zerujSzczyt();
     const Stoper t;
+    const shell::KeptMemory pamiec;
     QPdfWriter pdf(plik);
     ustawPdf(pdf);
     QPainter p(&pdf);
@@ -480,6 +501,14 @@ int main(int argc, char** argv)
             n.cpu = pierwszy ? p.cpu : std::min(n.cpu, p.cpu);
             n.mb = std::max(n.mb, p.mb);
         };
+        const QByteArray tylko = qgetenv("BENCH_TYLKO");
+        if (!tylko.isEmpty()) {
+            for (int i = 0; i < 5; ++i) {
+                Pomiar m = tylko == "druk" ? drukuj(formy, plik) : podloga(wzor, plikPodlogi);
+                std::printf("%s %.3f\n", tylko.constData(), m.cpu);
+            }
+            return 0;
+        }
         for (int i = 0; i < 5; ++i) {
             najlepszy(pelny, drukuj(formy, plik), i == 0);
             najlepszy(gola, podloga(wzor, plikPodlogi), i == 0);

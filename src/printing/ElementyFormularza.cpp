@@ -69,6 +69,27 @@ void WypelnijKreske(QPainter& canvas, const QRect& r, const QColor& kolor)
     canvas.restore();
 }
 
+void WypelnijKreski(QPainter& canvas, const std::vector<QRect>& kreski, const QColor& kolor)
+{
+    const QTransform t = canvas.combinedTransform();
+    // A painter scaled down may widen thin sides: each rectangle on its own there.
+    if (kreski.size() < 2 || (t.type() > QTransform::TxTranslate && t.type() <= QTransform::TxScale)) {
+        for (const QRect& r : kreski)
+            WypelnijKreske(canvas, r, kolor);
+        return;
+    }
+    // What fillRect does for each, with the pen and brush set once.
+    const QPen pen = canvas.pen();
+    const QBrush brush = canvas.brush();
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(kolor);
+    for (const QRect& r : kreski)
+        if (!r.isEmpty())
+            canvas.drawRect(QRectF(r));
+    canvas.setBrush(brush);
+    canvas.setPen(pen);
+}
+
 namespace {
 
 // One dashed line drawn dash by dash as whole-dot rectangles, so it is crisp on paper and in a
@@ -161,6 +182,7 @@ struct PieczatkaWCache {
     int dpi = 0;
     int szerokosc = 0;
     std::unique_ptr<QTextDocument> dokument;
+    std::shared_ptr<const richtext::KeptGlyphs> glify; // null: drawn through the layout
 };
 
 std::vector<PieczatkaWCache>& pieczatki()
@@ -169,12 +191,12 @@ std::vector<PieczatkaWCache>& pieczatki()
     return cache;
 }
 
-QTextDocument* ulozonaPieczatka(const QString& rtf, int dpi, int szerokosc)
+const PieczatkaWCache& ulozonaPieczatka(const QString& rtf, int dpi, int szerokosc)
 {
     std::vector<PieczatkaWCache>& cache = pieczatki();
     for (PieczatkaWCache& p : cache)
         if (p.dpi == dpi && p.szerokosc == szerokosc && p.rtf == rtf)
-            return p.dokument.get();
+            return p;
     QTextDocument dokument;
     QFont domyslna(fonts::family(QStringLiteral("Tahoma")));
     domyslna.setPointSizeF(10);
@@ -186,8 +208,10 @@ QTextDocument* ulozonaPieczatka(const QString& rtf, int dpi, int szerokosc)
     constexpr std::size_t kNajwyzej = 8;
     if (cache.size() >= kNajwyzej)
         cache.erase(cache.begin());
-    cache.push_back({rtf, dpi, szerokosc, richtext::layOutDocument(&dokument, szerokosc, dpi)});
-    return cache.back().dokument.get();
+    std::unique_ptr<QTextDocument> ulozony = richtext::layOutDocument(&dokument, szerokosc, dpi);
+    std::shared_ptr<const richtext::KeptGlyphs> glify = richtext::keepGlyphs(ulozony.get());
+    cache.push_back({rtf, dpi, szerokosc, std::move(ulozony), std::move(glify)});
+    return cache.back();
 }
 
 } // namespace
@@ -197,8 +221,11 @@ void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostoka
     fonts::registerFonts();
     if (!(prostokat.width() > 0) || !(prostokat.height() > 0))
         return;
-    QTextDocument* ulozona = ulozonaPieczatka(blankiet.recepta.DANE_SW_RTF, dpi, prostokat.width());
-    richtext::drawLaidOut(&canvas, QRectF(prostokat), ulozona, dpi);
+    const PieczatkaWCache& p = ulozonaPieczatka(blankiet.recepta.DANE_SW_RTF, dpi, prostokat.width());
+    // The same glyphs on every form; a recording of the page (shapes not kept) sees the texts.
+    if (p.glify && fonts::WinFont::shapesKept() && richtext::drawKept(&canvas, QRectF(prostokat), *p.glify, dpi))
+        return;
+    richtext::drawLaidOut(&canvas, QRectF(prostokat), p.dokument.get(), dpi);
 }
 
 int ModulKodu(int skala, double skalaKodu)

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 class QPainter;
 struct _Blankiet;
@@ -33,6 +34,9 @@ void RysujNakladke(QPainter& canvas, int x1, int y1, int x2, int y2, int grubosc
 // the rectangle; on a painter scaled down (the preview) a side thinner than one device pixel is
 // widened to one pixel about its middle, so thin lines never vanish from the screen.
 void WypelnijKreske(QPainter& canvas, const QRect& r, const QColor& kolor = Qt::black);
+// The same for lines drawn one after another, under one fill: a page gets one colour for them,
+// not one a line (each costs the page stream and its compression).
+void WypelnijKreski(QPainter& canvas, const std::vector<QRect>& kreski, const QColor& kolor = Qt::black);
 
 // Draws the picture file into the box at (x, y); with `zachowajProporcje` scaled to fit, at the
 // box's top or centred horizontally (never vertically). False, with nothing drawn, for an empty

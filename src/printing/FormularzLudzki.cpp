@@ -58,9 +58,10 @@ void RysujFormularzLudzki(Formularz& f)
 
     // 1, 2: the provider box's bottom line, the additional-entitlements box and payment column.
     if (linie) {
-        f.linia(X, Y + T, X + W, Y + T, K);
+        std::vector<Formularz::Odcinek> l = {{X, Y + T, X + W, Y + T, K}};
         if (!f.nrl)
-            f.linia(X + U, Y + T, X + U, Y + T + P, K);
+            l.push_back({X + U, Y + T, X + U, Y + T + P, K});
+        f.linie(l);
     }
     if (linie && !f.nrl) {
         const fonts::WinFont c7 = f.czcionka(7);
@@ -94,13 +95,13 @@ void RysujFormularzLudzki(Formularz& f)
     }
     // 7, 8: the drug field's frame lines, the date boxes and the prescriber box.
     if (linie) {
-        f.linia(X, Y + T + P, X + W, Y + T + P, K);
-        f.linia(X, Y + H - B, X + W, Y + H - B, K);
+        std::vector<Formularz::Odcinek> l = {{X, Y + T + P, X + W, Y + T + P, K}, {X, Y + H - B, X + W, Y + H - B, K}};
         if (!f.rpw)
-            f.linia(X, Y + H - B + D, X + L, Y + H - B + D, K);
-        f.linia(X + L, Y + H, X + L, Y + H - B, K);
+            l.push_back({X, Y + H - B + D, X + L, Y + H - B + D, K});
+        l.push_back({X + L, Y + H, X + L, Y + H - B, K});
         if (f.rpw)
-            f.linia(X + U, Y + T + P, X + U, Y + H - B);
+            l.push_back({X + U, Y + T + P, X + U, Y + H - B});
+        f.linie(l);
     }
     // 9: dashed drug lines.
     if (linie && u.WysokoscPolaLeku2021 > 0 && !f.rpw)

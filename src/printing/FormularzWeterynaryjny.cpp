@@ -22,16 +22,14 @@ void RysujFormularzWeterynaryjny(Formularz& f)
     // 1, 2: the band, and the frame over it.
     if (!u.ReceptyWetBezZielonegoPaska)
         RysujNakladke(p, X, Y, X + W, Y + Tv + Mv + Bv, int(-4.25 * e));
-    if (b.ramka) {
-        f.linia(X, Y, X + W, Y);
-        f.linia(X + W, Y, X + W, Y + f.H);
-        f.linia(X + W, Y + f.H, X, Y + f.H);
-        f.linia(X, Y + f.H, X, Y);
-    }
+    std::vector<Formularz::Odcinek> l;
+    if (b.ramka)
+        l = {{X, Y, X + W, Y}, {X + W, Y, X + W, Y + f.H}, {X + W, Y + f.H, X, Y + f.H}, {X, Y + f.H, X, Y}};
     // 3: the drug field and its column.
-    f.linia(X, Y + Tv, X + W, Y + Tv, K);
-    f.linia(X, Y + Tv + Mv, X + W, Y + Tv + Mv, K);
-    f.linia(int(X + 0.7 * W), Y + Tv, int(X + 0.7 * W), int(Y + Tv + Mv - c), K);
+    l.push_back({X, Y + Tv, X + W, Y + Tv, K});
+    l.push_back({X, Y + Tv + Mv, X + W, Y + Tv + Mv, K});
+    l.push_back({int(X + 0.7 * W), Y + Tv, int(X + 0.7 * W), int(Y + Tv + Mv - c), K});
+    f.linie(l);
 
     const fonts::WinFont c7 = f.czcionka(7);
     // 4: place and date.

@@ -56,6 +56,12 @@ struct Formularz {
     // A solid line from (x1, y1) to (x2, y2) of `w` dots, end point excluded; whole-dot rectangles
     // for horizontal and vertical lines, left out where they cross a code's quiet zone.
     void linia(int x1, int y1, int x2, int y2, int w = 1) const;
+    // Lines drawn one after another, under one fill (see WypelnijKreski).
+    struct Odcinek {
+        int x1, y1, x2, y2;
+        int w = 1;
+    };
+    void linie(const std::vector<Odcinek>& odcinki) const;
     // A code of digits (height d(6)); the width drawn. Ten modules either side stay white: the
     // stretches of lines already drawn there are whitened, later lines leave them out.
     int kod(const QString& cyfry, int lewa, int gora) const;

@@ -6,9 +6,11 @@
 #include "platform/units/Units.h"
 #include "printing/RysowanieFormularza.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
+#include <utility>
 
 namespace rysowanie {
 
@@ -51,8 +53,23 @@ void Formularz::etykietaWSrodku(const fonts::WinFont& f, double a, double b, dou
     etykieta(f, a + ((b - a) - f.labelWidth(s)) / 2, y, s);
 }
 
-void Formularz::tekstWRamce(const fonts::WinFont& f, const QRect& r, const QString& s) const
+namespace {
+
+// The lines a text breaks into, kept for the next forms: a print run puts the same prescriber on
+// thousands of forms, and breaking measures every word anew. A few texts are kept.
+struct ZawinietyTekst {
+    QFont czcionka;
+    int szerokosc = 0;
+    QString tekst;
+    QStringList wiersze;
+};
+
+QStringList zawin(const fonts::WinFont& f, int szerokosc, const QString& s)
 {
+    static std::vector<ZawinietyTekst> ostatnie;
+    for (const ZawinietyTekst& z : ostatnie)
+        if (z.szerokosc == szerokosc && z.tekst == s && z.czcionka == f.font())
+            return z.wiersze;
     QStringList wiersze;
     for (const QString& akapit : s.split(QStringLiteral("\r\n"))) {
         // Greedy filling at blanks; a word longer than the line stands alone (and is clipped).
@@ -61,7 +78,7 @@ void Formularz::tekstWRamce(const fonts::WinFont& f, const QRect& r, const QStri
         bool pierwsze = true;
         for (const QString& slowo : slowa) {
             const QString proba = pierwsze ? slowo : wiersz + QLatin1Char(' ') + slowo;
-            if (!pierwsze && f.width(proba) > r.width()) {
+            if (!pierwsze && f.width(proba) > szerokosc) {
                 wiersze.append(wiersz);
                 wiersz = slowo;
             } else {
@@ -71,6 +88,20 @@ void Formularz::tekstWRamce(const fonts::WinFont& f, const QRect& r, const QStri
         }
         wiersze.append(wiersz);
     }
+    if (ostatnie.empty()) // fonts belong to this application: dropped when it ends
+        qAddPostRoutine([] { ostatnie.clear(); });
+    constexpr std::size_t kNajwyzej = 8;
+    if (ostatnie.size() >= kNajwyzej)
+        ostatnie.erase(ostatnie.begin());
+    ostatnie.push_back({f.font(), szerokosc, s, wiersze});
+    return wiersze;
+}
+
+} // namespace
+
+void Formularz::tekstWRamce(const fonts::WinFont& f, const QRect& r, const QString& s) const
+{
+    const QStringList wiersze = zawin(f, r.width(), s);
     canvas.save();
     canvas.setClipRect(r, Qt::IntersectClip);
     double y = r.top();
@@ -83,30 +114,40 @@ void Formularz::tekstWRamce(const fonts::WinFont& f, const QRect& r, const QStri
 
 void Formularz::linia(int x1, int y1, int x2, int y2, int w) const
 {
-    w = std::max(1, w);
-    const int pol = w / 2;
-    const int wydluzenie = w > 1 ? pol : 0; // thick lines meet at the corners
-    QRect r;
-    if (y1 == y2) {
-        const int a = x1 <= x2 ? x1 : x2 + 1, b = x1 <= x2 ? x2 : x1 + 1;
-        r = QRect(a - wydluzenie, y1 - pol, b - a + 2 * wydluzenie, w);
-    } else if (x1 == x2) {
-        const int a = y1 <= y2 ? y1 : y2 + 1, b = y1 <= y2 ? y2 : y1 + 1;
-        r = QRect(x1 - pol, a - wydluzenie, w, b - a + 2 * wydluzenie);
-    } else {
-        canvas.save();
-        canvas.setPen(QPen(Qt::black, w));
-        canvas.drawLine(x1, y1, x2, y2);
-        canvas.restore();
-        return;
+    linie({{x1, y1, x2, y2, w}});
+}
+
+void Formularz::linie(const std::vector<Odcinek>& odcinki) const
+{
+    std::vector<QRect> czesci;
+    for (const Odcinek& o : odcinki) {
+        const int w = std::max(1, o.w);
+        const int pol = w / 2;
+        const int wydluzenie = w > 1 ? pol : 0; // thick lines meet at the corners
+        QRect r;
+        if (o.y1 == o.y2) {
+            const int a = o.x1 <= o.x2 ? o.x1 : o.x2 + 1, b = o.x1 <= o.x2 ? o.x2 : o.x1 + 1;
+            r = QRect(a - wydluzenie, o.y1 - pol, b - a + 2 * wydluzenie, w);
+        } else if (o.x1 == o.x2) {
+            const int a = o.y1 <= o.y2 ? o.y1 : o.y2 + 1, b = o.y1 <= o.y2 ? o.y2 : o.y1 + 1;
+            r = QRect(o.x1 - pol, a - wydluzenie, w, b - a + 2 * wydluzenie);
+        } else {
+            WypelnijKreski(canvas, std::exchange(czesci, {}));
+            canvas.save();
+            canvas.setPen(QPen(Qt::black, w));
+            canvas.drawLine(o.x1, o.y1, o.x2, o.y2);
+            canvas.restore();
+            continue;
+        }
+        QRegion kreska(r);
+        for (const QRect& strefa : strefyKodow)
+            kreska -= strefa;
+        for (const QRect& czesc : kreska) {
+            czesci.push_back(czesc);
+            kreski.push_back(czesc);
+        }
     }
-    QRegion kreska(r);
-    for (const QRect& strefa : strefyKodow)
-        kreska -= strefa;
-    for (const QRect& czesc : kreska) {
-        WypelnijKreske(canvas, czesc);
-        kreski.push_back(czesc);
-    }
+    WypelnijKreski(canvas, czesci);
 }
 
 int Formularz::kod(const QString& cyfry, int lewa, int gora) const
@@ -188,12 +229,8 @@ void RysujRecepte(const _Blankiet& blankiet, QPainter& canvas, double x, double 
     f.modul = ModulKodu(u.Skala, skalaKodu);
 
     const int X = f.X, Y = f.Y, W = f.W, H = f.H, G = f.G, e = f.e;
-    if (blankiet.ramka) {
-        f.linia(X, Y, X + W, Y);
-        f.linia(X + W, Y, X + W, Y + H);
-        f.linia(X + W, Y + H, X, Y + H);
-        f.linia(X, Y + H, X, Y);
-    }
+    if (blankiet.ramka)
+        f.linie({{X, Y, X + W, Y}, {X + W, Y, X + W, Y + H}, {X + W, Y + H, X, Y + H}, {X, Y + H, X, Y}});
     if (blankiet.liniePodzialu && (kolumna == 0 || kolumna == 1)) {
         const int xc = X + W + G / 2;
         const int d10 = f.d(10);

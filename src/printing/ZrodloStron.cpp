@@ -1,6 +1,8 @@
 // Rendering a page source on an image and on a paged device.
 #include "printing/ZrodloStron.h"
 
+#include "platform/shell/KeptMemory.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -60,6 +62,7 @@ WynikDruku DrukujStrony(const ZrodloStron& zrodlo, QPagedPaintDevice& urzadzenie
         return wynik;
     }
     ustawTytul(urzadzenie, tytul);
+    const shell::KeptMemory pamiec; // the engine's buffers of one page serve the next
     QPainter p;
     if (!p.begin(&urzadzenie)) {
         wynik.blad = QStringLiteral("Nie można rozpocząć wydruku na wybranej drukarce.");

@@ -2,6 +2,7 @@
 // zbarimg: labels per kind and option, codes with their check digits at 600 and 300 dpi, and the
 // geometry of frames, lines, codes and baselines to the dot.
 #include "FormularzeTestSupport.h"
+#include "platform/fonts/WinFont.h"
 
 #include <gtest/gtest.h>
 
@@ -171,5 +172,42 @@ TEST_P(FormularzLudzkiOpcja, TekstyIKody)
 }
 
 INSTANTIATE_TEST_SUITE_P(FormularzLudzki, FormularzLudzkiOpcja, ::testing::ValuesIn(opcje()));
+
+// What a long job keeps between forms (fixed labels and recurring texts shaped once, the
+// prescriber's lines broken once, the stamp's glyphs) prints exactly what drawing every text anew
+// prints: the same page streams, for a coloured stamp and a prescriber block that wraps.
+TEST(FormularzLudzki, ZachowaneKsztaltyDrukujaToSamo)
+{
+    _DaneRecepty r = wpis(RodzajZestawu::Kodowane);
+    r.DANE_SW_RTF = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fcharset238 Tahoma;}}"
+                                   "{\\colortbl;\\red0\\green0\\blue160;}\\pard\\qc\\f0\\fs20\\b NZOZ \\cf1 Przychodnia "
+                                   "\\'a3\\'f3d\\'9f Zdr\\'f3j\\cf0\\b0\\par\\pard\\qj ul. \\'8cwi\\'eatokrzyska 12, 90-001 "
+                                   "\\'a3\\'f3d\\'9f, tel. 42 630 12 34, REGON 123456785\\par }");
+    r.lek_spec = QStringLiteral("specjalista chorób wewnętrznych i medycyny rodzinnej, Poradnia Żółtaczkowa Łódź");
+    QList<QList<_Blankiet>> strony;
+    for (int s = 0; s < 2; ++s) {
+        QList<_Blankiet> sloty;
+        for (int k = 0; k < 3; ++k) {
+            _Blankiet b = blankiet(r);
+            b.recepta.numerRecepty = numer(QStringLiteral("082200010000000000%1").arg(s * 3 + k + 10));
+            sloty << b;
+        }
+        strony << sloty;
+    }
+    const auto strumienie = [&](bool zachowane) {
+        fonts::WinFont::setShapesKept(zachowane);
+        QFile plik(pdf(QStringLiteral("zachowane.pdf"), strony));
+        fonts::WinFont::setShapesKept(true);
+        EXPECT_TRUE(plik.open(QIODevice::ReadOnly));
+        return pdftools::strumienieStron(plik.readAll());
+    };
+    const QList<QByteArray> nowe = strumienie(false);
+    ASSERT_EQ(nowe.size(), 2);
+    EXPECT_EQ(strumienie(true), nowe);
+    EXPECT_EQ(strumienie(true), nowe) << "from what the first print kept";
+    const QString tekst = pdftools::pdfText(pdf(QStringLiteral("zachowane.pdf"), strony));
+    for (const QString& t : {QStringLiteral("Przychodnia Łódź Zdrój"), QStringLiteral("Poradnia")})
+        EXPECT_TRUE(tekst.contains(t)) << t.toStdString() << "\n" << tekst.toStdString();
+}
 
 } // namespace

@@ -37,6 +37,25 @@ inline QByteArray run(const QString& program, const QStringList& args, int* exit
     return p.readAllStandardOutput();
 }
 
+// The content streams of a PDF's pages holding text, inflated (a page's drawing, without dates
+// and fonts): two drawings that print the same give the same streams.
+inline QList<QByteArray> strumienieStron(const QByteArray& pdf)
+{
+    QList<QByteArray> out;
+    for (qsizetype od = pdf.indexOf(">>\nstream\n"); od >= 0; od = pdf.indexOf(">>\nstream\n", od + 1)) {
+        const qsizetype poczatek = od + 10, koniec = pdf.indexOf("\nendstream", poczatek);
+        if (koniec < 0)
+            break;
+        if (pdf.at(poczatek) != 'x') // not a zlib stream
+            continue;
+        // qUncompress wants the inflated size (an upper bound will do) before the zlib stream.
+        const QByteArray tresc = qUncompress(QByteArray::fromHex("01000000") + pdf.mid(poczatek, koniec - poczatek));
+        if (tresc.contains(" Tj"))
+            out << tresc;
+    }
+    return out;
+}
+
 inline int liczbaStron(const QString& pdf)
 {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))

@@ -429,12 +429,17 @@ void WinFont::drawTop(QPainter& painter, double x, double y, const QString& text
 
 
 namespace {
-bool shapesKept = true;
+bool keepShapes = true;
 }
 
 void WinFont::setShapesKept(bool on)
 {
-    shapesKept = on;
+    keepShapes = on;
+}
+
+bool WinFont::shapesKept()
+{
+    return keepShapes;
 }
 
 WinFont::Label WinFont::shape(const QString& text) const
@@ -462,7 +467,7 @@ WinFont::Label WinFont::shape(const QString& text) const
 
 const WinFont::Label* WinFont::label(const QString& text) const
 {
-    if (!shapesKept)
+    if (!keepShapes)
         return nullptr;
     if (auto it = labels_->constFind(text); it != labels_->constEnd())
         return &*it;
@@ -474,7 +479,7 @@ const WinFont::Label* WinFont::label(const QString& text) const
 const WinFont::Label* WinFont::recent(const QString& text) const
 {
     // Control characters are left to drawText, which lays them out its own way.
-    if (!shapesKept || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20; }))
+    if (!keepShapes || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20; }))
         return nullptr;
     Recent& r = *recent_;
     auto it = r.current.find(text);

@@ -70,6 +70,7 @@ public:
     // Off: every text is drawn and measured shaped anew, so a paint device that records the
     // drawing sees each text as text. On by default.
     static void setShapesKept(bool on);
+    static bool shapesKept();
 
 private:
     struct Label;

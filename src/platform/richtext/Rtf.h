@@ -35,6 +35,15 @@ void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* do
 // of that width. Drawing a laid-out copy gives exactly what drawDocument gives.
 std::unique_ptr<QTextDocument> layOutDocument(const QTextDocument* doc, double width, double layoutDpi);
 void drawLaidOut(QPainter* painter, const QRectF& rect, QTextDocument* laidOut, double layoutDpi);
+// A laid-out copy's text as ready glyphs with their colours, for a block drawn on every form of a
+// job: drawKept gives what drawLaidOut gives without going through the document's layout again.
+// Null when the block holds more than formatted text (lists, tables, frames, pictures,
+// backgrounds, underlines and other decorations): such a block is drawn by drawLaidOut.
+struct KeptGlyphs;
+std::shared_ptr<const KeptGlyphs> keepGlyphs(const QTextDocument* laidOut);
+// Draws kept glyphs into a rectangle as drawLaidOut draws their block; false, with nothing drawn,
+// when the block is taller than the rectangle (drawLaidOut leaves out the lines the clip hides).
+bool drawKept(QPainter* painter, const QRectF& rect, const KeptGlyphs& kept, double layoutDpi);
 // The same at the resolution of the painter's device (an unscaled painter).
 void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* doc);
 

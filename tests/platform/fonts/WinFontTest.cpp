@@ -145,31 +145,17 @@ TEST(WinFont, BoldTahomaHasBoldStems)
     EXPECT_EQ(gruba.cellHeight(), zwykla.cellHeight());
 }
 
-// The content streams of a PDF's pages, inflated (a page's drawing, without dates and fonts).
-QList<QByteArray> strumienieStron(const QByteArray& pdf)
-{
-    QList<QByteArray> out;
-    for (qsizetype od = pdf.indexOf(">>\nstream\n"); od >= 0; od = pdf.indexOf(">>\nstream\n", od + 1)) {
-        const qsizetype poczatek = od + 10, koniec = pdf.indexOf("\nendstream", poczatek);
-        if (koniec < 0)
-            break;
-        if (pdf.at(poczatek) != 'x') // not a zlib stream
-            continue;
-        // qUncompress wants the inflated size (an upper bound will do) before the zlib stream.
-        const QByteArray tresc = qUncompress(QByteArray::fromHex("01000000") + pdf.mid(poczatek, koniec - poczatek));
-        if (tresc.contains(" Tj"))
-            out << tresc;
-    }
-    return out;
-}
-
 // Labels shaped once, and other texts kept shaped while they recur, print exactly what drawing
 // each text shaped anew prints, beyond the caches' bounds too.
 TEST(WinFont, KeptShapesPrintAsTheirTexts)
 {
     const fonts::WinFont zwykla(QStringLiteral("Tahoma"), 7, 600), gruba(QStringLiteral("Tahoma"), 9, 600, true);
     QStringList etykiety = {QStringLiteral(" Świadczeniodawca"), QStringLiteral(" Data realizacji „od dnia”:"),
-                            QStringLiteral("Odpłatność"), QStringLiteral("fi ffl Żółć"), QStringLiteral("* Niepotrzebne skreślić")};
+                            QStringLiteral("Odpłatność"), QStringLiteral("fi ffl Żółć"), QStringLiteral("* Niepotrzebne skreślić"),
+                            // Numbers, blanks and signs.
+                            QStringLiteral(" Recepta 0712345600000000100005"), QStringLiteral("07123456000000001000"),
+                            QStringLiteral("PWZ 1234567 tel. 600 100 200"), QStringLiteral("~!@#$%^&*()_+{}|:<>?`-=[];',./ \\"),
+                            QStringLiteral("AVAWAT ffi"), QStringLiteral("  spacje  ")};
     for (int i = 0; etykiety.size() <= 4 * std::max(fonts::WinFont::kLabels, fonts::WinFont::kRecent) + 5; ++i)
         etykiety << QStringLiteral("Etykieta %1").arg(i);
     enum Tryb { Anew, Labels, Texts };
@@ -191,7 +177,7 @@ TEST(WinFont, KeptShapesPrintAsTheirTexts)
         }
         p.end();
         fonts::WinFont::setShapesKept(true);
-        return strumienieStron(bufor.data());
+        return pdftools::strumienieStron(bufor.data());
     };
     const QList<QByteArray> tekst = pdf(Anew);
     ASSERT_FALSE(tekst.isEmpty());

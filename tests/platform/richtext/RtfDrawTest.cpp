@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/PdfTools.h"
+
+#include <QBuffer>
 #include <QImage>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -182,6 +186,77 @@ TEST(RtfDraw, LeavesThePainterAsItWas)
     richtext::drawDocument(&p, QRectF(0, 0, 0, 100), &doc);
     richtext::drawDocument(&p, QRectF(0, 0, 100, 100), nullptr);
     richtext::drawDocument(nullptr, QRectF(0, 0, 100, 100), &doc);
+}
+
+// A block drawn from its kept glyphs prints exactly what its layout prints, on paper and on a
+// preview picture; a block the glyphs cannot stand for is left to the layout.
+TEST(RtfDraw, KeptGlyphsDrawWhatTheLayoutDraws)
+{
+    const QString naglowek = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Tahoma;}{\\f1 Arial;}{\\f2 Times New Roman;}}"
+                                            "{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0\\blue160;}");
+    const QString slowa = QStringLiteral("ZAK\\'a3AD OPIEKI ZDROWOTNEJ \\'afAK \\'8cWI\\'caTY \\'c6MA przychodnia rodzinna "
+                                         "ul. D\\'b3uga 5 00-001 Warszawa tel. 22 123 45 67 REGON 123456785 ");
+    const struct {
+        const char* nazwa;
+        QString tresc;
+    } przypadki[] = {
+        {"stamp", QStringLiteral("\\qc\\f0\\fs20\\b NZOZ Przychodnia Zdrowie\\b0\\par ul. D\\'b3uga 5, 00-001 Warszawa\\par tel. 22 123 45 67\\par")},
+        {"colours and faces across line breaks",
+         QStringLiteral("\\ql\\f1\\fs18 ") + slowa + QStringLiteral("\\cf1\\b ") + slowa + QStringLiteral("\\cf2\\b0\\i\\f2 ") + slowa +
+             QStringLiteral("\\cf0\\i0\\par")},
+        {"right, justified, indents and sizes",
+         QStringLiteral("\\qr\\fs28 ") + slowa + QStringLiteral("\\par\\pard\\qj\\li200\\ri300\\fi-100\\fs14 ") + slowa + slowa +
+             QStringLiteral("\\par\\pard\\sb120\\sa60\\fs24 Zdrowie\\par")},
+        {"line break inside a paragraph", QStringLiteral("\\qc\\fs20 pierwsza\\line druga\\line\\line czwarta\\par")},
+    };
+    for (const auto& przypadek : przypadki) {
+        SCOPED_TRACE(przypadek.nazwa);
+        QTextDocument dokument;
+        richtext::readRtf(naglowek + przypadek.tresc + QLatin1Char('}'), &dokument);
+        const auto ulozony = richtext::layOutDocument(&dokument, 1400, 600);
+        const auto zachowany = richtext::keepGlyphs(ulozony.get());
+        ASSERT_TRUE(zachowany);
+        const QRectF miejsca[] = {QRectF(60.5, 60.25, 1400, 2400), QRectF(1600, 3000, 1400, 2600)};
+        const auto pdf = [&](bool zGlifow) {
+            QBuffer bufor;
+            bufor.open(QIODevice::WriteOnly);
+            QPdfWriter w(&bufor);
+            w.setResolution(600);
+            QPainter p(&w);
+            for (const QRectF& r : miejsca) {
+                if (zGlifow)
+                    EXPECT_TRUE(richtext::drawKept(&p, r, *zachowany, 600));
+                else
+                    richtext::drawLaidOut(&p, r, ulozony.get(), 600);
+            }
+            p.end();
+            return pdftools::strumienieStron(bufor.data());
+        };
+        const QList<QByteArray> zUkladu = pdf(false);
+        ASSERT_EQ(zUkladu.size(), 1);
+        EXPECT_EQ(pdf(true), zUkladu);
+        // The preview: a 600-dpi page on a 96-dpi picture through a scaled painter.
+        const auto podglad = [&](bool zGlifow) {
+            QImage obraz = page(96, {560, 960});
+            QPainter p(&obraz);
+            p.scale(96.0 / 600.0, 96.0 / 600.0);
+            for (const QRectF& r : miejsca)
+                zGlifow ? (void)richtext::drawKept(&p, r, *zachowany, 600) : richtext::drawLaidOut(&p, r, ulozony.get(), 600);
+            return obraz;
+        };
+        EXPECT_EQ(podglad(true), podglad(false));
+        // Taller than its rectangle: left to the layout, which leaves out what the clip hides.
+        QImage obraz = page(600, {1500, 300});
+        QPainter p(&obraz);
+        EXPECT_FALSE(richtext::drawKept(&p, QRectF(0, 0, 1400, ulozony->size().height() * 600 / 96 - 2), *zachowany, 600));
+    }
+    const QString inne[] = {QStringLiteral("\\ul podkre\\'9clony\\ul0\\par"), QStringLiteral("\\strike skre\\'9clony\\par"),
+                            QStringLiteral("m\\super 2\\nosupersub\\par"), QStringLiteral("a\\tab b\\par")};
+    for (const QString& tresc : inne) {
+        QTextDocument dokument;
+        richtext::readRtf(naglowek + tresc + QLatin1Char('}'), &dokument);
+        EXPECT_FALSE(richtext::keepGlyphs(richtext::layOutDocument(&dokument, 1400, 600).get())) << tresc.toStdString();
+    }
 }
 
 } // namespace
