@@ -4,6 +4,8 @@
 // existing profile; result 1 only after the row was posted.
 #pragma once
 
+#include "platform/richedit/FormatToolbar.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -11,12 +13,10 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
-class QToolButton;
 class QWidget;
 namespace jet { class Dataset; }
-namespace richedit { class FormatToolbar; }
 
-class TFormBadanieTyp : public QDialog {
+class TFormBadanieTyp : public QDialog, public richedit::FormatButtons {
     Q_OBJECT
 public:
     explicit TFormBadanieTyp(QWidget* parent = nullptr);
@@ -52,18 +52,6 @@ public:
     QTextEdit* RichEdit1 = nullptr;
     QWidget* Panel1 = nullptr;                  // the toolbar
     richedit::FormatToolbar* Pasek = nullptr;   // the same, as the toolbar it is
-    QToolButton* btnBold = nullptr;
-    QToolButton* btnItalic = nullptr;
-    QToolButton* btnUnderline = nullptr;
-    QToolButton* btnBullets = nullptr;
-    QToolButton* btnFontColor = nullptr;
-    QToolButton* btnFont = nullptr;
-    QToolButton* btnLeft = nullptr;
-    QToolButton* btnCenter = nullptr;
-    QToolButton* btnRight = nullptr;
-    QToolButton* btnIdentDec = nullptr;
-    QToolButton* btnIdentInc = nullptr;
-    QToolButton* btnNumbering = nullptr;
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
 

@@ -69,14 +69,7 @@ TFormSwiadczeniodawcaDodaj::TFormSwiadczeniodawcaDodaj(QWidget* parent)
     RichEditText->setFont(QFont(QStringLiteral("Tahoma"), 8)); // the forms' font
     RichEditText->setMinimumSize(420, 160);
     Pasek = new richedit::FormatToolbar(RichEditText, {Qt::Vertical, false});
-    btnBold = Pasek->bold;
-    btnItalic = Pasek->italic;
-    btnUnderline = Pasek->underline;
-    btnFontColor = Pasek->colour;
-    btnLeft = Pasek->left;
-    btnCenter = Pasek->centre;
-    btnRight = Pasek->right;
-    btnFont = Pasek->font;
+    takeButtons(*Pasek);
     auto* pieczatka = new QHBoxLayout;
     pieczatka->addWidget(RichEditText, 1);
     pieczatka->addWidget(Pasek);

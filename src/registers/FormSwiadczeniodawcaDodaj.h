@@ -2,6 +2,7 @@
 // EdytujSwiadczeniodawce; it reads and writes the row through registers/DaneSwiadczeniodawcy.h.
 #pragma once
 
+#include "platform/richedit/FormatToolbar.h"
 #include "registers/DaneSwiadczeniodawcy.h"
 #include "registers/EdytorRejestru.h"
 
@@ -11,9 +12,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
-class QToolButton;
 class QKeyEvent;
-namespace richedit { class FormatToolbar; }
 
 // What the provider editor starts from.
 struct EdycjaSwiadczeniodawcy {
@@ -40,7 +39,7 @@ struct EdycjaSwiadczeniodawcy {
 // The provider editor prepared and shown modally; true when it saved.
 bool EdytujSwiadczeniodawce(const EdycjaSwiadczeniodawcy& edycja);
 
-class TFormSwiadczeniodawcaDodaj : public EdytorRejestru {
+class TFormSwiadczeniodawcaDodaj : public EdytorRejestru, public richedit::FormatButtons {
     Q_OBJECT
 public:
     explicit TFormSwiadczeniodawcaDodaj(QWidget* parent = nullptr);
@@ -80,14 +79,6 @@ public:
     QComboBox* AdvComboBoxDrukujZakres = nullptr;  // sw_drukuj_zakres
 
     richedit::FormatToolbar* Pasek = nullptr;   // the stamp's formatting toolbar
-    QToolButton* btnBold = nullptr;
-    QToolButton* btnItalic = nullptr;
-    QToolButton* btnUnderline = nullptr;
-    QToolButton* btnFontColor = nullptr;
-    QToolButton* btnLeft = nullptr;
-    QToolButton* btnCenter = nullptr;
-    QToolButton* btnRight = nullptr;
-    QToolButton* btnFont = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -119,14 +119,7 @@ QWidget* TFormReceptyZakres::zbudujStroneSwiadczeniodawcy()
     RichEditReceptyZakres->setFont(QFont(QStringLiteral("Tahoma"), 8)); // the forms' font
     RichEditReceptyZakres->setFixedSize(440, 150);
     Pasek = new richedit::FormatToolbar(RichEditReceptyZakres, {Qt::Horizontal, false}, strona);
-    btnBold = Pasek->bold;
-    btnItalic = Pasek->italic;
-    btnUnderline = Pasek->underline;
-    btnFontColor = Pasek->colour;
-    btnLeft = Pasek->left;
-    btnCenter = Pasek->centre;
-    btnRight = Pasek->right;
-    btnFont = Pasek->font;
+    takeButtons(*Pasek);
 
     auto* formatowanie = new QGroupBox(QStringLiteral("  Formatowanie tekstu  "), strona);
     auto* fFormatowanie = new QGridLayout(formatowanie);

@@ -4,6 +4,7 @@
 // on the provider page stores the provider in the provider register.
 #pragma once
 
+#include "platform/richedit/FormatToolbar.h"
 #include "data/DaneRecepty.h"
 
 #include <QDialog>
@@ -17,11 +18,9 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
-class QToolButton;
 struct DaneSwiadczeniodawcy;
-namespace richedit { class FormatToolbar; }
 
-class TFormReceptyZakres : public QDialog {
+class TFormReceptyZakres : public QDialog, public richedit::FormatButtons {
     Q_OBJECT
 public:
     explicit TFormReceptyZakres(QWidget* parent = nullptr);
@@ -57,14 +56,6 @@ public:
     QPushButton* ButtonZapiszAkt = nullptr;        // "Zapisz" into the provider register
     QTextEdit* RichEditReceptyZakres = nullptr;    // the stamp text
     richedit::FormatToolbar* Pasek = nullptr;      // its formatting toolbar
-    QToolButton* btnBold = nullptr;
-    QToolButton* btnItalic = nullptr;
-    QToolButton* btnUnderline = nullptr;
-    QToolButton* btnFontColor = nullptr;
-    QToolButton* btnLeft = nullptr;
-    QToolButton* btnCenter = nullptr;
-    QToolButton* btnRight = nullptr;
-    QToolButton* btnFont = nullptr;
     QLineEdit* AdvEditPieczatka = nullptr;         // sw_p: stamp picture
     QPushButton* Button3 = nullptr;                // stamp "Wstaw / Zmień" (Tag 2)
     QPushButton* Button4 = nullptr;                // stamp "Usuń" (Tag 2)

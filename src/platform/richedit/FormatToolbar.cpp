@@ -190,4 +190,20 @@ void FormatToolbar::followSelection()
         bullets->setChecked(m_edit->textCursor().currentList() != nullptr);
 }
 
+void FormatButtons::takeButtons(const FormatToolbar& toolbar)
+{
+    btnBold = toolbar.bold;
+    btnItalic = toolbar.italic;
+    btnUnderline = toolbar.underline;
+    btnBullets = toolbar.bullets;
+    btnFontColor = toolbar.colour;
+    btnFont = toolbar.font;
+    btnLeft = toolbar.left;
+    btnCenter = toolbar.centre;
+    btnRight = toolbar.right;
+    btnIdentDec = toolbar.indentLess;
+    btnIdentInc = toolbar.indentMore;
+    btnNumbering = toolbar.numbering;
+}
+
 } // namespace richedit

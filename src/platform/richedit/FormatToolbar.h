@@ -41,4 +41,23 @@ private:
     QTextEdit* m_edit;
 };
 
+// A toolbar's buttons under the names the editor windows keep them by (members of the window,
+// which inherits this); the ones a toolbar has not stay null.
+struct FormatButtons {
+    QToolButton* btnBold = nullptr;
+    QToolButton* btnItalic = nullptr;
+    QToolButton* btnUnderline = nullptr;
+    QToolButton* btnBullets = nullptr;
+    QToolButton* btnFontColor = nullptr;
+    QToolButton* btnFont = nullptr;
+    QToolButton* btnLeft = nullptr;
+    QToolButton* btnCenter = nullptr;
+    QToolButton* btnRight = nullptr;
+    QToolButton* btnIdentDec = nullptr;
+    QToolButton* btnIdentInc = nullptr;
+    QToolButton* btnNumbering = nullptr;
+
+    void takeButtons(const FormatToolbar& toolbar);
+};
+
 } // namespace richedit
