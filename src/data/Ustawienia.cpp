@@ -185,7 +185,7 @@ std::vector<Klucz> kluczeCzytane4()
 }
 
 // The issue-date frame may not take more than seven tenths of the prescriber frame; 0 or too
-// much gives half of it. 0.7 is the double nearest to it, as the old program compared.
+// much gives half of it. The comparison is with the double nearest to 0.7, not with exact tenths.
 int poprawRamkeDaty(int d, int r)
 {
     const long double granica = static_cast<long double>(r) * static_cast<long double>(0.7);

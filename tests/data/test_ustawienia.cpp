@@ -130,7 +130,7 @@ TEST_F(Ustawienia, ReadingRules)
 
 TEST_F(Ustawienia, OldFileInCodePage1250)
 {
-    // "Przychodnia Łódź" as the old program wrote it.
+    // "Przychodnia Łódź" in a settings file written in code page 1250.
     napisz(gPlikINI, QByteArray("[Recepta]\r\nReceptyStopka=Przychodnia \xA3\xF3\x64\x9F\r\n"));
     WczytajUstawienia();
     EXPECT_EQ(ReceptyStopka, QStringLiteral("Przychodnia Łódź"));

@@ -38,7 +38,7 @@ QString decode(QByteArray bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    // Files of the old program were written in the Central European code page.
+    // Settings files written in code page 1250 (by Windows builds) are not valid UTF-8.
     QStringDecoder cp1250("windows-1250");
     if (cp1250.isValid())
         return cp1250.decode(bytes);
@@ -168,7 +168,7 @@ QString cleanValue(const QString& raw)
 }
 
 // Decimal with an optional sign, or hexadecimal after "0x"/"0X"/"$". Hexadecimal takes any
-// 32-bit pattern ("$FFFFFFFF" is -1), as the old program's number parser did.
+// 32-bit pattern ("$FFFFFFFF" is -1): settings files written on Windows hold such values.
 std::optional<int> parseInteger(const QString& value)
 {
     const QString t = value.trimmed();
