@@ -1,6 +1,7 @@
 # Libraries of the source folders. Each feature folder gives a widget-free logic library and a
 # window library (`<name>_ui`); see velsano_feature below.
 set(VELSANO_WARNINGS -Wall -Wextra)
+option(VELSANO_UNITY "Compile each library's sources in a few combined units" ON)
 
 # One library from a list of files: a static library when it has a .cpp, else an interface.
 function(velsano_library_files name files)
@@ -8,6 +9,7 @@ function(velsano_library_files name files)
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
   if(_cpp)
     add_library(${name} STATIC ${files})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELSANO_UNITY})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(${name} PRIVATE ${VELSANO_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARGN})

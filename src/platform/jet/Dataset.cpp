@@ -1,5 +1,6 @@
 // Dataset: rows read into memory at once (no statement stays open), written back by key.
 #include "platform/jet/Dataset.h"
+#include "platform/jet/JetDatabase.h"
 
 #include "platform/jet/JetSql.h"
 #include "platform/jet/JetStatements.h"
@@ -13,11 +14,6 @@
 namespace jet {
 
 namespace {
-
-QString errorText(const QSqlError& e)
-{
-    return e.databaseText().isEmpty() ? e.text() : e.databaseText();
-}
 
 QString quoteId(const QString& name)
 {

@@ -34,12 +34,12 @@ QString headerProblem(const QString& path)
     return {};
 }
 
+} // namespace
+
 QString errorText(const QSqlError& e)
 {
     return e.databaseText().isEmpty() ? e.text() : e.databaseText();
 }
-
-} // namespace
 
 sqlite3* sqliteHandle(const QSqlDatabase& db)
 {

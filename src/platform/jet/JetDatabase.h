@@ -7,7 +7,12 @@
 #include <QString>
 #include <stdexcept>
 
+class QSqlError;
+
 namespace jet {
+
+// The driver's own text of an error, or Qt's when the driver gave none.
+QString errorText(const QSqlError& e);
 
 // Raised by datasets for errors the callers do not catch themselves (missing column,
 // failed post), and by Database::open. what() is the driver's text.
