@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -804,6 +805,35 @@ TEST_F(OknoDruku, SixFormsOnAPrinterWithA3ChangesThePaperAtOnce)
     EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
     EXPECT_EQ(strona->AdvComboBoxLiczbaRecept->currentIndex(), 2);
     EXPECT_EQ(printer::currentName().toLower(), nazwa.toLower());
+    EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
+}
+
+// With no printer chosen in the program the paper goes to the default printer, so "6 (A3)" asks
+// about that one: a default printer that offers A3 gets it without a question.
+TEST_F(OknoDruku, SixFormsWithNoPrinterChosenCheckTheDefaultPrinter)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    const QByteArray przedtem = qgetenv("PRINTER");
+    const auto przywroc = qScopeGuard([&] {
+        if (przedtem.isNull())
+            qunsetenv("PRINTER");
+        else
+            qputenv("PRINTER", przedtem);
+    });
+    qputenv("PRINTER", testprinters::kPdfQueue.toUtf8()); // the user's default printer for CUPS
+    ASSERT_EQ(printer::defaultName(), testprinters::kPdfQueue);
+    ASSERT_TRUE(DrukarkaMaPapierA3(testprinters::kPdfQueue));
+    EXPECT_EQ(DrukarkaLubDomyslna(QString()), testprinters::kPdfQueue);
+    EXPECT_EQ(DrukarkaLubDomyslna(QStringLiteral("Inna")), QStringLiteral("Inna"));
+
+    DrukarkaNazwa.clear();
+    printer::setPageSize(QPageSize(QPageSize::A4));
+    strona->AdvComboBoxLiczbaRecept->setCurrentIndex(1);
+    strona->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
+    strona->AdvComboBoxLiczbaReceptChange();
+    EXPECT_TRUE(testenv::dialogs().texts().isEmpty()) << testenv::dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(strona->AdvComboBoxLiczbaRecept->currentIndex(), 2);
     EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A3);
     EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
 }
