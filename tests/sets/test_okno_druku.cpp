@@ -838,6 +838,46 @@ TEST_F(OknoDruku, SixFormsWithNoPrinterChosenCheckTheDefaultPrinter)
     EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
 }
 
+// The automatic geometry takes the printer's own unprintable strip, after a start on the printer:
+// none on a queue that prints the whole sheet (the chosen margin, the short notice), the 4.23 mm
+// of the queue with strips (the gap twice the strip, the strip named in the notice).
+TEST_F(OknoDruku, AutomaticGeometryTakesThePrintersOwnMargin)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    const QString podsumowanie = QStringLiteral(
+        "Wyznaczone parametry to:\r\n\r\n- szerokość recepty\r\n- odstęp pierwszej recepty z lewej\r\n- odstępy "
+        "pomiędzy receptami\r\n- odstęp pierwszej recepty od góry.");
+    const struct {
+        const QString& kolejka;
+        const char* gora;
+        const char* lewy;
+        const char* odstep;
+        const char* szerokosc;
+        QString uwaga;
+    } przypadki[] = {
+        {testprinters::kPdfQueue, "3", "3,00", "6,00", "93,01", podsumowanie},
+        {testprinters::kMarginQueue, "0", "0,00", "8,47", "90,54",
+         podsumowanie + QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: 4,23).")},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.kolejka.toStdString());
+        printer::discard(); // the program starts again
+        DrukarkaNazwa = c.kolejka;
+        strona->AdvComboBoxLiczbaRecept->setCurrentIndex(1);
+        strona->AdvComboBoxLiczbaReceptChange(); // the printer with landscape A4
+        ASSERT_EQ(printer::currentName(), c.kolejka);
+        strona->AdvEditRecWys->setText(QStringLiteral("202"));
+        testenv::dialogs().clear();
+        testenv::dialogs().expectMessage();
+        strona->Receptyzmarginesem3mm1->trigger();
+        EXPECT_EQ(testenv::dialogs().texts(), QStringList{c.uwaga});
+        EXPECT_EQ(strona->AdvEditRecMargY->text(), QString::fromLatin1(c.gora));
+        EXPECT_EQ(strona->AdvEditRecMargX->text(), QString::fromLatin1(c.lewy));
+        EXPECT_EQ(strona->AdvEditOdstep->text(), QString::fromLatin1(c.odstep));
+        EXPECT_EQ(strona->AdvEditRecSzer->text(), QString::fromLatin1(c.szerokosc));
+    }
+}
+
 TEST_F(OknoDruku, AutomaticGeometryFillsTheEditsFromThePrinter)
 {
     okno->FormActivate();
