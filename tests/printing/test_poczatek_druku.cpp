@@ -205,8 +205,10 @@ TEST_P(PoczatekDruku, RamkiOdPoczatkuDrukuUrzadzenia)
 
     // The upper row from the origin; a lower row starts as far into the lower half of the sheet.
     const int dpi = host.rozdzielczosc();
-    for (const auto& [obraz, gdzie] : {std::pair{&naPapierze, "na papierze"}, std::pair{&wPodgladzie, "w podglądzie"}}) {
-        sprawdzRzad(zmierzRzad(*obraz, margines + 3 + 101), Rzad{margines, margines, c.szerokosc, dpi}, kartka.width(), gdzie);
+    const auto obrazy = {std::pair{&naPapierze, "na papierze"}, std::pair{&wPodgladzie, "w podglądzie"}};
+    for (const auto& [obraz, gdzie] : obrazy) {
+        sprawdzRzad(zmierzRzad(*obraz, margines + 3 + 101), Rzad{margines, margines, c.szerokosc, dpi}, kartka.width(),
+                    gdzie);
         if (c.naStronie == 6)
             sprawdzRzad(zmierzRzad(*obraz, kartka.height() / 2 + margines + 3 + 101),
                         Rzad{margines, kartka.height() / 2 + margines, c.szerokosc, dpi}, kartka.width(), gdzie);
