@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -90,16 +91,23 @@ void TFormPrzelew::UlozPrzelew()
     tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 350), QTextLength()});
     tf.setProperty(kNazwaElementu, QStringLiteral("ss"));
     QTextTable* tabela = c.insertTable(1, 2, tf);
-    // A cell starts with an empty line of its own; an item of paragraph -1 continues it, any other
-    // starts a new line.
+    // A cell starts with an empty line of its own (paragraph style 0); an item of paragraph -1
+    // continues it, any other starts a new line.
+    const auto komorka = [tabela](int kolumna) {
+        QTextCursor k = tabela->cellAt(0, kolumna).firstCursorPosition();
+        k.setBlockFormat(StylAkapitu(0));
+        return k;
+    };
     const auto dodaj = [](QTextCursor& k, const QString& tekst, int stylT, int stylA) {
         if (stylA >= 0)
             k.insertBlock(StylAkapitu(stylA), StylTekstu(stylT));
+        else if (k.block().length() <= 1)   // an empty line takes the height of its item's style
+            k.setBlockCharFormat(StylTekstu(stylT));
         k.insertText(tekst, StylTekstu(stylT));
     };
-    QTextCursor pierwsza = tabela->cellAt(0, 0).firstCursorPosition();
+    QTextCursor pierwsza = komorka(0);
     dodaj(pierwsza, QString(), 1, -1);
-    QTextCursor druga = tabela->cellAt(0, 1).firstCursorPosition();
+    QTextCursor druga = komorka(1);
     if (przelew.przekaz == 1) {
         for (int i = 0; i < 5; ++i)
             dodaj(druga, QString(), 1, 2);
