@@ -181,7 +181,7 @@ void RysujOkladke(Formularz& f)
     const double poczatek = Y + 29 * TH + przesuniecie;
     std::vector<Blok> bloki(kroki.size());
     for (double mniej = 0;; mniej += 0.5) {
-        double yc = poczatek;
+        double yc = poczatek, dol = poczatek;
         bool mniejsze = false;
         for (std::size_t i = 0; i < kroki.size(); ++i) {
             const Krok& k = kroki[i];
@@ -194,9 +194,10 @@ void RysujOkladke(Formularz& f)
             } else if (!k.kod.isEmpty()) {
                 wysokosc = wysokoscKodu;
             }
+            dol = std::max(dol, yc + k.przed * TH + wysokosc);
             yc = std::max(yc + k.krok * TH, yc + k.przed * TH + wysokosc);
         }
-        if (yc <= Y + f.H || !mniejsze)
+        if (dol <= Y + f.H || !mniejsze)
             break;
     }
     double yc = poczatek;
