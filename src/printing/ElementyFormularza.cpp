@@ -269,6 +269,15 @@ void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostoka
     richtext::drawLaidOut(&canvas, QRectF(prostokat), p.dokument.get(), dpi);
 }
 
+double WysokoscRtf(const _Blankiet& blankiet, int szerokosc, int dpi)
+{
+    fonts::registerFonts();
+    if (szerokosc <= 0)
+        return 0;
+    const PieczatkaWCache& p = ulozonaPieczatka(blankiet.recepta.DANE_SW_RTF, dpi, szerokosc, 0);
+    return p.dokument->size().height() * dpi / 96.0;
+}
+
 int ModulKodu(int skala, double skalaKodu)
 {
     return std::max(1, int(skala * 2 * 0.01 * skalaKodu));

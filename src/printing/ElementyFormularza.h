@@ -50,6 +50,9 @@ bool RysujObraz(QPainter& canvas, const QString& plik, int x, int y, double szer
 // (down to half its size; below that it is cut at the rectangle's foot). The painter is unchanged.
 void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostokat, int dpi,
               bool dopasujDoWysokosci = false);
+// The height in dots of that block laid out `szerokosc` dots wide at its full size, as RysujRtf
+// draws it into a rectangle of that width without `dopasujDoWysokosci`.
+double WysokoscRtf(const _Blankiet& blankiet, int szerokosc, int dpi);
 
 // Narrow bar of the codes in whole dots: trunc(Skala x 2 x 0.01 x skalaKodu), where skalaKodu is
 // the printer's dots per inch divided by the screen's pixels per inch. At least 1.
