@@ -7,6 +7,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/xmlerror.h>
 
 #include <cstring>
 #include <string>
@@ -32,8 +33,6 @@ struct Fragment {
 
 constexpr int kPorcja = 64 * 1024;
 
-// The parser's messages are not ours to print; a fault shows as a failed read.
-void bezKomunikatow(void*, xmlErrorPtr) {}
 
 QString naTekst(QByteArrayView w)
 {
@@ -60,6 +59,10 @@ struct Wezly::Stan {
     xmlSAXHandler sax{};
     bool wejscieSkonczone = false;
     bool doctype = false;
+    // Any fault the parser reported, also those it reports without clearing its well-formed flag
+    // (an encoder error halts it with the flag still set), and whether it reached the document's end.
+    bool blad = false;
+    bool koniecDokumentu = false;
 
     std::vector<Zdarzenie> zdarzenia;
     size_t pozycja = 0;               // the next event to hand out
@@ -99,6 +102,33 @@ struct Wezly::Stan {
     }
     QByteArrayView widok(qsizetype od, qsizetype dlugosc) const { return QByteArrayView(bajty.data() + od, dlugosc); }
     int wiersz() const { return p && p->input ? p->input->line : 0; }
+    // Whether the stream may still be well-formed.
+    bool dobry() const { return p && p->wellFormed && !blad && !doctype; }
+
+    // The parser's messages outside a context (the encoder's, the input buffer's) are faults of
+    // this parse: they come while it runs, in this thread.
+    static void bladOgolny(void* stan, const char*, ...) { static_cast<Stan*>(stan)->blad = true; }
+    static void bladOgolnyStrukturalny(void* stan, xmlErrorPtr e)
+    {
+        if (e && e->level >= XML_ERR_ERROR)
+            static_cast<Stan*>(stan)->blad = true;
+    }
+    void parsuj(const char* dane, int n, bool ostatnia)
+    {
+        void* dawnyKontekst = xmlGenericErrorContext;
+        const xmlGenericErrorFunc dawna = xmlGenericError;
+        void* dawnyKontekstS = xmlStructuredErrorContext;
+        const xmlStructuredErrorFunc dawnaS = xmlStructuredError;
+        xmlSetGenericErrorFunc(this, bladOgolny);
+        xmlSetStructuredErrorFunc(this, bladOgolnyStrukturalny);
+        if (xmlParseChunk(p, dane, n, ostatnia ? 1 : 0) != 0)
+            blad = true;
+        xmlSetStructuredErrorFunc(dawnyKontekstS, dawnaS);
+        xmlSetGenericErrorFunc(dawnyKontekst, dawna);
+        // Read to the end, the document must have ended there too.
+        if (ostatnia && !koniecDokumentu)
+            blad = true;
+    }
 
     // Feeds the parser until it queued an event or the stream ended; false when nothing is left.
     bool dokarm()
@@ -115,13 +145,13 @@ struct Wezly::Stan {
             const qint64 n = zrodlo->read(porcja.data(), kPorcja);
             if (n < 0) {
                 wejscieSkonczone = true;
-                p->wellFormed = 0;
+                blad = true;
                 return false;
             }
             if (n == 0)
                 wejscieSkonczone = true;
-            xmlParseChunk(p, porcja.constData(), int(n), n == 0 ? 1 : 0);
-            if (!p->wellFormed || doctype)
+            parsuj(porcja.constData(), int(n), n == 0);
+            if (!dobry())
                 wejscieSkonczone = true; // the events before the fault are still handed out
         }
         return true;
@@ -208,6 +238,14 @@ struct Wezly::Stan {
     {
         ze(ctx)->dodaj({Rodzaj::Instrukcja, 0, 0, 0, 0, 0});
     }
+    // The parser's messages are not ours to print; a fault shows as a failed read. A fatal one
+    // makes the stream not well-formed (namespace faults are errors short of that and pass).
+    static void bladStrukturalny(void* ctx, xmlErrorPtr e)
+    {
+        if (e && e->level == XML_ERR_FATAL)
+            ze(ctx)->blad = true;
+    }
+    static void koniecDokumentuSax(void* ctx) { ze(ctx)->koniecDokumentu = true; }
     static void typDokumentu(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
     {
         ze(ctx)->doctype = true;
@@ -228,7 +266,8 @@ Wezly::Wezly(QIODevice& zrodlo) : s(std::make_unique<Stan>())
     h.comment = Stan::komentarz;
     h.processingInstruction = Stan::instrukcja;
     h.internalSubset = Stan::typDokumentu;
-    h.serror = bezKomunikatow;
+    h.endDocument = Stan::koniecDokumentuSax;
+    h.serror = Stan::bladStrukturalny;
     // The first bytes tell the encoding; the XML declaration then decides it.
     char poczatek[4];
     const qint64 n = zrodlo.read(poczatek, sizeof poczatek);
@@ -256,7 +295,7 @@ Wezly::Typ Wezly::nastepny()
     for (;;) {
         if (m_koniec || !s->dokarm()) {
             m_koniec = true;
-            m_blad = m_blad || !s->p || !s->p->wellFormed || s->doctype;
+            m_blad = m_blad || !s->dobry();
             return Koniec;
         }
         const Zdarzenie& z = s->zdarzenia[s->pozycja++];
