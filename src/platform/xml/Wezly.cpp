@@ -74,7 +74,7 @@ struct Wezly::Stan {
 
     Rodzaj ostatni = Rodzaj::Koniec;  // of the last event queued, also in an earlier chunk
 
-    Stan() { bajty.reserve(2 * kPorcja); }
+    Stan() {}
     void dodaj(const Zdarzenie& z)
     {
         zdarzenia.push_back(z);
@@ -113,18 +113,35 @@ struct Wezly::Stan {
         if (e && e->level >= XML_ERR_ERROR)
             static_cast<Stan*>(stan)->blad = true;
     }
+    // While the parser works for this state, its context-free messages come here.
+    class Przechwyt {
+    public:
+        explicit Przechwyt(Stan* s)
+            : m_kontekst(xmlGenericErrorContext), m_funkcja(xmlGenericError),
+              m_kontekstS(xmlStructuredErrorContext), m_funkcjaS(xmlStructuredError)
+        {
+            xmlSetGenericErrorFunc(s, bladOgolny);
+            xmlSetStructuredErrorFunc(s, bladOgolnyStrukturalny);
+        }
+        ~Przechwyt()
+        {
+            xmlSetStructuredErrorFunc(m_kontekstS, m_funkcjaS);
+            xmlSetGenericErrorFunc(m_kontekst, m_funkcja);
+        }
+        Przechwyt(const Przechwyt&) = delete;
+        Przechwyt& operator=(const Przechwyt&) = delete;
+
+    private:
+        void* m_kontekst;
+        xmlGenericErrorFunc m_funkcja;
+        void* m_kontekstS;
+        xmlStructuredErrorFunc m_funkcjaS;
+    };
     void parsuj(const char* dane, int n, bool ostatnia)
     {
-        void* dawnyKontekst = xmlGenericErrorContext;
-        const xmlGenericErrorFunc dawna = xmlGenericError;
-        void* dawnyKontekstS = xmlStructuredErrorContext;
-        const xmlStructuredErrorFunc dawnaS = xmlStructuredError;
-        xmlSetGenericErrorFunc(this, bladOgolny);
-        xmlSetStructuredErrorFunc(this, bladOgolnyStrukturalny);
+        const Przechwyt przechwyt(this);
         if (xmlParseChunk(p, dane, n, ostatnia ? 1 : 0) != 0)
             blad = true;
-        xmlSetStructuredErrorFunc(dawnyKontekstS, dawnaS);
-        xmlSetGenericErrorFunc(dawnyKontekst, dawna);
         // Read to the end, the document must have ended there too.
         if (ostatnia && !koniecDokumentu)
             blad = true;
@@ -141,8 +158,11 @@ struct Wezly::Stan {
             biezacy.atrybutyIle = 0; // its attributes are gone with the queue
             if (wejscieSkonczone || !p)
                 return false;
-            porcja.resize(kPorcja);
-            const qint64 n = zrodlo->read(porcja.data(), kPorcja);
+            // No larger than what is left: a short stream takes a short buffer.
+            const qint64 zostalo = zrodlo->isSequential() ? kPorcja : zrodlo->size() - zrodlo->pos();
+            const int rozmiar = int(qBound(qint64(1), zostalo, qint64(kPorcja)));
+            porcja.resize(rozmiar);
+            const qint64 n = zrodlo->read(porcja.data(), rozmiar);
             if (n < 0) {
                 wejscieSkonczone = true;
                 blad = true;
@@ -157,7 +177,8 @@ struct Wezly::Stan {
         return true;
     }
 
-    static Stan* ze(void* ctx) { return static_cast<Stan*>(static_cast<xmlParserCtxtPtr>(ctx)->_private); }
+    // The parser hands its user data, this state, to every callback, also while it is made.
+    static Stan* ze(void* ctx) { return static_cast<Stan*>(ctx); }
 
     static void start(void* ctx, const xmlChar* nazwa, const xmlChar* prefiks, const xmlChar*, int ileNs,
                       const xmlChar** ns, int ileAtr, int, const xmlChar** atr)
@@ -221,7 +242,7 @@ struct Wezly::Stan {
     {
         Stan* s = ze(ctx);
         // A long section comes in pieces, also across chunks: it stays one node.
-        const bool ciag = s->ostatni == Rodzaj::CData && !nowaSekcja(static_cast<xmlParserCtxtPtr>(ctx), t, n);
+        const bool ciag = s->ostatni == Rodzaj::CData && !nowaSekcja(s->p, t, n);
         if (ciag && s->pozycja < s->zdarzenia.size() && s->zdarzenia.back().od + s->zdarzenia.back().dlugosc == s->rozmiar()) {
             s->dopiszBajty(reinterpret_cast<const char*>(t), n);
             s->zdarzenia.back().dlugosc += n;
@@ -249,7 +270,7 @@ struct Wezly::Stan {
     static void typDokumentu(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
     {
         ze(ctx)->doctype = true;
-        xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
+        xmlStopParser(ze(ctx)->p);
     }
 };
 
@@ -271,12 +292,12 @@ Wezly::Wezly(QIODevice& zrodlo) : s(std::make_unique<Stan>())
     // The first bytes tell the encoding; the XML declaration then decides it.
     char poczatek[4];
     const qint64 n = zrodlo.read(poczatek, sizeof poczatek);
-    s->p = xmlCreatePushParserCtxt(&h, nullptr, poczatek, n > 0 ? int(n) : 0, nullptr);
+    const Stan::Przechwyt przechwyt(s.get());
+    s->p = xmlCreatePushParserCtxt(&h, s.get(), poczatek, n > 0 ? int(n) : 0, nullptr);
     if (!s->p || n < 0) {
         m_blad = m_koniec = true;
         return;
     }
-    s->p->_private = s.get();
     // No network, no DTD loading, no entity substitution beyond the five built-in ones.
     xmlCtxtUseOptions(s->p, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
 }
