@@ -2,8 +2,11 @@
 
 #include "platform/dialogs/Commands.h"
 #include "platform/jet/JetDatabase.h"
+#include "platform/shell/FailureReason.h"
 
 #include <QSqlError>
+
+#include <cerrno>
 
 Q_LOGGING_CATEGORY(lcDane, "velsano.dane")
 
@@ -40,14 +43,14 @@ QString powodZKodu(int kod)
 {
     switch (kod & 0xff) {
     case Full:
-        return QStringLiteral("na dysku zabrakło miejsca");
+        return shell::failureReason(ENOSPC);
     case ReadOnly:
         return QStringLiteral("plik z danymi jest tylko do odczytu");
     case Busy:
     case Locked:
         return QStringLiteral("plik z danymi jest używany przez inny program");
     case IoErr:
-        return QStringLiteral("wystąpił błąd odczytu lub zapisu na dysku");
+        return shell::failureReason(EIO);
     case CantOpen:
         return QStringLiteral("nie można otworzyć pliku z danymi");
     case Corrupt:

@@ -165,8 +165,16 @@ std::optional<Wpis> pierwszyWpis(const QString& path, qint64 limit)
     // Read the whole file ourselves: the name then needs no conversion for libzip, and a
     // missing or unreadable file gets its own message.
     QFile f(path);
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.exists())
         throw ZipError(nieArchiwum(ZIP_ER_NOENT, path));
+    if (info.isDir())
+        throw ZipError(QStringLiteral("%1 jest folderem, a nie archiwum ZIP.").arg(QDir::toNativeSeparators(path)));
+    // A device or a pipe could stream forever; it is never an archive.
+    if (!info.isFile())
+        throw ZipError(QStringLiteral("Plik %1 nie jest zwykłym plikiem (to urządzenie albo kolejka), więc nie może być "
+                                      "archiwum ZIP.")
+                           .arg(QDir::toNativeSeparators(path)));
     if (!f.open(QIODevice::ReadOnly))
         throw ZipError(nieArchiwum(ZIP_ER_READ, path));
     // An archive far larger than anything it may inflate to is not a number file.
