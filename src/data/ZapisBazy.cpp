@@ -39,8 +39,22 @@ int kodZTekstu(const QString& t)
     return 0;
 }
 
+jet::Database* gPlikDanych = nullptr;
+
 QString powodZKodu(int kod)
 {
+    switch (kod & 0xff) {
+    case ReadOnly:
+    case IoErr:
+    case CantOpen:
+        // SQLite refuses to write to a file no longer at its place as if it were read-only.
+        if (gPlikDanych && gPlikDanych->fileMoved())
+            return QStringLiteral("plik z danymi został usunięty lub zastąpiony innym plikiem w czasie pracy "
+                                  "programu; uruchom program ponownie");
+        break;
+    default:
+        break;
+    }
     switch (kod & 0xff) {
     case Full:
         return shell::failureReason(ENOSPC);
@@ -81,6 +95,8 @@ QString PowodDoKomunikatu(const QString& tekstSterownika)
     qCWarning(lcDane) << "store failed:" << tekstSterownika;
     return QStringLiteral("Powód: ") + PowodBleduBazy(tekstSterownika) + QLatin1Char('.');
 }
+
+void UstawPlikDanychPowodow(jet::Database* baza) { gPlikDanych = baza; }
 
 bool PlikWUzyciu(const QString& tekstSterownika)
 {
