@@ -103,6 +103,7 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
     const double u = p.u;
     const int X = p.X, Y = p.Y, W = p.W;
     RysujRamkeDokumentu(plotno, p, ramka, pozycja, 2);
+    const Plotno::Granica granica(plotno, QRect(X, Y, W, p.H), u);
 
     _ReceptaParamItem tytul;
     tytul.Wielkosc = 4.0;
