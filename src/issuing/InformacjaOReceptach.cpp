@@ -53,20 +53,11 @@ QStringList linieTresci(const QString& tresc, double u, int W)
 // The text cut to its first `linii` lines, the last ending in "…" inside the box.
 QString przytnijTresc(const QString& tresc, double u, int W, int linii)
 {
-    QStringList linie = linieTresci(tresc, u, W);
-    if (linii < 0 || linie.size() <= linii)
-        return tresc;
-    linie = linie.mid(0, std::max(1, linii));
     const _ReceptaParamItem wiersz = stylWiersza();
     const fonts::WinFont& font = fonts::WinFont::sharedCell(wiersz.Czcionka, std::max(1, T(wiersz.Wielkosc * u)));
     const int l = T(wiersz.X * u + 20 * u);
-    const double szer = T(l + (W - 20 * u) - 2 * wiersz.X * u) - l;
-    QString ostatnia = linie.last();
-    const QString wielokropek = QStringLiteral("…");
-    while (!ostatnia.isEmpty() && font.width(ostatnia + wielokropek) > szer)
-        ostatnia.chop(1);
-    linie.last() = ostatnia.trimmed() + wielokropek;
-    return linie.join(QStringLiteral("\r\n"));
+    const int r = T(l + (W - 20 * u) - 2 * wiersz.X * u);
+    return PrzytnijDoLinii(font, std::max(0, r - l), tresc, linii);
 }
 
 // Heights in dots of the sheet's parts at `dpm` dots a millimetre and scale `skala`.

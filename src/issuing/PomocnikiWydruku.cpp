@@ -4,6 +4,7 @@
 #include "data/Walidatory.h"
 #include "issuing/Plotno.h"
 #include "platform/fonts/WinFont.h"
+#include "platform/fonts/WrappedText.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -77,6 +78,22 @@ double RysujTekstParam(const _ReceptaInfo&, Plotno& plotno, double lewa, double 
         plotno.TekstWZakresie(T(y), tekst, od, doX, polozenie);
     }
     return y + wysokoscLinii;
+}
+
+QString PrzytnijDoLinii(const fonts::WinFont& font, double szerokosc, const QString& tekst, int linii)
+{
+    if (linii < 0)
+        return tekst;
+    QStringList linie = fonts::wrapLines(font, szerokosc, tekst);
+    if (linie.size() <= linii)
+        return tekst;
+    linie = linie.mid(0, std::max(1, linii));
+    const QString wielokropek = QStringLiteral("…");
+    QString& ostatnia = linie.last();
+    while (!ostatnia.isEmpty() && font.width(ostatnia + wielokropek) > szerokosc)
+        ostatnia.chop(1);
+    ostatnia = ostatnia.trimmed() + wielokropek;
+    return linie.join(QStringLiteral("\r\n"));
 }
 
 void RysujLinieGdiPlus(const _ReceptaInfo&, Plotno& plotno, const _ReceptaParamSet& styl, double x1, double y1,
