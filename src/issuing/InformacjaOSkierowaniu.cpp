@@ -112,6 +112,8 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
     QList<int> linie;          // lines of each wrapped text, in drawing order
     QList<int> wysokosciLinii;  // and their line heights
     QList<int> limity;         // lines each may keep (-1: all)
+    QList<bool> zTresci;        // part of the referral's content, cut before the rest
+    bool wTresci = false;
     auto rysuj = [&](bool pomiar) -> double {
     int zawiniety = 0;
         _ReceptaParamItem tytul;
@@ -146,6 +148,7 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
             if (pomiar) {
                 linie << int(fonts::wrapLines(font, szerokoscLinii, t).size());
                 wysokosciLinii << font.cellHeight();
+                zTresci << wTresci;
                 return y + styl.Y * u + linie.last() * font.cellHeight();
             }
             return RysujTekstParam(recepta, plotno, x, y, szer, Umiejscowienie::Ponizej, styl, u,
@@ -243,6 +246,7 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
             cur += 5 * u;
             cur = tekst(pogrubiony(false), X + 2 * u, cur, W - 2 * u, t, true) + 1 * u;
         };
+        wTresci = true;
         const QString tresc = tekstCzesci(ws("Tresc"), QStringLiteral(" "));
         if (!tresc.isEmpty())
             cur = tekst(pogrubiony(false), X + 2 * u, cur, W - 2 * u, tresc, true) + 1 * u;
@@ -267,6 +271,7 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
             if (!t.isEmpty())
                 czesc(QString::fromUtf8(c.etykieta), t);
         }
+        wTresci = false;
         cur += 1 * u;
         separator(cur);
         cur += 1 * u;
@@ -304,10 +309,13 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
     double nadmiar = b - (Y + p.H - 2 * u);
     limity = linie;
     while (nadmiar > 0) {
+        // The longest text of the content; the unit, issuer and issuing person only when the
+        // content is down to a line each.
         int k = -1;
-        for (int i = 0; i < limity.size(); ++i)
-            if (limity.at(i) > 1 && (k < 0 || limity.at(i) > limity.at(k)))
-                k = i;
+        for (int runda = 0; runda < 2 && k < 0; ++runda)
+            for (int i = 0; i < limity.size(); ++i)
+                if ((runda == 1 || zTresci.at(i)) && limity.at(i) > 1 && (k < 0 || limity.at(i) > limity.at(k)))
+                    k = i;
         if (k < 0)
             break;
         --limity[k];
