@@ -10,6 +10,7 @@
 #include "issuing/FormDrukowanieRecept.h"
 #include "issuing/GrupaOpcji.h"
 #include "issuing/RysujWystawionaRecepte.h"
+#include "issuing/SkladArkusza.h"
 
 #include <gtest/gtest.h>
 
@@ -386,4 +387,25 @@ TEST_F(DlugieTresci, NumeracjaPodzielonegoArkuszaBezPrzepelnienia)
     EXPECT_TRUE(t.contains(QStringLiteral("Recepta 2147483648 z 5"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Recepta 2147483649 z 5")));
     EXPECT_FALSE(t.contains(QStringLiteral("-2147483")));
+}
+
+// The preview shows a divided package as the printout does: its second sheet in the next slot.
+TEST_F(DlugieTresci, PodgladPokazujeDalszyArkusz)
+{
+    gERecepty.pozycje << pakiet(50, 250);
+    drukuj(TrybDokumentow::ERecepty, 3, QStringLiteral("podglad-dalszy.pdf"));
+    const GeometriaStrony strona{okno->szerokoscStrony, okno->wysokoscStrony, okno->punktowNaMm};
+    const QImage obraz = ObrazPodgladu(okno->Opcje(), strona, okno->listaRecept, 0);
+    ASSERT_FALSE(obraz.isNull());
+    const double dpm = okno->punktowNaMm * 0.25;
+    auto ciemnychWSlocie = [&](int slot) {
+        int n = 0;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = T(slot * 98 * dpm) + 2; x < std::min(obraz.width(), T((slot + 1) * 98 * dpm) - 2); ++x)
+                n += qGray(obraz.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_GT(ciemnychWSlocie(0), 1000);
+    EXPECT_GT(ciemnychWSlocie(1), 1000) << "the package's second sheet";
+    EXPECT_EQ(ciemnychWSlocie(2), 0);
 }
