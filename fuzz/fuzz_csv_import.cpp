@@ -2,9 +2,10 @@
 // records with quoted line ends kept, split into fields, mapped to a patient's values and judged.
 // Records never overlap, outgrow the text or the cap, and come in the order of their lines; a
 // damaged record is one line; a missing field reads as empty; a record the import would store has
-// no broken byte, no control character and no value over the cap; fields written the way the
-// export writes them (quoted, quotes doubled, formula cells guarded, CR LF between records) read
-// back exactly.
+// no broken byte, no control or invisible format character and no value over the cap; a file of
+// sound UTF-8 reads as UTF-8 also when a line of Polish letters and a line of 0xFF bytes follow
+// (the damaged line alone is lost); fields written the way the export writes them (quoted, quotes
+// doubled, formula cells guarded, CR LF between records) read back exactly.
 #include "FuzzSupport.h"
 #include "data/DataModuleFak.h"
 #include "issuing/PacjenciCSV.h"
@@ -25,11 +26,25 @@ QString naCSV(const QList<QStringList>& rekordy, QChar sep)
     return linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-bool sterujacy(QChar c, bool liniaDozwolona)
+// A control character (line breaks aside where they are text), an invisible format character or a
+// line or paragraph separator, or half of a surrogate pair: nothing a stored name may hold.
+bool niewidoczny(const QString& s, bool liniaDozwolona)
 {
-    if (liniaDozwolona && (c == QLatin1Char('\r') || c == QLatin1Char('\n')))
-        return false;
-    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+    for (char32_t u : s.toUcs4()) {
+        if (liniaDozwolona && (u == U'\r' || u == U'\n'))
+            continue;
+        switch (QChar::category(u)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -50,6 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bajty(reinterpret_cast<const char*>(data + 3), qsizetype(size - 3));
 
     const QString tekst = DekodujPlikCSV(bajty);
+    const QString utf8 = QString::fromUtf8(bajty);
+    if (utf8.toUtf8() == bajty && !bajty.startsWith("\xEF\xBB\xBF")) {
+        fuzz::check(tekst == utf8, "sound UTF-8 read otherwise", utf8);
+        const QString dalej = QStringLiteral("\nŁódź\n");
+        const QString zRunem = DekodujPlikCSV(bajty + dalej.toUtf8() + QByteArray(64, '\xff'));
+        fuzz::check(zRunem == utf8 + dalej + QString(64, QChar::ReplacementCharacter),
+                    "a damaged line changed how the sound lines read", utf8);
+    }
     const QList<RekordCSV> rekordy = RekordyCSV(tekst, u.separator);
     qsizetype razem = 0;
     int wiersz = 0;
@@ -82,8 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             for (int i = 0; i < PI_Liczba; ++i) {
                 fuzz::check(o.wartosci[i].size() <= kMaksDlugoscPolaCSV, "a stored value over the cap", r.tekst);
                 fuzz::check(!o.wartosci[i].contains(QChar::ReplacementCharacter), "a broken byte stored", r.tekst);
-                for (QChar c : o.wartosci[i])
-                    fuzz::check(!sterujacy(c, i != PI_Pesel), "a control character stored", r.tekst);
+                fuzz::check(!niewidoczny(o.wartosci[i], i != PI_Pesel), "a control or format character stored",
+                            r.tekst);
             }
             fuzz::check(!u.tylkoPesel || o.wartosci[PI_Pesel].size() == 11, "a PESEL of other length stored", r.tekst);
         }

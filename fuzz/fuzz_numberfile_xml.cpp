@@ -1,10 +1,41 @@
 // The number-file reader: any bytes give a record, a refusal or the reader's own error, never a
 // crash; what it reports holds together (a refused file leaves an empty record, list pads count
-// their numbers).
+// their numbers), and a file it reads is one libxml2's own whole-document parse finds well-formed,
+// with no byte its encoding cannot decode: a file is read whole or not at all.
 #include "FuzzSupport.h"
 #include "numberfiles/CzytnikXML.h"
 
 #include <QBuffer>
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+
+namespace {
+
+void bledyDokumentu(void* licznik, xmlErrorPtr e)
+{
+    if (e && e->level >= XML_ERR_ERROR && e->domain != XML_FROM_NAMESPACE)
+        ++*static_cast<int*>(licznik);
+}
+void bledyOgolne(void* licznik, const char*, ...) { ++*static_cast<int*>(licznik); }
+
+// The bytes parsed as one document (no network, no DTD loading): well-formed and without any
+// fault reported, encoder faults included.
+bool dobryDokument(const uint8_t* data, size_t size)
+{
+    int bledy = 0;
+    xmlSetStructuredErrorFunc(&bledy, bledyDokumentu);
+    xmlSetGenericErrorFunc(&bledy, bledyOgolne);
+    xmlDocPtr d = xmlReadMemory(reinterpret_cast<const char*>(data), int(size), nullptr, nullptr,
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    xmlSetGenericErrorFunc(nullptr, nullptr);
+    const bool dobry = d != nullptr && bledy == 0;
+    xmlFreeDoc(d);
+    return dobry;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -14,12 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     _Wniosek w;
     SL_Miejsca miejsca;
     WynikCzytania wynik = WynikCzytania::NieXML;
+    bool blad = false;
     try {
         wynik = CzytajPlikNumerow(bufor, w, miejsca);
     } catch (const BladPlikuNumerow& e) {
         fuzz::check(!e.tekst().isEmpty(), "an error without a text");
-        return 0;
+        blad = true;
     }
+    // Read, or refused for a value only after the whole file proved well-formed.
+    if (blad || wynik != WynikCzytania::NieXML)
+        fuzz::check(dobryDokument(data, size), "a file read although it is not well-formed or not decodable");
+    if (blad)
+        return 0;
     if (wynik != WynikCzytania::Wczytano) {
         fuzz::check(w.bloczki.isEmpty() && w.typ_pliku == -1, "a refused file left data in the record");
         fuzz::check(miejsca.LiczbaMiejsc() == 0, "a refused file left places");

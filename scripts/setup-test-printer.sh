@@ -2,6 +2,8 @@
 # Sets up virtual printers for the printer tests (Debian 12, as root; safe to run again):
 #   VelsanoTestPDF   - the cups-pdf driver, no trays
 #   VelsanoTestTrays - the same driver with three paper trays added to its PPD
+#   VelsanoTestMargins - the same driver with an unprintable strip of 11.91 pt (4.2 mm) on every
+#                        side of every paper, as a laser printer's PPD declares it
 # Needs the packages cups and printer-driver-cups-pdf (scripts/install-deps.sh). Starts cupsd when
 # it is not running. The printer tests skip themselves when these queues are missing.
 set -euo pipefail
@@ -20,9 +22,10 @@ if ! lpstat -p VelsanoTestPDF >/dev/null 2>&1; then
   $SUDO lpadmin -p VelsanoTestPDF -E -v cups-pdf:/ -P "$PDF_PPD"
 fi
 
+tmp=$(mktemp --suffix=.ppd)
+trap 'rm -f "$tmp"' EXIT
+
 if ! lpstat -p VelsanoTestTrays >/dev/null 2>&1; then
-  tmp=$(mktemp --suffix=.ppd)
-  trap 'rm -f "$tmp"' EXIT
   # The tray block goes right before the page-size block. The last tray name is longer than the
   # 24 characters a tray name keeps.
   awk '
@@ -41,4 +44,21 @@ if ! lpstat -p VelsanoTestTrays >/dev/null 2>&1; then
   $SUDO lpadmin -p VelsanoTestTrays -E -v cups-pdf:/ -P "$tmp"
 fi
 
-lpstat -p VelsanoTestPDF; lpstat -p VelsanoTestTrays
+if ! lpstat -p VelsanoTestMargins >/dev/null 2>&1; then
+  # The imageable area of every paper shrinks by the margin on each side; HWMargins gives the
+  # same for user-defined papers.
+  awk -v m=11.91 '
+    /^\*HWMargins:/ { printf "*HWMargins: %s %s %s %s\n", m, m, m, m; next }
+    /^\*ImageableArea / && match($0, /"[^"]*"/) {
+      split(substr($0, RSTART + 1, RLENGTH - 2), v, " ")
+      printf "%s\"%.2f %.2f %.2f %.2f\"\n", substr($0, 1, RSTART - 1), v[1] + m, v[2] + m, v[3] - m, v[4] - m
+      next
+    }
+    { print }
+  ' "$PDF_PPD" >"$tmp"
+  grep -q '^\*ImageableArea A4/A4: "11.91 11.91 583.09 830.09"' "$tmp" ||
+    { echo "setup-test-printer: the margins were not written into the PPD" >&2; exit 1; }
+  $SUDO lpadmin -p VelsanoTestMargins -E -v cups-pdf:/ -P "$tmp"
+fi
+
+lpstat -p VelsanoTestPDF; lpstat -p VelsanoTestTrays; lpstat -p VelsanoTestMargins

@@ -4,12 +4,15 @@
 #include "app/FormPanelGlowny.h"
 #include "app/OknaProgramu.h"
 #include "app/StartProgramu.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WidgetDialogs.h"
 #include "platform/shell/Screen.h"
 
 
 int main(int argc, char** argv)
 {
+    // Before the application object: Qt's own windows take their dates and numbers from it.
+    dialogs::usePolishLocale();
     TAplikacja app(argc, argv);
     dialogs::installPolishTranslation();
     dialogs::installWidgetDialogs();

@@ -67,16 +67,20 @@ TDataModuleFak::TDataModuleFak(QObject* parent)
     ADOQueryLekiWlasne.setSql(QStringLiteral("select * from D_LEKI_BAZA order by NAZWA"));
     ADOQueryRejestrLekow.setSql(QStringLiteral("select * from rejestrlekow"));
     ADOQueryLekiRef.setSql(QStringLiteral("select * from A1 order by nazwa"));
-    if (!DataModuleFak)
+    if (!DataModuleFak) {
         DataModuleFak = this;
+        UstawPlikDanychPowodow(&ADOBaza);
+    }
     PokazujBledyBazyPoPolsku();
 }
 
 TDataModuleFak::~TDataModuleFak()
 {
     ZamknijBaze();
-    if (DataModuleFak == this)
+    if (DataModuleFak == this) {
         DataModuleFak = nullptr;
+        UstawPlikDanychPowodow(nullptr);
+    }
 }
 
 void TDataModuleFak::ZamknijBaze()

@@ -109,7 +109,7 @@ struct _LekInfo {
 struct _ReceptaWystawcaInfo {
     int ids = -1;
     int TYP_PROFILU = 0;        // 1 = fixed layout; otherwise the template named receptaDrukZestaw
-    int NIL_POKAZKODY = 0;      // not 0: the fixed layout prints the PESEL barcode
+    int NIL_POKAZKODY = 0;      // not 0: the fixed layout prints its three codes (PESEL, PWZ, REGON)
     int TYP_PROFILU_BEZNUMEROW = 0;
     int LekarzPokazDane = 0;    // 2 = the prescriber block is not drawn
     QString Nazwa1, Nazwa2, Nazwa3, Nazwa4, Nazwa5, Nazwa6;   // stamp lines

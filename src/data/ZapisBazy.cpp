@@ -2,8 +2,11 @@
 
 #include "platform/dialogs/Commands.h"
 #include "platform/jet/JetDatabase.h"
+#include "platform/shell/FailureReason.h"
 
 #include <QSqlError>
+
+#include <cerrno>
 
 Q_LOGGING_CATEGORY(lcDane, "velsano.dane")
 
@@ -36,18 +39,32 @@ int kodZTekstu(const QString& t)
     return 0;
 }
 
+jet::Database* gPlikDanych = nullptr;
+
 QString powodZKodu(int kod)
 {
     switch (kod & 0xff) {
+    case ReadOnly:
+    case IoErr:
+    case CantOpen:
+        // SQLite refuses to write to a file no longer at its place as if it were read-only.
+        if (gPlikDanych && gPlikDanych->fileMoved())
+            return QStringLiteral("plik z danymi został usunięty lub zastąpiony innym plikiem w czasie pracy "
+                                  "programu; uruchom program ponownie");
+        break;
+    default:
+        break;
+    }
+    switch (kod & 0xff) {
     case Full:
-        return QStringLiteral("na dysku zabrakło miejsca");
+        return shell::failureReason(ENOSPC);
     case ReadOnly:
         return QStringLiteral("plik z danymi jest tylko do odczytu");
     case Busy:
     case Locked:
         return QStringLiteral("plik z danymi jest używany przez inny program");
     case IoErr:
-        return QStringLiteral("wystąpił błąd odczytu lub zapisu na dysku");
+        return shell::failureReason(EIO);
     case CantOpen:
         return QStringLiteral("nie można otworzyć pliku z danymi");
     case Corrupt:
@@ -78,6 +95,8 @@ QString PowodDoKomunikatu(const QString& tekstSterownika)
     qCWarning(lcDane) << "store failed:" << tekstSterownika;
     return QStringLiteral("Powód: ") + PowodBleduBazy(tekstSterownika) + QLatin1Char('.');
 }
+
+void UstawPlikDanychPowodow(jet::Database* baza) { gPlikDanych = baza; }
 
 bool PlikWUzyciu(const QString& tekstSterownika)
 {

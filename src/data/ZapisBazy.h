@@ -21,6 +21,9 @@ QString PowodBleduBazy(const QString& tekstSterownika);
 QString PowodBleduBazy(const QSqlError& blad);
 // "Powód: <reason>." to end a message with; the driver's text goes to the log.
 QString PowodDoKomunikatu(const QString& tekstSterownika);
+// The data file the reasons speak of (the data module's, registered by it; null: none). When it
+// was deleted or replaced while open, a failure that looks like a read-only file says so.
+void UstawPlikDanychPowodow(jet::Database* baza);
 // The data file is held by another program (its lock could not be taken).
 bool PlikWUzyciu(const QString& tekstSterownika);
 

@@ -6,6 +6,7 @@
 #include "data/RekordyRecept.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class Plotno;
@@ -23,6 +24,27 @@ void RysujInformacjeOReceptach(const _ReceptaInfo& recepta, Plotno& plotno, doub
                                double wysokoscObszaru, double punktowNaMm, double skala, int alignH, int alignV,
                                double offsetX, double offsetY, int indeks, int pozycja, int naKartce, int ramka,
                                bool pokazPesel);
+
+// The e-prescription sheet of entry `indeks` with its prescriptions from `od`, `ile` of them: the
+// sheets an entry takes when its prescriptions do not all fit above the statement at the foot
+// (numer of liczba; one sheet when they fit). A prescription too long for a sheet alone keeps
+// `liniiTresci` lines of its text (-1: all of them).
+struct CzescInformacjiOReceptach {
+    int od = 0;
+    int ile = 0;
+    int numer = 1;
+    int liczba = 1;
+    int liniiTresci = -1;
+};
+// How the entry's prescriptions go onto sheets for these dimensions at this scale; the same on
+// every canvas.
+QList<CzescInformacjiOReceptach> PodzialInformacjiOReceptach(const _ReceptyWymiary& wymiary, int indeks,
+                                                            double skala = 1.0);
+// Sheet `czesc` (from 0) of the entry; the slot call above draws the first.
+void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno, double szerokoscObszaru,
+                                     double wysokoscObszaru, double punktowNaMm, double skala, int alignH, int alignV,
+                                     double offsetX, double offsetY, int indeks, int pozycja, int naKartce, int ramka,
+                                     bool pokazPesel, int czesc);
 
 // "5 marca 2024 r.": the day without a leading zero, the month's name from gNazwyMiesiecy, the year.
 QString DataSlownie(const QDate& data);

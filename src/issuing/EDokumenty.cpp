@@ -35,28 +35,67 @@ namespace {
 
 enum class Symbolika { Code128C, Itf };
 
+int szerokoscKodu(Symbolika symbolika, const QString& kod, int modul)
+{
+    return symbolika == Symbolika::Code128C ? barcode::code128Width(kod, modul) : barcode::itfWidth(kod, modul);
+}
+
 void rysujKod(Symbolika symbolika, const _ReceptaInfo& recepta, Plotno& plotno, double x, double y, double szerokosc,
               const _ReceptaParamItem& kreski, const _ReceptaParamItem& podpis, double skala, const QString& kod,
               const QString& tekstPodpisu)
 {
     const double czynnik = symbolika == Symbolika::Code128C ? 0.3 : 0.5;
-    const int modul = std::max(1, T(czynnik * skala));
-    const int szerokoscKodu = symbolika == Symbolika::Code128C ? barcode::code128Width(kod, modul)
-                                                                : barcode::itfWidth(kod, modul);
+    int modul = std::max(1, T(czynnik * skala));
+    int szerokosc1 = szerokoscKodu(symbolika, kod, modul);
+    // Bars wider than the room left for them in the document get a narrower module, and none at
+    // all when even one dot a module is too wide.
+    const QRect& g = plotno.granica;
+    if (!g.isEmpty() && szerokosc1 > 0) {
+        const double miejsce = std::min(x + szerokosc, double(g.left() + g.width())) - std::max(x, double(g.left()));
+        if (szerokosc1 > miejsce) {
+            const int jednego = szerokoscKodu(symbolika, kod, 1);
+            modul = jednego > 0 ? std::max(0, T(miejsce / jednego)) : 0;
+            szerokosc1 = modul >= 1 ? szerokoscKodu(symbolika, kod, modul) : 0;
+        }
+    }
+    // Without bars the caption stands where they would: laid out with its own width.
+    double szerokoscPola = szerokosc1;
+    if (szerokosc1 == 0) {
+        plotno.czcionka.nazwa = podpis.Czcionka;
+        plotno.czcionka.wysokosc = T(podpis.Wielkosc * skala);
+        plotno.czcionka.pogrubiona = podpis.Pogrubiona;
+        plotno.czcionka.kursywa = podpis.Kursywa;
+        szerokoscPola = plotno.SzerokoscTekstu(tekstPodpisu);
+    }
     int lewa = T(x + kreski.X * skala);
     if (kreski.Wyrownanie == 1)
-        lewa = T(x + szerokosc * 0.5 - szerokoscKodu * 0.5);
+        lewa = T(x + szerokosc * 0.5 - szerokoscPola * 0.5);
     else if (kreski.Wyrownanie == 2)
-        lewa = T((x + szerokosc) - (kreski.X * skala + szerokoscKodu));
+        lewa = T((x + szerokosc) - (kreski.X * skala + szerokoscPola));
     const double wysokosc = kreski.Wysokosc * skala;
     const double gora = y - (kreski.Y * skala + wysokosc);
     const KolorTrojka k = KolorRGB(kreski.Kolor);
     const QColor kolor(k.r, k.g, k.b);
-    if (symbolika == Symbolika::Code128C)
-        barcode::drawCode128(plotno.painter(), kod, modul, lewa, T(gora), T(wysokosc), kolor);
-    else
-        barcode::drawItf(plotno.painter(), kod, modul, lewa, T(gora), T(wysokosc), kolor);
-    RysujTekstParam(recepta, plotno, lewa, gora + wysokosc, szerokoscKodu, Umiejscowienie::Ponizej, podpis, skala,
+    if (szerokosc1 > 0) {
+        if (symbolika == Symbolika::Code128C)
+            barcode::drawCode128(plotno.painter(), kod, modul, lewa, T(gora), T(wysokosc), kolor);
+        else
+            barcode::drawItf(plotno.painter(), kod, modul, lewa, T(gora), T(wysokosc), kolor);
+    }
+    // A centred caption may be wider than the bars: its room is the code's width inside the
+    // document, not the bars' width.
+    if (!g.isEmpty() && podpis.Wyrownanie == 1 && !tekstPodpisu.isEmpty()) {
+        plotno.czcionka.nazwa = podpis.Czcionka;
+        plotno.czcionka.wysokosc = T(podpis.Wielkosc * skala);
+        plotno.czcionka.kolor = podpis.Kolor;
+        plotno.czcionka.pogrubiona = podpis.Pogrubiona;
+        plotno.czcionka.kursywa = podpis.Kursywa;
+        const double od = std::max(x, double(g.left())), doX = std::min(x + szerokosc, double(g.left() + g.width()));
+        plotno.TekstWZakresie(T(gora + wysokosc + podpis.Y * skala), tekstPodpisu, od, doX,
+                              [&](double w) { return 0.5 * szerokoscPola + lewa - 0.5 * w; });
+        return;
+    }
+    RysujTekstParam(recepta, plotno, lewa, gora + wysokosc, szerokoscPola, Umiejscowienie::Ponizej, podpis, skala,
                     tekstPodpisu, false);
 }
 

@@ -378,8 +378,51 @@ void TFormPacjentDodaj::AdvOfficeComboBoxOdzialChange()
 
 void TFormPacjentDodaj::Button1Click() { dialogs::message(KodPanstwa(AdvEditInnyPanstwo->currentText())); }
 
+bool TFormPacjentDodaj::znakiPolDozwolone()
+{
+    const bool inny = CheckBoxInnyIdentyfikator->isChecked();
+    const struct {
+        const char* pole;
+        QString tekst;
+    } pola[] = {
+        {"PESEL", AdvEditNazwaPesel->text()},
+        {"Imię", AdvEditImie->text()},
+        {"Nazwisko", AdvEditNazwisko->text()},
+        {"Data urodzenia", AdvEditDataUr->text()},
+        {"Miejscowość", AdvEditMiejscowosc->text()},
+        {"Kod pocztowy", AdvEditKod->text()},
+        {"Ulica", AdvEditUlica->text()},
+        {"Numer domu", AdvEditNumerDomu->text()},
+        {"Numer mieszkania", AdvEditNumerMieszkania->text()},
+        {"Uprawnienia", AdvOfficeComboBoxUpr->currentText()},
+        {"Oddział NFZ", AdvOfficeComboBoxOdzial->currentText()},
+        {"Telefon", AdvEditTelefon->text()},
+        {"Państwo", AdvEditPanstwo->text()},
+        {"Płeć", AdvEditPlec->currentText()},
+        {"Poczta", AdvEditPoczta->text()},
+        {"Przewlekłe", AdvOfficeComboBoxPrzewlekle->currentText()},
+        {"Nr legitymacji", AdvEditNumerDokumentuUprawnien->text()},
+        {"Państwo", inny ? AdvEditInnyPanstwo->currentText() : QString()},
+        {"Numer", inny ? AdvEditInnyNr->text() : QString()},
+    };
+    for (const auto& p : pola) {
+        // Line breaks pass as the import lets them pass (outside the PESEL).
+        const ZnakiPola z = SprawdzZnakiPola(p.tekst, &p != &pola[0]);
+        if (z == ZnakiPola::Dobre)
+            continue;
+        dialogs::message((z == ZnakiPola::Sterujace ? QStringLiteral("Usuń znaki sterujące z pola [%1]!")
+                                                    : QStringLiteral("Usuń niewidoczne znaki formatujące z pola [%1]!"))
+                             .arg(QString::fromUtf8(p.pole)));
+        return false;
+    }
+    return true;
+}
+
 void TFormPacjentDodaj::Button3Click()
 {
+    // Characters that do not show or that turn the following text around are never stored.
+    if (!znakiPolDozwolone())
+        return;
     const QString pesel = AdvEditNazwaPesel->text();
     if (AdvEditDataUr->text().isEmpty() && pesel.size() == 11) {
         dialogs::message(QStringLiteral("Nie podano daty urodzenia. Zostanie automatycznie wyliczona z numeru PESEL"));

@@ -94,6 +94,9 @@ protected:
 private:
     bool oddzialPoprawny(const QString& tekst) const;
     void pokazIdentyfikator();
+    // False, after telling which field, when a text to be stored holds a control or an invisible
+    // format character.
+    bool znakiPolDozwolone();
 };
 
 extern TFormPacjentDodaj* FormPacjentDodaj;

@@ -7,6 +7,9 @@
 #include "issuing/Plotno.h"
 #include "issuing/PomocnikiWydruku.h"
 #include "platform/fonts/WinFont.h"
+#include "platform/fonts/WrappedText.h"
+
+#include <cmath>
 
 QString DataSlownie(const QDate& data)
 {
@@ -26,16 +29,146 @@ QDate DataZTekstuRRRRMMDD(const QString& tekst)
     return QDate(tekst.left(4).toInt(), tekst.mid(4, 2).toInt(), tekst.mid(6, 2).toInt());
 }
 
+namespace {
+
+// The row style of the sheet: Tahoma 3.5 mm, no offset.
+_ReceptaParamItem stylWiersza()
+{
+    _ReceptaParamItem wiersz;
+    wiersz.Y = 0;
+    wiersz.Wysokosc = 3.0;
+    return wiersz;
+}
+
+// The lines of a prescription's text in its box (X + 20 mm, W - 20 mm) at `u` dots a millimetre.
+QStringList linieTresci(const QString& tresc, double u, int W)
+{
+    const _ReceptaParamItem wiersz = stylWiersza();
+    const fonts::WinFont& font = fonts::WinFont::sharedCell(wiersz.Czcionka, std::max(1, T(wiersz.Wielkosc * u)));
+    const int l = T(wiersz.X * u + 20 * u);
+    const int r = T(l + (W - 20 * u) - 2 * wiersz.X * u);
+    return fonts::wrapLines(font, std::max(0, r - l), tresc);
+}
+
+// The text cut to its first `linii` lines, the last ending in "…" inside the box.
+QString przytnijTresc(const QString& tresc, double u, int W, int linii)
+{
+    const _ReceptaParamItem wiersz = stylWiersza();
+    const fonts::WinFont& font = fonts::WinFont::sharedCell(wiersz.Czcionka, std::max(1, T(wiersz.Wielkosc * u)));
+    const int l = T(wiersz.X * u + 20 * u);
+    const int r = T(l + (W - 20 * u) - 2 * wiersz.X * u);
+    return PrzytnijDoLinii(font, std::max(0, r - l), tresc, linii);
+}
+
+// Heights in dots of the sheet's parts at `dpm` dots a millimetre and scale `skala`.
+struct MiaryArkusza {
+    double u = 0, dpm = 0;
+    int W = 0, H = 0;
+
+    // From the top edge to the first prescription block.
+    double naglowek(bool zwarty) const
+    {
+        const double krok = zwarty ? 3.5 * u : 4 * u;
+        return 7 * u + (zwarty ? 5 : 6) * dpm + (zwarty ? 2.5 : 3) * dpm + 7 * u + 6 * krok + 0.5 * u;
+    }
+    // From the top edge to the top of the statement at the foot.
+    double stopka() const { return H - 4 * u - 3.1 * 2.5 * dpm; }
+    // One prescription's block without its text, and its text's lines.
+    double blokBezTresci(const eReceptaDane& e, const eReceptaLek& lek, bool zwarty) const
+    {
+        double h = (3 + 1.5) * u + (zwarty ? 5 : 6) * dpm + (zwarty ? 2.5 : 3) * dpm + 0.3 * u;
+        if (!lek.dataOd.isEmpty() && DataZTekstuRRRRMMDD(lek.dataOd).isValid())
+            h += 3 * u;
+        if (lek.rokRealizacji && DataZTekstuRRRRMMDD(lek.dataOd.isEmpty() ? e.dataRealizacji : lek.dataOd).isValid())
+            h += 3 * u;
+        return h + (zwarty ? 0.3 * u : 2 * u) + 1 * u;
+    }
+    double linia() const { return fonts::WinFont::sharedCell(stylWiersza().Czcionka, std::max(1, T(3.5 * u))).cellHeight(); }
+    double blok(const eReceptaDane& e, const eReceptaLek& lek, bool zwarty) const
+    {
+        return blokBezTresci(e, lek, zwarty) + linieTresci(lek.dane.trimmed(), u, W).size() * linia();
+    }
+};
+
+MiaryArkusza miary(const _ReceptyWymiary& wymiary, double dpm, double skala)
+{
+    MiaryArkusza m;
+    m.dpm = dpm;
+    m.u = dpm * skala;
+    m.W = T(wymiary.SzerRec * dpm * skala);
+    m.H = T(wymiary.WysRec * dpm * skala);
+    return m;
+}
+
+// The resolution the sheets are divided at, whatever the canvas: the preview and every printer
+// then show the same prescriptions on the same sheet.
+constexpr double kPunktowNaMmPodzialu = 600 / 25.4;
+
+} // namespace
+
+QList<CzescInformacjiOReceptach> PodzialInformacjiOReceptach(const _ReceptyWymiary& wymiary, int indeks, double skala)
+{
+    QList<CzescInformacjiOReceptach> czesci;
+    const int n = LiczbaELekow(gERecepty, indeks);
+    const eReceptaDane& e = PobierzERecepte(gERecepty, indeks);
+    const MiaryArkusza m = miary(wymiary, kPunktowNaMmPodzialu, skala > 0 && std::isfinite(skala) ? skala : 1.0);
+    // A millimetre kept free above the statement: the canvas's own resolution may wrap a line
+    // differently.
+    const double miejsce = m.stopka() - m.u;
+    for (int od = 0; od < n || (od == 0 && czesci.isEmpty());) {
+        CzescInformacjiOReceptach c;
+        c.od = od;
+        for (int ile = n - od; ile >= 1 && c.ile == 0; --ile) {
+            const bool zwarty = ile == 4;
+            double y = m.naglowek(zwarty);
+            for (int j = od; j < od + ile && y <= miejsce; ++j)
+                y += m.blok(e, e.pozycje.at(j), zwarty);
+            if (y <= miejsce)
+                c.ile = ile;
+        }
+        if (c.ile == 0 && od < n) {
+            // Too long even alone: its text is cut to the lines that fit.
+            c.ile = 1;
+            const eReceptaLek& lek = e.pozycje.at(od);
+            const double reszta = miejsce - m.naglowek(false) - m.blokBezTresci(e, lek, false);
+            c.liniiTresci = std::max(1, int(reszta / m.linia()));
+        }
+        czesci << c;
+        od += std::max(1, c.ile);
+        if (n == 0)
+            break;
+    }
+    for (int k = 0; k < czesci.size(); ++k) {
+        czesci[k].numer = k + 1;
+        czesci[k].liczba = int(czesci.size());
+    }
+    return czesci;
+}
+
 void RysujInformacjeOReceptach(const _ReceptaInfo& recepta, Plotno& plotno, double szerokoscObszaru,
                                double wysokoscObszaru, double punktowNaMm, double skala, int alignH, int alignV,
-                               double offsetX, double offsetY, int indeks, int pozycja, int, int ramka,
+                               double offsetX, double offsetY, int indeks, int pozycja, int naKartce, int ramka,
                                bool pokazPesel)
+{
+    RysujCzescInformacjiOReceptach(recepta, plotno, szerokoscObszaru, wysokoscObszaru, punktowNaMm, skala, alignH,
+                                   alignV, offsetX, offsetY, indeks, pozycja, naKartce, ramka, pokazPesel, 0);
+}
+
+void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno, double szerokoscObszaru,
+                                     double wysokoscObszaru, double punktowNaMm, double skala, int alignH, int alignV,
+                                     double offsetX, double offsetY, int indeks, int pozycja, int, int ramka,
+                                     bool pokazPesel, int czesc)
 {
     if (indeks < 0 || indeks >= LiczbaERecept(gERecepty))
         return;
     const eReceptaDane& e = PobierzERecepte(gERecepty, indeks);
     const int n = LiczbaELekow(gERecepty, indeks);
-    const bool zwarty = n == 4;
+    // The prescriptions of this sheet: all of them, or the part that fits above the statement.
+    const QList<CzescInformacjiOReceptach> czesci = PodzialInformacjiOReceptach(recepta.Wymiary, indeks, skala);
+    if (czesc < 0 || czesc >= czesci.size())
+        return;
+    const CzescInformacjiOReceptach& tu = czesci.at(czesc);
+    const bool zwarty = tu.ile == 4;
 
     const double dpm = punktowNaMm;
     const PolozenieDokumentu p = PolozDokument(recepta.Wymiary, szerokoscObszaru, wysokoscObszaru, dpm, skala, alignH,
@@ -43,6 +176,7 @@ void RysujInformacjeOReceptach(const _ReceptaInfo& recepta, Plotno& plotno, doub
     const double u = p.u;
     const int X = p.X, Y = p.Y, W = p.W, H = p.H;
     RysujRamkeDokumentu(plotno, p, ramka, pozycja, 2);
+    const Plotno::Granica granica(plotno, QRect(X, Y, W, H), u);
 
     _ReceptaParamItem oswiadczenie;
     oswiadczenie.Wielkosc = 2.5;
@@ -58,9 +192,7 @@ void RysujInformacjeOReceptach(const _ReceptaInfo& recepta, Plotno& plotno, doub
     podpisKodu.Wielkosc = zwarty ? 2.5 : 3.0;
     podpisKodu.Y = 0;
     podpisKodu.Wyrownanie = 1;
-    _ReceptaParamItem wiersz;
-    wiersz.Y = 0;
-    wiersz.Wysokosc = 3.0;
+    const _ReceptaParamItem wiersz = stylWiersza();
     _ReceptaParamSet linia;
     linia.KolorLinii = 0;
     linia.GruboscLinii = 0.5;
@@ -93,6 +225,8 @@ void RysujInformacjeOReceptach(const _ReceptaInfo& recepta, Plotno& plotno, doub
     QString tytulTekst = QStringLiteral("Informacja o receptach elektronicznych");
     if (e.podzielona)
         tytulTekst += e.pierwszaCzesc ? QStringLiteral(" 1/2") : QStringLiteral(" 2/2");
+    else if (tu.liczba > 1)
+        tytulTekst += QStringLiteral(" %1/%2").arg(tu.numer).arg(tu.liczba);
     tekst(tytul, X, Y + 1 * u, W, tytulTekst);
     separator(Y + 6 * u);
     const double baza = Y + 7 * u + (zwarty ? 5 : 6) * dpm;
@@ -143,9 +277,9 @@ void RysujInformacjeOReceptach(const _ReceptaInfo& recepta, Plotno& plotno, doub
     // One block for each prescription.
     const fonts::WinFont& kursywa = fonts::WinFont::sharedCell(wiersz.Czcionka, T(wiersz.Wielkosc * u), true, true);
     const double rezerwa = kursywa.width(QStringLiteral("  Rpw  "));
-    for (int i = 0; i < n; ++i) {
+    for (int i = tu.od; i < tu.od + tu.ile; ++i) {
         const eReceptaLek& lek = PobierzELek(gERecepty, indeks, i);
-        int numer = i + 1;
+        qint64 numer = i + 1;   // counted on from the first sheet's count, which may be anything
         QString zIlu = QString::number(n);
         if (e.podzielona) {
             if (!e.pierwszaCzesc)
@@ -163,7 +297,8 @@ void RysujInformacjeOReceptach(const _ReceptaInfo& recepta, Plotno& plotno, doub
         RysujKodKreskowy128C(recepta, plotno, X, y, W, kreski, podpisKodu, u, lek.kluczRecepty, lek.kluczRecepty);
         y += (zwarty ? 2.5 : 3) * dpm;
         tekst(styl(false), X, y, W, QStringLiteral("Przepisano"));
-        y = tekst(styl(false), X + 20 * u, y, W - 20 * u, lek.dane.trimmed(), true) + 0.3 * u;
+        y = tekst(styl(false), X + 20 * u, y, W - 20 * u, przytnijTresc(lek.dane.trimmed(), u, W, tu.liniiTresci), true) +
+            0.3 * u;
         // A date that is not yyyymmdd leaves its row out.
         const QDate od = lek.dataOd.isEmpty() ? QDate() : DataZTekstuRRRRMMDD(lek.dataOd);
         if (od.isValid()) {

@@ -7,6 +7,8 @@
 #include "issuing/ParametryTekstu.h"
 #include "issuing/Plotno.h"
 #include "issuing/PomocnikiWydruku.h"
+#include "platform/fonts/WinFont.h"
+#include "platform/fonts/WrappedText.h"
 
 namespace {
 
@@ -103,166 +105,224 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
     const double u = p.u;
     const int X = p.X, Y = p.Y, W = p.W;
     RysujRamkeDokumentu(plotno, p, ramka, pozycja, 2);
+    const Plotno::Granica granica(plotno, QRect(X, Y, W, p.H), u);
 
-    _ReceptaParamItem tytul;
-    tytul.Wielkosc = 4.0;
-    tytul.Wyrownanie = 1;
-    _ReceptaParamItem wiersz;
-    wiersz.Wielkosc = 4.0;
-    _ReceptaParamItem kreski;
-    kreski.Wysokosc = 6.0;
-    kreski.Y = 0;
-    kreski.Wyrownanie = 1;
-    _ReceptaParamItem podpisKodu;
-    podpisKodu.Wielkosc = 3.0;
-    podpisKodu.Y = 0;
-    podpisKodu.Wyrownanie = 1;
-    _ReceptaParamItem podpis;
-    podpis.Wielkosc = 2.5;
-    podpis.Wyrownanie = 1;
-    _ReceptaParamSet linia;
-    linia.KolorLinii = 0;
-    linia.GruboscLinii = 0.5;
+    // Drawn twice when the content is long: first only measured, then with the longest wrapped
+    // texts cut (ending in "…") so that the signature box stays on the sheet.
+    QList<int> linie;          // lines of each wrapped text, in drawing order
+    QList<int> wysokosciLinii;  // and their line heights
+    QList<int> limity;         // lines each may keep (-1: all)
+    QList<bool> zTresci;        // part of the referral's content, cut before the rest
+    bool wTresci = false;
+    auto rysuj = [&](bool pomiar) -> double {
+    int zawiniety = 0;
+        _ReceptaParamItem tytul;
+        tytul.Wielkosc = 4.0;
+        tytul.Wyrownanie = 1;
+        _ReceptaParamItem wiersz;
+        wiersz.Wielkosc = 4.0;
+        _ReceptaParamItem kreski;
+        kreski.Wysokosc = 6.0;
+        kreski.Y = 0;
+        kreski.Wyrownanie = 1;
+        _ReceptaParamItem podpisKodu;
+        podpisKodu.Wielkosc = 3.0;
+        podpisKodu.Y = 0;
+        podpisKodu.Wyrownanie = 1;
+        _ReceptaParamItem podpis;
+        podpis.Wielkosc = 2.5;
+        podpis.Wyrownanie = 1;
+        _ReceptaParamSet linia;
+        linia.KolorLinii = 0;
+        linia.GruboscLinii = 0.5;
 
-    auto tekst = [&](const _ReceptaParamItem& styl, double x, double y, double szer, const QString& t, bool zawijaj) {
-        return RysujTekstParam(recepta, plotno, x, y, szer, Umiejscowienie::Ponizej, styl, u, t, zawijaj);
-    };
-    auto pogrubiony = [&](bool b) {
-        _ReceptaParamItem s = wiersz;
-        s.Pogrubiona = b;
-        return s;
-    };
-    auto separator = [&](double y) { RysujLinieGdiPlus(recepta, plotno, linia, X + 2 * u, y, X + W - 2 * u, y, 1, u); };
-
-    // Header.
-    tekst(tytul, X, Y + 1 * u, W, QStringLiteral("Informacja o skierowaniu elektronicznym"), false);
-    separator(Y + 6 * u);
-    _ReceptaParamItem id = tytul;
-    id.Wyrownanie = 0;
-    tekst(id, X, Y + 7 * u, W, QStringLiteral("ID z.w."), false);
-    id.Wyrownanie = 2;
-    tekst(id, X, Y + 7 * u, W, QStringLiteral("2.16.840.1.113883.3.4424.7.4.2 432231"), false);
-    const double baza = Y + 15 * u + 6 * dpm;
-    RysujKodKreskowy128C(recepta, plotno, X, baza, W, kreski, podpisKodu, u, e.klucz, e.klucz);
-    double cur = baza + 3 * dpm;
-    double kolumna = 27 * u;
-
-    // Referral rows.
-    const QString code = ws("Code");
-    const qsizetype k = code.indexOf(QLatin1Char(' ')) + 1;   // 0 without a space
-    const QString jednostka = code.mid(k).trimmed() + QStringLiteral(" (") + code.left(k).trimmed() + QLatin1Char(')');
-    tekst(pogrubiony(true), X, cur, W, QStringLiteral("Skierowanie do"), false);
-    cur = tekst(pogrubiony(true), X + kolumna, cur, W - kolumna, jednostka, true) + 1 * u;
-    if (ws("Pilne") == QLatin1String("Tak")) {
-        tekst(pogrubiony(false), X, cur, W, QStringLiteral("Priorytet"), false);
-        cur = tekst(pogrubiony(false), X + kolumna, cur, W - kolumna, QStringLiteral("przypadek pilny"), true) + 1 * u;
-    }
-    wiersz.Y = 0;
-    tekst(pogrubiony(true), X, cur, W, QStringLiteral("Kod dostępowy"), false);
-    tekst(pogrubiony(false), X + kolumna, cur, W, e.kodDostepu.left(4), false);
-    cur += 4 * u;
-    tekst(pogrubiony(true), X, cur, W, QStringLiteral("Wystawiono"), false);
-    tekst(pogrubiony(false), X + kolumna, cur, W, e.dataWystawienia, false);
-    cur += 5 * u;
-    separator(cur);
-    cur += 1 * u;
-    kolumna = 20 * u;
-
-    // Patient rows.
-    const _PacjentInfo& pac = recepta.Pacjent;
-    tekst(pogrubiony(true), X, cur, W, QStringLiteral("Pacjent"), false);
-    tekst(pogrubiony(false), X + kolumna, cur, W, pac.imie + QLatin1Char(' ') + pac.nazwisko, false);
-    cur += 4 * u;
-    QString tozsamosc;
-    if (pokazPesel) {
-        tozsamosc = PolaczTeksty(tozsamosc, QStringLiteral(" "), QStringLiteral("PESEL: "), pac.pesel);
-        if (pac.pesel.isEmpty()) {
-            tozsamosc = PolaczTeksty(tozsamosc, QStringLiteral(", "), QStringLiteral("ur. "), pac.data_ur);
-            if (pac.plec == QLatin1String("F"))
-                tozsamosc = PolaczTeksty(tozsamosc, QStringLiteral(", "), QStringLiteral("płeć. "), QStringLiteral("K"));
-            else if (pac.plec == QLatin1String("M"))
-                tozsamosc = PolaczTeksty(tozsamosc, QStringLiteral(", "), QStringLiteral("płeć. "), QStringLiteral("M"));
-        }
-    }
-    if (!tozsamosc.isEmpty()) {
-        tekst(pogrubiony(false), X + kolumna, cur, W, tozsamosc, false);
-        cur += 4 * u;
-    }
-    if (recepta.ShowPacjentaTelefon) {
-        const QString tel = PolaczTeksty(QString(), QString(), QStringLiteral("tel. "), pac.telefon);
-        if (!tel.isEmpty())
-            tekst(pogrubiony(false), X + kolumna, cur, W, tel, false);
-        cur += 4 * u;
-    }
-    if (recepta.ShowPacjentaAdres) {
-        for (const QString& t : {OpisUlicy(pac), OpisMiejscowosci(pac)})
-            if (!t.isEmpty()) {
-                tekst(pogrubiony(false), X + kolumna, cur, W, t, false);
-                cur += 4 * u;
+        auto tekst = [&](const _ReceptaParamItem& styl, double x, double y, double szer, const QString& t, bool zawijaj) {
+            if (!zawijaj)
+                return pomiar ? 0.0 : RysujTekstParam(recepta, plotno, x, y, szer, Umiejscowienie::Ponizej, styl, u, t, false);
+            const int i = zawiniety++;
+            const fonts::WinFont& font = fonts::WinFont::sharedCell(styl.Czcionka, std::max(1, T(styl.Wielkosc * u)),
+                                                                    styl.Pogrubiona, styl.Kursywa);
+            const int l = T(styl.X * u + x);
+            const int r = T(l + szer - 2 * styl.X * u);
+            const double szerokoscLinii = std::max(l, r) - l;
+            if (pomiar) {
+                linie << int(fonts::wrapLines(font, szerokoscLinii, t).size());
+                wysokosciLinii << font.cellHeight();
+                zTresci << wTresci;
+                return y + styl.Y * u + linie.last() * font.cellHeight();
             }
-    }
-    cur += 1 * u;
+            return RysujTekstParam(recepta, plotno, x, y, szer, Umiejscowienie::Ponizej, styl, u,
+                                   PrzytnijDoLinii(font, szerokoscLinii, t, limity.value(i, -1)), true);
+        };
+        auto pogrubiony = [&](bool b) {
+            _ReceptaParamItem s = wiersz;
+            s.Pogrubiona = b;
+            return s;
+        };
+        auto separator = [&](double y) {
+            if (!pomiar)
+                RysujLinieGdiPlus(recepta, plotno, linia, X + 2 * u, y, X + W - 2 * u, y, 1, u);
+        };
 
-    // Issuer.
-    tekst(pogrubiony(true), X, cur, W, QStringLiteral("Wystawca:"), false);
-    cur = tekst(pogrubiony(false), X + kolumna, cur, W - kolumna, OpisWystawcySkierowania(wystawca), true) + 1 * u;
-    separator(cur);
-    cur += 1 * u;
+        // Header.
+        tekst(tytul, X, Y + 1 * u, W, QStringLiteral("Informacja o skierowaniu elektronicznym"), false);
+        separator(Y + 6 * u);
+        _ReceptaParamItem id = tytul;
+        id.Wyrownanie = 0;
+        tekst(id, X, Y + 7 * u, W, QStringLiteral("ID z.w."), false);
+        id.Wyrownanie = 2;
+        tekst(id, X, Y + 7 * u, W, QStringLiteral("2.16.840.1.113883.3.4424.7.4.2 432231"), false);
+        const double baza = Y + 15 * u + 6 * dpm;
+        if (!pomiar)
+            RysujKodKreskowy128C(recepta, plotno, X, baza, W, kreski, podpisKodu, u, e.klucz, e.klucz);
+        double cur = baza + 3 * dpm;
+        double kolumna = 27 * u;
 
-    // Content of the referral.
-    auto czesc = [&](const QString& etykieta, const QString& t) {
-        tekst(pogrubiony(true), X, cur, W, etykieta, false);
+        // Referral rows.
+        const QString code = ws("Code");
+        const qsizetype k = code.indexOf(QLatin1Char(' ')) + 1;   // 0 without a space
+        const QString jednostka = code.mid(k).trimmed() + QStringLiteral(" (") + code.left(k).trimmed() + QLatin1Char(')');
+        tekst(pogrubiony(true), X, cur, W, QStringLiteral("Skierowanie do"), false);
+        cur = tekst(pogrubiony(true), X + kolumna, cur, W - kolumna, jednostka, true) + 1 * u;
+        if (ws("Pilne") == QLatin1String("Tak")) {
+            tekst(pogrubiony(false), X, cur, W, QStringLiteral("Priorytet"), false);
+            cur = tekst(pogrubiony(false), X + kolumna, cur, W - kolumna, QStringLiteral("przypadek pilny"), true) + 1 * u;
+        }
+        wiersz.Y = 0;
+        tekst(pogrubiony(true), X, cur, W, QStringLiteral("Kod dostępowy"), false);
+        tekst(pogrubiony(false), X + kolumna, cur, W, e.kodDostepu.left(4), false);
+        cur += 4 * u;
+        tekst(pogrubiony(true), X, cur, W, QStringLiteral("Wystawiono"), false);
+        tekst(pogrubiony(false), X + kolumna, cur, W, e.dataWystawienia, false);
         cur += 5 * u;
-        cur = tekst(pogrubiony(false), X + 2 * u, cur, W - 2 * u, t, true) + 1 * u;
+        separator(cur);
+        cur += 1 * u;
+        kolumna = 20 * u;
+
+        // Patient rows.
+        const _PacjentInfo& pac = recepta.Pacjent;
+        tekst(pogrubiony(true), X, cur, W, QStringLiteral("Pacjent"), false);
+        tekst(pogrubiony(false), X + kolumna, cur, W, pac.imie + QLatin1Char(' ') + pac.nazwisko, false);
+        cur += 4 * u;
+        QString tozsamosc;
+        if (pokazPesel) {
+            tozsamosc = PolaczTeksty(tozsamosc, QStringLiteral(" "), QStringLiteral("PESEL: "), pac.pesel);
+            if (pac.pesel.isEmpty()) {
+                tozsamosc = PolaczTeksty(tozsamosc, QStringLiteral(", "), QStringLiteral("ur. "), pac.data_ur);
+                if (pac.plec == QLatin1String("F"))
+                    tozsamosc = PolaczTeksty(tozsamosc, QStringLiteral(", "), QStringLiteral("płeć. "), QStringLiteral("K"));
+                else if (pac.plec == QLatin1String("M"))
+                    tozsamosc = PolaczTeksty(tozsamosc, QStringLiteral(", "), QStringLiteral("płeć. "), QStringLiteral("M"));
+            }
+        }
+        if (!tozsamosc.isEmpty()) {
+            tekst(pogrubiony(false), X + kolumna, cur, W, tozsamosc, false);
+            cur += 4 * u;
+        }
+        if (recepta.ShowPacjentaTelefon) {
+            const QString tel = PolaczTeksty(QString(), QString(), QStringLiteral("tel. "), pac.telefon);
+            if (!tel.isEmpty())
+                tekst(pogrubiony(false), X + kolumna, cur, W, tel, false);
+            cur += 4 * u;
+        }
+        if (recepta.ShowPacjentaAdres) {
+            for (const QString& t : {OpisUlicy(pac), OpisMiejscowosci(pac)})
+                if (!t.isEmpty()) {
+                    tekst(pogrubiony(false), X + kolumna, cur, W, t, false);
+                    cur += 4 * u;
+                }
+        }
+        cur += 1 * u;
+
+        // Issuer.
+        tekst(pogrubiony(true), X, cur, W, QStringLiteral("Wystawca:"), false);
+        cur = tekst(pogrubiony(false), X + kolumna, cur, W - kolumna, OpisWystawcySkierowania(wystawca), true) + 1 * u;
+        separator(cur);
+        cur += 1 * u;
+
+        // Content of the referral.
+        auto czesc = [&](const QString& etykieta, const QString& t) {
+            tekst(pogrubiony(true), X, cur, W, etykieta, false);
+            cur += 5 * u;
+            cur = tekst(pogrubiony(false), X + 2 * u, cur, W - 2 * u, t, true) + 1 * u;
+        };
+        wTresci = true;
+        const QString tresc = tekstCzesci(ws("Tresc"), QStringLiteral(" "));
+        if (!tresc.isEmpty())
+            cur = tekst(pogrubiony(false), X + 2 * u, cur, W - 2 * u, tresc, true) + 1 * u;
+        QString d1 = ws("Rozpoznanie1"), d2 = ws("Rozpoznanie2");
+        if (!d1.isEmpty())
+            d1 += strona(ws("Rozpoznanie1Strona"));
+        if (!d2.isEmpty())
+            d2 += strona(ws("Rozpoznanie2Strona"));
+        czesc(QStringLiteral("Rozpoznania"), PolaczTeksty(d1, QString(), QStringLiteral(", "), d2));
+        struct Czesc { const char* klucz; const char* etykieta; const char* laczenie; bool pokaz; };
+        const Czesc czesci[] = {
+            {"Badania", "Badania do wykonania:", ", ", true},
+            {"CelPorady", "Uzasadnienie:", " ", true},
+            {"BadaniaWykonane", "Badania dotychczas wykonane:", " ", recepta.ShowBadaniaWykonane},
+            {"WynikiBadan", "Aktualne wyniki badań:", " ", recepta.ShowWynikiBadan},
+            {"Zalaczniki", "Załączniki:", " ", recepta.ShowZalaczniki},
+        };
+        for (const Czesc& c : czesci) {
+            if (!c.pokaz)
+                continue;
+            const QString t = tekstCzesci(ws(c.klucz), QString::fromLatin1(c.laczenie));
+            if (!t.isEmpty())
+                czesc(QString::fromUtf8(c.etykieta), t);
+        }
+        wTresci = false;
+        cur += 1 * u;
+        separator(cur);
+        cur += 1 * u;
+
+        // Issuing person.
+        const QString osoba = (ww("imie1Pracownik") + QLatin1Char(' ') + ww("imie2Pracownik")).trimmed() + QLatin1Char(' ') +
+                              ww("nazwiskoPracownik") + QLatin1Char(' ') + QStringLiteral("NPWZ ") + ww("idPracownikaExt");
+        tekst(pogrubiony(false), X, cur, W, QStringLiteral("Osoba wystawiająca:"), false);
+        cur += 5 * u;
+        cur = tekst(pogrubiony(false), X + 2 * u, cur, W - 2 * u, osoba, true) + 1 * u;
+
+        // Signature box.
+        const double s = cur + 3 * u;
+        linia.BezLiniiPrzerywanych = false;
+        linia.KolorLiniiPrzerywanej = 0;
+        linia.GruboscLiniiPrzerywanej = 0.1;
+        linia.DlugoscKreski = 0.5;
+        tekst(podpis, X, s + 2 * u, W, QStringLiteral("Oświadczam, że nie realizowałem/am wcześniej w/w skierowania."), false);
+        if (!pomiar) {
+            RysujLinieGdiPlus(recepta, plotno, linia, X + 6 * u, s + 11 * u, X + W - 6 * u, s + 11 * u, 2, u);
+            tekst(podpis, X, s + 12 * u, W, QStringLiteral("podpis osoby wystawiającej"), false);
+            linia.GruboscLinii = 0.1;
+            RysujLinieGdiPlus(recepta, plotno, linia, X + 4 * u, s, X + W - 4 * u, s, 3, u);
+            RysujLinieGdiPlus(recepta, plotno, linia, X + 4 * u, s + 14 * u + 2.5 * dpm, X + W - 4 * u,
+                              s + 14 * u + 2.5 * dpm, 3, u);
+            RysujLinieGdiPlus(recepta, plotno, linia, X + 4 * u, s, X + 4 * u, s + 14 * u + 2.5 * dpm, 3, u);
+            RysujLinieGdiPlus(recepta, plotno, linia, X + W - 4 * u, s, X + W - 4 * u, s + 14 * u + 2.5 * dpm, 3, u);
+        }
+        const double b = s + 14 * u + 2.5 * dpm;
+        return b;
     };
-    const QString tresc = tekstCzesci(ws("Tresc"), QStringLiteral(" "));
-    if (!tresc.isEmpty())
-        cur = tekst(pogrubiony(false), X + 2 * u, cur, W - 2 * u, tresc, true) + 1 * u;
-    QString d1 = ws("Rozpoznanie1"), d2 = ws("Rozpoznanie2");
-    if (!d1.isEmpty())
-        d1 += strona(ws("Rozpoznanie1Strona"));
-    if (!d2.isEmpty())
-        d2 += strona(ws("Rozpoznanie2Strona"));
-    czesc(QStringLiteral("Rozpoznania"), PolaczTeksty(d1, QString(), QStringLiteral(", "), d2));
-    struct Czesc { const char* klucz; const char* etykieta; const char* laczenie; bool pokaz; };
-    const Czesc czesci[] = {
-        {"Badania", "Badania do wykonania:", ", ", true},
-        {"CelPorady", "Uzasadnienie:", " ", true},
-        {"BadaniaWykonane", "Badania dotychczas wykonane:", " ", recepta.ShowBadaniaWykonane},
-        {"WynikiBadan", "Aktualne wyniki badań:", " ", recepta.ShowWynikiBadan},
-        {"Zalaczniki", "Załączniki:", " ", recepta.ShowZalaczniki},
-    };
-    for (const Czesc& c : czesci) {
-        if (!c.pokaz)
-            continue;
-        const QString t = tekstCzesci(ws(c.klucz), QString::fromLatin1(c.laczenie));
-        if (!t.isEmpty())
-            czesc(QString::fromUtf8(c.etykieta), t);
+
+
+    const double b = rysuj(true);
+    double nadmiar = b - (Y + p.H - 2 * u);
+    limity = linie;
+    while (nadmiar > 0) {
+        // The longest text of the content; the unit, issuer and issuing person only when the
+        // content is down to a line each.
+        int k = -1;
+        for (int runda = 0; runda < 2 && k < 0; ++runda)
+            for (int i = 0; i < limity.size(); ++i)
+                if ((runda == 1 || zTresci.at(i)) && limity.at(i) > 1 && (k < 0 || limity.at(i) > limity.at(k)))
+                    k = i;
+        if (k < 0)
+            break;
+        --limity[k];
+        nadmiar -= wysokosciLinii.at(k);
     }
-    cur += 1 * u;
-    separator(cur);
-    cur += 1 * u;
-
-    // Issuing person.
-    const QString osoba = (ww("imie1Pracownik") + QLatin1Char(' ') + ww("imie2Pracownik")).trimmed() + QLatin1Char(' ') +
-                          ww("nazwiskoPracownik") + QLatin1Char(' ') + QStringLiteral("NPWZ ") + ww("idPracownikaExt");
-    tekst(pogrubiony(false), X, cur, W, QStringLiteral("Osoba wystawiająca:"), false);
-    cur += 5 * u;
-    cur = tekst(pogrubiony(false), X + 2 * u, cur, W - 2 * u, osoba, true) + 1 * u;
-
-    // Signature box.
-    const double s = cur + 3 * u;
-    linia.BezLiniiPrzerywanych = false;
-    linia.KolorLiniiPrzerywanej = 0;
-    linia.GruboscLiniiPrzerywanej = 0.1;
-    linia.DlugoscKreski = 0.5;
-    tekst(podpis, X, s + 2 * u, W, QStringLiteral("Oświadczam, że nie realizowałem/am wcześniej w/w skierowania."), false);
-    RysujLinieGdiPlus(recepta, plotno, linia, X + 6 * u, s + 11 * u, X + W - 6 * u, s + 11 * u, 2, u);
-    tekst(podpis, X, s + 12 * u, W, QStringLiteral("podpis osoby wystawiającej"), false);
-    linia.GruboscLinii = 0.1;
-    const double b = s + 14 * u + 2.5 * dpm;
-    RysujLinieGdiPlus(recepta, plotno, linia, X + 4 * u, s, X + W - 4 * u, s, 3, u);
-    RysujLinieGdiPlus(recepta, plotno, linia, X + 4 * u, b, X + W - 4 * u, b, 3, u);
-    RysujLinieGdiPlus(recepta, plotno, linia, X + 4 * u, s, X + 4 * u, b, 3, u);
-    RysujLinieGdiPlus(recepta, plotno, linia, X + W - 4 * u, s, X + W - 4 * u, b, 3, u);
+    for (int i = 0; i < limity.size(); ++i)
+        if (limity.at(i) == linie.at(i))
+            limity[i] = -1;
+    rysuj(false);
 }

@@ -13,6 +13,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -169,12 +170,54 @@ QString KomunikatRozmiaruPliku(qint64 rozmiar)
 
 namespace {
 
-// The multi-byte UTF-8 sequences of the bytes and the bytes that begin none: a UTF-8 file with
-// a broken byte has many of the first, a windows-1250 file with Polish letters mostly the second.
-void policzUtf8(QByteArrayView v, qsizetype& dobre, qsizetype& zle)
+// The characters windows-1250 gives the bytes 0x80-0xFF.
+const std::array<QChar, 128>& znakiCp1250()
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(v.data());
-    const qsizetype n = v.size();
+    static const std::array<QChar, 128> znaki = [] {
+        std::array<QChar, 128> z{};
+        QStringDecoder dec(kCp1250);
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const QString t = dec(QByteArray(1, char(b)));
+            z[b - 0x80] = t.size() == 1 ? t[0] : QChar(QChar::ReplacementCharacter);
+        }
+        return z;
+    }();
+    return znaki;
+}
+
+// Whether a windows-1250 byte above 0x7F stands for something a name or an address holds: a
+// letter, the no-break space, a dash, a quote, "…", "§" or "°". Anything else ("˙", "¤", "©",
+// "€", a byte the code page leaves undefined) is a damaged byte, not text.
+bool tekstCp1250(unsigned char b)
+{
+    const QChar c = znakiCp1250()[b - 0x80];
+    if (c == QChar::ReplacementCharacter)
+        return false;
+    if (c.isLetter())
+        return true;
+    switch (c.unicode()) {
+    case 0x00A0: case 0x2013: case 0x2014: case 0x201E: case 0x201D: case 0x201C: case 0x2019: case 0x2018:
+    case 0x00AB: case 0x00BB: case 0x2026: case 0x00A7: case 0x00B0:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool literaAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
+
+// One line's high bytes: the UTF-8 sequences they form, the bytes that begin none, whether
+// windows-1250 reads each of them as text, and whether a sequence gives a letter beyond the Latin
+// alphabets right beside a Latin one ("MRÓŻ" in windows-1250 reads as UTF-8 "MRӯ": that is a
+// windows-1250 line, not a UTF-8 one).
+struct OcenaLinii {
+    qsizetype dobre = 0, zle = 0;
+    bool cp1250 = true, mieszana = false;
+};
+
+OcenaLinii ocenLinie(const unsigned char* p, qsizetype n)
+{
+    OcenaLinii o;
     for (qsizetype i = 0; i < n;) {
         const unsigned c = p[i];
         if (c < 0x80) {
@@ -197,14 +240,23 @@ void policzUtf8(QByteArrayView v, qsizetype& dobre, qsizetype& zle)
         bool ok = dalsze > 0 && i + dalsze < n && p[i + 1] >= min && p[i + 1] <= max;
         for (int k = 2; ok && k <= dalsze; ++k)
             ok = p[i + k] >= 0x80 && p[i + k] <= 0xBF;
+        const qsizetype dlugosc = ok ? dalsze + 1 : 1;
+        for (qsizetype k = 0; k < dlugosc; ++k)
+            o.cp1250 = o.cp1250 && tekstCp1250(p[i + k]);
         if (ok) {
-            ++dobre;
-            i += dalsze + 1;
+            ++o.dobre;
+            char32_t u = c & (0x7F >> (dalsze + 1));
+            for (int k = 1; k <= dalsze; ++k)
+                u = (u << 6) | (p[i + k] & 0x3F);
+            const bool obokLaciny = (i > 0 && literaAscii(p[i - 1])) || (i + dlugosc < n && literaAscii(p[i + dlugosc]));
+            if (u >= 0x250 && obokLaciny && QChar::isLetter(u))
+                o.mieszana = true;
         } else {
-            ++zle;
-            ++i;
+            ++o.zle;
         }
+        i += dlugosc;
     }
+    return o;
 }
 
 bool koniecLinii(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
@@ -214,16 +266,41 @@ bool koniecLinii(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\
 QString DekodujPlikCSV(const QByteArray& bajty)
 {
     QByteArrayView v(bajty);
-    if (v.startsWith("\xEF\xBB\xBF"))
+    const bool bom = v.startsWith("\xEF\xBB\xBF");
+    if (bom)
         v = v.sliced(3);
-    qsizetype dobre = 0, zle = 0;
-    policzUtf8(v, dobre, zle);
-    if (zle == 0 || dobre > zle) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        return utf8(v); // a broken byte becomes U+FFFD and its record is left out
+    // Each line with high bytes votes: sound UTF-8 for UTF-8, windows-1250 text that is no UTF-8
+    // for windows-1250; a damaged line (bytes neither reads as text) does not vote, so one such
+    // line cannot turn a file's sound lines into foreign characters.
+    const auto* p = reinterpret_cast<const unsigned char*>(v.data());
+    const qsizetype n = v.size();
+    qsizetype glosyUtf8 = 0, glosyCp1250 = 0, dobre = 0, zle = 0;
+    for (qsizetype i = 0; i < n;) {
+        qsizetype koniec = i;
+        while (koniec < n && p[koniec] != '\n' && p[koniec] != '\r')
+            ++koniec;
+        const OcenaLinii o = ocenLinie(p + i, koniec - i);
+        dobre += o.dobre;
+        zle += o.zle;
+        if (o.zle == 0 && o.dobre > 0 && !o.mieszana)
+            ++glosyUtf8;
+        else if (o.zle > 0 && o.cp1250)
+            ++glosyCp1250;
+        i = koniec + 1;
     }
-    QStringDecoder cp(kCp1250);
-    return cp(bajty);
+    // A byte-order mark says UTF-8; on a tie the bytes decide: a file that is all UTF-8 is UTF-8.
+    const bool utf8 = bom || (glosyUtf8 != glosyCp1250 ? glosyUtf8 > glosyCp1250 : zle == 0 || dobre > zle);
+    if (utf8) {
+        QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        return dekoder(v); // a broken byte becomes U+FFFD and its record is left out
+    }
+    // windows-1250: a byte that reads as no text ("Nowak˙" from a stray byte) becomes U+FFFD too.
+    const std::array<QChar, 128>& znaki = znakiCp1250();
+    QString tekst(n, Qt::Uninitialized);
+    QChar* t = tekst.data();
+    for (qsizetype i = 0; i < n; ++i)
+        t[i] = p[i] < 0x80 ? QChar(p[i]) : tekstCp1250(p[i]) ? znaki[p[i] - 0x80] : QChar(QChar::ReplacementCharacter);
+    return tekst;
 }
 
 QList<RekordCSV> RekordyCSV(const QString& tekst, QChar separator)
@@ -332,19 +409,32 @@ QString DataUrodzeniaZPeselu(const QString& pesel)
     return data.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-namespace {
-
-// C0 and C1 control characters and DEL; a line break inside a quoted value is text, except in
-// a PESEL.
-bool znakSterujacy(QChar c, bool liniaDozwolona)
+ZnakiPola SprawdzZnakiPola(QStringView tekst, bool liniaDozwolona)
 {
-    const char16_t u = c.unicode();
-    if (liniaDozwolona && (u == u'\r' || u == u'\n'))
-        return false;
-    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+    ZnakiPola wynik = ZnakiPola::Dobre;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        char32_t u = tekst[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(tekst[i], tekst[i + 1]);
+            ++i;
+        }
+        if (liniaDozwolona && (u == U'\r' || u == U'\n'))
+            continue;
+        switch (QChar::category(u)) {
+        case QChar::Other_Control:
+        case QChar::Other_Surrogate: // half of a pair alone
+            return ZnakiPola::Sterujace;
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            wynik = ZnakiPola::Formatujace;
+            break;
+        default:
+            break;
+        }
+    }
+    return wynik;
 }
-
-} // namespace
 
 OcenaRekordu OcenRekord(const RekordCSV& rekord, const UstawieniaImportu& u)
 {
@@ -359,12 +449,12 @@ OcenaRekordu OcenRekord(const RekordCSV& rekord, const UstawieniaImportu& u)
     for (int p = 0; p < PI_Liczba && o.pominiecie == Pominiecie::Brak; ++p)
         if (o.wartosci[p].contains(QChar::ReplacementCharacter))
             o.pominiecie = Pominiecie::BledneZnaki;
-    for (int p = 0; p < PI_Liczba && o.pominiecie == Pominiecie::Brak; ++p)
-        for (QChar c : std::as_const(o.wartosci[p]))
-            if (znakSterujacy(c, p != PI_Pesel)) {
-                o.pominiecie = Pominiecie::ZnakiSterujace;
-                break;
-            }
+    // A control character outweighs a format character elsewhere in the record.
+    ZnakiPola znaki = ZnakiPola::Dobre;
+    for (int p = 0; p < PI_Liczba && o.pominiecie == Pominiecie::Brak && znaki != ZnakiPola::Sterujace; ++p)
+        znaki = std::max(znaki, SprawdzZnakiPola(o.wartosci[p], p != PI_Pesel));
+    if (o.pominiecie == Pominiecie::Brak && znaki != ZnakiPola::Dobre)
+        o.pominiecie = znaki == ZnakiPola::Sterujace ? Pominiecie::ZnakiSterujace : Pominiecie::ZnakiFormatujace;
     for (int p = 0; p < PI_Liczba && o.pominiecie == Pominiecie::Brak; ++p)
         if (o.wartosci[p].size() > kMaksDlugoscPolaCSV)
             o.pominiecie = Pominiecie::ZaDlugiePole;
@@ -523,6 +613,7 @@ QString PodsumowanieImportu(const WynikImportu& w)
         {Pominiecie::ZaDlugiRekord, QStringLiteral("rekord dłuższy niż %1 znaków").arg(kMaksDlugoscRekorduCSV)},
         {Pominiecie::ZaDlugiePole, QStringLiteral("pole dłuższe niż %1 znaków").arg(kMaksDlugoscPolaCSV)},
         {Pominiecie::ZnakiSterujace, QStringLiteral("znaki sterujące w polu")},
+        {Pominiecie::ZnakiFormatujace, QStringLiteral("niewidoczne znaki formatujące w polu")},
     };
     int pominiete = zlyPesel.size();
     for (const auto& [p, opis] : powody) {

@@ -55,9 +55,13 @@ constexpr qsizetype kMaksDlugoscPolaCSV = 200;
 // The message for a file over the cap, or "" when the size is within it.
 QString KomunikatRozmiaruPliku(qint64 rozmiar);
 
-// The file's text: UTF-8 when the bytes read as UTF-8 (a byte-order mark is skipped), even when
-// a few bytes are broken; otherwise windows-1250, the code page of files written by older
-// programs and Excel. Bytes neither reads become U+FFFD, so the records holding them are known.
+// The file's text, in one encoding for the whole file: UTF-8 or windows-1250 (the code page of
+// files written by older programs and Excel). Each line with bytes above 0x7F counts for the
+// encoding it reads soundly in; a line that reads soundly in neither (a run of 0xFF) counts for
+// none, so it cannot turn the sound lines of a UTF-8 file into foreign characters. A byte-order
+// mark (skipped) means UTF-8; with no line for either, UTF-8 when most high bytes form UTF-8.
+// Bytes the chosen encoding does not hold, and windows-1250 bytes that read as no text of a name
+// or address ("˙", "¤", "©"), become U+FFFD, so the records holding them are known.
 QString DekodujPlikCSV(const QByteArray& bajty);
 
 // Why a record is left out of the import.
@@ -69,6 +73,7 @@ enum class Pominiecie {
     ZaDlugiRekord,
     ZaDlugiePole,
     ZnakiSterujace,
+    ZnakiFormatujace,      // invisible format characters (U+202E, U+200B, U+2028, ...)
     Liczba
 };
 
@@ -84,6 +89,14 @@ struct RekordCSV {
 // the end of the text, or a record over the cap, makes a damaged record of the line it begins
 // on (its text left empty when over the cap), and reading goes on with the next line.
 QList<RekordCSV> RekordyCSV(const QString& tekst, QChar separator);
+
+// Characters a patient's text never holds, by the reason the user is given: control characters
+// (C0, DEL, C1; a CR or LF is text where `liniaDozwolona`) and invisible format characters
+// (Unicode's format characters and line and paragraph separators: the right-to-left override
+// turns what follows around on screen and paper, a zero-width space hides in a name). The import
+// and the patient editor refuse the same characters through this one check.
+enum class ZnakiPola { Dobre, Formatujace, Sterujace };
+ZnakiPola SprawdzZnakiPola(QStringView tekst, bool liniaDozwolona);
 
 // The ten patient values an import takes from a record, in the order of the mapping lists.
 enum PoleImportu { PI_Imie, PI_Nazwisko, PI_Pesel, PI_Kod, PI_Miejscowosc, PI_Ulica, PI_NumerDomu,

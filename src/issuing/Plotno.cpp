@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include <climits>
 #include <cmath>
 
@@ -56,6 +58,49 @@ int Plotno::RysujTekstZawijany(const QRect& prostokat, const QString& tekst, fon
     const int h = fonts::drawWrapped(*m_painter, font(), prostokat, tekst, wyrownanie);
     m_painter->restore();
     return h;
+}
+
+void Plotno::TekstWZakresie(int y, const QString& tekst, double od, double doX,
+                            const std::function<double(double)>& polozenie)
+{
+    const double szer = SzerokoscTekstu(tekst);
+    const double miejsce = doX - od;
+    if (szer <= miejsce || miejsce <= 0) {
+        double x = polozenie(szer);
+        if (miejsce > 0 && (x < od - 0.5 || x + szer > doX + 0.5)) // half a dot: rounding only
+            x = std::clamp(x, od, doX - szer);
+        TextOut(T(x), y, tekst);
+        return;
+    }
+    // Smaller until it fits, not below the floor; then cut at the floor.
+    const Czcionka pelna = czcionka;
+    const int h = czcionka.wysokosc;
+    const int podloga = std::min(h, std::max(int(std::ceil(h * 0.65)), T(2.0 * milimetr)));
+    const int ascentPelnej = font().ascent();
+    int hh = std::max(podloga, std::min(h - 1, T(h * miejsce / szer)));
+    czcionka.wysokosc = hh;
+    while (hh > podloga && SzerokoscTekstu(tekst) > miejsce)
+        czcionka.wysokosc = --hh;
+    QString t = tekst;
+    if (SzerokoscTekstu(t) > miejsce) {
+        const QString wielokropek = QStringLiteral("…");
+        while (!t.isEmpty() && SzerokoscTekstu(t + wielokropek) > miejsce)
+            t.chop(1);
+        t = t.trimmed() + wielokropek;
+    }
+    const double w = SzerokoscTekstu(t);
+    const double x = std::clamp(polozenie(w), od, std::max(od, doX - w));
+    TextOut(T(x), y + ascentPelnej - font().ascent(), t);
+    czcionka = pelna;
+}
+
+void Plotno::TekstWGranicy(int y, const QString& tekst, double odstep, const std::function<double(double)>& polozenie)
+{
+    if (granica.isEmpty()) {
+        TextOut(T(polozenie(SzerokoscTekstu(tekst))), y, tekst);
+        return;
+    }
+    TekstWZakresie(y, tekst, granica.left() + odstep, granica.left() + granica.width() - odstep, polozenie);
 }
 
 void Plotno::Linia(int x1, int y1, int x2, int y2)

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QPainter;
@@ -59,12 +60,51 @@ public:
     // word breaking); returns the height drawn, one cell height a line.
     int RysujTekstZawijany(const QRect& prostokat, const QString& tekst, fonts::Align wyrownanie);
 
+    // The box of the document being drawn and one millimetre in dots there: the fitted texts
+    // below keep inside it. An empty box sets no bound.
+    QRect granica;
+    double milimetr = 0;
+
+    // One line in the canvas font between `od` and `doX` (dots): `polozenie` gives the left edge
+    // for a width. A line that fits is drawn there as it is; a wider one is set smaller, down to
+    // about two thirds of its height (not under 2 mm), its baseline where the full line's would
+    // be, and cut with "…" when even that is too wide; either is kept between the bounds. The
+    // canvas font is the same afterwards.
+    void TekstWZakresie(int y, const QString& tekst, double od, double doX,
+                        const std::function<double(double szerokosc)>& polozenie);
+    // The same between the box's edges less `odstep` dots (no bound without a box).
+    void TekstWGranicy(int y, const QString& tekst, double odstep,
+                       const std::function<double(double szerokosc)>& polozenie);
+
     // A straight line with the canvas pen, its end point included; never anti-aliased. Lines
     // along an axis are whole rows or columns of dots: a pen w dots wide covers w rows centred
     // on the line (the extra row of an even width above it).
     void Linia(int x1, int y1, int x2, int y2);
     // Connected lines through the points, with the canvas pen.
     void Lamana(std::initializer_list<QPoint> punkty);
+
+    // Sets the document's box for a drawing and puts the previous one back at its end.
+    class Granica {
+    public:
+        Granica(Plotno& plotno, const QRect& granica, double milimetr)
+            : m_plotno(plotno), m_granica(plotno.granica), m_milimetr(plotno.milimetr)
+        {
+            plotno.granica = granica;
+            plotno.milimetr = milimetr;
+        }
+        ~Granica()
+        {
+            m_plotno.granica = m_granica;
+            m_plotno.milimetr = m_milimetr;
+        }
+        Granica(const Granica&) = delete;
+        Granica& operator=(const Granica&) = delete;
+
+    private:
+        Plotno& m_plotno;
+        QRect m_granica;
+        double m_milimetr;
+    };
 
 private:
     QPainter* m_painter;

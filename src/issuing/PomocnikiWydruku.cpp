@@ -4,6 +4,7 @@
 #include "data/Walidatory.h"
 #include "issuing/Plotno.h"
 #include "platform/fonts/WinFont.h"
+#include "platform/fonts/WrappedText.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QPalette>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -49,21 +51,49 @@ double RysujTekstParam(const _ReceptaInfo&, Plotno& plotno, double lewa, double 
         const QRect prostokat(QPoint(l, T(y)), QPoint(std::max(l, r) - 1, T(20 * szerokosc + y)));
         return y + plotno.RysujTekstZawijany(prostokat, tekst, wyrownanieTekstu(styl.Wyrownanie));
     }
-    const double w = plotno.SzerokoscTekstu(tekst);
+    const int wysokoscLinii = plotno.WysokoscTekstu(tekst.isEmpty() ? QStringLiteral("pP") : tekst);
+    if (styl.Wyrownanie < 0 || styl.Wyrownanie > 2)
+        return y + wysokoscLinii;
+    std::function<double(double)> polozenie;
     switch (styl.Wyrownanie) {
     case 0:
-        plotno.TextOut(T(styl.X * s + lewa), T(y), tekst);
+        polozenie = [&](double) { return styl.X * s + lewa; };
         break;
     case 1:
-        plotno.TextOut(T(0.5 * szerokosc + lewa - 0.5 * w), T(y), tekst);
-        break;
-    case 2:
-        plotno.TextOut(T(szerokosc - styl.X * s + lewa - w), T(y), tekst);
+        polozenie = [&](double w) { return 0.5 * szerokosc + lewa - 0.5 * w; };
         break;
     default:
+        polozenie = [&](double w) { return szerokosc - styl.X * s + lewa - w; };
         break;
     }
-    return y + plotno.WysokoscTekstu(tekst.isEmpty() ? QStringLiteral("pP") : tekst);
+    const QRect& g = plotno.granica;
+    if (g.isEmpty() || tekst.isEmpty()) {
+        plotno.TextOut(T(polozenie(plotno.SzerokoscTekstu(tekst))), T(y), tekst);
+    } else {
+        // The line's room: its width (less the inset on both sides unless centred), inside the
+        // document's box less the same inset.
+        const double wciecie = styl.Wyrownanie == 1 ? 0.0 : std::max(0.0, styl.X * s);
+        const double od = std::max(lewa + wciecie, g.left() + wciecie);
+        const double doX = std::min(lewa + szerokosc - wciecie, g.left() + g.width() - wciecie);
+        plotno.TekstWZakresie(T(y), tekst, od, doX, polozenie);
+    }
+    return y + wysokoscLinii;
+}
+
+QString PrzytnijDoLinii(const fonts::WinFont& font, double szerokosc, const QString& tekst, int linii)
+{
+    if (linii < 0)
+        return tekst;
+    QStringList linie = fonts::wrapLines(font, szerokosc, tekst);
+    if (linie.size() <= linii)
+        return tekst;
+    linie = linie.mid(0, std::max(1, linii));
+    const QString wielokropek = QStringLiteral("…");
+    QString& ostatnia = linie.last();
+    while (!ostatnia.isEmpty() && font.width(ostatnia + wielokropek) > szerokosc)
+        ostatnia.chop(1);
+    ostatnia = ostatnia.trimmed() + wielokropek;
+    return linie.join(QStringLiteral("\r\n"));
 }
 
 void RysujLinieGdiPlus(const _ReceptaInfo&, Plotno& plotno, const _ReceptaParamSet& styl, double x1, double y1,

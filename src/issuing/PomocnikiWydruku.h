@@ -10,6 +10,7 @@
 
 class Plotno;
 class QImage;
+namespace fonts { class WinFont; }
 
 // Where a text goes against the given top: below it (the text's top edge at top + Y) or above
 // it (the text's bottom edge Y above top).
@@ -23,6 +24,10 @@ enum class Umiejscowienie { Ponizej, Powyzej };
 double RysujTekstParam(const _ReceptaInfo& recepta, Plotno& plotno, double lewa, double gora, double szerokosc,
                        Umiejscowienie umiejscowienie, _ReceptaParamItem styl, double skala, const QString& tekst,
                        bool zawijaj);
+
+// The text as word-broken in `szerokosc` dots in the font, cut to its first `linii` lines, the
+// last ending in "…" inside the width; the whole text when it has no more lines (or `linii` < 0).
+QString PrzytnijDoLinii(const fonts::WinFont& font, double szerokosc, const QString& tekst, int linii);
 
 // A line in the line style of a layout set (its head: KolorLinii, GruboscLinii, the dashed-line
 // fields): kind 1 solid with the canvas pen, trunc(GruboscLinii x skala) dots, whole dots;

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
@@ -34,6 +36,12 @@ void rysujUkladStaly(const _ReceptaInfo& recepta, Plotno& plotno, const Geometri
 
     f.pogrubiona = false;
     RysujRamkeDokumentu(plotno, g.polozenie, ramka, pozycja, 0);
+    const Plotno::Granica granica(plotno, QRect(X, Y, g.Wd, g.Hd), u);
+    // One-line texts keep inside the form, as far from its right edge as X4 from its left.
+    const int wciecie = X4 - X;
+    auto odX4 = [&](int y, const QString& tekst, int x) {
+        plotno.TekstWGranicy(y, tekst, wciecie, [x](double) { return double(x); });
+    };
 
     if (!nadruk) {
         plotno.pioro = {T(0.4 * u), 0};
@@ -49,8 +57,8 @@ void rysujUkladStaly(const _ReceptaInfo& recepta, Plotno& plotno, const Geometri
         plotno.TextOut(X4, g.ySw + c1, QStringLiteral("Pacjent"));
         plotno.TextOut(X4, g.yPac - c1 - h0, QStringLiteral("PESEL"));
     }
-    plotno.TextOut(X4 + plotno.SzerokoscTekstu(QStringLiteral("PESEL")) + 10 * c1, g.yPac - c1 - h0,
-                   pac.pesel.isEmpty() ? OpisDokumentuTozsamosci(pac, 3) : pac.pesel);
+    odX4(g.yPac - c1 - h0, pac.pesel.isEmpty() ? OpisDokumentuTozsamosci(pac, 3) : pac.pesel,
+         X4 + plotno.SzerokoscTekstu(QStringLiteral("PESEL")) + 10 * c1);
     if (!nadruk) {
         plotno.TextOut(X4, g.yPac + c1, QStringLiteral("Rp"));
         plotno.TextOut(X4, g.yDat + c1, QStringLiteral("Data wystawienia:"));
@@ -80,9 +88,9 @@ void rysujUkladStaly(const _ReceptaInfo& recepta, Plotno& plotno, const Geometri
     f.wysokosc = T(3.5 * u);
     h = plotno.WysokoscTekstu();
     const double yb = g.ySw + 0.5 * h;
-    plotno.TextOut(X4, T(yb + h), OpisPacjentaZWiekiem(pac, true));
-    plotno.TextOut(X4, T(yb + 2 * h), OpisUlicy(pac));
-    plotno.TextOut(X4, T(yb + 3 * h), OpisMiejscowosci(pac));
+    odX4(T(yb + h), OpisPacjentaZWiekiem(pac, true), X4);
+    odX4(T(yb + 2 * h), OpisUlicy(pac), X4);
+    odX4(T(yb + 3 * h), OpisMiejscowosci(pac), X4);
 
     f.wysokosc = T(3 * u);
     if (recepta.proA)
@@ -122,9 +130,12 @@ void rysujUkladStaly(const _ReceptaInfo& recepta, Plotno& plotno, const Geometri
         if (pac.pesel.size() == 11 && kodPesel) {
             const QString kod = KodPesel(pac.pesel);
             const QString tekst = paski(ZrodloKodu(pac.pesel, 11), kod, QStringLiteral("1234"));
-            const int w = barcode::itfWidth(tekst, modul);
+            // Without bars the caption takes their place: from their left edge.
+            const int paskow = barcode::itfWidth(tekst, modul);
+            const int w = paskow > 0 ? paskow : plotno.SzerokoscTekstu(kod);
             barcode::drawItf(p, tekst, modul, X4, T(yP), c5);
-            plotno.TextOut(T(X4 + (w - plotno.SzerokoscTekstu(kod)) * 0.5), T(c5 + yP), kod);
+            plotno.TekstWGranicy(T(c5 + yP), kod, wciecie,
+                                 [&](double s) { return double(T(X4 + (w - s) * 0.5)); });
         }
         if (wys.LekarzPWZ.size() == 7 && (!nadruk || gNadrukLekarzKod)) {
             const QString kod = KodPwz(wys.LekarzPWZ);
@@ -133,15 +144,16 @@ void rysujUkladStaly(const _ReceptaInfo& recepta, Plotno& plotno, const Geometri
             const int yW = g.yDatR - 2 * plotno.WysokoscTekstu() - wym.OdstepStopka * c1 - c5;
             const int xc = X + L35 + (totW - L35) / 2;
             barcode::drawItf(p, tekst, modul, xc - w / 2, yW, c5);
-            plotno.TextOut(T(xc - 0.5 * plotno.SzerokoscTekstu(kod)), yW + c5, kod);
+            plotno.TekstWGranicy(yW + c5, kod, wciecie, [&](double s) { return double(T(xc - 0.5 * s)); });
         }
         if (wys.REGON.size() == 9 && (!nadruk || gNadrukSwKod)) {
             const QString kod = KodRegon(wys.REGON);
             const QString tekst = paski(ZrodloKodu(wys.REGON, 9), kod, QStringLiteral("12345678"));
-            const int w = barcode::itfWidth(tekst, modul);
+            const int paskow = barcode::itfWidth(tekst, modul);
+            const int w = paskow > 0 ? paskow : plotno.SzerokoscTekstu(kod);
             barcode::drawItf(p, tekst, modul, X + totW / 3, T(g.ySw - 1.7 * c5), c5);
-            plotno.TextOut(T(X + totW / 3 + (w - plotno.SzerokoscTekstu(kod)) * 0.5),
-                           T(g.ySw - 1.1 * plotno.WysokoscTekstu()), kod);
+            plotno.TekstWGranicy(T(g.ySw - 1.1 * plotno.WysokoscTekstu()), kod, wciecie,
+                                 [&](double s) { return double(T(X + totW / 3 + (w - s) * 0.5)); });
         }
     }
 
@@ -195,9 +207,12 @@ void RysujDaneSwiadczeniodawcy(const _ReceptaInfo& recepta, Plotno& plotno, doub
     const _ReceptaWystawcaInfo& w = recepta.Wystawca;
     plotno.czcionka.wysokosc = T(wysokoscCzcionki);
     plotno.czcionka.pogrubiona = gUzyjBold;
+    // Inside the form (when its box is known), as far from either edge as the left margin.
+    const double wciecie = plotno.granica.isEmpty() ? 0.0 : std::max(0.0, left - plotno.granica.left());
     auto linia = [&](const QString& tekst, double y) {
-        const int x = doLewej ? T(left) : T(srodek - plotno.SzerokoscTekstu(tekst) / 2);
-        plotno.TextOut(x, T(y), tekst);
+        plotno.TekstWGranicy(T(y), tekst, wciecie, [&](double w) {
+            return double(doLewej ? T(left) : T(srodek - int(std::lround(w)) / 2));
+        });
     };
     const int h1 = plotno.WysokoscTekstu();
     linia(w.Nazwa1, top);

@@ -40,6 +40,7 @@ void rysujZZestawem(const _ReceptaInfo& recepta, Plotno& plotno, const _ReceptaP
     const auto powyzej = Umiejscowienie::Powyzej;
 
     RysujRamkeDokumentu(plotno, g.polozenie, ramka, pozycja, 2);
+    const Plotno::Granica granica(plotno, QRect(X, Y, Wd, g.Hd), u);
 
     if (!nadruk) {
         for (int y : {ySw, yPac, yDat})

@@ -47,7 +47,8 @@ RysownikDokumentu RysownikTrybu(TrybDokumentow tryb)
 {
     switch (tryb) {
     case TrybDokumentow::ERecepty:
-        return RysujInformacjeOReceptach;
+        return static_cast<void (*)(const _ReceptaInfo&, Plotno&, double, double, double, double, int, int, double,
+                                    double, int, int, int, int, bool)>(RysujInformacjeOReceptach);
     case TrybDokumentow::ESkierowania:
         return RysujInformacjeOSkierowaniu;
     case TrybDokumentow::Wystawione:
@@ -58,6 +59,35 @@ RysownikDokumentu RysownikTrybu(TrybDokumentow tryb)
         RysujRecepteWystawiona(r, p, w, h, dpm, s, ah, av, ox, oy, poz, ile, ramka, pesel);
     };
 }
+
+QList<MiejsceDokumentu> MiejscaDokumentow(const OpcjeArkusza& opcje, const _ReceptyLista& lista, int od, bool czesci)
+{
+    QList<MiejsceDokumentu> miejsca;
+    const int ile = LiczbaDokumentow(opcje.tryb, lista);
+    const bool dzielone = czesci && opcje.tryb == TrybDokumentow::ERecepty;
+    for (int j = std::max(0, od); j < ile; ++j) {
+        const int czesciDokumentu = dzielone ? int(PodzialInformacjiOReceptach(opcje.zestaw, j).size()) : 1;
+        for (int k = 0; k < czesciDokumentu; ++k)
+            miejsca.append({j, k});
+    }
+    return miejsca;
+}
+
+namespace {
+
+// The slot call of a document's sheet: its own part for a divided e-prescription sheet.
+void rysujMiejsce(const RysownikDokumentu& rysuj, bool czesci, const MiejsceDokumentu& m, const _ReceptaInfo& d,
+                  Plotno& plotno, double w, double h, double dpm, int alignH, int alignV, double offX, int pozycja,
+                  int naKartce, int ramka, bool pesel)
+{
+    if (czesci)
+        RysujCzescInformacjiOReceptach(d, plotno, w, h, dpm, 1.0, alignH, alignV, offX, 0, m.dokument, pozycja,
+                                       naKartce, ramka, pesel, m.czesc);
+    else
+        rysuj(d, plotno, w, h, dpm, 1.0, alignH, alignV, offX, 0, m.dokument, pozycja, naKartce, ramka, pesel);
+}
+
+} // namespace
 
 QImage ObrazPodgladu(const OpcjeArkusza& opcje, const GeometriaStrony& strona, _ReceptyLista& lista, int pozycja,
                      const RysownikDokumentu& rysownik)
@@ -74,17 +104,20 @@ QImage ObrazPodgladu(const OpcjeArkusza& opcje, const GeometriaStrony& strona, _
     Plotno plotno(painter, false);
     const double dpm = strona.punktowNaMm * 0.25;
     const RysownikDokumentu rysuj = rysownik ? rysownik : RysownikTrybu(opcje.tryb);
+    const bool czesci = !rysownik && opcje.tryb == TrybDokumentow::ERecepty;
     const int n = std::clamp(opcje.naKartce, 1, 3);
+    const QList<MiejsceDokumentu> miejsca = czesci ? MiejscaDokumentow(opcje, lista, pozycja) : QList<MiejsceDokumentu>();
     for (int slot = 1; slot <= n; ++slot) {
-        const int indeks = pozycja + slot - 1;
+        const MiejsceDokumentu m = czesci ? miejsca.value(slot - 1, {-1, 0}) : MiejsceDokumentu{pozycja + slot - 1, 0};
+        const int indeks = m.dokument;
         if (indeks < 0 || indeks >= ile)
             break;
         _ReceptaInfo nowy;
         _ReceptaInfo& dokument = opcje.tryb == TrybDokumentow::Wystawione ? lista[indeks] : nowy;
         PrzygotujDokument(dokument, opcje, false);
         const double offX = (slot - 1) * opcje.zestaw.SzerRec * dpm;
-        rysuj(dokument, plotno, w, h, dpm, 1.0, n > 1 ? 0 : opcje.alignH, opcje.alignV, offX, 0, indeks, slot, n,
-              opcje.ramka, opcje.pesel);
+        rysujMiejsce(rysuj, czesci, m, dokument, plotno, w, h, dpm, n > 1 ? 0 : opcje.alignH, opcje.alignV, offX, slot,
+                     n, opcje.ramka, opcje.pesel);
     }
     painter.end();
     return obraz;
@@ -140,10 +173,11 @@ StronyDokumentow::StronyDokumentow(const OpcjeArkusza& opcje, const GeometriaStr
     , m_kartka(kartka)
     , m_poczatek(poczatek)
     , m_dpi(dpi)
+    , m_czesci(!rysownik && opcje.tryb == TrybDokumentow::ERecepty)
     , m_rysownik(rysownik ? std::move(rysownik) : RysownikTrybu(opcje.tryb))
-    , m_dokumentow(LiczbaDokumentow(opcje.tryb, lista))
 {
     m_opcje.naKartce = std::clamp(m_opcje.naKartce, 1, 3);
+    m_miejsca = MiejscaDokumentow(m_opcje, lista, 0, m_czesci);
     if (m_opcje.tryb == TrybDokumentow::Wystawione)
         for (_ReceptaInfo& d : m_lista)
             PrzygotujDokument(d, m_opcje, true);
@@ -155,7 +189,7 @@ int StronyDokumentow::iloscStron() const
 {
     if (!m_strona.poprawna())
         return 0;
-    return (m_dokumentow + m_opcje.naKartce - 1) / m_opcje.naKartce;
+    return int((m_miejsca.size() + m_opcje.naKartce - 1) / m_opcje.naKartce);
 }
 
 void StronyDokumentow::rysujStrone(int numer, QPainter& painter) const
@@ -166,14 +200,16 @@ void StronyDokumentow::rysujStrone(int numer, QPainter& painter) const
     const int n = m_opcje.naKartce;
     const bool kilka = n > 1;
     for (int r = 0; r < n; ++r) {
-        const int j = (numer - 1) * n + r;
-        if (j >= m_dokumentow)
+        const qsizetype i = qsizetype(numer - 1) * n + r;
+        if (i >= m_miejsca.size())
             break;
-        const _ReceptaInfo& d = m_opcje.tryb == TrybDokumentow::Wystawione ? m_lista.at(j) : m_receptaE;
+        const MiejsceDokumentu& m = m_miejsca.at(i);
+        const _ReceptaInfo& d = m_opcje.tryb == TrybDokumentow::Wystawione ? m_lista.at(m.dokument) : m_receptaE;
         try {
-            m_rysownik(d, plotno, m_strona.szerokosc, m_strona.wysokosc, m_strona.punktowNaMm, 1.0,
-                       kilka ? 0 : m_opcje.alignH, m_opcje.alignV, r * m_opcje.zestaw.SzerRec * m_strona.punktowNaMm, 0,
-                       j, r + 1, n, d.Nadruk ? 0 : m_opcje.ramka, m_opcje.pesel);
+            rysujMiejsce(m_rysownik, m_czesci, m, d, plotno, m_strona.szerokosc, m_strona.wysokosc,
+                         m_strona.punktowNaMm, kilka ? 0 : m_opcje.alignH, m_opcje.alignV,
+                         r * m_opcje.zestaw.SzerRec * m_strona.punktowNaMm, r + 1, n, d.Nadruk ? 0 : m_opcje.ramka,
+                         m_opcje.pesel);
         } catch (const std::exception& e) {
             m_blad = QString::fromUtf8(e.what());
         } catch (...) {

@@ -8,6 +8,7 @@
 #include "printing/ZrodloStron.h"
 
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -57,6 +58,16 @@ using RysownikDokumentu = std::function<void(const _ReceptaInfo&, Plotno&, doubl
                                              double, double, int, int, int, int, bool)>;
 // The drawer of a mode: issued prescription, e-prescription sheet or e-referral sheet.
 RysownikDokumentu RysownikTrybu(TrybDokumentow tryb);
+
+// The slots documents take, in order from document `od`: one each, but an e-prescription sheet
+// whose prescriptions do not all fit above its statement goes on over as many slots as it needs
+// (drawn by the mode's own drawer only; a drawer given in its place gets one slot a document).
+struct MiejsceDokumentu {
+    int dokument = 0;
+    int czesc = 0;
+};
+QList<MiejsceDokumentu> MiejscaDokumentow(const OpcjeArkusza& opcje, const _ReceptyLista& lista, int od = 0,
+                                          bool czesci = true);
 
 // The preview picture of the sheet that begins at document `pozycja`: a quarter of the printer's
 // resolution, the documents of the sheet side by side, each prepared for the preview (issued
@@ -109,7 +120,8 @@ private:
     QSize m_kartka;
     QPoint m_poczatek;
     int m_dpi;
+    bool m_czesci;   // set before the drawer is taken over
     RysownikDokumentu m_rysownik;
-    int m_dokumentow;
+    QList<MiejsceDokumentu> m_miejsca;
     mutable QString m_blad;
 };

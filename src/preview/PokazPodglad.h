@@ -16,6 +16,7 @@ struct Podglad {
     int zoom = 0;                          // percent; 0 keeps the zoom last shown
     bool przyciskPDF = false;              // "PDF": export of `dokument`
     bool przyciskDrukarka = false;         // "Drukarka": close to choose another printer
+    bool przyciskiBezZmian = false;        // "PDF" and "Drukarka" stay as the last showing left them
 };
 
 struct WynikPodgladu {

@@ -214,8 +214,10 @@ WynikPodgladu TfrmPreview::Pokaz(const Podglad& podglad)
     marginesGorny = podglad.marginesy.top();
     marginesPrawy = podglad.marginesy.right();
     marginesDolny = podglad.marginesy.bottom();
-    PDF->setVisible(podglad.przyciskPDF);
-    Button6->setVisible(podglad.przyciskDrukarka);
+    if (!podglad.przyciskiBezZmian) {
+        PDF->setVisible(podglad.przyciskPDF);
+        Button6->setVisible(podglad.przyciskDrukarka);
+    }
     UstawZrodlo(podglad.zrodlo);   // on the first page
     if (podglad.zoom > 0)
         rvpp->ustawZoom(podglad.zoom);

@@ -121,6 +121,11 @@ void PO_Podajniki::PrzywrocDrukarkeIPodajnik()
         printer::selectIndex(poprzedniaDrukarka); // resets the printer it goes back to
 }
 
+QString DrukarkaLubDomyslna(const QString& drukarka)
+{
+    return drukarka.isEmpty() ? printer::defaultName() : drukarka;
+}
+
 bool DrukarkaMaPapierA3(const QString& drukarka)
 {
     PO_Podajniki podajniki;

@@ -48,6 +48,10 @@ public:
     void PrzywrocDrukarkeIPodajnik();
 };
 
+// The printer a paper check is about: `drukarka`, or with no printer chosen in the program (an
+// empty name) the default printer, which is the one the program prints on then.
+QString DrukarkaLubDomyslna(const QString& drukarka);
+
 // Whether the printer offers a paper named "A3" (letter case ignored); the choice of six forms
 // a sheet asks before it sets A3 paper on a printer without it.
 bool DrukarkaMaPapierA3(const QString& drukarka);

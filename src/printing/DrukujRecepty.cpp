@@ -13,3 +13,16 @@ bool DrukujRecepty(TFormPrzelew& host, int naStronie, bool rpwWeterynaryjne, boo
     podglad.zoom = 100;
     return PokazPodglad(podglad).wydrukowano;
 }
+
+void PokazPrzelew(TFormPrzelew& host)
+{
+    host.UlozPrzelew();
+    if (host.RVPrint1.iloscStron() == 0)
+        return;
+    Podglad podglad;
+    podglad.zrodlo = &host.RVPrint1;
+    podglad.dokument = &host.RichViewEdit1;
+    podglad.marginesy = host.RVPrint1.marginesy();
+    podglad.przyciskiBezZmian = true;
+    PokazPodglad(podglad);
+}

@@ -11,6 +11,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPolygon>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QCoreApplication>
 #include <algorithm>
@@ -181,6 +183,7 @@ struct PieczatkaWCache {
     QString rtf;
     int dpi = 0;
     int szerokosc = 0;
+    int wysokosc = 0;   // the height the block was fitted to; 0: not fitted
     std::unique_ptr<QTextDocument> dokument;
     std::shared_ptr<const richtext::KeptGlyphs> glify; // null: drawn through the layout
 };
@@ -191,11 +194,38 @@ std::vector<PieczatkaWCache>& pieczatki()
     return cache;
 }
 
-const PieczatkaWCache& ulozonaPieczatka(const QString& rtf, int dpi, int szerokosc)
+// The document with every size of its type (the default one included) times `skala`.
+void zmniejszCzcionki(QTextDocument& dokument, double skala)
+{
+    QFont domyslna = dokument.defaultFont();
+    domyslna.setPointSizeF(domyslna.pointSizeF() * skala);
+    dokument.setDefaultFont(domyslna);
+    QTextCursor kursor(&dokument);
+    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
+        kursor.setPosition(b.position());
+        if (b.charFormat().hasProperty(QTextFormat::FontPointSize)) {
+            QTextCharFormat f;
+            f.setFontPointSize(b.charFormat().fontPointSize() * skala);
+            kursor.mergeBlockCharFormat(f);
+        }
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().hasProperty(QTextFormat::FontPointSize))
+                continue;
+            QTextCharFormat f;
+            f.setFontPointSize(fragment.charFormat().fontPointSize() * skala);
+            kursor.setPosition(fragment.position());
+            kursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            kursor.mergeCharFormat(f);
+        }
+    }
+}
+
+const PieczatkaWCache& ulozonaPieczatka(const QString& rtf, int dpi, int szerokosc, int wysokosc)
 {
     std::vector<PieczatkaWCache>& cache = pieczatki();
     for (PieczatkaWCache& p : cache)
-        if (p.dpi == dpi && p.szerokosc == szerokosc && p.rtf == rtf)
+        if (p.dpi == dpi && p.szerokosc == szerokosc && p.wysokosc == wysokosc && p.rtf == rtf)
             return p;
     QTextDocument dokument;
     QFont domyslna(fonts::family(QStringLiteral("Tahoma")));
@@ -209,23 +239,43 @@ const PieczatkaWCache& ulozonaPieczatka(const QString& rtf, int dpi, int szeroko
     if (cache.size() >= kNajwyzej)
         cache.erase(cache.begin());
     std::unique_ptr<QTextDocument> ulozony = richtext::layOutDocument(&dokument, szerokosc, dpi);
+    // A block taller than its room is set in smaller type, a twentieth at a time, down to half its
+    // size; what still does not fit is cut at the room's edge.
+    constexpr double kKrok = 0.05, kNajmniejsza = 0.5;
+    for (double skala = 1 - kKrok; wysokosc > 0 && skala >= kNajmniejsza - 1e-9 &&
+                                   ulozony->size().height() * dpi / 96.0 > wysokosc;
+         skala -= kKrok) {
+        std::unique_ptr<QTextDocument> mniejszy(dokument.clone());
+        zmniejszCzcionki(*mniejszy, skala);
+        ulozony = richtext::layOutDocument(mniejszy.get(), szerokosc, dpi);
+    }
     std::shared_ptr<const richtext::KeptGlyphs> glify = richtext::keepGlyphs(ulozony.get());
-    cache.push_back({rtf, dpi, szerokosc, std::move(ulozony), std::move(glify)});
+    cache.push_back({rtf, dpi, szerokosc, wysokosc, std::move(ulozony), std::move(glify)});
     return cache.back();
 }
 
 } // namespace
 
-void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostokat, int dpi)
+void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostokat, int dpi, bool dopasujDoWysokosci)
 {
     fonts::registerFonts();
     if (!(prostokat.width() > 0) || !(prostokat.height() > 0))
         return;
-    const PieczatkaWCache& p = ulozonaPieczatka(blankiet.recepta.DANE_SW_RTF, dpi, prostokat.width());
+    const PieczatkaWCache& p = ulozonaPieczatka(blankiet.recepta.DANE_SW_RTF, dpi, prostokat.width(),
+                                                dopasujDoWysokosci ? prostokat.height() : 0);
     // The same glyphs on every form; a recording of the page (shapes not kept) sees the texts.
     if (p.glify && fonts::WinFont::shapesKept() && richtext::drawKept(&canvas, QRectF(prostokat), *p.glify, dpi))
         return;
     richtext::drawLaidOut(&canvas, QRectF(prostokat), p.dokument.get(), dpi);
+}
+
+double WysokoscRtf(const _Blankiet& blankiet, int szerokosc, int dpi)
+{
+    fonts::registerFonts();
+    if (szerokosc <= 0)
+        return 0;
+    const PieczatkaWCache& p = ulozonaPieczatka(blankiet.recepta.DANE_SW_RTF, dpi, szerokosc, 0);
+    return p.dokument->size().height() * dpi / 96.0;
 }
 
 int ModulKodu(int skala, double skalaKodu)

@@ -45,9 +45,14 @@ bool RysujObraz(QPainter& canvas, const QString& plik, int x, int y, double szer
                 bool zachowajProporcje);
 
 // Draws the slot entry's provider RTF block (`DANE_SW_RTF`) into the rectangle, laid out at the
-// page's resolution `dpi`; text without a size of its own is Tahoma 10 points. The painter is
-// unchanged.
-void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostokat, int dpi);
+// page's resolution `dpi`; text without a size of its own is Tahoma 10 points. With
+// `dopasujDoWysokosci` a block taller than the rectangle is set in smaller type until it fits
+// (down to half its size; below that it is cut at the rectangle's foot). The painter is unchanged.
+void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostokat, int dpi,
+              bool dopasujDoWysokosci = false);
+// The height in dots of that block laid out `szerokosc` dots wide at its full size, as RysujRtf
+// draws it into a rectangle of that width without `dopasujDoWysokosci`.
+double WysokoscRtf(const _Blankiet& blankiet, int szerokosc, int dpi);
 
 // Narrow bar of the codes in whole dots: trunc(Skala x 2 x 0.01 x skalaKodu), where skalaKodu is
 // the printer's dots per inch divided by the screen's pixels per inch. At least 1.

@@ -11,8 +11,13 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
 
 #include <cmath>
+#include <iterator>
 
 TFormPrzelew* FormPrzelew = nullptr;
 
@@ -20,6 +25,108 @@ TFormPrzelew::TFormPrzelew(QObject* parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("FormPrzelew"));
+    RichViewEdit1.setDefaultFont(StylTekstu(0).font());
+    RVPrint1.ustawMarginesy(QMarginsF(0, 0, 0, 0));
+    // The page drawing draws on the sheet from the printable origin, as on the print's pages.
+    RVPrint1.przedStrona = [this](int strona, QPainter& p, const QRect&, const QRect&) {
+        p.translate(RVPrint1.poczatekDruku());
+        RVPrint1PagePrepaint(strona, p);
+    };
+}
+
+QTextCharFormat TFormPrzelew::StylTekstu(int numer)
+{
+    struct Styl {
+        const char* kroj;
+        double punkty;
+        bool pogrubiony, kursywa, podkreslony;
+        QColor kolor;
+    };
+    // "Normal text", "Heading", "Subheading", "Keywords", "Jump 1", "Jump 2", "ReceptaNumer".
+    static const Styl style[] = {
+        {"Tahoma", 10, false, false, false, Qt::black},      {"Tahoma", 10, false, false, true, Qt::black},
+        {"Tahoma", 10, true, false, false, QColor(0, 0, 128)}, {"Arial", 10, false, true, false, QColor(128, 0, 0)},
+        {"Arial", 10, false, false, true, QColor(0, 128, 0)},  {"Arial", 10, false, false, true, QColor(0, 128, 0)},
+        {"Tahoma", 8, false, false, false, Qt::black},
+    };
+    const Styl& s = style[numer >= 0 && numer < int(std::size(style)) ? numer : 0];
+    QTextCharFormat f;
+    f.setFontFamilies({fonts::family(QString::fromUtf8(s.kroj))});
+    f.setFontPointSize(s.punkty);
+    f.setFontWeight(s.pogrubiony ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(s.kursywa);
+    f.setFontUnderline(s.podkreslony);
+    f.setForeground(s.kolor);
+    return f;
+}
+
+QTextBlockFormat TFormPrzelew::StylAkapitu(int numer)
+{
+    QTextBlockFormat f;
+    switch (numer) {
+    case 1: f.setAlignment(Qt::AlignHCenter); break;   // "Centered"
+    case 2: f.setAlignment(Qt::AlignLeft); break;      // "Left"
+    case 3: f.setAlignment(Qt::AlignRight); break;     // "Right"
+    case 4:                                            // "TableLEFT"
+        f.setLeftMargin(10);
+        f.setRightMargin(10);
+        f.setTopMargin(10);
+        break;
+    default: f.setBottomMargin(4); break;              // "Paragraph Style"
+    }
+    return f;
+}
+
+void TFormPrzelew::UlozPrzelew()
+{
+    RichViewEdit1.clear();
+    QTextCursor c(&RichViewEdit1);
+    c.setBlockFormat(StylAkapitu(0));
+    c.setBlockCharFormat(StylTekstu(0));
+    QTextTableFormat tf;
+    tf.setBorder(0);
+    tf.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    tf.setCellSpacing(2);
+    tf.setCellPadding(1);
+    tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 350), QTextLength()});
+    tf.setProperty(kNazwaElementu, QStringLiteral("ss"));
+    QTextTable* tabela = c.insertTable(1, 2, tf);
+    // A cell starts with an empty line of its own (paragraph style 0); an item of paragraph -1
+    // continues it, any other starts a new line.
+    const auto komorka = [tabela](int kolumna) {
+        QTextCursor k = tabela->cellAt(0, kolumna).firstCursorPosition();
+        k.setBlockFormat(StylAkapitu(0));
+        return k;
+    };
+    const auto dodaj = [](QTextCursor& k, const QString& tekst, int stylT, int stylA) {
+        if (stylA >= 0)
+            k.insertBlock(StylAkapitu(stylA), StylTekstu(stylT));
+        else if (k.block().length() <= 1)   // an empty line takes the height of its item's style
+            k.setBlockCharFormat(StylTekstu(stylT));
+        k.insertText(tekst, StylTekstu(stylT));
+    };
+    QTextCursor pierwsza = komorka(0);
+    dodaj(pierwsza, QString(), 1, -1);
+    QTextCursor druga = komorka(1);
+    if (przelew.przekaz == 1) {
+        for (int i = 0; i < 5; ++i)
+            dodaj(druga, QString(), 1, 2);
+        if (!przelew.adresat.isEmpty()) {
+            dodaj(druga, QStringLiteral("Adresat:"), 1, 0);
+            for (const QString& linia : przelew.adresat.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r"))))
+                dodaj(druga, linia, 0, 2);
+        }
+    } else {
+        dodaj(druga, QString(), 1, -1);
+    }
+
+    // The page drawing under the table draws at the printer's resolution and settings.
+    QPrinter& drukarka = printer::current();
+    ustawienia = UstawieniaFormularzaZUstawien();
+    dpiEkranu = shell::screenDpi();
+    ZmierzUrzadzenie(drukarka);
+    RVPrint1.ustawDokument(&RichViewEdit1);
+    RVPrint1.formatuj(drukarka);
 }
 
 void TFormPrzelew::UstawDanePrzelewu(_PrzelewDane dane)

@@ -4,13 +4,16 @@
 // preview is opened by DrukujRecepty.h).
 #pragma once
 
-#include "printing/ZrodloStron.h"
 #include "printing/RekordyWydruku.h"
 #include "printing/Stronicowanie.h"
+#include "printing/StronyDokumentu.h"
 #include "printing/UstawieniaFormularza.h"
 #include "printing/ZrodloStron.h"
 
 #include <QObject>
+#include <QTextCharFormat>
+#include <QTextDocument>
+#include <QTextFormat>
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -52,6 +55,21 @@ public:
     void RysujPokwitowanie(int indeks, QPainter& canvas) const;
 
     MiaryStrony Miary() const;
+
+    // The test layout (`Button1`): the page document holds a table of one row and two cells, an
+    // empty first cell 350 pixels wide and, for a slip with the payer's stub, five empty lines
+    // and the addressee ("Adresat:" and the lines of `adresat`) in the second; it is formatted
+    // on the current printer into RVPrint1, whose pages the page drawing draws first, as the
+    // print's pages (the job data's slips under the table). PokazPrzelew of DrukujRecepty.h shows
+    // the pages.
+    void UlozPrzelew();
+    QTextDocument RichViewEdit1;   // the page document
+    StronyDokumentu RVPrint1;      // its pages, margins 0
+    static constexpr int kNazwaElementu = QTextFormat::UserProperty; // "ss": the table's name
+    // Text styles 0 to 6 and paragraph styles 0 to 4 of the page document (RVStyle1); paragraph
+    // -1 continues the paragraph before.
+    static QTextCharFormat StylTekstu(int numer);
+    static QTextBlockFormat StylAkapitu(int numer);
 
     // Page source.
     int iloscStron() const override { return liczbaStron + int(pokwitowania.size()); }

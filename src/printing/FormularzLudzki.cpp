@@ -6,9 +6,25 @@
 #include "printing/RysowanieFormularza.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace rysowanie {
 namespace {
+
+// Tops of the " Świadczeniodawca" label and of the REGON code, where the drawing steps put them.
+int goraEtykietySwiadczeniodawcy(const Formularz& f)
+{
+    return int(f.Y + f.T - f.czcionka(9).cellHeight() - 0.2 * f.e);
+}
+
+int goraKoduRegon(const Formularz& f)
+{
+    return f.Y + f.T - f.d(6) - 3 * f.e;
+}
+
+bool etykietaSwiadczeniodawcy(const Formularz& f) { return f.blankiet.rysujLinie && !f.nrl; }
+
+bool kodRegon(const Formularz& f) { return !f.recepta.sw_regon.isEmpty() && f.recepta.sw_drukuj_regon; }
 
 void blokSwiadczeniodawcy(Formularz& f)
 {
@@ -16,16 +32,30 @@ void blokSwiadczeniodawcy(Formularz& f)
     const int X = f.X, Y = f.Y, W = f.W, T = f.T, e = f.e;
     const int h = f.czcionka(11).cellHeight();
     const int d3 = f.d(3);
-    const double wysokoscPieczatki = T - h - e - 3 * e - (r.sw_drukuj_regon ? f.d(6) : 0);
-    if (RysujObraz(f.canvas, r.sw_p, X + d3, Y + h + e, W - 2 * d3, wysokoscPieczatki, true))
+    // The stamp never prints over the box's label or the REGON code: its room ends half a
+    // millimetre above whichever of them stands higher.
+    int dol = Y + T;
+    if (etykietaSwiadczeniodawcy(f))
+        dol = std::min(dol, goraEtykietySwiadczeniodawcy(f) - e / 2);
+    if (kodRegon(f))
+        dol = std::min(dol, goraKoduRegon(f) - e / 2);
+    const int goraObrazu = Y + h + e;
+    const double wysokoscPieczatki =
+        std::min<double>(T - h - e - 3 * e - (r.sw_drukuj_regon ? f.d(6) : 0), dol - goraObrazu);
+    if (RysujObraz(f.canvas, r.sw_p, X + d3, goraObrazu, W - 2 * d3, wysokoscPieczatki, true))
         return;
     int przesuniecie = e, szerokosc = W - 2 * e;
     if (RysujObraz(f.canvas, r.sw_logo, X + e, int(Y + 5.5 * e), W / 4 - 2 * e, T - 4 * h, true)) {
         przesuniecie = W / 4;
         szerokosc = W - (W / 4 + e);
     }
-    RysujRtf(f.blankiet, f.canvas, QRect(QPoint(X + przesuniecie, int(Y + 4.5 * e)), QPoint(X + przesuniecie + szerokosc, Y + T - e)),
-             f.dpi);
+    // A block taller than its room is set in smaller type; one that fits is drawn as it always was.
+    const QRect pole(QPoint(X + przesuniecie, int(Y + 4.5 * e)), QPoint(X + przesuniecie + szerokosc, Y + T - e));
+    const int miejsce = std::min(pole.bottom() + 1, dol) - pole.top();
+    if (WysokoscRtf(f.blankiet, pole.width(), f.dpi) <= miejsce)
+        RysujRtf(f.blankiet, f.canvas, pole, f.dpi);
+    else
+        RysujRtf(f.blankiet, f.canvas, QRect(pole.left(), pole.top(), pole.width(), miejsce), f.dpi, true);
 }
 
 void linieLekow(Formularz& f)
@@ -87,7 +117,7 @@ void RysujFormularzLudzki(Formularz& f)
         const fonts::WinFont c9 = f.czcionka(9);
         const int th = c9.cellHeight();
         if (!f.nrl)
-            f.etykieta(c9, X + d2, int(Y + T - th - 0.2 * e), QStringLiteral(" Świadczeniodawca"));
+            f.etykieta(c9, X + d2, goraEtykietySwiadczeniodawcy(f), QStringLiteral(" Świadczeniodawca"));
         f.etykieta(c9, X + d2, int(Y + T + 0.2 * e), QStringLiteral(" Pacjent"));
         if (u.gDrukujPESEL)
             f.etykieta(c9, X + d2, Y + T + P - th, QStringLiteral(" PESEL"));
@@ -166,10 +196,10 @@ void RysujFormularzLudzki(Formularz& f)
         f.kod(numer, X + bx, yN);
         f.tekst(c6, X + bx + bw / 2 - c6.width(numer) / 2, yN + d6, numer);
     }
-    if (!r.sw_regon.isEmpty() && r.sw_drukuj_regon) {
+    if (kodRegon(f)) {
         const QString kod = DopiszCyfreKontrolna(QStringLiteral("2") + r.sw_regon + QStringLiteral("000"));
         const int bw = f.szerokoscKodu(kod);
-        const int gora = Y + T - d6 - 3 * e;
+        const int gora = goraKoduRegon(f);
         const int lewa = X + W - bw - u.gOdstepRegon * e;
         f.kod(kod, lewa, gora);
         if (b.drukujPWZ) {

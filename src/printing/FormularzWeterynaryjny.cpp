@@ -52,11 +52,15 @@ void RysujFormularzWeterynaryjny(Formularz& f)
     f.kolorTekstu = Qt::black;
     // 7.
     f.etykieta(c7, int(X + 5 * e), Y + Tv + Mv + Bv - c7.cellHeight() - e, QStringLiteral("* Niepotrzebne skreślić"));
-    // 8: the issuer's stamp picture, or the provider's RTF block.
+    // 8: the issuer's stamp picture, or the provider's RTF block, above the issuer's line (the
+    // sixth, at 40 mm) and its label, with half a millimetre of paper between: a block taller than
+    // that room is set in smaller type.
     const int hw = W / 2 - 2 * e;
     const double xL = X + 3 * e;
-    if (r.sw_drukuj && !RysujObraz(p, r.sw_p, int(X + f.d(3)), int(Y + 10 * e), hw, 30 * e, true))
-        RysujRtf(f.blankiet, p, QRect(QPoint(int(X + 3 * e), int(Y + 15 * e)), QPoint(int(X + 3 * e + hw), Y + Tv - e)), f.dpi);
+    const int nadLinia = Y + 40 * e - s / 2 - e / 2;
+    if (r.sw_drukuj && !RysujObraz(p, r.sw_p, int(X + f.d(3)), int(Y + 10 * e), hw, nadLinia - int(Y + 10 * e), true))
+        RysujRtf(f.blankiet, p, QRect(int(X + 3 * e), int(Y + 15 * e), int(X + 3 * e + hw) - int(X + 3 * e), nadLinia - int(Y + 15 * e)),
+                 f.dpi, true);
     // 9 to 11: lines to fill in by hand.
     for (int k = r.sw_drukuj ? 5 : 0; k < 6; ++k)
         RysujNakladke(p, int(xL), Y + (15 + 5 * k) * e, int(xL + hw), Y + (15 + 5 * k) * e, s);

@@ -374,9 +374,11 @@ void TStronaUstawienWydruku::AdvComboBoxLiczbaReceptChange()
     case 1:
         podajniki.UstawPapier(DrukarkaNazwa, QStringLiteral("VELSANO_A4"), 1, 1, true);
         break;
-    case 2:
-        if (DrukarkaMaPapierA3(DrukarkaNazwa) ||
-            dialogs::question(QStringLiteral("Drukarka [") + DrukarkaNazwa +
+    case 2: {
+        // With no printer chosen the paper goes to the default printer: that one is asked about.
+        const QString drukarka = DrukarkaLubDomyslna(DrukarkaNazwa);
+        if (DrukarkaMaPapierA3(drukarka) ||
+            dialogs::question(QStringLiteral("Drukarka [") + drukarka +
                               QStringLiteral("] nie obsługuje papieru A3. Czy mimo to zmienić liczbę recept na 6?")) ==
                 dialogs::Yes) {
             podajniki.UstawPapier(DrukarkaNazwa, QStringLiteral("VELSANO_A3"), 1, 1, true);
@@ -387,6 +389,7 @@ void TStronaUstawienWydruku::AdvComboBoxLiczbaReceptChange()
             m_liczbaReceptZmieniona = false;
         }
         break;
+    }
     default:
         break;
     }

@@ -315,4 +315,41 @@ TEST_F(Start, ConfiguredPrinterIsSelectedAtStartAndOnlyThreeOrSixASheetSetItsPap
     printer::discard();
 }
 
+TEST_F(Start, PrinterAtStartPrintsFromTheDevicesOwnOrigin)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    // The queue's unprintable strip in points: none, or the PPD's 11.91 pt, placed in whole points.
+    const struct {
+        const QString& kolejka;
+        int liczba;
+        double marginesPt;
+    } przypadki[] = {
+        {testprinters::kPdfQueue, 1, 0},
+        {testprinters::kPdfQueue, 2, 0},
+        {testprinters::kMarginQueue, 1, 12},
+        {testprinters::kMarginQueue, 2, 12},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.kolejka.toStdString() + " " + std::to_string(c.liczba));
+        printer::discard(); // a new run of the program
+        WyczyscUstawienia();
+        DataFile.clear();
+        QFile::remove(plikUzytkownika);
+        zapisz(plikUzytkownika, "Wydruk", "DrukarkaNazwa", c.kolejka);
+        zapisz(plikUzytkownika, "Recepta", "ReceptyLiczba", QString::number(c.liczba));
+
+        nowyPanel()->FormActivate();
+
+        ASSERT_EQ(printer::currentName(), c.kolejka);
+        const QPrinter& p = printer::current();
+        const int kropki = qRound(c.marginesPt * p.resolution() / 72);
+        EXPECT_EQ(p.pageLayout().paintRectPixels(p.resolution()).topLeft(), QPoint(kropki, kropki));
+        EXPECT_EQ(p.pageRect(QPrinter::DevicePixel).topLeft(), QPointF(kropki, kropki));
+        panel.reset();
+        FormPanelGlowny = nullptr;
+        dm->ZamknijBaze();
+    }
+    printer::discard();
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cstdio>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -141,6 +142,33 @@ TEST_F(Transakcja, FullDiskIsRolledBackWithTheReason)
     else
         ASSERT_TRUE(QSqlQuery(dm.ADOBaza.connection()).exec(QStringLiteral("pragma max_page_count=1000000")));
     pozaTransakcja();
+}
+
+// The data file deleted, or another put in its place, while the program has it open: a write
+// then fails as on a read-only file, and the reason says what happened instead.
+TEST_F(Transakcja, ADataFileDeletedOrReplacedWhileOpenIsToldAsSuch)
+{
+    const QString powod = QStringLiteral("plik z danymi został usunięty lub zastąpiony innym plikiem w czasie pracy "
+                                         "programu; uruchom program ponownie");
+    for (const bool zastapiony : {false, true}) {
+        const QString plik = testenv::path(zastapiony ? "zastapiony.rec" : "usuniety.rec");
+        ASSERT_TRUE(QFile::copy(testenv::copyTemplate(), plik));
+        polacz(plik);
+        ASSERT_TRUE(wstaw(QStringLiteral("Przed")));
+        if (zastapiony) {
+            ASSERT_TRUE(QFile::copy(testenv::copyTemplate(), plik + QStringLiteral(".nowy")));
+            ASSERT_EQ(std::rename(QFile::encodeName(plik + QStringLiteral(".nowy")).constData(),
+                                  QFile::encodeName(plik).constData()), 0);
+        } else {
+            ASSERT_TRUE(QFile::remove(plik));
+        }
+        QSqlQuery q(dm.ADOBaza.connection());
+        EXPECT_FALSE(q.exec(QStringLiteral("insert into LEKARZE (nazwa1) values ('Po')")));
+        EXPECT_EQ(PowodBleduBazy(q.lastError()), powod) << zastapiony;
+        EXPECT_EQ(PowodDoKomunikatu(q.lastError().text()), QStringLiteral("Powód: ") + powod + QLatin1Char('.'));
+        // Any failure of that file that looks read-only says so.
+        EXPECT_EQ(PowodBleduBazy(QStringLiteral("attempt to write a readonly database")), powod);
+    }
 }
 
 } // namespace

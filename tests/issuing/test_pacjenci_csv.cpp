@@ -44,6 +44,67 @@ TEST(CzytnikCSV, DecodesUtf8WhenValidElseWindows1250)
     EXPECT_EQ(DekodujPlikCSV(cp(wielkie)), wielkie);
 }
 
+// The encoding is chosen for the whole file by its lines: a damaged line neither encoding reads as
+// text loses only itself, and a windows-1250 byte that reads as no letter is named, not stored.
+TEST(CzytnikCSV, DamagedLinesDoNotChooseTheEncoding)
+{
+    const QChar zly = QChar::ReplacementCharacter;
+    QStringEncoder cp("windows-1250");
+    const QString zdrowy = QStringLiteral("Łucja;Żółkiewska;Łódź\r\n");
+    const QByteArray ff(120, '\xff');
+
+    // Five sound UTF-8 lines and a run of 0xFF: UTF-8, the run marked.
+    const QByteArray piecIRun = zdrowy.repeated(5).toUtf8() + ff + "\r\n";
+    EXPECT_EQ(DekodujPlikCSV(piecIRun), zdrowy.repeated(5) + QString(120, zly) + QStringLiteral("\r\n"));
+    // The same with the run first and a single sound line.
+    EXPECT_EQ(DekodujPlikCSV(ff + "\n" + zdrowy.toUtf8()), QString(120, zly) + QStringLiteral("\n") + zdrowy);
+    // An ASCII file with one stray byte: windows-1250, and the byte that reads as "˙" is marked.
+    EXPECT_EQ(DekodujPlikCSV("Jan;Nowak\xff;Radom\r\nEwa;Lis;Opole\r\n"),
+              QStringLiteral("Jan;Nowak") + zly + QStringLiteral(";Radom\r\nEwa;Lis;Opole\r\n"));
+    // Symbols no name holds are marked in a windows-1250 file with Polish letters; dashes and
+    // quotes are text.
+    EXPECT_EQ(DekodujPlikCSV(cp(QStringLiteral("Łódź;„Róża”–Ślęża\nGdańsk;")) + "\xa4\xa9"),
+              QStringLiteral("Łódź;„Róża”–Ślęża\nGdańsk;") + zly + zly);
+    // A UTF-8 file with one windows-1250 line: that line is marked, the others read.
+    const QString zCp1250 = DekodujPlikCSV(zdrowy.repeated(2).toUtf8() + cp(QStringLiteral("Paweł;Gęś;Łask\r\n")));
+    EXPECT_TRUE(zCp1250.startsWith(zdrowy.repeated(2) + QStringLiteral("Pawe") + zly)) << zCp1250.toStdString();
+    // Upper-case windows-1250 lines whose letters happen to form UTF-8 ("MRÓŻ" would read "MRӯ")
+    // count for no encoding, so the lines with other Polish letters decide.
+    const QString wielkie = QStringLiteral("JAN;MRÓŻ;RADOM\n").repeated(6) + QStringLiteral("ADAM;ŁOŚ;ŁÓDŹ\n");
+    EXPECT_EQ(DekodujPlikCSV(cp(wielkie)), wielkie);
+    // Cyrillic names in UTF-8 are UTF-8.
+    const QString cyrylica = QStringLiteral("Олена;Коваленко;Київ\n");
+    EXPECT_EQ(DekodujPlikCSV(cyrylica.toUtf8()), cyrylica);
+}
+
+TEST(CzytnikCSV, ControlAndFormatCharactersAreTold)
+{
+    const struct {
+        QString tekst;
+        bool linia;
+        ZnakiPola wynik;
+    } przypadki[] = {
+        {QStringLiteral("Żółkiewska-Nowak 'Ola' „x”"), false, ZnakiPola::Dobre},
+        {QStringLiteral("Jo\u0301zef"), false, ZnakiPola::Dobre},                 // a combining accent is a letter's part
+        {QStringLiteral("Wiersz\r\ndrugi"), true, ZnakiPola::Dobre},
+        {QStringLiteral("Wiersz\r\ndrugi"), false, ZnakiPola::Sterujace},
+        {QStringLiteral("Nowak\t"), true, ZnakiPola::Sterujace},
+        {QStringLiteral("Nowak\u0085"), true, ZnakiPola::Sterujace},             // C1 next line
+        {QStringLiteral("kowoN\u202E"), true, ZnakiPola::Formatujace},           // right-to-left override
+        {QStringLiteral("No\u200Bwak"), true, ZnakiPola::Formatujace},           // zero-width space
+        {QStringLiteral("No\u2028wak"), true, ZnakiPola::Formatujace},           // line separator
+        {QStringLiteral("No\u2029wak"), true, ZnakiPola::Formatujace},           // paragraph separator
+        {QStringLiteral("No\u00ADwak"), true, ZnakiPola::Formatujace},           // soft hyphen
+        {QStringLiteral("No\uFEFFwak"), true, ZnakiPola::Formatujace},
+        {QStringLiteral("No\U000E0041wak"), true, ZnakiPola::Formatujace},       // a tag character, beyond 16 bits
+        {QStringLiteral("\u202ENo\u0001wak"), true, ZnakiPola::Sterujace},      // a control outweighs a format
+        {QString(QChar(0xD800)) + QStringLiteral("x"), true, ZnakiPola::Sterujace}, // half of a pair
+        {QStringLiteral("\U0001F600"), true, ZnakiPola::Dobre},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(SprawdzZnakiPola(p.tekst, p.linia), p.wynik) << p.tekst.toStdString();
+}
+
 QStringList teksty(const QList<RekordCSV>& rekordy)
 {
     QStringList t;
@@ -506,6 +567,56 @@ TEST_F(OknaPacjentow, ControlCharactersNeverReachAStoredField)
     const QList<Wiersz> w = wiersze(QStringLiteral("D_PACJENT"));
     ASSERT_EQ(w.size(), 1);
     EXPECT_EQ(w[0].value("nazwisko").toString(), QStringLiteral("Wiersz\r\ndrugi"));
+}
+
+TEST_F(OknaPacjentow, FormatCharactersNeverReachAStoredField)
+{
+    const QString plik = testenv::path(QStringLiteral("formatujace.csv"));
+    zapisz(plik, QStringLiteral("imie;nazwisko;pesel;miasto\r\n"
+                                "Jan;\u202Ekowo\u202CN;44051401359;Radom\r\n"      // shown as "Nowok" reversed
+                                "Ewa;Lis;80030512340;Ra\u200Bdom\r\n"
+                                "Ola;Kot;02270803624;\u2028Kielce\r\n"
+                                "Adam;Jo\u0301zef;05311211118;Opole\r\n"
+                                "Iza;\u202EZa\u0001jąc;90010112345;Opole\r\n").toUtf8());
+    przygotujImport(plik, kMapaPliku);
+    EXPECT_EQ(importuj(), podsumowanie(1, 1, 0) +
+                              QStringLiteral("\n\nPominięto [znaki sterujące w polu]: 1 (wiersz 6)"
+                                             "\n\nPominięto [niewidoczne znaki formatujące w polu]: 3 (wiersze 2, 3, 4)"
+                                             "\n\nUWAGA! Nie wszystkie rekordy z pliku zostały zaimportowane."));
+    const QList<Wiersz> w = wiersze(QStringLiteral("D_PACJENT"));
+    ASSERT_EQ(w.size(), 1);
+    EXPECT_EQ(w[0].value("nazwisko").toString(), QStringLiteral("Jo\u0301zef"));
+}
+
+// One damaged line (a run of 0xFF) costs only itself: the sound UTF-8 lines are stored letter for
+// letter. In an ASCII file a stray byte is named, not stored as "˙".
+TEST_F(OknaPacjentow, ADamagedLineCostsOnlyItself)
+{
+    const QString plik = testenv::path(QStringLiteral("uszkodzony.csv"));
+    const char* const pesele[] = {"44051401359", "80030512340", "02270803624", "05311211118", "90010112345"};
+    QByteArray dane = QByteArray("imie;nazwisko;pesel;miasto\r\n");
+    for (int i = 0; i < 3; ++i)
+        dane += QStringLiteral("Łucja;Żółkiewska;%1;Łódź\r\n").arg(QLatin1String(pesele[i])).toUtf8();
+    dane += QByteArray(120, '\xff') + "\r\n";
+    for (int i = 3; i < 5; ++i)
+        dane += QStringLiteral("Łucja;Żółkiewska;%1;Łódź\r\n").arg(QLatin1String(pesele[i])).toUtf8();
+    zapisz(plik, dane);
+    przygotujImport(plik, kMapaPliku);
+    const QString uwaga = QStringLiteral("\n\nUWAGA! Nie wszystkie rekordy z pliku zostały zaimportowane.");
+    EXPECT_EQ(importuj(), podsumowanie(5, 5, 0) + QStringLiteral("\n\nPominięto [błędne znaki w pliku]: 1 (wiersz 5)") + uwaga);
+    const QList<Wiersz> w = wiersze(QStringLiteral("D_PACJENT"));
+    ASSERT_EQ(w.size(), 5);
+    for (const Wiersz& r : w) {
+        EXPECT_EQ(r.value("imie").toString(), QStringLiteral("Łucja"));
+        EXPECT_EQ(r.value("nazwisko").toString(), QStringLiteral("Żółkiewska"));
+        EXPECT_EQ(r.value("miejscowosc").toString(), QStringLiteral("Łódź"));
+    }
+
+    const QString ascii = testenv::path(QStringLiteral("ascii.csv"));
+    zapisz(ascii, "imie;nazwisko;pesel;miasto\r\nJan;Nowak\xff;61010112345;Radom\r\nEwa;Lis;61010112346;Opole\r\n");
+    przygotujImport(ascii, kMapaPliku);
+    EXPECT_EQ(importuj(), podsumowanie(1, 1, 0) + QStringLiteral("\n\nPominięto [błędne znaki w pliku]: 1 (wiersz 2)") + uwaga);
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 6);
 }
 
 TEST_F(OknaPacjentow, FormulaCellsAreNeutralisedAndReadBackExactly)

@@ -159,6 +159,37 @@ TEST(Panstwa, ListAndCodes)
     }
 }
 
+// The editor refuses what the import refuses: a text that does not show or turns what follows
+// around is never stored, and the message names its field.
+TEST_F(EdytorPacjenta, ControlAndFormatCharactersAreRefused)
+{
+    auto& r = testenv::dialogs();
+    const struct {
+        QLineEdit* TFormPacjentDodaj::*pole;
+        QString tekst;
+        const char* komunikat;
+    } przypadki[] = {
+        {&TFormPacjentDodaj::AdvEditNazwisko, QStringLiteral("\u202Ekowo\u202CN"),
+         "Usuń niewidoczne znaki formatujące z pola [Nazwisko]!"},
+        {&TFormPacjentDodaj::AdvEditMiejscowosc, QStringLiteral("Ra\u200Bdom"),
+         "Usuń niewidoczne znaki formatujące z pola [Miejscowość]!"},
+        {&TFormPacjentDodaj::AdvEditUlica, QStringLiteral("Długa\u2028"), "Usuń niewidoczne znaki formatujące z pola [Ulica]!"},
+        {&TFormPacjentDodaj::AdvEditImie, QStringLiteral("An\u0007na"), "Usuń znaki sterujące z pola [Imię]!"},
+    };
+    for (const auto& p : przypadki) {
+        okno.PrzygotujEdycjePacjenta(true);
+        wypelnij();
+        (okno.*p.pole)->setText(p.tekst);
+        r.expectMessage();
+        EXPECT_EQ(zapisz(), QStringList{QString::fromUtf8(p.komunikat)}) << p.komunikat;
+        EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 0);
+    }
+    okno.PrzygotujEdycjePacjenta(true);
+    wypelnij();
+    EXPECT_TRUE(zapisz().isEmpty());
+    EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 1);
+}
+
 TEST_F(EdytorPacjenta, SaveChecksStopAtTheFirstFailure)
 {
     okno.PrzygotujEdycjePacjenta(true);

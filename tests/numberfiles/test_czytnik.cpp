@@ -272,6 +272,49 @@ TEST(CzytnikXML, RefusedFilesShowTheirMessageAndLeaveTheRecordEmpty)
     }
 }
 
+// A byte the file's encoding cannot decode makes the whole file no XML, however much of it came
+// before: nothing of it is read in part.
+TEST(CzytnikXML, AnUndecodableByteRefusesTheWholeFile)
+{
+    const QByteArray cp1250 = "<?xml version=\"1.0\" encoding=\"windows-1250\"?>";
+    QByteArray pady = cp1250 + "<komunikat><wniosek><lekarz kod=\"1\" nazwisko=\"Nowak\"/>\r\n";
+    for (int i = 1; i <= 3000; ++i) {
+        if (i == 2001)
+            pady += "\x98";
+        pady += "<bloczki lp_bloczka=\"" + QByteArray::number(i) + "\" nr_recepty_od=\"" + nr(100 * i).toLatin1() +
+                "\" liczba_recept=\"100\"/>\r\n";
+    }
+    pady += "</wniosek></komunikat>\r\n";
+    const QString tekst16 = QStringLiteral("<recepty><lekarz><n>%1</n>").arg(nr(1)) + QChar(0xdc00) +
+                            QStringLiteral("<n>%1</n></lekarz></recepty>").arg(nr(2));
+    const QByteArray przypadki[] = {
+        cp1250 + "<recepty><lekarz><n>" + nr(1).toLatin1() + "</n>\x98<n>" + nr(2).toLatin1() + "</n></lekarz></recepty>",
+        pady,
+        QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char*>(tekst16.utf16()), 2 * tekst16.size()),
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><recepty><lekarz><n>" + nr(1).toLatin1() + "</n>\x82\x20<n>" +
+            nr(2).toLatin1() + "</n></lekarz></recepty>",
+    };
+    // Sound, the same files read whole.
+    {
+        QByteArray zdrowy = pady;
+        zdrowy.remove(zdrowy.indexOf('\x98'), 1);
+        const Odczyt o = czytaj(zdrowy);
+        ASSERT_EQ(o.wynik, WynikCzytania::Wczytano);
+        EXPECT_EQ(o.w.bloczki.size(), 3000);
+    }
+    for (const QByteArray& p : przypadki) {
+        _Wniosek w = oczekiwany(QStringLiteral("wniosek"));
+        SL_Miejsca m = miejscaPrzydzialu();
+        testenv::dialogs().expectMessage();
+        EXPECT_FALSE(WczytajPlikXML(plik(p), w, m)) << p.left(80).constData();
+        const QStringList teksty = testenv::dialogs().texts();
+        EXPECT_EQ(teksty.value(teksty.size() - 1), QStringLiteral("Plik nie jest w formacie XML!"));
+        EXPECT_TRUE(w.bloczki.isEmpty()) << w.bloczki.size();
+        EXPECT_EQ(w.typ_pliku, -1);
+        EXPECT_TRUE(m == miejscaPrzydzialu());
+    }
+}
+
 // A file far larger than any number list is refused by its size before a byte is parsed, with
 // both sizes in the text; one at the limit is read (here it is no XML).
 TEST(CzytnikXML, AFileOverTheSizeLimitIsRefusedUnread)

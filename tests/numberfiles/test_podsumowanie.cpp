@@ -7,6 +7,7 @@
 #include "numberfiles/PlikXMZ.h"
 #include "numberfiles/PomocXMZ.h"
 #include "platform/zip/Zip.h"
+#include "support/MalyDysk.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -159,6 +162,37 @@ TEST_F(XMZ, BadArchivesRaiseAndKeepTheOldWorkFile)
     // The first entry is extracted whatever it holds; the reader decides whether it is XML.
     EXPECT_EQ(WypakujPlikXML(fx(QStringLiteral("nie_xml.xmz"))), robocze());
     EXPECT_TRUE(czytaj(robocze()).startsWith("%PDF"));
+}
+
+// The work file on a full disk, and a pipe or a device chosen as the archive: each is told with
+// its own cause.
+TEST_F(XMZ, EachFailureTellsItsCause)
+{
+    const auto blad = [](const QString& sciezka) {
+        try {
+            WypakujPlikXML(sciezka);
+        } catch (const zipfile::ZipError& e) {
+            return e.text();
+        }
+        return QString();
+    };
+    const QString fifo = testenv::path("kolejka.xmz");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(blad(fifo), QStringLiteral("Plik %1 nie jest zwykłym plikiem (to urządzenie albo kolejka), więc nie może "
+                                         "być archiwum ZIP.").arg(fifo));
+    EXPECT_EQ(blad(QStringLiteral("/dev/null")), QStringLiteral("Plik /dev/null nie jest zwykłym plikiem (to urządzenie "
+                                                                "albo kolejka), więc nie może być archiwum ZIP."));
+    EXPECT_EQ(blad(testenv::path("brak.xmz")), QStringLiteral("Plik %1 nie istnieje.").arg(testenv::path("brak.xmz")));
+
+    testenv::MalyDysk dysk(256);
+    if (!dysk.zamontowany())
+        GTEST_SKIP() << "a small disk needs root to mount";
+    gFolderDanych = dysk.sciezka(QStringLiteral("velsano/"));
+    ASSERT_EQ(WypakujPlikXML(fx(QStringLiteral("lista_utf8.xmz"))), robocze());
+    dysk.zapelnij(QSqlDatabase());
+    EXPECT_EQ(blad(fx(QStringLiteral("wniosek_utf8.xmz"))),
+              QStringLiteral("Nie można zapisać pliku %1: na dysku zabrakło miejsca").arg(robocze()));
+    EXPECT_EQ(czytaj(robocze()), czytaj(fx(QStringLiteral("lista_utf8.xml"))));
 }
 
 } // namespace

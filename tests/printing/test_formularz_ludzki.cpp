@@ -173,6 +173,101 @@ TEST_P(FormularzLudzkiOpcja, TekstyIKody)
 
 INSTANTIATE_TEST_SUITE_P(FormularzLudzki, FormularzLudzkiOpcja, ::testing::ValuesIn(opcje()));
 
+// A stamp taller than the provider box's room, of every kind and layout: it is set smaller so that
+// all of it prints above the " Świadczeniodawca" label and the REGON code, whichever of them the
+// form has, and the code still reads.
+struct WysokaPieczatka {
+    const char* nazwa;
+    int rodzaj;
+    std::function<void(_Blankiet&)> ustaw;
+    bool etykieta, regon; // the form has the label, the REGON code
+    bool obraz = false;   // a stamp picture in place of the RTF block
+};
+
+void PrintTo(const WysokaPieczatka& c, std::ostream* os) { *os << c.nazwa; }
+
+QList<WysokaPieczatka> wysokiePieczatki()
+{
+    const auto nic = [](_Blankiet&) {};
+    const auto bezRegon = [](_Blankiet& b) { b.recepta.sw_drukuj_regon = false; };
+    return {
+        {"kodowana", RodzajZestawu::Kodowane, nic, true, true},
+        {"niekodowana", RodzajZestawu::PusteRp, nic, true, true},
+        {"NRL", RodzajZestawu::RpNRL, nic, false, true},
+        {"pielęgniarki", RodzajZestawu::Pielegniarki, nic, true, true},
+        {"pielęgniarki NRL", RodzajZestawu::PielegniarkiNRL, nic, false, true},
+        {"Rpw", RodzajZestawu::PusteRpw, nic, true, true},
+        {"kodowana bez REGON", RodzajZestawu::Kodowane, bezRegon, true, false},
+        {"NRL bez REGON", RodzajZestawu::RpNRL, bezRegon, false, false},
+        {"bez linii", RodzajZestawu::Kodowane, [](_Blankiet& b) { b.rysujLinie = false; }, false, true},
+        {"z logo", RodzajZestawu::Kodowane, [](_Blankiet& b) { b.recepta.sw_logo = testenv::path(QStringLiteral("obraz.png")); },
+         true, true},
+        {"obraz pieczątki bez REGON", RodzajZestawu::PusteRp, bezRegon, true, false, true},
+        {"obraz pieczątki", RodzajZestawu::PusteRp, nic, true, true, true},
+    };
+}
+
+class FormularzLudzkiPieczatka : public ::testing::TestWithParam<WysokaPieczatka> {};
+
+TEST_P(FormularzLudzkiPieczatka, NadEtykietaIKodemRegon)
+{
+    const WysokaPieczatka& c = GetParam();
+    // Eight centred lines of 11 and 10 points, none wrapping in the full-width box.
+    const QString rtf = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fcharset238 Tahoma;}}\\pard\\qc\\f0\\fs22\\b "
+        "NZOZ Przychodnia Rodzinna \\'84Zdrowie\\'94 s.c.\\b0\\fs20\\par "
+        "Poradnia Lekarza Rodzinnego i Piel\\'eagniarki\\par "
+        "ul. \\'8cwi\\'eatokrzyska 12 lok. 5\\par "
+        "90-001 \\'a3\\'f3d\\'9f\\par "
+        "NIP 725-000-00-00, REGON 123456785\\par "
+        "tel. 42 630 12 34, faks 42 630 12 35\\par "
+        "rejestracja@zdrowie.lodz.pl\\par "
+        "Kod resortowy 000000012345-001\\par }");
+    // A black picture of 400 x 300: a logo, or a stamp picture that fills its box's height.
+    QImage czarny(400, 300, QImage::Format_RGB32);
+    czarny.fill(Qt::black);
+    ASSERT_TRUE(czarny.save(testenv::path(QStringLiteral("obraz.png"))));
+    const auto rysuj = [&](bool zPieczatka) {
+        _Blankiet b = blankiet(wpis(c.rodzaj));
+        c.ustaw(b);
+        b.recepta.DANE_SW_RTF = zPieczatka && !c.obraz ? rtf : QString();
+        if (zPieczatka && c.obraz)
+            b.recepta.sw_p = testenv::path(QStringLiteral("obraz.png"));
+        const QString plik = pdf(QStringLiteral("pieczatka.pdf"), {{b}});
+        // The provider box and the patient box's top.
+        return std::make_pair(pdftools::pdfPage(plik, kDpi, 1, false, QSizeF(105, 48)),
+                              pdftools::pdfText(plik).simplified());
+    };
+    const auto [z, tekst] = rysuj(true);
+    const auto [bez, tekstBez] = rysuj(false);
+    if (!c.obraz) {
+        for (const QString& s : {QStringLiteral("Przychodnia Rodzinna „Zdrowie”"), QStringLiteral("90-001 Łódź"),
+                                 QStringLiteral("rejestracja@zdrowie.lodz.pl"), QStringLiteral("000000012345-001")})
+            EXPECT_TRUE(tekst.contains(s)) << s.toStdString() << " printed whole: " << tekst.toStdString();
+    }
+    // The stamp's ink is what the form with it has and the form without it has not: none of it
+    // from the top of the label or the code (whichever stands higher) down to the box's line.
+    constexpr int X = 70, Y = 71, W = 2197, T = 898, e = 24;
+    const fonts::WinFont c9(QStringLiteral("Tahoma"), 9, kDpi);
+    int dol = Y + T;
+    if (c.etykieta)
+        dol = std::min(dol, int(Y + T - c9.cellHeight() - 0.2 * e));
+    if (c.regon)
+        dol = std::min(dol, Y + T - 142 - 3 * e);
+    int nad = 0, pod = 0;
+    for (int y = Y + 4 * e; y < Y + T + e; ++y)
+        for (int x = X; x <= X + W; ++x)
+            if (z.pixel(x, y) != bez.pixel(x, y))
+                ++(y < dol ? nad : pod);
+    EXPECT_GT(nad, 5000) << "the stamp is printed";
+    EXPECT_EQ(pod, 0) << "stamp ink over the label, the REGON code or the box's line (from row " << dol << ")";
+    if (c.regon) {
+        EXPECT_TRUE(kody(z).contains(QStringLiteral("21234567850005"))) << kody(z).join(u' ').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormularzLudzki, FormularzLudzkiPieczatka, ::testing::ValuesIn(wysokiePieczatki()));
+
 // What a long job keeps between forms (fixed labels and recurring texts shaped once, the
 // prescriber's lines broken once, the stamp's glyphs) prints exactly what drawing every text anew
 // prints: the same page streams, for a coloured stamp and a prescriber block that wraps.

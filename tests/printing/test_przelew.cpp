@@ -20,6 +20,12 @@
 #include <QSpinBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <utility>
 
 namespace {
 
@@ -251,3 +257,105 @@ TEST_F(Przelew, DrukNaKolejceCups)
 }
 
 } // namespace
+
+namespace {
+
+// The paragraphs of a table cell.
+QStringList akapity(QTextTableCell komorka)
+{
+    QStringList l;
+    for (QTextFrame::iterator it = komorka.begin(); !it.atEnd(); ++it)
+        l << it.currentBlock().text();
+    return l;
+}
+
+// The left edge of a word on page 1, in points; -1 when it is not there.
+double lewaKrawedz(const QString& plik, const QString& slowo)
+{
+    const QString xml = QString::fromUtf8(
+        pdftools::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), plik,
+                                                    QStringLiteral("-")}));
+    const QRegularExpression wzor(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>%1</word>")
+                                      .arg(QRegularExpression::escape(slowo.toHtmlEscaped())));
+    const QRegularExpressionMatch m = wzor.match(xml);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
+} // namespace
+
+TEST_F(Przelew, UkladTestowyZAdresatem)
+{
+    const QString plik = testenv::path(QStringLiteral("przelew.pdf"));
+    printer::usePdfOutput(plik);
+    _PrzelewDane& d = FormPrzelew->przelew;
+    d.rodzaj = RodzajWydruku::Przelew;
+    d.nazwaOdbiorcy = QStringLiteral("Przychodnia Zdrowia Łódź");
+    d.rachunekOdbiorcy = QStringLiteral("12 1020 3040 5060 7080 9010 1112");
+    d.kwota = 12.5;
+    d.waluta = QStringLiteral("PLN");
+    d.adresat = QStringLiteral("Żaneta Gęślińska\r\nul. Źródlana 7\r\n93-120 Łódź");
+    const struct {
+        const char* nazwa;
+        int przekaz;
+        bool adresat;
+        QStringList druga;   // the lines of the second cell
+    } przypadki[] = {
+        {"z odcinkiem i adresatem", 1, true,
+         {{}, {}, {}, {}, {}, {}, QStringLiteral("Adresat:"), QStringLiteral("Żaneta Gęślińska"), QStringLiteral("ul. Źródlana 7"),
+          QStringLiteral("93-120 Łódź")}},
+        {"z odcinkiem bez adresata", 1, false, {{}, {}, {}, {}, {}, {}}},
+        {"bez odcinka", 0, true, {QString()}},
+    };
+    auto& dialogi = testenv::dialogs();
+    frmPreview->rvpp->ustawZoom(75);
+    frmPreview->PDF->setVisible(false);
+    frmPreview->Button6->setVisible(true);
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        d.przekaz = c.przekaz;
+        const QString adresat = std::exchange(d.adresat, c.adresat ? d.adresat : QString());
+        QFile::remove(plik);
+        // Shown from its first page with the zoom and buttons it had, and printed from there.
+        dialogi.expectModal([&](QDialog* okno) {
+            auto* podglad = static_cast<TfrmPreview*>(okno);
+            EXPECT_EQ(podglad->Label1->text(), QStringLiteral("1 z 1"));
+            EXPECT_EQ(podglad->rvpp->zoom(), 75);
+            EXPECT_TRUE(podglad->PDF->isHidden());
+            EXPECT_FALSE(podglad->Button6->isHidden());
+            dialogi.expectModal([](QDialog* zakres) {
+                static_cast<TFormPostepWydruku*>(zakres)->Button3Click();
+                return zakres->result();
+            });
+            podglad->Button5Click();
+            return 0;
+        });
+        PokazPrzelew(*FormPrzelew);
+        d.adresat = adresat;
+        EXPECT_TRUE(dialogi.allAnswered());
+
+        // One row of two cells, the first 350 pixels wide and empty.
+        const QTextDocument& dok = FormPrzelew->RichViewEdit1;
+        QTextTable* tabela = qobject_cast<QTextTable*>(dok.rootFrame()->childFrames().value(0));
+        ASSERT_NE(tabela, nullptr);
+        EXPECT_EQ(tabela->format().property(TFormPrzelew::kNazwaElementu).toString(), QStringLiteral("ss"));
+        EXPECT_EQ(tabela->rows(), 1);
+        EXPECT_EQ(tabela->columns(), 2);
+        EXPECT_EQ(tabela->format().columnWidthConstraints().value(0), QTextLength(QTextLength::FixedLength, 350));
+        EXPECT_EQ(akapity(tabela->cellAt(0, 0)), QStringList{QString()});
+        EXPECT_EQ(akapity(tabela->cellAt(0, 1)), c.druga);
+
+        // On paper: the slip of the job under the table, the addressee in the second cell, at
+        // least 350 pixels (at 96 dpi, 262.5 points) from the sheet's left edge.
+        ASSERT_EQ(pdftools::liczbaStron(plik), 1);
+        // To look at the page: VELSANO_PODGLAD=<folder> keeps a copy.
+        if (const QString podglad = qEnvironmentVariable("VELSANO_PODGLAD"); !podglad.isEmpty())
+            QFile::copy(plik, QStringLiteral("%1/przelew-%2.pdf").arg(podglad).arg(c.przekaz * 2 + c.adresat));
+        const QString tekst = pdftools::pdfText(plik);
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Przychodnia Zdrowia Łódź"))) << tekst.toStdString();
+        EXPECT_EQ(tekst.contains(QStringLiteral("Adresat:")), c.przekaz == 1 && c.adresat);
+        if (c.przekaz == 1 && c.adresat) {
+            EXPECT_GE(lewaKrawedz(plik, QStringLiteral("Adresat:")), 262.5);
+            EXPECT_GE(lewaKrawedz(plik, QStringLiteral("Gęślińska")), 262.5);
+        }
+    }
+}

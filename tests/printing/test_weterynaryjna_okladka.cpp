@@ -104,6 +104,40 @@ TEST_P(FormularzWeterynaryjnyRodzaj, RodzajeIOpcje)
 
 INSTANTIATE_TEST_SUITE_P(FormularzWeterynaryjny, FormularzWeterynaryjnyRodzaj, ::testing::ValuesIn(weterynaryjne()));
 
+TEST(FormularzWeterynaryjny, PieczatkaMiesciSieNadLiniaWystawiajacego)
+{
+    // Four lines, the name in 12 points, each wrapping in the half-width box: eight lines at full
+    // size, taller than the room above the issuer's line.
+    const QString rtf = QStringLiteral(
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fcharset238 Tahoma;}}\\pard\\ql\\f0\\fs24\\b "
+        "Gabinet Weterynaryjny \\'84\\'8cwi\\'eaty Franciszek\\'94 s.c.\\b0\\fs20\\par "
+        "ul. \\'8cwi\\'eatokrzyska 12 lok. 5, 90-001 \\'a3\\'f3d\\'9f, wej\\'9ccie od podw\\'f3rza\\par "
+        "NIP 725-000-00-00, REGON 123456785, PWZ 1234567\\par "
+        "tel. 42 630 12 34, gabinet@weterynaria.lodz.pl\\par }");
+    const auto obraz = [&](const QString& pieczatka) {
+        _Blankiet b = blankiet(wpis(RodzajZestawu::WetRp));
+        b.recepta.sw_drukuj = true;
+        b.recepta.DANE_SW_RTF = pieczatka;
+        const QString plik = pdf(QStringLiteral("wet-pieczatka.pdf"), {{b}});
+        return std::make_pair(pdftools::pdfPage(plik, kDpi, 1, false, QSizeF(105, 212)), tekst(plik));
+    };
+    const auto [z, t] = obraz(rtf);
+    const auto [bez, tBez] = obraz(QString());
+    zawiera(t, {QStringLiteral("Gabinet Weterynaryjny"), QStringLiteral("90-001 Łódź"), QStringLiteral("REGON 123456785"),
+                QStringLiteral("gabinet@weterynaria.lodz.pl"), QStringLiteral("Wystawiający receptę")});
+    // The stamp's ink is what the form with it has and the form without it has not; in the left
+    // half, none of it from the top of the issuer's line (at 40 mm, 4 dots wide) down.
+    const int X = 70, Y = 71, W = 2197, e = 24;
+    const int linia = Y + 40 * e - 2;
+    int nad = 0, pod = 0;
+    for (int y = Y + 10 * e; y < Y + units::mmToDots(70, kDpi); ++y)
+        for (int x = X; x < X + W / 2 + e; ++x)
+            if (z.pixel(x, y) != bez.pixel(x, y))
+                ++(y < linia ? nad : pod);
+    EXPECT_GT(nad, 5000) << "the stamp is printed";
+    EXPECT_EQ(pod, 0) << "stamp ink on or below the issuer's line";
+}
+
 struct Bloczek {
     const char* nazwa;
     int rodzaj;

@@ -135,3 +135,62 @@ TEST(TekstyOkladki, NaglowekNieWchodziNaNastepnyWiersz)
 }
 
 } // namespace
+
+TEST(TekstyOkladki, WierszeRosnaZamiastZmniejszacTekst)
+{
+    // The headings of the lower part are 12-point, the receipt's caption 10-point; no text of the
+    // cover is smaller than its 8-point lines, none prints over another, and all stay on the form.
+    struct Przypadek {
+        const char* nazwa;
+        int rodzaj;
+        bool dlugiSwiadczeniodawca;
+        int wysokosc;   // of the form, in millimetres
+    };
+    const Przypadek przypadki[] = {
+        {"kodowany", RodzajZestawu::Kodowane, false, 202},
+        {"niekodowany", RodzajZestawu::PusteRp, false, 202},
+        {"świadczeniodawca na wiele wierszy", RodzajZestawu::Kodowane, true, 202},
+        {"niska recepta", RodzajZestawu::Kodowane, false, 180},
+    };
+    const QString dlugi = QStringLiteral("Niepubliczny Zakład Opieki Zdrowotnej Przychodnia Rodzinna Śródmieście");
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        _DaneRecepty r = okladka(c.rodzaj, true);
+        if (c.dlugiSwiadczeniodawca)
+            for (QString* l : {&r.sw_nazwa, &r.sw_linia1, &r.sw_linia2, &r.sw_linia3, &r.sw_linia4, &r.sw_linia5, &r.sw_linia6})
+                *l = dlugi;
+        UstawieniaFormularza u;
+        u.gRecDrukWysokosc = c.wysokosc;
+        const QList<Slowo> s = slowa(pdf(QStringLiteral("wiersze.pdf"), {{blankiet(r)}}, u));
+        ASSERT_GT(s.size(), 30);
+        nicNaSobie(s);
+        const auto wysokosc = [&](const QString& t) {
+            for (const Slowo& w : s)
+                if (w.tekst == t)
+                    return w.pole.height();
+            ADD_FAILURE() << t.toStdString();
+            return 0.0;
+        };
+        const double punkt12 = wysokosc(QStringLiteral("Świadczeniodawca"));
+        const double punkt8 = wysokosc(QStringLiteral("przeznaczone"));
+        ASSERT_GT(punkt8, 0);
+        EXPECT_GT(punkt12, 1.4 * punkt8);   // the 12-point heading of the upper part
+        QStringList naglowki = {QStringLiteral("Pokwitowanie"), QStringLiteral("Data")};
+        if (c.rodzaj == RodzajZestawu::Kodowane)
+            naglowki << QStringLiteral("Zakres") << QStringLiteral("(liczba") << QStringLiteral("Początkowy")
+                     << QStringLiteral("Końcowy");
+        else
+            naglowki << QStringLiteral("Liczba");
+        for (const QString& n : naglowki)
+            EXPECT_NEAR(wysokosc(n), c.wysokosc == 202 ? punkt12 : punkt8, 0.05) << n.toStdString();
+        for (const Slowo& w : s)
+            EXPECT_GE(w.pole.height(), 0.97 * punkt8) << w.tekst.toStdString();
+        if (c.wysokosc < 202)
+            continue;
+        EXPECT_GT(wysokosc(QStringLiteral("(imię")), 1.1 * punkt8);   // 10 points
+        // The form from (70, 71) dots, 2196 wide and d(202) high, at 600 dpi, in points.
+        const QRectF formularz(70 * 0.12, 71 * 0.12, 2196 * 0.12, units::mmToDots(202, kDpi) * 0.12);
+        for (const Slowo& w : s)
+            EXPECT_TRUE(formularz.contains(w.pole)) << w.tekst.toStdString();
+    }
+}

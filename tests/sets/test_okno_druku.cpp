@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -806,6 +807,75 @@ TEST_F(OknoDruku, SixFormsOnAPrinterWithA3ChangesThePaperAtOnce)
     EXPECT_EQ(printer::currentName().toLower(), nazwa.toLower());
     EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A3);
     EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
+}
+
+// With no printer chosen in the program the paper goes to the default printer, so "6 (A3)" asks
+// about that one: a default printer that offers A3 gets it without a question.
+TEST_F(OknoDruku, SixFormsWithNoPrinterChosenCheckTheDefaultPrinter)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    const QByteArray przedtem = qgetenv("PRINTER");
+    const auto przywroc = qScopeGuard([&] {
+        if (przedtem.isNull())
+            qunsetenv("PRINTER");
+        else
+            qputenv("PRINTER", przedtem);
+    });
+    qputenv("PRINTER", testprinters::kPdfQueue.toUtf8()); // the user's default printer for CUPS
+    ASSERT_EQ(printer::defaultName(), testprinters::kPdfQueue);
+    ASSERT_TRUE(DrukarkaMaPapierA3(testprinters::kPdfQueue));
+    EXPECT_EQ(DrukarkaLubDomyslna(QString()), testprinters::kPdfQueue);
+    EXPECT_EQ(DrukarkaLubDomyslna(QStringLiteral("Inna")), QStringLiteral("Inna"));
+
+    DrukarkaNazwa.clear();
+    printer::setPageSize(QPageSize(QPageSize::A4));
+    strona->AdvComboBoxLiczbaRecept->setCurrentIndex(1);
+    strona->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
+    strona->AdvComboBoxLiczbaReceptChange();
+    EXPECT_TRUE(testenv::dialogs().texts().isEmpty()) << testenv::dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(strona->AdvComboBoxLiczbaRecept->currentIndex(), 2);
+    EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
+}
+
+// The automatic geometry takes the printer's own unprintable strip, after a start on the printer:
+// none on a queue that prints the whole sheet (the chosen margin, the short notice), the 4.23 mm
+// of the queue with strips (the gap twice the strip, the strip named in the notice).
+TEST_F(OknoDruku, AutomaticGeometryTakesThePrintersOwnMargin)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    const QString podsumowanie = QStringLiteral(
+        "Wyznaczone parametry to:\r\n\r\n- szerokość recepty\r\n- odstęp pierwszej recepty z lewej\r\n- odstępy "
+        "pomiędzy receptami\r\n- odstęp pierwszej recepty od góry.");
+    const struct {
+        const QString& kolejka;
+        const char* gora;
+        const char* lewy;
+        const char* odstep;
+        const char* szerokosc;
+        QString uwaga;
+    } przypadki[] = {
+        {testprinters::kPdfQueue, "3", "3,00", "6,00", "93,01", podsumowanie},
+        {testprinters::kMarginQueue, "0", "0,00", "8,47", "90,54",
+         podsumowanie + QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: 4,23).")},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.kolejka.toStdString());
+        printer::discard(); // the program starts again
+        DrukarkaNazwa = c.kolejka;
+        strona->AdvComboBoxLiczbaRecept->setCurrentIndex(1);
+        strona->AdvComboBoxLiczbaReceptChange(); // the printer with landscape A4
+        ASSERT_EQ(printer::currentName(), c.kolejka);
+        strona->AdvEditRecWys->setText(QStringLiteral("202"));
+        testenv::dialogs().clear();
+        testenv::dialogs().expectMessage();
+        strona->Receptyzmarginesem3mm1->trigger();
+        EXPECT_EQ(testenv::dialogs().texts(), QStringList{c.uwaga});
+        EXPECT_EQ(strona->AdvEditRecMargY->text(), QString::fromLatin1(c.gora));
+        EXPECT_EQ(strona->AdvEditRecMargX->text(), QString::fromLatin1(c.lewy));
+        EXPECT_EQ(strona->AdvEditOdstep->text(), QString::fromLatin1(c.odstep));
+        EXPECT_EQ(strona->AdvEditRecSzer->text(), QString::fromLatin1(c.szerokosc));
+    }
 }
 
 TEST_F(OknoDruku, AutomaticGeometryFillsTheEditsFromThePrinter)

@@ -1,6 +1,7 @@
 // Shared main of every test executable: a headless QApplication and a fresh home per test.
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WidgetDialogs.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     // Whatever the application object reads or caches at start lands in a temporary home too;
     // each test then gets a fresh one of its own.
     testenv::useProcessHome();
+    // Qt's own windows and every date and number shown read Polish, as in the program.
+    dialogs::usePolishLocale();
     QApplication app(argc, argv);
     // Qt's own dialogs and buttons read Polish, as in the program.
     dialogs::installPolishTranslation();

@@ -14,11 +14,13 @@ namespace testprinters {
 
 inline const QString kPdfQueue = QStringLiteral("VelsanoTestPDF");
 inline const QString kTrayQueue = QStringLiteral("VelsanoTestTrays");
+// The same driver as kPdfQueue with an unprintable strip of 11.91 pt (4.2 mm) on every side.
+inline const QString kMarginQueue = QStringLiteral("VelsanoTestMargins");
 inline const QString kNotInstalled = QStringLiteral("Velsano No Such Printer");
 
 inline bool testQueuesInstalled()
 {
-    return printer::indexOf(kPdfQueue) >= 0 && printer::indexOf(kTrayQueue) >= 0;
+    return printer::indexOf(kPdfQueue) >= 0 && printer::indexOf(kTrayQueue) >= 0 && printer::indexOf(kMarginQueue) >= 0;
 }
 
 // True where the test printers must be there (VELSANO_PRINTERS_REQUIRED=1).

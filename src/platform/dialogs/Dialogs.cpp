@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace dialogs {
 
@@ -77,14 +80,73 @@ Request fileRequest(Kind kind, const QString& title, const QString& filter, cons
 }
 } // namespace
 
+namespace {
+
+// Texts of Qt's own windows that Qt's Polish catalogue leaves in English. Installed after the
+// catalogue, it is asked first; a text it does not know goes on to the catalogue.
+class UzupelnienieTlumaczenia : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* kontekst, const char* tekst, const char* /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        static const struct {
+            const char* kontekst;
+            const char* tekst;
+            const char* polski;
+        } teksty[] = {
+            {"QPrintPropertiesWidget", "Advanced", "Zaawansowane"},
+        };
+        if (!kontekst || !tekst)
+            return {};
+        for (const auto& t : teksty)
+            if (qstrcmp(kontekst, t.kontekst) == 0 && qstrcmp(tekst, t.tekst) == 0)
+                return QString::fromUtf8(t.polski);
+        return {};
+    }
+};
+
+} // namespace
+
+void usePolishLocale()
+{
+    // On Unix Qt reads the system locale from these variables once, on its first use, and keeps
+    // it. They are set for that one reading and then put back as they were, so the C library's
+    // locale and the programs started from here keep the user's environment.
+    static const char* const zmienne[] = {"LC_ALL", "LANG", "LC_NUMERIC", "LC_TIME", "LC_MONETARY",
+                                          "LC_MESSAGES", "LC_MEASUREMENT"};
+    std::vector<std::optional<QByteArray>> przedtem;
+    for (const char* z : zmienne) {
+        przedtem.push_back(qEnvironmentVariableIsSet(z) ? std::optional<QByteArray>(qgetenv(z)) : std::nullopt);
+        if (qstrcmp(z, "LC_ALL") == 0)
+            qunsetenv(z);
+        else
+            qputenv(z, "pl_PL.UTF-8");
+    }
+    (void)QLocale::system();
+    for (size_t i = 0; i < std::size(zmienne); ++i) {
+        if (przedtem[i])
+            qputenv(zmienne[i], *przedtem[i]);
+        else
+            qunsetenv(zmienne[i]);
+    }
+    QLocale pl(QLocale::Polish, QLocale::Poland);
+    pl.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(pl);
+}
+
 bool installPolishTranslation()
 {
+    auto* uzupelnienie = new UzupelnienieTlumaczenia(qApp);
     auto* translator = new QTranslator(qApp);
-    if (!translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const bool qt = translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (qt)
+        QCoreApplication::installTranslator(translator);
+    else
         delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(uzupelnienie);
+    return qt;
 }
 
 void setResponder(Responder* r) { gResponder = r; }

@@ -63,10 +63,19 @@ Responder* responder();
 // only noted on the standard error and gets the answer "nothing chosen" (Cancel, no file).
 void setDefaultResponder(Responder* responder);
 
+// Makes the program's locale Polish for every widget Qt draws, whatever locale the user's
+// environment names: month and day names, dates and numbers of Qt's own windows (the file
+// dialog's dates read "13.12.2026", not "13 Dec 2026") as well as the program's own. The
+// default locale is Polish with no group separator ("1234,5"). Call first thing, before the
+// application object is made: Qt takes the system locale from the environment once.
+void usePolishLocale();
+
 // Loads Qt's own Polish translation (qtbase_pl from Qt's translations folder, Debian package
 // qt6-translations-l10n) into the application, so Qt's dialogs (files, folders, colours, fonts,
-// printer setup) and standard buttons read Polish. Call once after the application object is
-// made; false when the translation is not installed (the dialogs then stay English).
+// printer setup) and standard buttons read Polish, and over it the program's own Polish for the
+// few texts of those dialogs the catalogue leaves in English (the printer properties'
+// "Advanced"). Call once after the application object is made; false when Qt's translation is
+// not installed (its dialogs then stay mostly English).
 bool installPolishTranslation();
 
 void setApplicationTitle(const QString& title);

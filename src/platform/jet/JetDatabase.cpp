@@ -81,6 +81,17 @@ void runStatements(QSqlDatabase& db, const QStringList& statements, const Bindin
 
 Database::Database() = default;
 
+bool Database::fileMoved()
+{
+    if (!isOpen())
+        return false;
+    sqlite3* handle = sqliteHandle(m_db);
+    int moved = 0;
+    if (handle && sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        return true;
+    return !QFileInfo::exists(m_path);
+}
+
 Database::~Database() { close(); }
 
 void Database::open(const QString& path)

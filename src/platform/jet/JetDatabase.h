@@ -35,6 +35,9 @@ public:
     void close();
     bool isOpen() const;
     QString path() const { return m_path; }
+    // The open file was deleted or another file was put in its place while it was open: writes
+    // then fail as on a read-only file.
+    bool fileMoved();
 
     // Creates a new empty SQLite data file (readable and writable by its owner only).
     // Fails when the file exists. Throws DatabaseError.

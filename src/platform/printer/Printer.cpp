@@ -23,6 +23,19 @@ std::unique_ptr<QPrinter> gPrinter;
 // The printer must go while the print plugin is still loaded, not at static destruction.
 void dropPrinter() { gPrinter.reset(); }
 
+// The page starts at the device's printable origin: the margins are the unprintable strips the
+// driver reports for the paper (a CUPS queue: its PPD's imageable area), not the 10 pt Qt starts
+// a page with. Qt only ever widens margins to a new paper's strips, so this follows every change
+// of printer, paper or orientation.
+void fitToDevice(QPrinter& p)
+{
+    QPageLayout layout = p.pageLayout();
+    if (layout.margins() == layout.minimumMargins())
+        return;
+    layout.setMargins(layout.minimumMargins());
+    p.setPageLayout(layout);
+}
+
 void install(std::unique_ptr<QPrinter> p)
 {
     static bool hooked = false;
@@ -30,6 +43,7 @@ void install(std::unique_ptr<QPrinter> p)
         qAddPostRoutine(dropPrinter);
         hooked = true;
     }
+    fitToDevice(*p);
     gPrinter = std::move(p);
 }
 
@@ -133,6 +147,15 @@ QPrinter& current()
 
 QStringList installedPrinters() { return QPrinterInfo::availablePrinterNames(); }
 
+QString defaultName()
+{
+    const QString name = QPrinterInfo::defaultPrinterName();
+    if (!name.isEmpty())
+        return name;
+    const QStringList names = installedPrinters();
+    return names.isEmpty() ? QString() : names.first();
+}
+
 int indexOf(const QString& name) { return indexIn(installedPrinters(), name); }
 
 int currentIndex()
@@ -185,6 +208,7 @@ void resetToDefaults()
         layout.setPageSize(info.defaultPageSize());
     layout.setOrientation(QPageLayout::Portrait);
     p.setPageLayout(layout);
+    fitToDevice(p);
     p.setDuplex(native ? info.defaultDuplexMode() : fresh.duplex());
     p.setColorMode(native ? info.defaultColorMode() : fresh.colorMode());
     p.setCopyCount(1);
@@ -252,11 +276,21 @@ bool setCurrentTray(int number)
     return true;
 }
 
-void setOrientation(QPageLayout::Orientation orientation) { current().setPageOrientation(orientation); }
+void useDeviceOrigin() { fitToDevice(current()); }
+
+void setOrientation(QPageLayout::Orientation orientation)
+{
+    current().setPageOrientation(orientation);
+    useDeviceOrigin();
+}
 
 QPageLayout::Orientation orientation() { return current().pageLayout().orientation(); }
 
-void setPageSize(const QPageSize& size) { current().setPageSize(size); }
+void setPageSize(const QPageSize& size)
+{
+    current().setPageSize(size);
+    useDeviceOrigin();
+}
 
 void setCustomPageSizeMm(double width, double height)
 {

@@ -18,10 +18,20 @@ namespace printer {
 // printer (the first installed one when none is the default). With no printer installed it prints
 // to a PDF file and has no name. The object lives until the application object goes; selecting
 // another printer changes it in place, so a reference stays valid for the run.
+// Its page starts at the device's printable origin: the page margins are the unprintable strips
+// the driver reports for the paper (none for a device that prints the whole sheet), so a painter
+// on it, its paint rectangle and its page rectangle all start where the device starts printing.
+// Every routine here that changes printer, paper or orientation keeps it so.
 QPrinter& current();
+// Puts the current printer's page back on the device's printable origin, after the page layout
+// was changed from outside (the setup dialog).
+void useDeviceOrigin();
 
 // Names of the installed printers, in the system's order.
 QStringList installedPrinters();
+// The printer the program starts on: the system's default printer, the first installed one when
+// none is the default; empty when no printer is installed.
+QString defaultName();
 // Position of `name` among installedPrinters(), letter case ignored; -1 when not installed.
 int indexOf(const QString& name);
 // Position of the current printer among installedPrinters(); -1 when it is none of them.

@@ -30,7 +30,12 @@ bool setupDialog(QWidget* parent)
     }
     if (auto* output = dialog.findChild<QWidget*>(QStringLiteral("QPrintSettingsOutput")))
         output->hide();
-    return dialogs::execModal(&dialog) == QDialog::Accepted;
+    if (dialogs::execModal(&dialog) != QDialog::Accepted)
+        return false;
+    // Margins typed in the dialog's page set-up do not move the forms: they are placed by the
+    // program's own settings from where the device starts printing.
+    useDeviceOrigin();
+    return true;
 }
 
 } // namespace printer

@@ -1,16 +1,18 @@
 // Safe whole-file writes over QSaveFile; see SafeFile.h.
 #include "platform/shell/SafeFile.h"
 
+#include "platform/shell/FailureReason.h"
+
 #include <QSaveFile>
 
 namespace shell {
 
 namespace {
 
+// Always a Polish text: the cause the system gave, or what was being done.
 QString reason(const QSaveFile& f, const QString& fallback)
 {
-    const QString qt = f.errorString();
-    return f.error() != QFileDevice::NoError && !qt.isEmpty() ? qt : fallback;
+    return failureReason(f, fallback);
 }
 
 } // namespace
@@ -31,6 +33,13 @@ WriteResult writeFile(const QString& path, const std::function<bool(QIODevice&)>
         f.cancelWriting();
         return {blad};
     }
+    // Qt's commit does not check the last flush of its buffer: a failure there (a full disk)
+    // would replace the file with a cut one.
+    if (!f.flush()) {
+        const QString blad = reason(f, QStringLiteral("zapis danych nie powiódł się"));
+        f.cancelWriting();
+        return {blad};
+    }
     if (!f.commit())
         return {reason(f, QStringLiteral("nie można zapisać pliku na dysku"))};
     return {};
@@ -39,7 +48,18 @@ WriteResult writeFile(const QString& path, const std::function<bool(QIODevice&)>
 WriteResult writeFile(const QString& path, const QByteArray& data, FileAccess access)
 {
     return writeFile(
-        path, [&data](QIODevice& d) { return d.write(data) == data.size(); }, access);
+        path,
+        [&data](QIODevice& d) {
+            // A short write tells no cause; the next one fails with it (a full disk).
+            for (qsizetype zapisane = 0; zapisane < data.size();) {
+                const qint64 n = d.write(data.constData() + zapisane, data.size() - zapisane);
+                if (n <= 0)
+                    return false;
+                zapisane += qsizetype(n);
+            }
+            return true;
+        },
+        access);
 }
 
 } // namespace shell

@@ -7,6 +7,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/xmlerror.h>
 
 #include <cstring>
 #include <string>
@@ -32,8 +33,6 @@ struct Fragment {
 
 constexpr int kPorcja = 64 * 1024;
 
-// The parser's messages are not ours to print; a fault shows as a failed read.
-void bezKomunikatow(void*, xmlErrorPtr) {}
 
 QString naTekst(QByteArrayView w)
 {
@@ -60,6 +59,10 @@ struct Wezly::Stan {
     xmlSAXHandler sax{};
     bool wejscieSkonczone = false;
     bool doctype = false;
+    // Any fault the parser reported, also those it reports without clearing its well-formed flag
+    // (an encoder error halts it with the flag still set), and whether it reached the document's end.
+    bool blad = false;
+    bool koniecDokumentu = false;
 
     std::vector<Zdarzenie> zdarzenia;
     size_t pozycja = 0;               // the next event to hand out
@@ -71,7 +74,7 @@ struct Wezly::Stan {
 
     Rodzaj ostatni = Rodzaj::Koniec;  // of the last event queued, also in an earlier chunk
 
-    Stan() { bajty.reserve(2 * kPorcja); }
+    Stan() {}
     void dodaj(const Zdarzenie& z)
     {
         zdarzenia.push_back(z);
@@ -99,6 +102,50 @@ struct Wezly::Stan {
     }
     QByteArrayView widok(qsizetype od, qsizetype dlugosc) const { return QByteArrayView(bajty.data() + od, dlugosc); }
     int wiersz() const { return p && p->input ? p->input->line : 0; }
+    // Whether the stream may still be well-formed.
+    bool dobry() const { return p && p->wellFormed && !blad && !doctype; }
+
+    // The parser's messages outside a context (the encoder's, the input buffer's) are faults of
+    // this parse: they come while it runs, in this thread.
+    static void bladOgolny(void* stan, const char*, ...) { static_cast<Stan*>(stan)->blad = true; }
+    static void bladOgolnyStrukturalny(void* stan, xmlErrorPtr e)
+    {
+        if (e && e->level >= XML_ERR_ERROR)
+            static_cast<Stan*>(stan)->blad = true;
+    }
+    // While the parser works for this state, its context-free messages come here.
+    class Przechwyt {
+    public:
+        explicit Przechwyt(Stan* s)
+            : m_kontekst(xmlGenericErrorContext), m_funkcja(xmlGenericError),
+              m_kontekstS(xmlStructuredErrorContext), m_funkcjaS(xmlStructuredError)
+        {
+            xmlSetGenericErrorFunc(s, bladOgolny);
+            xmlSetStructuredErrorFunc(s, bladOgolnyStrukturalny);
+        }
+        ~Przechwyt()
+        {
+            xmlSetStructuredErrorFunc(m_kontekstS, m_funkcjaS);
+            xmlSetGenericErrorFunc(m_kontekst, m_funkcja);
+        }
+        Przechwyt(const Przechwyt&) = delete;
+        Przechwyt& operator=(const Przechwyt&) = delete;
+
+    private:
+        void* m_kontekst;
+        xmlGenericErrorFunc m_funkcja;
+        void* m_kontekstS;
+        xmlStructuredErrorFunc m_funkcjaS;
+    };
+    void parsuj(const char* dane, int n, bool ostatnia)
+    {
+        const Przechwyt przechwyt(this);
+        if (xmlParseChunk(p, dane, n, ostatnia ? 1 : 0) != 0)
+            blad = true;
+        // Read to the end, the document must have ended there too.
+        if (ostatnia && !koniecDokumentu)
+            blad = true;
+    }
 
     // Feeds the parser until it queued an event or the stream ended; false when nothing is left.
     bool dokarm()
@@ -111,23 +158,27 @@ struct Wezly::Stan {
             biezacy.atrybutyIle = 0; // its attributes are gone with the queue
             if (wejscieSkonczone || !p)
                 return false;
-            porcja.resize(kPorcja);
-            const qint64 n = zrodlo->read(porcja.data(), kPorcja);
+            // No larger than what is left: a short stream takes a short buffer.
+            const qint64 zostalo = zrodlo->isSequential() ? kPorcja : zrodlo->size() - zrodlo->pos();
+            const int rozmiar = int(qBound(qint64(1), zostalo, qint64(kPorcja)));
+            porcja.resize(rozmiar);
+            const qint64 n = zrodlo->read(porcja.data(), rozmiar);
             if (n < 0) {
                 wejscieSkonczone = true;
-                p->wellFormed = 0;
+                blad = true;
                 return false;
             }
             if (n == 0)
                 wejscieSkonczone = true;
-            xmlParseChunk(p, porcja.constData(), int(n), n == 0 ? 1 : 0);
-            if (!p->wellFormed || doctype)
+            parsuj(porcja.constData(), int(n), n == 0);
+            if (!dobry())
                 wejscieSkonczone = true; // the events before the fault are still handed out
         }
         return true;
     }
 
-    static Stan* ze(void* ctx) { return static_cast<Stan*>(static_cast<xmlParserCtxtPtr>(ctx)->_private); }
+    // The parser hands its user data, this state, to every callback, also while it is made.
+    static Stan* ze(void* ctx) { return static_cast<Stan*>(ctx); }
 
     static void start(void* ctx, const xmlChar* nazwa, const xmlChar* prefiks, const xmlChar*, int ileNs,
                       const xmlChar** ns, int ileAtr, int, const xmlChar** atr)
@@ -191,7 +242,7 @@ struct Wezly::Stan {
     {
         Stan* s = ze(ctx);
         // A long section comes in pieces, also across chunks: it stays one node.
-        const bool ciag = s->ostatni == Rodzaj::CData && !nowaSekcja(static_cast<xmlParserCtxtPtr>(ctx), t, n);
+        const bool ciag = s->ostatni == Rodzaj::CData && !nowaSekcja(s->p, t, n);
         if (ciag && s->pozycja < s->zdarzenia.size() && s->zdarzenia.back().od + s->zdarzenia.back().dlugosc == s->rozmiar()) {
             s->dopiszBajty(reinterpret_cast<const char*>(t), n);
             s->zdarzenia.back().dlugosc += n;
@@ -208,10 +259,18 @@ struct Wezly::Stan {
     {
         ze(ctx)->dodaj({Rodzaj::Instrukcja, 0, 0, 0, 0, 0});
     }
+    // The parser's messages are not ours to print; a fault shows as a failed read. A fatal one
+    // makes the stream not well-formed (namespace faults are errors short of that and pass).
+    static void bladStrukturalny(void* ctx, xmlErrorPtr e)
+    {
+        if (e && e->level == XML_ERR_FATAL)
+            ze(ctx)->blad = true;
+    }
+    static void koniecDokumentuSax(void* ctx) { ze(ctx)->koniecDokumentu = true; }
     static void typDokumentu(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
     {
         ze(ctx)->doctype = true;
-        xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
+        xmlStopParser(ze(ctx)->p);
     }
 };
 
@@ -228,16 +287,17 @@ Wezly::Wezly(QIODevice& zrodlo) : s(std::make_unique<Stan>())
     h.comment = Stan::komentarz;
     h.processingInstruction = Stan::instrukcja;
     h.internalSubset = Stan::typDokumentu;
-    h.serror = bezKomunikatow;
+    h.endDocument = Stan::koniecDokumentuSax;
+    h.serror = Stan::bladStrukturalny;
     // The first bytes tell the encoding; the XML declaration then decides it.
     char poczatek[4];
     const qint64 n = zrodlo.read(poczatek, sizeof poczatek);
-    s->p = xmlCreatePushParserCtxt(&h, nullptr, poczatek, n > 0 ? int(n) : 0, nullptr);
+    const Stan::Przechwyt przechwyt(s.get());
+    s->p = xmlCreatePushParserCtxt(&h, s.get(), poczatek, n > 0 ? int(n) : 0, nullptr);
     if (!s->p || n < 0) {
         m_blad = m_koniec = true;
         return;
     }
-    s->p->_private = s.get();
     // No network, no DTD loading, no entity substitution beyond the five built-in ones.
     xmlCtxtUseOptions(s->p, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
 }
@@ -256,7 +316,7 @@ Wezly::Typ Wezly::nastepny()
     for (;;) {
         if (m_koniec || !s->dokarm()) {
             m_koniec = true;
-            m_blad = m_blad || !s->p || !s->p->wellFormed || s->doctype;
+            m_blad = m_blad || !s->dobry();
             return Koniec;
         }
         const Zdarzenie& z = s->zdarzenia[s->pozycja++];

@@ -56,7 +56,8 @@ public:
     // The line the reader stands on.
     int wiersz() const;
 
-    // Reads what is left; true when the whole stream was well-formed XML.
+    // Reads what is left; true when the whole stream was well-formed XML: read to its end, with
+    // no fault reported (a byte its encoding cannot decode is one, wherever it stands).
     bool doKonca();
     bool blad() const { return m_blad; }
 

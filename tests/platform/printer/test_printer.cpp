@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <functional>
+
 namespace {
 
 using namespace testprinters;
@@ -260,6 +262,65 @@ TEST_F(PrinterTest, ChangingPrinterResetsItsSettingsSelectingTheSameKeepsThem)
     EXPECT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
     EXPECT_EQ(printer::current().copyCount(), 1);
+}
+
+// The page starts where the device starts printing: its margins are the queue's unprintable strips
+// (none, or the PPD's 11.91 pt) through every change of printer, paper and orientation, and
+// margins typed in the setup dialog do not stay.
+TEST_F(PrinterTest, PageStartsAtTheDevicesPrintableOrigin)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    const auto margines = [] { return printer::current().pageLayout().margins(QPageLayout::Point); };
+    const QMarginsF brak(0, 0, 0, 0), pasy(11.91, 11.91, 11.91, 11.91);
+    const struct {
+        const char* krok;
+        std::function<void()> zrob;
+        QMarginsF oczekiwane;
+    } kroki[] = {
+        {"a new printer object", [] { printer::discard(); printer::current(); }, {}},
+        {"the queue with strips", [] { ASSERT_TRUE(printer::select(kMarginQueue)); }, pasy},
+        {"A3", [] { printer::setPageSize(QPageSize(QPageSize::A3)); }, pasy},
+        {"the queue printing the whole sheet", [] { ASSERT_TRUE(printer::select(kPdfQueue)); }, brak},
+        {"A3 landscape",
+         [] {
+             printer::setPageSize(QPageSize(QPageSize::A3));
+             printer::setOrientation(QPageLayout::Landscape);
+         },
+         brak},
+        {"margins typed in the setup dialog",
+         [] {
+             testenv::dialogs().expectModal([](QDialog* d) {
+                 printer::current().setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+                 d->accept();
+                 return d->result();
+             });
+             EXPECT_TRUE(printer::setupDialog());
+         },
+         brak},
+        {"a user-defined paper on the queue with strips",
+         [] { ASSERT_TRUE(printer::select(kMarginQueue)); printer::setCustomPageSizeMm(100, 150); }, pasy},
+        {"back to the defaults", [] { printer::resetToDefaults(); }, pasy},
+        {"a PDF file", [] { printer::usePdfOutput(testenv::path(QStringLiteral("out.pdf"))); }, brak},
+    };
+    for (const auto& k : kroki) {
+        SCOPED_TRACE(k.krok);
+        k.zrob();
+        // A new printer object is made for the default printer: its own strips.
+        const QMarginsF oczekiwane = QLatin1String(k.krok) == QLatin1String("a new printer object")
+                                         ? printer::current().pageLayout().minimumMargins()
+                                         : k.oczekiwane;
+        for (const QMarginsF& m : {margines(), printer::current().pageLayout().minimumMargins()}) {
+            EXPECT_NEAR(m.left(), oczekiwane.left(), 0.01);
+            EXPECT_NEAR(m.top(), oczekiwane.top(), 0.01);
+            EXPECT_NEAR(m.right(), oczekiwane.right(), 0.01);
+            EXPECT_NEAR(m.bottom(), oczekiwane.bottom(), 0.01);
+        }
+        // Qt places the origin in whole points.
+        const QPrinter& p = printer::current();
+        const double kropkiNaPunkt = p.resolution() / 72.0;
+        EXPECT_EQ(p.pageRect(QPrinter::DevicePixel).topLeft(),
+                  QPointF(qRound(oczekiwane.left()) * kropkiNaPunkt, qRound(oczekiwane.top()) * kropkiNaPunkt));
+    }
 }
 
 TEST_F(PrinterTest, SelectIndexOutsideTheListMeansTheDefaultPrinter)

@@ -1,6 +1,7 @@
 // The safe whole-file write: replaced whole or not at all, owner-only on request, and the
 // reason when it fails.
 #include "platform/shell/SafeFile.h"
+#include "support/MalyDysk.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -93,6 +98,41 @@ TEST(SafeFile, FailureGivesTheReasonAndKeepsTheOldFile)
     // A streaming writer that finishes is written whole.
     EXPECT_TRUE(shell::writeFile(path, [](QIODevice& d) { return d.write("nowy") == 4; }));
     EXPECT_EQ(readBytes(path), QByteArray("nowy"));
+}
+
+// Each failure says its cause in Polish, as the data file's messages do.
+TEST(SafeFile, TheReasonNamesTheCauseInPolish)
+{
+    const QString plik = testenv::path("powody/plik");
+    ASSERT_TRUE(shell::writeFile(plik, "x"));
+    QDir().mkpath(testenv::path("powody/folder"));
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {testenv::path("powody") + QStringLiteral("/nie/ma/a.csv"), "folder nie istnieje"},
+        {plik + QStringLiteral("/a.csv"), "w ścieżce zamiast folderu jest plik"},
+        {testenv::path("powody/folder"), "nie można utworzyć pliku"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shell::writeFile(c.path, "dane").error, QString::fromUtf8(c.reason)) << c.path.toStdString();
+}
+
+TEST(SafeFile, AFullDiskIsToldAsSuchAndKeepsTheOldFile)
+{
+    testenv::MalyDysk dysk(256);
+    if (!dysk.zamontowany())
+        GTEST_SKIP() << "a small disk needs root to mount";
+    const QString path = dysk.sciezka(QStringLiteral("eksport.csv"));
+    ASSERT_TRUE(shell::writeFile(path, "stary"));
+    // More than the disk holds, and, on a disk with no byte left, a few bytes (they wait in the
+    // buffer until the file is committed).
+    const shell::WriteResult duzy = shell::writeFile(path, QByteArray(512 * 1024, 'a'));
+    EXPECT_EQ(duzy.error, QStringLiteral("na dysku zabrakło miejsca"));
+    dysk.zapelnij(QSqlDatabase());
+    const shell::WriteResult maly = shell::writeFile(path, QByteArray(100, 'b'), shell::FileAccess::OwnerOnly);
+    EXPECT_EQ(maly.error, QStringLiteral("na dysku zabrakło miejsca"));
+    EXPECT_EQ(readBytes(path), QByteArray("stary"));
 }
 
 } // namespace

@@ -96,6 +96,30 @@ TEST(Wezly, FaultsAndDocumentTypesAreNotWellFormed)
     }
 }
 
+// A byte the declared encoding cannot decode ends the parse: the file is not well-formed, however
+// much of it came before (the parser stops handing out nodes there, also past a chunk's end).
+TEST(Wezly, UndecodableBytesAreNotWellFormed)
+{
+    // UTF-16 with a byte order mark and a lone high surrogate between two numbers.
+    const QString tekst16 = QStringLiteral("<a><n>1</n>") + QChar(0xd800) + QStringLiteral("<n>2</n></a>");
+    const QByteArray utf16 = QByteArray("\xff\xfe") +
+                             QByteArray(reinterpret_cast<const char*>(tekst16.utf16()), 2 * tekst16.size());
+    const QByteArray dlugi = QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?><a>") +
+                             QByteArray("<n>1</n>").repeated(20000) + "\x98" + QByteArray("<n>2</n>").repeated(10) + "</a>";
+    const QByteArray zle[] = {
+        "<?xml version=\"1.0\" encoding=\"windows-1250\"?><a><n>1</n>\x98<n>2</n></a>",
+        "<?xml version=\"1.0\" encoding=\"windows-1250\"?><a><n>1</n><n>\x98</n></a>",
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><a><n>1</n>\x81\x20<n>2</n></a>",
+        utf16,
+        dlugi,
+    };
+    for (const QByteArray& x : zle) {
+        bool ok = true;
+        slad(x, &ok);
+        EXPECT_FALSE(ok) << x.left(60).toHex().constData();
+    }
+}
+
 TEST(Wezly, ElementTextAndSkipping)
 {
     QBuffer b;

@@ -9,6 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <ostream>
+#include <utility>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 QString fx(const QString& nazwa) { return testenv::fixture(QStringLiteral("numberfiles/") + nazwa); }
@@ -65,6 +70,56 @@ TEST(Zip, BadFilesGiveAClearErrorNeverACrash)
         } catch (const zipfile::ZipError& e) {
             EXPECT_TRUE(e.text().startsWith(p.poczatek)) << e.text().toStdString();
         }
+    }
+}
+
+// A sound archive made with a password or packed by a method the library lacks is not called
+// damaged, and every reason is told in Polish.
+TEST(Zip, EveryReasonInPolishAndTheRightOne)
+{
+    const QString inny = QStringLiteral(" Rozpakuj plik XML innym programem i wskaż go.");
+    const QString haslo = QStringLiteral("Plik „wniosek.xml” w archiwum ZIP jest zaszyfrowany (archiwum chronione "
+                                         "hasłem). Program nie rozpakowuje plików zaszyfrowanych: rozpakuj plik XML "
+                                         "innym programem i wskaż go.");
+    const struct {
+        const char* plik;
+        QString tekst;
+    } przypadki[] = {
+        {"haslo.xmz", haslo},
+        {"ppmd.xmz", QStringLiteral("Plik „wniosek.xml” w archiwum ZIP jest spakowany metodą PPMd, której program nie "
+                                    "obsługuje.") + inny},
+        {"zly_crc.xmz", QStringLiteral("Archiwum ZIP jest uszkodzone i nie można go rozpakować (spakowane dane są błędne).")},
+        {"uszkodzony.xmz", QStringLiteral("Archiwum ZIP jest uszkodzone i nie można go rozpakować (brak katalogu archiwum).")},
+    };
+    for (const auto& p : przypadki) {
+        try {
+            zipfile::pierwszyWpis(fx(QString::fromLatin1(p.plik)));
+            ADD_FAILURE() << "no error for " << p.plik;
+        } catch (const zipfile::ZipError& e) {
+            EXPECT_EQ(e.text(), p.tekst) << p.plik;
+        }
+    }
+    // LZMA (made by Python's zipfile) is inflated where the library was built with it; where not,
+    // the method is named.
+    try {
+        const auto wpis = zipfile::pierwszyWpis(fx(QStringLiteral("lzma.xmz")));
+        ASSERT_TRUE(wpis.has_value());
+        EXPECT_TRUE(wpis->data.contains("<komunikat>"));
+    } catch (const zipfile::ZipError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Plik „wniosek.xml” w archiwum ZIP jest spakowany metodą LZMA, której program "
+                                           "nie obsługuje.") + inny);
+    }
+    // A bit changed in a stored entry passes the inflater and fails the checksum.
+    QByteArray zmieniony = czytaj(fx(QStringLiteral("ppmd.xmz")));
+    for (const auto& [sygnatura, pole] : {std::pair{QByteArray("PK\x03\x04"), 8}, std::pair{QByteArray("PK\x01\x02"), 10}})
+        zmieniony[zmieniony.indexOf(sygnatura) + pole] = 0; // stored again
+    zmieniony[zmieniony.indexOf("<komunikat>") + 1] = 'K';
+    try {
+        zipfile::pierwszyWpisZPamieci(zmieniony);
+        ADD_FAILURE() << "no error for a changed byte";
+    } catch (const zipfile::ZipError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Archiwum ZIP jest uszkodzone i nie można go rozpakować (suma kontrolna "
+                                           "pliku „wniosek.xml” się nie zgadza)."));
     }
 }
 

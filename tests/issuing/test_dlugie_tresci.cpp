@@ -1,0 +1,411 @@
+// Issued documents with long content: a long double surname, long prescription texts, a long
+// referral, codes whose source is not digits and a key too long for its sheet. Every document
+// keeps its ink inside its own box (rendered), no prescription and no key goes missing, and the
+// headings of a divided package count on without overflow.
+#include "DokumentyTestSupport.h"
+#include "WystawioneTestSupport.h"
+
+#include "data/Ustawienia.h"
+#include "issuing/ArkuszeInformacyjne.h"
+#include "issuing/FormDrukowanieRecept.h"
+#include "issuing/GrupaOpcji.h"
+#include "issuing/RysujWystawionaRecepte.h"
+#include "issuing/SkladArkusza.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+
+#include <climits>
+
+namespace {
+
+const QString kImie = QStringLiteral("Maria Magdalena");
+const QString kNazwisko = QStringLiteral("Konstantynopolitańczykiewiczówna-Brzęczyszczykiewicz");
+
+// Words of a prescription text, `znakow` characters long.
+QString tresc(int znakow, int ziarno)
+{
+    const QString slowa = QStringLiteral("Żółć przeciwbólowa %1 mg, tabletki powlekane, dawkowanie: jedna tabletka "
+                                         "rano i wieczorem po posiłku, popijać wodą; ").arg(ziarno);
+    QString t;
+    while (t.size() < znakow)
+        t += slowa;
+    return t.left(znakow).trimmed();
+}
+
+// A package of five prescriptions with texts of `znakow` characters.
+eReceptaDane pakiet(int ziarno, int znakow)
+{
+    eReceptaDane e = dokumentytest::recepty(ziarno, 5);
+    for (int i = 0; i < 5; ++i)
+        e.pozycje[i].dane = tresc(znakow, ziarno + i);
+    return e;
+}
+
+// A referral whose text runs to `slow` words.
+eReceptaDane dlugieSkierowanie(int ziarno, int slow)
+{
+    eReceptaDane e = dokumentytest::skierowanie(ziarno);
+    QString t;
+    for (int i = 0; i < slow; ++i)
+        t += QStringLiteral("słowo%1 ").arg(i);
+    e.pozycje[0].dane += QStringLiteral("Tresc=") + t + QStringLiteral("\r\n");
+    e.pozycje[0].dane.replace(QStringLiteral("Tresc=Pacjentka"), QStringLiteral("Nic=Pacjentka"));
+    return e;
+}
+
+_PacjentInfo dlugiPacjent()
+{
+    _PacjentInfo p = dokumentytest::pacjent();
+    p.imie = kImie;
+    p.nazwisko = kNazwisko;
+    return p;
+}
+
+void zachowaj(const QString& plik)
+{
+    const QString folder = qEnvironmentVariable("VELSANO_PODGLAD");
+    if (!folder.isEmpty()) {
+        QFile::remove(folder + QLatin1Char('/') + QFileInfo(plik).fileName());
+        QFile::copy(plik, folder + QLatin1Char('/') + QFileInfo(plik).fileName());
+    }
+}
+
+// Dark pixels of the page outside the given boxes (dots of the rendered page).
+int tuszPozaRamkami(const QImage& strona, const QList<QRect>& ramki)
+{
+    int poza = 0;
+    for (int y = 0; y < strona.height(); ++y) {
+        const uchar* linia = strona.constScanLine(y);
+        for (int x = 0; x < strona.width(); ++x) {
+            if (linia[x] >= 128)
+                continue;
+            bool wewnatrz = false;
+            for (const QRect& r : ramki)
+                wewnatrz = wewnatrz || r.contains(x, y);
+            poza += !wewnatrz;
+        }
+    }
+    return poza;
+}
+
+// The box of slot `slot` (from 0) of a sheet of 98 x 200 mm documents at `dpm`, one dot wider
+// on each side for the frame's rounding.
+QRect ramkaSlotu(int slot, double dpm)
+{
+    const int lewa = T(slot * 98 * dpm);
+    return QRect(QPoint(lewa - 1, -1), QPoint(lewa + T(98 * dpm) + 1, T(200 * dpm) + 1));
+}
+
+QImage szaraStrona(const QString& pdf, int dpi, int strona)
+{
+    return pdftools::pdfPage(pdf, dpi, strona).convertToFormat(QImage::Format_Grayscale8);
+}
+
+class DlugieTresci : public wystawione::GlobalneWydruku {
+protected:
+    void SetUp() override
+    {
+        gFolderUstawien = testenv::path(QStringLiteral("ustawienia/x")).chopped(1);
+        gZestawWymiarow1 = _ReceptyWymiary(1);
+        gZestawyParam = {wystawione::zestaw()};
+        gERecepty = eReceptyLista();
+        okno = std::make_unique<TFormDrukowanieRecept>();
+        FormDrukowanieRecept = okno.get();
+    }
+    void TearDown() override
+    {
+        FormDrukowanieRecept = nullptr;
+        okno.reset();
+        printer::discard();
+        gERecepty = eReceptyLista();
+        wystawione::GlobalneWydruku::TearDown();
+        EXPECT_TRUE(testenv::dialogs().unexpected().isEmpty());
+    }
+
+    // Prints every document of the mode through the window, `naKartce` a sheet, no frame.
+    QString drukuj(TrybDokumentow tryb, int naKartce, const QString& nazwa, int typProfilu = 0)
+    {
+        const QString pdf = testenv::path(nazwa);
+        dokumentytest::drukarkaPdf(pdf, 300, naKartce > 1);
+        TFormDrukowanieRecept& f = *okno;
+        f.trybERecepty = tryb == TrybDokumentow::ERecepty;
+        f.trybESkierowania = tryb == TrybDokumentow::ESkierowania;
+        f.pacjent = dlugiPacjent();
+        f.wystawca = dokumentytest::wystawca();
+        f.listaRecept.clear();
+        if (tryb == TrybDokumentow::Wystawione) {
+            const _ReceptaInfo wzor = wystawione::recepta();
+            f.wystawca = wzor.Wystawca;
+            f.wystawca.TYP_PROFILU = typProfilu;
+            f.wystawca.receptaDrukWymiary = QStringLiteral("0");
+            for (int k = 0; k < 3; ++k)
+                f.listaRecept << wzor;
+        }
+        f.pozycja = 0;
+        f.bezPytania = true;
+        f.FormActivate();
+        f.AdvOfficeRadioGroupKartka->setItemIndex(naKartce > 1 ? 1 : 0);
+        f.AdvOfficeRadioGroupLiczbaKartek->setItemIndex(naKartce - 1);
+        f.AdvOfficeRadioGroupRamka->setItemIndex(0);
+        f.AdvOfficeCheckBoxPinWithPESEL->setChecked(true);
+        f.AdvOfficeCheckBoxPESEL->setChecked(true);
+        f.OdswiezDaneDrukarki();
+        f.ButtonDrukujClick();
+        zachowaj(pdf);
+        return pdf;
+    }
+
+    std::unique_ptr<TFormDrukowanieRecept> okno;
+};
+
+// Every page: ink only inside the slots' boxes.
+void oczekujTuszuWSlotach(const QString& pdf, int naKartce, double dpm, const std::string& opis)
+{
+    const int stron = pdftools::liczbaStron(pdf);
+    ASSERT_GT(stron, 0) << opis;
+    QList<QRect> ramki;
+    for (int s = 0; s < naKartce; ++s)
+        ramki << ramkaSlotu(s, dpm);
+    for (int s = 1; s <= stron; ++s)
+        EXPECT_EQ(tuszPozaRamkami(szaraStrona(pdf, 300, s), ramki), 0) << opis << ", page " << s;
+}
+
+} // namespace
+
+// A long double surname stays on its document in all three modes, one and three a sheet.
+TEST_F(DlugieTresci, DlugieNazwiskoWeWszystkichTrybach)
+{
+    gERecepty.pozycje << dokumentytest::recepty(10, 2);
+    struct Przypadek {
+        TrybDokumentow tryb;
+        int typProfilu;
+        const char* nazwa;
+    };
+    for (const Przypadek& p : {Przypadek{TrybDokumentow::Wystawione, 1, "staly"}, Przypadek{TrybDokumentow::Wystawione, 0, "zestaw"},
+                               Przypadek{TrybDokumentow::ERecepty, 0, "erecepty"},
+                               Przypadek{TrybDokumentow::ESkierowania, 0, "skierowania"}}) {
+        if (p.tryb == TrybDokumentow::ESkierowania) {
+            gERecepty = eReceptyLista();
+            gERecepty.pozycje << dokumentytest::skierowanie(20) << dokumentytest::skierowanie(21);
+        }
+        for (int naKartce : {1, 3}) {
+            const std::string opis = std::string(p.nazwa) + " " + std::to_string(naKartce);
+            const QString pdf = drukuj(p.tryb, naKartce, QStringLiteral("nazwisko-%1-%2.pdf").arg(QString::fromLatin1(p.nazwa)).arg(naKartce),
+                                       p.typProfilu);
+            oczekujTuszuWSlotach(pdf, naKartce, okno->punktowNaMm, opis);
+            // The surname is still printed (set smaller), or at least its beginning.
+            EXPECT_TRUE(pdftools::pdfText(pdf).contains(QStringLiteral("Konstantynopolita"))) << opis;
+        }
+    }
+}
+
+// Each document drawn alone in the middle slot of a three-a-sheet page: nothing of it reaches
+// the slots on either side.
+TEST_F(DlugieTresci, NicNieSiegaSasiadow)
+{
+    gERecepty.pozycje << pakiet(30, 250) << dlugieSkierowanie(40, 3000);
+    _ReceptaInfo arkusz;
+    arkusz.Wymiary = _ReceptyWymiary(1);
+    arkusz.Pacjent = dlugiPacjent();
+    arkusz.Wystawca = dokumentytest::wystawca();
+    arkusz.ShowPacjentaAdres = arkusz.ShowPacjentaTelefon = true;
+    arkusz.ShowBadaniaWykonane = arkusz.ShowWynikiBadan = arkusz.ShowZalaczniki = true;
+    _ReceptaInfo wystawiona = wystawione::recepta();
+    wystawiona.Pacjent.imie = kImie;
+    wystawiona.Pacjent.nazwisko = kNazwisko;
+    wystawiona.Wystawca.Nazwa1 = QStringLiteral("Niepubliczny Zakład Opieki Zdrowotnej Przychodnia Rodzinna Łódź");
+    struct Dokument {
+        const char* nazwa;
+        std::function<void(Plotno&, double W, double H, double dpm, double offX)> rysuj;
+    };
+    const QList<Dokument> dokumenty = {
+        {"staly", [&](Plotno& p, double W, double H, double dpm, double offX) {
+             _ReceptaInfo r = wystawiona;
+             r.Wystawca.TYP_PROFILU = 1;
+             RysujRecepteWystawiona(r, p, W, H, dpm, 1.0, 0, 0, offX, 0, 2, 3, 0, true);
+         }},
+        {"zestaw", [&](Plotno& p, double W, double H, double dpm, double offX) {
+             RysujRecepteWystawiona(wystawiona, p, W, H, dpm, 1.0, 0, 0, offX, 0, 2, 3, 0, true);
+         }},
+        {"erecepty", [&](Plotno& p, double W, double H, double dpm, double offX) {
+             RysujInformacjeOReceptach(arkusz, p, W, H, dpm, 1.0, 0, 0, offX, 0, 0, 2, 3, 0, true);
+         }},
+        {"skierowanie", [&](Plotno& p, double W, double H, double dpm, double offX) {
+             RysujInformacjeOSkierowaniu(arkusz, p, W, H, dpm, 1.0, 0, 0, offX, 0, 1, 2, 3, 0, true);
+         }},
+    };
+    for (const Dokument& d : dokumenty) {
+        const QString plik = testenv::path(QStringLiteral("srodek-%1.pdf").arg(QString::fromLatin1(d.nazwa)));
+        {
+            QPdfWriter w(plik);
+            w.setResolution(300);
+            w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+            QPainter painter(&w);
+            Plotno plotno(painter, true);
+            const double dpm = wystawione::dpmStrony(w);
+            d.rysuj(plotno, w.width(), w.height(), dpm, 98 * dpm);
+        }
+        zachowaj(plik);
+        const double dpm = wystawione::dpmA4(300, true);
+        EXPECT_EQ(tuszPozaRamkami(szaraStrona(plik, 300, 1), {ramkaSlotu(1, dpm)}), 0) << d.nazwa;
+    }
+}
+
+// Five prescriptions of 250 characters, and of 700, and one of 4000 characters: the statement at
+// the foot stays clear, the prescriptions go on over further sheets, and every key decodes.
+TEST_F(DlugieTresci, DlugieReceptyIdaNaKolejneArkusze)
+{
+    eReceptaDane jedna = dokumentytest::recepty(90, 1);
+    jedna.pozycje[0].dane = tresc(4000, 90);
+    gERecepty.pozycje << pakiet(50, 250) << pakiet(60, 700) << jedna;
+    QStringList oczekiwane;
+    for (const eReceptaDane& e : gERecepty.pozycje) {
+        oczekiwane << e.klucz;
+        for (const eReceptaLek& l : e.pozycje)
+            oczekiwane << l.kluczRecepty;
+    }
+    oczekiwane.sort();
+    for (int naKartce : {1, 3}) {
+        const QString pdf = drukuj(TrybDokumentow::ERecepty, naKartce, QStringLiteral("dlugie-recepty-%1.pdf").arg(naKartce));
+        const double dpm = okno->punktowNaMm;
+        oczekujTuszuWSlotach(pdf, naKartce, dpm, "e-prescriptions " + std::to_string(naKartce));
+        const int stron = pdftools::liczbaStron(pdf);
+        QStringList kody;
+        QString tekst;
+        for (int s = 1; s <= stron; ++s) {
+            kody << dokumentytest::kodyStrony(pdf, 300, s, QStringLiteral("CODE-128"));
+            tekst += pdftools::pdfText(pdf, false, s);
+        }
+        kody.removeDuplicates(); // a package's key stands on each of its sheets
+        kody.sort();
+        EXPECT_EQ(kody, oczekiwane) << naKartce;
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_EQ(tekst.count(QStringLiteral("Recepta %1 z 5").arg(i)), 2) << i << " of 5, " << naKartce;
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Recepta 1 z 1")));
+        EXPECT_TRUE(tekst.contains(QStringLiteral("…"))) << "the over-long text is cut visibly";
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Informacja o receptach elektronicznych 2/2"))) << naKartce;
+        // Every sheet has its statement, and no prescription text runs into it: the band from the
+        // statement's first line to the sheet's foot holds only the statement.
+        const int arkuszy = tekst.count(QStringLiteral("Oświadczam, że nie realizowałem/am wcześniej w/w recept."));
+        EXPECT_EQ(arkuszy, tekst.count(QStringLiteral("Informacja umożliwia realizację")));
+        for (const wystawione::Slowo& s : wystawione::slowa(pdf, 300)) {
+            const double y = s.ramka.top() / dpm;
+            if (y > 200 - 4 - 3.1 * 2.5 - 0.5 && y < 200) {
+                EXPECT_TRUE(QStringLiteral("Oświadczam, że nie realizowałem/am wcześniej w/w recept. Jestem świadomy "
+                                           "odpowiedzialności karnej za złożenie fałszywego oświadczenia. data i podpis")
+                                .split(QLatin1Char(' '))
+                                .contains(s.tekst))
+                    << s.tekst.toStdString() << " at " << y << " mm";
+            }
+        }
+    }
+}
+
+// A referral of 3,000 words keeps its diagnoses, its issuing person and its signature box.
+TEST_F(DlugieTresci, DlugieSkierowanieMiesciSieNaArkuszu)
+{
+    gERecepty.pozycje << dlugieSkierowanie(70, 3000) << dokumentytest::skierowanie(71);
+    for (int naKartce : {1, 3}) {
+        const QString pdf = drukuj(TrybDokumentow::ESkierowania, naKartce, QStringLiteral("dlugie-skierowanie-%1.pdf").arg(naKartce));
+        oczekujTuszuWSlotach(pdf, naKartce, okno->punktowNaMm, "e-referral " + std::to_string(naKartce));
+        const QString t = pdftools::pdfText(pdf).simplified();
+        for (const char* w : {"Rozpoznania", "I10 Nadciśnienie tętnicze", "Osoba wystawiająca:",
+                              "Ścibor Jan Żółkiewski NPWZ 1234567", "podpis osoby wystawiającej", "słowo0 słowo1", "…"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(w))) << w << " " << naKartce;
+        EXPECT_EQ(t.count(QStringLiteral("podpis osoby wystawiającej")), 2);
+        QStringList kody;
+        for (int s = 1; s <= pdftools::liczbaStron(pdf); ++s)
+            kody << dokumentytest::kodyStrony(pdf, 300, s, QStringLiteral("CODE-128"));
+        kody.sort();
+        EXPECT_EQ(kody, (QStringList{dokumentytest::klucz(70), dokumentytest::klucz(71)}));
+    }
+}
+
+// Codes whose source is not digits: no bars, the caption where the code would stand, inside the
+// form. A key of 400 digits draws nothing past its sheet.
+TEST_F(DlugieTresci, PodpisyKodowBezKresekZostajaNaFormularzu)
+{
+    _ReceptaInfo r = wystawione::recepta();
+    r.numer = QStringLiteral("08220001000000000001AB");
+    r.Pacjent.pesel = QStringLiteral("4405140135X");
+    r.Wystawca.REGON = QStringLiteral("12345678A");
+    _ReceptaParamSet z = wystawione::zestaw();
+    z.Pozycje[15].Wyrownanie = 0;   // number bars from the left edge
+    z.Pozycje[23].Wyrownanie = 2;   // REGON bars against the right edge
+    gZestawyParam = {z};
+    for (int typ : {0, 1}) {
+        r.Wystawca.TYP_PROFILU = typ;
+        const QString plik = wystawione::pdf(QStringLiteral("bez-kresek-%1.pdf").arg(typ), {{r, 0}},
+                                             RysujRecepteWystawiona, {300});
+        const double dpm = wystawione::dpmA4(300);
+        EXPECT_EQ(wystawione::kody(plik, 300).size(), 1) << "the PWZ code only, profile " << typ;
+        const QList<wystawione::Slowo> slowa = wystawione::slowa(plik, 300);
+        for (const QString& podpis : {r.numer, r.Pacjent.pesel + QStringLiteral("9"), QStringLiteral("212345678A0009"),
+                                      QStringLiteral("212345678A000")}) {
+            for (const wystawione::Slowo& s : slowa)
+                if (s.tekst.startsWith(podpis.left(10)) && s.tekst.size() >= 11) {
+                    EXPECT_GE(s.ramka.left(), 1 * dpm) << s.tekst.toStdString() << " profile " << typ;
+                    EXPECT_LE(s.ramka.right(), 97 * dpm) << s.tekst.toStdString() << " profile " << typ;
+                }
+        }
+        EXPECT_EQ(tuszPozaRamkami(szaraStrona(plik, 300, 1), {ramkaSlotu(0, dpm)}), 0) << typ;
+    }
+    // The fixed layout's PESEL caption starts where its bars would.
+    {
+        r.Wystawca.TYP_PROFILU = 1;
+        const QString plik = wystawione::pdf(QStringLiteral("bez-kresek-pesel.pdf"), {{r, 0}}, RysujRecepteWystawiona, {300});
+        QRectF pesel;
+        for (const wystawione::Slowo& s : wystawione::slowa(plik, 300))
+            if (s.tekst.startsWith(QStringLiteral("4405140135X")) && s.tekst.size() == 12)
+                pesel = s.ramka;
+        const double dpm = wystawione::dpmA4(300);
+        EXPECT_NEAR(pesel.left(), 4 * dpm, 0.5 * dpm);
+    }
+    // A key of 400 digits.
+    eReceptaDane e = dokumentytest::recepty(80, 1);
+    e.klucz = QString(400, QLatin1Char('7'));
+    gERecepty.pozycje << e;
+    const QString pdf = drukuj(TrybDokumentow::ERecepty, 1, QStringLiteral("klucz-400.pdf"));
+    oczekujTuszuWSlotach(pdf, 1, okno->punktowNaMm, "400-digit key");
+    EXPECT_EQ(dokumentytest::kodyStrony(pdf, 300, 1, QStringLiteral("CODE-128")), QStringList{dokumentytest::klucz(81)});
+}
+
+// The second sheet of a package divided by its opener counts on from the first sheet's count,
+// whatever that count is.
+TEST_F(DlugieTresci, NumeracjaPodzielonegoArkuszaBezPrzepelnienia)
+{
+    eReceptaDane druga = dokumentytest::recepty(100, 2);
+    druga.podzielona = true;
+    gERecepty.pozycje << druga;
+    gERecepty.liczbaWPierwszejCzesci = INT_MAX;
+    const QString pdf = drukuj(TrybDokumentow::ERecepty, 1, QStringLiteral("numeracja.pdf"));
+    const QString t = pdftools::pdfText(pdf);
+    EXPECT_TRUE(t.contains(QStringLiteral("Recepta 2147483648 z 5"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Recepta 2147483649 z 5")));
+    EXPECT_FALSE(t.contains(QStringLiteral("-2147483")));
+}
+
+// The preview shows a divided package as the printout does: its second sheet in the next slot.
+TEST_F(DlugieTresci, PodgladPokazujeDalszyArkusz)
+{
+    gERecepty.pozycje << pakiet(50, 250);
+    drukuj(TrybDokumentow::ERecepty, 3, QStringLiteral("podglad-dalszy.pdf"));
+    const GeometriaStrony strona{okno->szerokoscStrony, okno->wysokoscStrony, okno->punktowNaMm};
+    const QImage obraz = ObrazPodgladu(okno->Opcje(), strona, okno->listaRecept, 0);
+    ASSERT_FALSE(obraz.isNull());
+    const double dpm = okno->punktowNaMm * 0.25;
+    auto ciemnychWSlocie = [&](int slot) {
+        int n = 0;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = T(slot * 98 * dpm) + 2; x < std::min(obraz.width(), T((slot + 1) * 98 * dpm) - 2); ++x)
+                n += qGray(obraz.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_GT(ciemnychWSlocie(0), 1000);
+    EXPECT_GT(ciemnychWSlocie(1), 1000) << "the package's second sheet";
+    EXPECT_EQ(ciemnychWSlocie(2), 0);
+}
