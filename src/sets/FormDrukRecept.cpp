@@ -1,5 +1,6 @@
 // The print window: the list of prescription sets and the print-settings page.
 #include "sets/FormDrukRecept.h"
+#include "sets/KontrolkiOkien.h"
 
 #include "data/DataModuleFak.h"
 #include "data/Slowniki.h"
@@ -44,7 +45,10 @@ TFormDrukRecept* FormDrukRecept = nullptr;
 
 namespace {
 
-const char* const kTag = "Tag";
+using kontrolki::kTag;
+using kontrolki::lista;
+using kontrolki::przycisk;
+
 
 // Rows alternate between two pale yellows; the selected rows' text is bold and a little smaller.
 class RysowanieWierszy : public QStyledItemDelegate {
@@ -90,26 +94,6 @@ public:
     }
 };
 
-QPushButton* przycisk(const QString& napis, QWidget* rodzic)
-{
-    auto* p = new QPushButton(napis, rodzic);
-    // Enter in a filter edit searches; it must not also press a button.
-    p->setAutoDefault(false);
-    return p;
-}
-
-QComboBox* lista(const QStringList& pozycje, QWidget* rodzic)
-{
-    auto* c = new QComboBox(rodzic);
-    c->addItems(pozycje);
-    // Long items show in the open list; the closed box keeps a moderate width.
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(std::min<int>(16, int(std::max_element(pozycje.begin(), pozycje.end(),
-                                                                         [](const QString& a, const QString& b) {
-                                                                             return a.size() < b.size();
-                                                                         })->size())));
-    return c;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The set editor window.
 #include "sets/FormReceptyZakres.h"
+#include "sets/KontrolkiOkien.h"
 
 #include "data/DataModuleFak.h"
 #include "data/NumeryRecepty.h"
@@ -39,7 +40,9 @@ TFormReceptyZakres* FormReceptyZakres = nullptr;
 
 namespace {
 
-const char* const kTag = richedit::TagProperty;
+using kontrolki::kTag;
+using kontrolki::przycisk;
+
 
 QLineEdit* poleCyfr(int maks, QWidget* rodzic)
 {
@@ -49,12 +52,6 @@ QLineEdit* poleCyfr(int maks, QWidget* rodzic)
     return e;
 }
 
-QPushButton* przycisk(const QString& napis, QWidget* rodzic)
-{
-    auto* p = new QPushButton(napis, rodzic);
-    p->setAutoDefault(false);
-    return p;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The print-settings page of the print window.
 #include "sets/StronaUstawienWydruku.h"
+#include "sets/KontrolkiOkien.h"
 
 #include "data/Ustawienia.h"
 #include "platform/dialogs/Commands.h"
@@ -29,7 +30,10 @@
 
 namespace {
 
-const char* const kTag = "Tag";
+using kontrolki::kTag;
+using kontrolki::lista;
+using kontrolki::przycisk;
+
 
 // Controls bound to the snapshot's fields, one table per kind of control.
 using S = TStronaUstawienWydruku;
@@ -100,25 +104,6 @@ const Pole<QPushButton, int> kPanele[] = {
     {&S::PanelKolorStopka, &U::gKolorDaneStopka},
 };
 
-QPushButton* przycisk(const QString& napis, QWidget* rodzic)
-{
-    auto* p = new QPushButton(napis, rodzic);
-    p->setAutoDefault(false); // Enter in an edit must not press a button
-    return p;
-}
-
-QComboBox* lista(const QStringList& pozycje, QWidget* rodzic)
-{
-    auto* c = new QComboBox(rodzic);
-    c->addItems(pozycje);
-    // Long items show in the open list; the closed box keeps a moderate width.
-    qsizetype najdluzsza = 0;
-    for (const QString& p : pozycje)
-        najdluzsza = std::max(najdluzsza, p.size());
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(std::min<int>(16, int(najdluzsza)));
-    return c;
-}
 
 QLineEdit* poleLiczby(QWidget* rodzic, bool zUlamkiem)
 {
