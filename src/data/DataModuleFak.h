@@ -9,6 +9,7 @@
 #include "platform/jet/JetDatabase.h"
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 
@@ -73,9 +74,15 @@ public:
 
     // Prescription sets in ZESTAWY_RECEPT.
     bool ZestawIstnieje(const QString& pierwszy, const QString& ostatni);
-    // A stored set that shares a prescription number with this one (same prefix and fixed
-    // digit; ranges and lists alike): true, its numbers and prescriber in `zapisany`.
-    bool ZestawNachodzacy(const _DaneRecepty& zestaw, _DaneRecepty* zapisany = nullptr);
+    // A stored set other than `pominiety` that shares a prescription number its forms carry with
+    // this one's (same prefix and fixed digit; ranges and lists of every kind with numbers, in
+    // any order): true, its id, numbers and prescriber in `zapisany`. Exact, whatever the order of
+    // a list or the interleaving of the stored sets' spans.
+    bool ZestawNachodzacy(const _DaneRecepty& zestaw, _DaneRecepty* zapisany = nullptr, int pominiety = -1);
+    // Indexes the spans of the sets added or changed since the last call (all of them once, in a
+    // file that had no span index). False when the file has no span index; the sets that could
+    // not be indexed (a write refused) go into `nieZaindeksowane`.
+    bool IndeksujZakresyZestawow(QSet<int>* nieZaindeksowane = nullptr);
     bool WczytajZestawZBazy(int idz, _DaneRecepty& zestaw);
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
     // False when the set was refused (the user told why; `OstatniBlad` then empty) or could not
