@@ -547,6 +547,13 @@ TEST_F(Nakladanie, SetsStoredOutsideTheProgramAndInOlderFilesAreFound)
     ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("update ZESTAWY_RECEPT set recepty_lista = '%1,%2,%3' where "
                                               "lek_nazwa = 'lek. Ola Nowak'").arg(nr(9000), nr(9700), nr(8000)),
                                false));
+    // Until it is opened again (or in a file that cannot take the index) every set is read.
+    {
+        _DaneRecepty inny;
+        EXPECT_TRUE(dm.ZestawNachodzacy(lista({9700}), &inny));
+        EXPECT_EQ(inny.lek_nazwa, QStringLiteral("lek. Ola Nowak"));
+    }
+    EXPECT_FALSE(dm.ZestawNachodzacy(lista({9600})));
     dm.ZamknijBaze();
     ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
     ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("select count(*) as n from ZESTAWY_ZAKRESY_NOWE"), true));
@@ -562,6 +569,21 @@ TEST_F(Nakladanie, SetsStoredOutsideTheProgramAndInOlderFilesAreFound)
     ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("delete from ZESTAWY_RECEPT where lek_nazwa = 'lek. Ola Nowak'"), false));
     z = lista({9700});
     EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, z));
+
+    // Sets the file refuses to index stay queued and are read as they are.
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("create trigger odmowa before insert on ZESTAWY_ZAKRESY begin "
+                                              "select raise(abort, 'attempt to write a readonly database'); end"),
+                               false));
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("insert into ZESTAWY_RECEPT (recepty_puste, recepty_zakres, recepty_start, "
+                                              "recepty_end, recepty_lista, lek_nazwa) values (0, 0, '%1', '%2', '%1,%2', "
+                                              "'lek. Adam Łoś')").arg(nr(9900), nr(9800)),
+                               false));
+    _DaneRecepty inny;
+    EXPECT_TRUE(dm.ZestawNachodzacy(lista({9800}), &inny));
+    EXPECT_EQ(inny.lek_nazwa, QStringLiteral("lek. Adam Łoś"));
+    EXPECT_FALSE(dm.ZestawNachodzacy(lista({9850})));
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("select count(*) as n from ZESTAWY_ZAKRESY_NOWE"), true));
+    EXPECT_EQ(dm.ADOQuery2.asInteger(QStringLiteral("n")), 2); // this one and the set stored last
 }
 
 } // namespace
