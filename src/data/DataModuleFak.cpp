@@ -592,36 +592,79 @@ _DaneRecepty zestawWiersza(const QSqlQuery& q, int od)
 
 } // namespace
 
-bool TDataModuleFak::IndeksujZakresyZestawow(QSet<int>* nieZaindeksowane)
+namespace {
+
+// A savepoint around a set's store: released when everything was written, otherwise rolled back
+// when the object ends (also when a write throws). Inside the caller's transaction if there is
+// one, a transaction of its own if not.
+class PunktZapisu {
+public:
+    PunktZapisu(QSqlDatabase& db, bool potrzebny) : m_q(db)
+    {
+        m_otwarty = !potrzebny || m_q.exec(QStringLiteral("savepoint zapis_zestawu"));
+        m_aktywny = potrzebny && m_otwarty;
+        if (!m_otwarty)
+            m_blad = m_q.lastError().text();
+    }
+    ~PunktZapisu()
+    {
+        if (!m_aktywny)
+            return;
+        m_q.exec(QStringLiteral("rollback to zapis_zestawu"));
+        m_q.exec(QStringLiteral("release zapis_zestawu"));
+    }
+    PunktZapisu(const PunktZapisu&) = delete;
+    PunktZapisu& operator=(const PunktZapisu&) = delete;
+    bool otwarty() const { return m_otwarty; }
+    bool zwolnij()
+    {
+        if (!m_aktywny)
+            return true;
+        if (!m_q.exec(QStringLiteral("release zapis_zestawu"))) {
+            m_blad = m_q.lastError().text();
+            return false;
+        }
+        m_aktywny = false;
+        return true;
+    }
+    QString blad() const { return m_blad; }
+
+private:
+    QSqlQuery m_q;
+    bool m_otwarty = false, m_aktywny = false;
+    QString m_blad;
+};
+
+} // namespace
+
+bool TDataModuleFak::IndeksujZakresyZestawow()
 {
     QSqlDatabase& db = ADOBaza.connection();
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("select z.idz, ") + kKolumnyNumerow +
                 QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on z.idz = n.idz")))
-        return false;
+        return true; // no index to keep (a file that could not take it)
     struct Zakres {
         int idz;
         ZakresRodziny z;
     };
-    QList<int> kolejka;
+    bool jest = false;
     std::vector<Zakres> zakresy;
     while (q.next()) {
+        jest = true;
         const int idz = q.value(0).toInt();
-        kolejka << idz;
         for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(q, 1)))
             zakresy.push_back({idz, z});
     }
     q.finish();
-    if (kolejka.isEmpty())
+    if (!jest)
         return true;
     // All or nothing, inside the caller's transaction if there is one.
     if (!q.exec(QStringLiteral("savepoint zakresy_zestawow"))) {
-        qCWarning(lcDane) << "set spans not indexed:" << q.lastError().text();
-        if (nieZaindeksowane)
-            for (const int idz : std::as_const(kolejka))
-                nieZaindeksowane->insert(idz);
-        return true;
+        m_ostatniBlad = q.lastError().text();
+        qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
+        return false;
     }
     bool ok = q.exec(QStringLiteral("delete from ZESTAWY_ZAKRESY where idz in (select idz from ZESTAWY_ZAKRESY_NOWE)")) &&
               q.prepare(QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) values (?, ?, ?, ?, ?)"));
@@ -634,16 +677,15 @@ bool TDataModuleFak::IndeksujZakresyZestawow(QSet<int>* nieZaindeksowane)
         q.addBindValue(z.idz);
         ok = q.exec();
     }
-    ok = ok && q.exec(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE"));
-    if (!ok) {
-        qCWarning(lcDane) << "set spans not indexed:" << q.lastError().text();
-        q.exec(QStringLiteral("rollback to zakresy_zestawow"));
-        if (nieZaindeksowane)
-            for (const int idz : std::as_const(kolejka))
-                nieZaindeksowane->insert(idz);
-    }
+    ok = ok && q.exec(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE")) &&
+         q.exec(QStringLiteral("release zakresy_zestawow"));
+    if (ok)
+        return true;
+    m_ostatniBlad = q.lastError().text();
+    qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
+    q.exec(QStringLiteral("rollback to zakresy_zestawow"));
     q.exec(QStringLiteral("release zakresy_zestawow"));
-    return true;
+    return false;
 }
 
 bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapisany, int pominiety)
@@ -651,13 +693,17 @@ bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapis
     const NumeryZestawu nowy = NumeryFormularzy(z);
     if (nowy.puste())
         return false;
-    QSet<int> kandydaci; // queued sets that could not be indexed are candidates as they are
+    QSet<int> kandydaci;
     QSqlQuery q(ADOBaza.connection());
     q.setForwardOnly(true);
-    if (IndeksujZakresyZestawow(&kandydaci)) {
-        // For each family of the new set's numbers, the stored spans of that family that meet its
-        // span: of each size class k, those starting from 2^k - 1 below its first running part
-        // up to its last (an index seek a class), and reaching its first.
+    if (q.exec(QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"))) {
+        // Sets not indexed yet (written by another program, or their spans refused) are
+        // candidates as they are.
+        while (q.next())
+            kandydaci.insert(q.value(0).toInt());
+        // For each span of the new set's numbers, the stored spans of that family that meet it:
+        // of each size class k, those starting from 2^k - 1 below its first running part up to
+        // its last (an index seek a class), and reaching its first.
         q.prepare(QStringLiteral("with recursive k(n) as (select 0 union all select n + 1 from k where n < %1) "
                                  "select z.idz from k cross join ZESTAWY_ZAKRESY z "
                                  "where z.rodzina = ? and z.klasa = k.n and z.od >= ? - (1 << k.n) + 1 and z.od <= ? "
@@ -817,6 +863,12 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     }
     if (!WykonajSQL(kZestaw + QString::number(idz), true))
         return false;
+    // The row and where its numbers lie are stored together or not at all.
+    PunktZapisu punkt(ADOBaza.connection(), numery);
+    if (!punkt.otwarty()) {
+        m_ostatniBlad = punkt.blad();
+        return false;
+    }
     jet::Dataset& q = ADOQuery;
     if (idz == -1) {
         q.insert();
@@ -883,6 +935,14 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         q.cancel();
         throw;
     }
-    z.idz = q.asInteger(QStringLiteral("idz"));
+    const int nowyIdz = q.asInteger(QStringLiteral("idz"));
+    // Where the set's numbers lie, for the overlap test of the next set.
+    if (numery && !IndeksujZakresyZestawow())
+        return false; // the row is taken back with them
+    if (!punkt.zwolnij()) {
+        m_ostatniBlad = punkt.blad();
+        return false;
+    }
+    z.idz = nowyIdz;
     return true;
 }

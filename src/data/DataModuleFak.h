@@ -79,10 +79,11 @@ public:
     // any order): true, its id, numbers and prescriber in `zapisany`. Exact, whatever the order of
     // a list or the interleaving of the stored sets' spans.
     bool ZestawNachodzacy(const _DaneRecepty& zestaw, _DaneRecepty* zapisany = nullptr, int pominiety = -1);
-    // Indexes the spans of the sets added or changed since the last call (all of them once, in a
-    // file that had no span index). False when the file has no span index; the sets that could
-    // not be indexed (a write refused) go into `nieZaindeksowane`.
-    bool IndeksujZakresyZestawow(QSet<int>* nieZaindeksowane = nullptr);
+    // Indexes where the numbers lie of the sets added or changed since the last call (every set,
+    // once, in a file that had no such index); run by the save, with the row, and on connecting.
+    // False when the index could not be written (`OstatniBlad` holds the driver's text); the sets
+    // then stay queued, and the overlap test compares them one by one.
+    bool IndeksujZakresyZestawow();
     bool WczytajZestawZBazy(int idz, _DaneRecepty& zestaw);
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
     // False when the set was refused (the user told why; `OstatniBlad` then empty) or could not

@@ -583,7 +583,13 @@ TEST_F(Nakladanie, SetsStoredOutsideTheProgramAndInOlderFilesAreFound)
     EXPECT_EQ(inny.lek_nazwa, QStringLiteral("lek. Adam Łoś"));
     EXPECT_FALSE(dm.ZestawNachodzacy(lista({9850})));
     ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("select count(*) as n from ZESTAWY_ZAKRESY_NOWE"), true));
-    EXPECT_EQ(dm.ADOQuery2.asInteger(QStringLiteral("n")), 2); // this one and the set stored last
+    EXPECT_EQ(dm.ADOQuery2.asInteger(QStringLiteral("n")), 1);
+    // A set the program stores is stored with where its numbers lie, or not at all.
+    const int przed = liczba();
+    z = lista({9850});
+    EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, z));
+    EXPECT_EQ(dm.PowodOstatniegoBledu(), QStringLiteral("plik z danymi jest tylko do odczytu"));
+    EXPECT_EQ(liczba(), przed);
 }
 
 } // namespace
