@@ -86,8 +86,10 @@ public:
     bool IndeksujZakresyZestawow();
     bool WczytajZestawZBazy(int idz, _DaneRecepty& zestaw);
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
-    // False when the set was refused (the user told why; `OstatniBlad` then empty) or could not
-    // be stored (`OstatniBlad` holds the driver's text); a failed write may also throw.
+    // False when the set was refused (the user told why; `OstatniBlad` then empty): a new coded
+    // set whose first or last number is stored already, or a new or edited set of any kind with
+    // numbers that shares one with another stored set (ZestawNachodzacy); or when it could not be
+    // stored (`OstatniBlad` holds the driver's text); a failed write may also throw.
     bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, const ZapisZestawu& zapis = {});
     // The driver's text of the last failed statement ("" after a statement that ran).
     QString OstatniBlad() const { return m_ostatniBlad; }

@@ -86,8 +86,8 @@ struct ZakresRodziny {
     qint64 od = 0, doo = 0;
     bool operator==(const ZakresRodziny&) const = default;
 };
-// The spans of a set's numbers, by family and then running part: a range is one span; a list's
-// numbers of one family make one span, broken where two of them lie more than
+// The spans of a set's numbers, in a fixed order (by family, then running part): a range is one
+// span; a list's numbers of one family make one span, broken where two of them lie more than
 // PrzerwaZakresow apart (a list scattered over the numbers covers only where its numbers are).
 // Two sets can share a number only where their spans of one family meet.
 constexpr qint64 PrzerwaZakresow = 4096;
