@@ -194,7 +194,7 @@ TEST_F(ImportBaza, PrescriberFoundByPeselOrPwzUpdatedOnRequest)
     testenv::dialogs().expectTask(0); // name: Tak
     testenv::dialogs().expectTask(1); // PWZ: Nie
     testenv::dialogs().expectTask(1); // the second pad: the PWZ question again, Nie
-    ASSERT_TRUE(SprawdzLekarza(w, false));
+    ASSERT_TRUE(SprawdzLekarza(w, false, OknaImportuProgramu()));
     const auto pokazane = testenv::dialogs().texts();
     EXPECT_EQ(pokazane.value(0), QStringLiteral("Dane lekarza/pielęgniarki/położnej są inne niż w bazie danych!\n\nWniosek: "
                                                 "ANNA ŻÓŁKIEWSKA-MAJ\n\nBaza: ANNA ŻÓŁKIEWSKA\n\nCzy zaktualizować dane w bazie "
@@ -220,7 +220,7 @@ TEST_F(ImportBaza, PrescriberFoundByPeselOrPwzUpdatedOnRequest)
     AktualizacjaLekarz = false;
     w.bloczki = {osoba(QStringLiteral("Inna"), QStringLiteral("Osoba"), QStringLiteral("44051401359"), QStringLiteral("1"))};
     testenv::dialogs().clear();
-    ASSERT_TRUE(SprawdzLekarza(w, false));
+    ASSERT_TRUE(SprawdzLekarza(w, false, OknaImportuProgramu()));
     EXPECT_TRUE(testenv::dialogs().shown().empty());
     EXPECT_EQ(w.bloczki[0].nazwisko, QStringLiteral("Anna Żółkiewska-Maj"));
 }
@@ -238,7 +238,7 @@ TEST_F(ImportBaza, MissingPrescriberIsAddedThroughTheEditor)
         e->Button3->click();
         return d->result();
     });
-    ASSERT_TRUE(SprawdzLekarza(w, false));
+    ASSERT_TRUE(SprawdzLekarza(w, false, OknaImportuProgramu()));
     EXPECT_EQ(testenv::dialogs().texts().first(),
               QStringLiteral("Brak danych o lekarzu: Nowak Jan\nNumer prawa wykonywania zawodu: 5425740\n\n"));
     EXPECT_EQ(w.bloczki[0].nazwisko, QStringLiteral("Jan Nowak"));
@@ -276,7 +276,7 @@ TEST_F(ImportBaza, PrescriberTheFileCannotFindIsSaidSo)
             return d->result();
         });
         testenv::dialogs().expectMessage();
-        EXPECT_FALSE(SprawdzLekarza(w, true));
+        EXPECT_FALSE(SprawdzLekarza(w, true, OknaImportuProgramu()));
         EXPECT_EQ(ostatni(), p.komunikat);
     }
     // The editor closed without a save ends the check.
@@ -284,10 +284,10 @@ TEST_F(ImportBaza, PrescriberTheFileCannotFindIsSaidSo)
     w.bloczki = {osoba(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("02070803628"), QString())};
     testenv::dialogs().expectMessage();
     testenv::dialogs().expectModal([](QDialog* d) { return d->result(), 2; });
-    EXPECT_FALSE(SprawdzLekarza(w, false));
+    EXPECT_FALSE(SprawdzLekarza(w, false, OknaImportuProgramu()));
     EXPECT_TRUE(testenv::dialogs().texts().contains(QStringLiteral("Brak danych o lekarzu: X Y\nPESEL: 02070803628\n\n")));
     _Wniosek pusty;
-    EXPECT_TRUE(SprawdzLekarza(pusty, false));
+    EXPECT_TRUE(SprawdzLekarza(pusty, false, OknaImportuProgramu()));
 }
 
 TEST_F(ImportBaza, PractitionerStampsFromThePlaces)
@@ -329,11 +329,11 @@ TEST_F(ImportBaza, ProviderOfAPadComparedExactly)
     wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, kod_miejsca, kod) values ('GAB', '123456785', 'M1', 0)"), {});
     // "_" and "%" from a file are no wildcards: no such provider, and "Nie" to adding one.
     testenv::dialogs().expectTask(1);
-    EXPECT_FALSE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("12345678_"), QStringLiteral("M%"), QStringLiteral("Gabinet"), {}));
+    EXPECT_FALSE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("12345678_"), QStringLiteral("M%"), QStringLiteral("Gabinet"), {}, OknaImportuProgramu()));
     EXPECT_EQ(ostatni(), QStringLiteral("W bazie danych nie ma świadczeniodawcy [Gabinet] o atrybutach:\n\nREGON: 12345678_"
                                         "\nKOD MIEJSCA: M%\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?"));
     testenv::dialogs().expectTask(0);
-    EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("123456785"), QStringLiteral("M1"), QStringLiteral("Gabinet"), {}));
+    EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("123456785"), QStringLiteral("M1"), QStringLiteral("Gabinet"), {}, OknaImportuProgramu()));
     EXPECT_EQ(ostatni(), QStringLiteral("W bazie danych jest świadczeniodawca [Gabinet] o atrybutach:\n\nREGON: 123456785"
                                         "\nKOD MIEJSCA: M1\n\nCzy wczytać dane z bazy danych?"));
     // Adding one through the editor, pre-filled from the pad.
@@ -347,7 +347,7 @@ TEST_F(ImportBaza, ProviderOfAPadComparedExactly)
         return d->result();
     });
     EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QString(), QStringLiteral("M2"), QStringLiteral("Anna Maj"),
-                                               QStringLiteral("<b>Anna Maj</b>\r\nPolna 1")));
+                                               QStringLiteral("<b>Anna Maj</b>\r\nPolna 1"), OknaImportuProgramu()));
     EXPECT_EQ(kolumna(QStringLiteral("select * from DANE_JEDNOSTKI order by idj"), QStringLiteral("kod_miejsca")),
               (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
 }
@@ -359,7 +359,7 @@ TEST_F(ImportBaza, NoPlaceCodeIsOneFormFoundEitherWay)
     wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, kod_miejsca, kod) values ('B', '012345675', '', 0)"), {});
     for (const char* regon : {"123456785", "012345675"}) {
         testenv::dialogs().expectTask(0);
-        EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QString::fromLatin1(regon), QString(), QStringLiteral("Gabinet"), {})) << regon;
+        EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QString::fromLatin1(regon), QString(), QStringLiteral("Gabinet"), {}, OknaImportuProgramu())) << regon;
         EXPECT_EQ(ostatni(), QStringLiteral("W bazie danych jest świadczeniodawca [Gabinet] o atrybutach:\n\nREGON: ") +
                                  QString::fromLatin1(regon) + QStringLiteral("\n\nCzy wczytać dane z bazy danych?"));
     }
@@ -369,7 +369,7 @@ TEST_F(ImportBaza, NoPlaceCodeIsOneFormFoundEitherWay)
         static_cast<TFormSwiadczeniodawcaDodaj*>(d)->Button3->click();
         return d->result();
     });
-    EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("612345679"), QString(), QStringLiteral("Nowy"), QStringLiteral("Nowy")));
+    EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("612345679"), QString(), QStringLiteral("Nowy"), QStringLiteral("Nowy"), OknaImportuProgramu()));
     EXPECT_EQ(kolumna(QStringLiteral("select count(*) as n from DANE_JEDNOSTKI where umowa = '612345679' and kod_miejsca = ''"),
                       QStringLiteral("n")),
               QStringList{QStringLiteral("1")});
