@@ -19,7 +19,9 @@
 #include <QListView>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -107,6 +109,29 @@ TEST(Podsumowanie, ChooseNeedsATickCloseGivesTwo)
     okno.Button3->click();
     EXPECT_EQ(wynik, 1);
     EXPECT_TRUE(okno.PozycjaZaznaczona(2));
+}
+
+TEST(Podsumowanie, TheStoresProgressOffersPrzerwij)
+{
+    auto postep = OknaImportuProgramu().Postep(1000);
+    ASSERT_NE(postep, nullptr);
+    QProgressDialog* okno = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<QProgressDialog*>(w))
+            okno = p;
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->labelText(), QStringLiteral("Zapisywanie bloczków recept z pliku…"));
+    EXPECT_EQ(okno->maximum(), 1000);
+    QStringList przyciski;
+    for (QPushButton* b : okno->findChildren<QPushButton*>())
+        przyciski << b->text();
+    EXPECT_EQ(przyciski, QStringList{QStringLiteral("Przerwij")});
+    EXPECT_TRUE(postep->krok(1));
+    okno->cancel(); // as "Przerwij" does
+    EXPECT_FALSE(postep->krok(2));
+    postep.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr);
 }
 
 class XMZ : public ::testing::Test {
