@@ -17,7 +17,7 @@ namespace {
 
 // The progress of the store: shown after half a second, moved on at most every 100 ms (each
 // move lets the window paint and take the click on "Przerwij").
-class OknoPostepu : public PostepImportu {
+class OknoPostepu : public PostepZapisuBloczkow {
 public:
     OknoPostepu(QWidget* rodzic, qsizetype wszystkie)
         : m_okno(QStringLiteral("Zapisywanie bloczków recept z pliku…"), QStringLiteral("Przerwij"), 0,
@@ -86,7 +86,7 @@ OknaImportu OknaImportuProgramu(QWidget* okno)
             zaznaczone[k] = wybor->PozycjaZaznaczona(int(k + 1));
         return zaznaczone;
     };
-    o.Postep = [okno](qsizetype wszystkie) -> std::unique_ptr<PostepImportu> {
+    o.Postep = [okno](qsizetype wszystkie) -> std::unique_ptr<PostepZapisuBloczkow> {
         return std::make_unique<OknoPostepu>(okno, wszystkie);
     };
     return o;

@@ -210,7 +210,7 @@ private:
     ImportNumerow& m_import;
     TransakcjaBazy m_transakcja;
     int m_dodaniSwiadczeniodawcy;
-    std::unique_ptr<PostepImportu> m_postep;
+    std::unique_ptr<PostepZapisuBloczkow> m_postep;
     qsizetype m_zrobione = 0;
     bool m_zatrzymany = false;
     QList<int> m_niezapisane; // positions (from 1) of the pads of the transaction: stored in it, or never reached
@@ -223,7 +223,8 @@ std::optional<QList<int>> wybierz(const OknaImportu& okna, WyborBloczkow& wybor)
     if (!okna.WybierzBloczki)
         return std::nullopt;
     const std::optional<QList<bool>> zaznaczone = okna.WybierzBloczki(wybor);
-    wybor.pozycje.clear();
+    // The items are the chooser's now: their memory is not kept through the store.
+    QList<WyborBloczkow::Pozycja>().swap(wybor.pozycje);
     if (!zaznaczone)
         return std::nullopt;
     QList<int> wynik;

@@ -48,9 +48,9 @@ struct WyborBloczkow {
 };
 
 // The progress of a long store, shown while the object lives.
-class PostepImportu {
+class PostepZapisuBloczkow {
 public:
-    virtual ~PostepImportu() = default;
+    virtual ~PostepZapisuBloczkow() = default;
     // `zrobione` of the pads done; false once the user asked to stop ("Przerwij").
     virtual bool krok(qsizetype zrobione) = 0;
 };
@@ -67,7 +67,7 @@ struct OknaImportu {
     // was closed without a choice.
     std::function<std::optional<QList<bool>>(const WyborBloczkow& wybor)> WybierzBloczki;
     // The progress of storing `wszystkie` pads; none (nullptr or no function) shows nothing.
-    std::function<std::unique_ptr<PostepImportu>(qsizetype wszystkie)> Postep;
+    std::function<std::unique_ptr<PostepZapisuBloczkow>(qsizetype wszystkie)> Postep;
 };
 
 // What the import needs of the print window.

@@ -450,7 +450,7 @@ TEST(ListaNiezapisanych, AFewPadsNamedThenHowManyMore)
 }
 
 // A progress that asks to stop at the given pad.
-class PostepDoKroku : public PostepImportu {
+class PostepDoKroku : public PostepZapisuBloczkow {
 public:
     PostepDoKroku(QList<qsizetype>& kroki, qsizetype stop) : m_kroki(kroki), m_stop(stop) {}
     bool krok(qsizetype zrobione) override
@@ -481,7 +481,7 @@ TEST_F(ImportBaza, StoppedInTheProgressStoresNothing)
     qsizetype wszystkie = -1;
     OknaImportu okna = OknaImportuProgramu();
     okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
-    okna.Postep = [&](qsizetype n) -> std::unique_ptr<PostepImportu> {
+    okna.Postep = [&](qsizetype n) -> std::unique_ptr<PostepZapisuBloczkow> {
         wszystkie = n;
         return std::make_unique<PostepDoKroku>(kroki, 2);
     };
