@@ -18,7 +18,8 @@
 #include <QFileSystemModel>
 #include <QListView>
 #include <QLabel>
-#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QApplication>
@@ -62,15 +63,15 @@ TEST(Podsumowanie, SummaryItemsAndTicks)
 
     okno.DodajPozycje(QStringLiteral("stary"), 9, 9, false);
     okno.DodajPozycje({}, 0, 0, true);
-    EXPECT_EQ(okno.CheckListBoxBloczki->count(), 0);
+    EXPECT_EQ(okno.LiczbaPozycji(), 0);
     okno.DodajPozycje(QStringLiteral(" Jan Nowak"), 1, 25, false, {});
     okno.DodajPozycje(QStringLiteral("Anna Maj"), 2, 10, false, QStringLiteral(" Adres: Łódź, Długa 5"));
-    ASSERT_EQ(okno.CheckListBoxBloczki->count(), 2);
-    EXPECT_EQ(okno.CheckListBoxBloczki->item(0)->text(), QStringLiteral("pula 1 [25]  Jan Nowak "));
-    EXPECT_EQ(okno.CheckListBoxBloczki->item(1)->text(), QStringLiteral("pula 2 [10] Anna Maj  Adres: Łódź, Długa 5"));
+    ASSERT_EQ(okno.LiczbaPozycji(), 2);
+    EXPECT_EQ(okno.TekstPozycji(1), QStringLiteral("pula 1 [25]  Jan Nowak "));
+    EXPECT_EQ(okno.TekstPozycji(2), QStringLiteral("pula 2 [10] Anna Maj  Adres: Łódź, Długa 5"));
     EXPECT_FALSE(okno.PozycjaZaznaczona(1));
 
-    okno.CheckListBoxBloczki->item(1)->setCheckState(Qt::Checked);
+    okno.ZaznaczPozycje(2, true);
     EXPECT_FALSE(okno.PozycjaZaznaczona(1));
     EXPECT_TRUE(okno.PozycjaZaznaczona(2));
     EXPECT_FALSE(okno.PozycjaZaznaczona(3));
@@ -79,6 +80,21 @@ TEST(Podsumowanie, SummaryItemsAndTicks)
     EXPECT_TRUE(okno.PozycjaZaznaczona(1) && okno.PozycjaZaznaczona(2));
     okno.Button2->click();
     EXPECT_FALSE(okno.PozycjaZaznaczona(1) || okno.PozycjaZaznaczona(2));
+
+    // A click on an item's box ticks it, a second one clears it.
+    okno.show();
+    QListView* lista = okno.CheckListBoxBloczki;
+    QStyleOptionViewItem opcje;
+    opcje.initFrom(lista);
+    opcje.rect = lista->visualRect(lista->model()->index(0, 0));
+    opcje.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint pole = lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcje, lista).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, pole);
+    EXPECT_TRUE(okno.PozycjaZaznaczona(1));
+    EXPECT_FALSE(okno.PozycjaZaznaczona(2));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, pole);
+    EXPECT_FALSE(okno.PozycjaZaznaczona(1));
+    okno.hide();
 }
 
 TEST(Podsumowanie, ChooseNeedsATickCloseGivesTwo)

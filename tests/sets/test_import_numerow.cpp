@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTextEdit>
@@ -113,15 +112,15 @@ protected:
         d().expectModal([=](QDialog* o) {
             auto* w = static_cast<TFormPodsumowanieW*>(o);
             if (pozycjeTekst)
-                for (int i = 0; i < w->CheckListBoxBloczki->count(); ++i)
-                    *pozycjeTekst << w->CheckListBoxBloczki->item(i)->text();
+                for (int i = 1; i <= w->LiczbaPozycji(); ++i)
+                    *pozycjeTekst << w->TekstPozycji(i);
             if (podsumowanie)
                 *podsumowanie = {w->LabelLNaz->text(), w->LabelLRegon->text(), w->LabelBloczkiLiczba->text(),
                                  w->LabelReceptyLiczba->text()};
             if (pozycje.isEmpty())
                 w->Button1->click();
             for (int p : pozycje)
-                w->CheckListBoxBloczki->item(p - 1)->setCheckState(Qt::Checked);
+                w->ZaznaczPozycje(p, true);
             w->Button3->click();
             return o->result();
         });
