@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 
 #include <cmath>
+#include <optional>
 
 namespace jet {
 
@@ -459,12 +460,13 @@ int Dataset::keyIndex() const
 void Dataset::refetch(QVector<QVariant>& row, const QString& where, const QVariant& arg) const
 {
     const QString sql = QStringLiteral("select * from %1 where %2").arg(quoteId(m_table), where);
-    QSqlQuery q;
+    std::optional<QSqlQuery> prepared;
     try {
-        q = m_db->prepared(sql);
+        prepared.emplace(m_db->prepared(sql));
     } catch (const DatabaseError&) {
         return;
     }
+    QSqlQuery& q = *prepared;
     struct Keep {
         Database* db;
         const QString& sql;
