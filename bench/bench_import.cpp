@@ -355,8 +355,10 @@ int duzyImport(int pady, bool& wszystko)
     }
     std::printf("import file: %d pads, %.1f MB\n", pady, QFileInfo(plik).size() / (1024.0 * 1024.0));
     std::fflush(stdout);
-    if (qEnvironmentVariableIsSet("BENCH_IMPORT_KATALOG"))
+    if (qEnvironmentVariableIsSet("BENCH_IMPORT_KATALOG")) {
+        QFile::remove(baza + QStringLiteral(".pusta"));
         QFile::copy(baza, baza + QStringLiteral(".pusta"));
+    }
     const Proces p = uruchom({QCoreApplication::applicationFilePath(), QStringLiteral("--import"), plik, baza});
     if (!p.ok) {
         std::fprintf(stderr, "the large import failed\n");
