@@ -44,7 +44,7 @@ inline _ReceptaInfo recepta()
     r.Wymiary = _ReceptyWymiary(1);
     r.Pacjent.imie = QStringLiteral("Żaneta");
     r.Pacjent.nazwisko = QStringLiteral("Gęślińska");
-    r.Pacjent.pesel = QStringLiteral("44051401359");
+    r.Pacjent.pesel = QStringLiteral("44051401458");
     r.Pacjent.data_ur = QDate::currentDate().addYears(-72).addDays(-10).toString(QStringLiteral("dd-MM-yyyy"));
     r.Pacjent.ulica = QStringLiteral("Źródlana");
     r.Pacjent.numerDomu = QStringLiteral("7");
@@ -79,7 +79,7 @@ inline _ReceptaInfo recepta()
 inline _ReceptaInfo recepta(int k)
 {
     _ReceptaInfo r = recepta();
-    r.Pacjent.pesel = QStringList{QStringLiteral("44051401359"), QStringLiteral("02270803628"),
+    r.Pacjent.pesel = QStringList{QStringLiteral("44051401458"), QStringLiteral("02270803628"),
                                   QStringLiteral("85121512345")}.at(k);
     r.Wystawca.LekarzPWZ = QStringList{QStringLiteral("1234567"), QStringLiteral("2345678"), QStringLiteral("3456789")}.at(k);
     r.Wystawca.REGON = QStringList{QStringLiteral("123456785"), QStringLiteral("234567890"), QStringLiteral("345678901")}.at(k);
@@ -231,15 +231,18 @@ inline double dpmA4(int dpi, bool pozioma = false)
     return dpmStrony(w);
 }
 
-// Codes zbar finds on the page, digits only, sorted.
-inline QStringList kody(const QString& plik, int dpi)
+// Codes zbar finds in the picture, digits only, sorted; interleaved codes from 4 digits, so the
+// preview's shortest placeholder counts too.
+inline QStringList kody(const QImage& obraz)
 {
     QStringList out;
-    for (const QString& k : pdftools::zbar(pdftools::pdfPage(plik, dpi)))
+    for (const QString& k : pdftools::zbar(obraz, {QStringLiteral("-Si25.min-length=4")}))
         out << k.section(QLatin1Char(':'), 1);
     out.sort();
     return out;
 }
+// The same for a page of the PDF.
+inline QStringList kody(const QString& plik, int dpi) { return kody(pdftools::pdfPage(plik, dpi)); }
 
 // Where the millimetres put a centred form with margins on a portrait A4 page of u dots a
 // millimetre, every position truncated toward zero: what the pixel tests hold the drawing to.

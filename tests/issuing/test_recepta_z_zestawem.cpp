@@ -26,7 +26,7 @@ protected:
 const Rysownik wystawiona = RysujRecepteWystawiona;
 
 const QStringList kKody{QStringLiteral("0822000100000000000106"), QStringLiteral("21234567850005"),
-                        QStringLiteral("3012345677"), QStringLiteral("440514013590")};
+                        QStringLiteral("3012345677"), QStringLiteral("440514014586")};
 
 } // namespace
 
@@ -38,7 +38,7 @@ TEST_P(ZZestawem, TekstyIKody)
     for (const char* s : {"Recepta", "0822000100000000000106", "NZOZ Przychodnia Łódź Zdrój",
                           "Ćwiczeń Śląskich sp. z o.o.", "ul. Świętokrzyska 12", "NIP 725-000-00-00", "Świadczeniodawca",
                           "21234567850005", "Pacjent", "Żaneta Gęślińska (72 lata)", "Źródlana 7/3", "93-120 Łódź",
-                          "pro familia", "PESEL", "44051401359", "440514013590", "Odpłatność", "Uprawnienia",
+                          "pro familia", "PESEL", "44051401458", "440514014586", "Odpłatność", "Uprawnienia",
                           "dodatkowe", "IB", "Atorwastatyna Żółć", "30%", "(28 w op) x 2 op.", "Ramipril Śnieżka",
                           "Data wystawienia:", "11.XII.2026", "Data realizacji „od dnia”:", "20.XII.2026",
                           "Dane i podpis osoby uprawnionej", "Paweł Jaśkiewicz", "specjalista chorób wewnętrznych",
@@ -125,14 +125,14 @@ TEST_F(ZZestawemTryby, Nadruk)
     r.Nadruk = true;
     const QString plik = pdf(QStringLiteral("zestaw-nadruk.pdf"), {{r, 0}}, wystawiona, {300});
     const QString t = tekst(plik);
-    for (const char* s : {"Żaneta Gęślińska (72 lata)", "Źródlana 7/3", "93-120 Łódź", "pro familia", "44051401359",
-                          "IB", "11.XII.2026", "20.XII.2026", "Atorwastatyna Żółć", "30%", "440514013590"})
+    for (const char* s : {"Żaneta Gęślińska (72 lata)", "Źródlana 7/3", "93-120 Łódź", "pro familia", "44051401458",
+                          "IB", "11.XII.2026", "20.XII.2026", "Atorwastatyna Żółć", "30%", "440514014586"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     for (const char* s : {"Recepta", "Świadczeniodawca", "Pacjent", "PESEL", "Odpłatność", "Uprawnienia",
                           "Data wystawienia", "wydruk własny", "NZOZ", "Paweł", "0822000100000000000106",
                           "3012345677", "21234567850005"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
-    EXPECT_EQ(kody(plik, 300), QStringList{QStringLiteral("440514013590")});
+    EXPECT_EQ(kody(plik, 300), QStringList{QStringLiteral("440514014586")});
     const QImage img = pdftools::pdfPage(plik, 300);
     EXPECT_FALSE(ciemny(img, T(dpmA4(300)), T(43 * dpmA4(300)))) << "no rules";
 
@@ -143,7 +143,7 @@ TEST_F(ZZestawemTryby, Nadruk)
         EXPECT_TRUE(t2.contains(QString::fromUtf8(s))) << s;
     EXPECT_FALSE(t2.contains(QStringLiteral("Recepta")));
     EXPECT_EQ(kody(zDanymi, 300), (QStringList{QStringLiteral("21234567850005"), QStringLiteral("3012345677"),
-                                               QStringLiteral("440514013590")}));
+                                               QStringLiteral("440514014586")}));
 }
 
 // Patient, prescriber and date variants; barcodes only from digit sources of the right length.
