@@ -106,7 +106,9 @@ inline _ReceptaParamItem kreski(double y, double wysokosc)
     return s;
 }
 
-// A set whose elements do not overlap on the default dimensions of "zestaw 1".
+// A set whose elements do not overlap on the default dimensions of "zestaw 1". Every text item
+// has a size of its own, a tenth of a millimetre from every other (two dots and more at 600 dpi),
+// so an item drawn in another item's style shows in the height of its words.
 inline _ReceptaParamSet zestaw(const QString& nazwa = QStringLiteral("Domyślny"))
 {
     _ReceptaParamSet z;
@@ -119,44 +121,44 @@ inline _ReceptaParamSet zestaw(const QString& nazwa = QStringLiteral("Domyślny"
     z.DlugoscKreski = 0.5;
     auto& p = z.Pozycje;
     p[0] = styl(4, 0.6, 0, 3, true);
-    p[14] = styl(3, 0.6, 2);
-    for (int i = 17; i <= 22; ++i)
-        p[i] = styl(3, i == 17 ? 6 : 0, 1);
+    p[14] = styl(2.9, 0.6, 2);
+    for (int i = 17; i <= 22; ++i) // provider lines 3.3, 3.2, 3.1, 3.0, 2.8, 2.7
+        p[i] = styl(i <= 20 ? 5 - 0.1 * i : 4.9 - 0.1 * i, i == 17 ? 6 : 0, 1);
     p[23] = kreski(5, 5);
-    p[24] = styl(3, 0, 1);
+    p[24] = styl(2.6, 0, 1);
     p[1] = styl(2.5, 0.6);
-    p[2] = styl(2.5, 0.6);
-    p[25] = styl(3.5, 3.5);
-    p[26] = styl(3.5, 0.2);
-    p[27] = styl(3.5, 0.2);
+    p[2] = styl(2.4, 0.6);
+    p[25] = styl(3.9, 3.5);
+    p[26] = styl(3.7, 0.2);
+    p[27] = styl(3.6, 0.2);
     p[30] = kreski(7.5, 5);
-    p[31] = styl(3, 0, 1);
-    p[3] = styl(3, 0.6);
-    p[28] = styl(3, 0.6, 0, 15);
-    p[29] = styl(3, 0.6, 2);
+    p[31] = styl(2.3, 0, 1);
+    p[3] = styl(3.4, 0.6);
+    p[28] = styl(3.5, 0.6, 0, 15);
+    p[29] = styl(2.2, 0.6, 2);
     p[4] = styl(5, 0.6, 0, 3, true);
-    p[8] = styl(2.5, 0.6, 1, 1);
-    p[6] = styl(2.5, 0.6, 1, 1);
-    p[7] = styl(2.5, 3.3, 1, 1);
-    p[40] = styl(4, 7, 1, 1, true);
-    for (int i = 41; i <= 48; ++i)
-        p[i] = styl(3.5, 0.2, i == 43 ? 2 : 0);
+    p[8] = styl(2.1, 0.6, 1, 1);
+    p[6] = styl(2.0, 0.6, 1, 1);
+    p[7] = styl(1.9, 3.3, 1, 1);
+    p[40] = styl(4.1, 7, 1, 1, true);
+    for (int i = 41; i <= 48; ++i) // drug lines 3.8, 4.2, 4.3, ... 4.8
+        p[i] = styl(i == 41 ? 3.8 : 0.1 * i, 0.2, i == 43 ? 2 : 0);
     p[41].Y = 9;
-    p[49] = styl(3.5, 9, 1, 1);
+    p[49] = styl(5.2, 9, 1, 1);
     p[15] = kreski(3, 6);
-    p[16] = styl(3, 0, 1);
-    p[9] = styl(2.5, 0.6);
-    p[37] = styl(3.5, 4.5);
-    p[10] = styl(2.5, 0.6);
-    p[38] = styl(3.5, 4.5);
-    p[11] = styl(2.5, 0.6, 1);
-    p[32] = styl(3, 4, 1);
-    p[33] = styl(3, 0.2, 1);
-    p[34] = styl(3, 0.2, 1);
+    p[16] = styl(1.8, 0, 1);
+    p[9] = styl(1.1, 0.6);
+    p[37] = styl(4.9, 4.5);
+    p[10] = styl(1.7, 0.6);
+    p[38] = styl(5.1, 4.5);
+    p[11] = styl(1.3, 0.6, 1);
+    p[32] = styl(5.3, 4, 1);
+    p[33] = styl(1.2, 0.2, 1);
+    p[34] = styl(5.4, 0.2, 1);
     p[35] = kreski(7, 4);
-    p[36] = styl(2.5, 0, 1);
-    p[12] = styl(2, 3.2);
-    p[13] = styl(2, 0.6);
+    p[36] = styl(1.4, 0, 1);
+    p[12] = styl(1.6, 3.2);
+    p[13] = styl(1.5, 0.6);
     return z;
 }
 
