@@ -18,7 +18,7 @@
 namespace {
 
 // Both sheets of one entry built from the text's values, on an A4 picture (one document), then
-// three a sheet on landscape A4.
+// in the second slot of three on landscape A4.
 void rysujArkusze(const QString& tekst, const QStringList& linie)
 {
     auto v = [&](const char* klucz) { return WartoscParametru(linie, QString::fromLatin1(klucz)); };
@@ -65,13 +65,13 @@ void rysujArkusze(const QString& tekst, const QStringList& linie)
         obraz.fill(Qt::white);
         QPainter p(&obraz);
         Plotno plotno(p, true);
-        for (int slot = 0; slot < (trzy ? 3 : 1); ++slot) {
-            const double offX = slot * r.Wymiary.SzerRec * dpm;
-            RysujInformacjeOSkierowaniu(r, plotno, obraz.width(), obraz.height(), dpm, 1.0, trzy ? 0 : 1, 1, offX, 0, 0,
-                                        slot + 1, 3, trzy ? 2 : 1, !trzy);
-            RysujInformacjeOReceptach(r, plotno, obraz.width(), obraz.height(), dpm, 1.0, trzy ? 0 : 1, 1, offX, 0, 0,
-                                      slot + 1, 3, trzy ? 2 : 1, trzy);
-        }
+        // Three a sheet: the middle slot, shifted by one document, with the crosses it shares.
+        const int slot = trzy ? 1 : 0;
+        const double offX = slot * r.Wymiary.SzerRec * dpm;
+        RysujInformacjeOSkierowaniu(r, plotno, obraz.width(), obraz.height(), dpm, 1.0, trzy ? 0 : 1, 1, offX, 0, 0,
+                                    slot + 1, trzy ? 3 : 1, trzy ? 2 : 1, !trzy);
+        RysujInformacjeOReceptach(r, plotno, obraz.width(), obraz.height(), dpm, 1.0, trzy ? 0 : 1, 1, offX, 0, 0,
+                                  slot + 1, trzy ? 3 : 1, trzy ? 2 : 1, trzy);
     }
 }
 
