@@ -4,9 +4,13 @@
 //
 //   bench_import [numbers, default 850000] [file.xml, default a temporary file]
 //                [pads, default 1000] [sets in the data file, default 100000]
+//                [pads of the large import, default 500000]
 // The number list is generated (and kept when a path is given), and one of twice as many numbers
 // beside it. The reads run as whole processes (the program czytnik_numerow, which holds only the
-// reader), so time and peak memory are the process's own, as for xmllint.
+// reader), so time and peak memory are the process's own, as for xmllint. The large import (a
+// file of that many pads, near the 64 MB cap, every pad chosen and stored into a new data file)
+// runs as a whole process too: this program started again with --import, through the print
+// window's road (the pad chooser's list and the progress window included).
 #include "data/Bloczki.h"
 #include "data/DataModuleFak.h"
 #include "data/Slowniki.h"
@@ -40,6 +44,8 @@ constexpr double kCelStosunek = 1.8;
 constexpr double kCelSzczytMB = 60;
 constexpr double kCelBajtowNaNumer = 25;
 constexpr double kCelPadMs = 1.0;
+constexpr double kCelDuzyImportS = 60;
+constexpr double kCelDuzyImportMB = 300;
 
 QByteArray numer(qint64 biezaca, const QByteArray& prefiks = "07")
 {
@@ -152,6 +158,64 @@ bool plikBloczkow(const QString& sciezka, int pady)
     return f.write(x) == x.size();
 }
 
+// A file near the 64 MB cap: `pady` range pads of 25 numbers, a prescriber for every thousand.
+bool duzyPlikBloczkow(const QString& sciezka, int pady)
+{
+    QFile f(sciezka);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<komunikat><wniosek id=\"1\">"
+                   "<umowa_up regon=\"123456785\" nazwa=\"NZOZ Zdrowie\"/>\n";
+    x.reserve(1 << 20);
+    for (int i = 0; i < pady; ++i) {
+        if (i % 1000 == 0)
+            x += "<lekarz pesel=\"" + QByteArray::number(44051400000LL + i / 1000) + "\" nazwisko=\"KOWALSKI\" imiona=\"JAN\" "
+                 "nr_prawa=\"" + QByteArray::number(1000000 + i / 1000) + "\"/>\n";
+        x += "  <bloczki lp_bloczka=\"" + QByteArray::number(i + 1) + "\" nr_recepty_od=\"" + numer(qint64(i) * 25, "05") +
+             "\" nr_recepty_do=\"" + numer(qint64(i) * 25 + 24, "05") + "\" liczba_recept=\"25\"/>\n";
+        if (x.size() > (1 << 20) - 512) {
+            f.write(x);
+            x.clear();
+        }
+    }
+    x += "</wniosek></komunikat>\n";
+    f.write(x);
+    return f.error() == QFileDevice::NoError;
+}
+
+// The child of the large import: the file into the data file, every pad chosen, through the
+// print window's road. Exit status 0 when every pad was stored without a message.
+int duzyImportWProcesie(const QString& plik, const QString& baza)
+{
+    TDataModuleFak dm;
+    if (dm.PolaczZPlikiem(baza) != TDataModuleFak::WynikPolaczenia::Polaczono)
+        return 2;
+    QTemporaryDir katalog;
+    gFolderDanych = katalog.path() + QLatin1Char('/');
+    AktualizacjaLekarz = false;
+    TFormPodsumowanieW wybor;
+    TFormSwiadczeniodawcaDodaj sw;
+    TFormLekarzDodaj lek;
+    FormPodsumowanieW = &wybor;
+    FormSwiadczeniodawcaDodaj = &sw;
+    FormLekarzDodaj = &lek;
+    _Wniosek w;
+    PamiecSwiadczeniodawcyDomyslnego pamiec;
+    OknoImportu okno{w, pamiec, nullptr, {}};
+    Odpowiedzi odpowiedzi(plik);
+    dialogs::setResponder(&odpowiedzi);
+    ImportujPlikNumerow(okno);
+    dialogs::setResponder(nullptr);
+    FormPodsumowanieW = nullptr;
+    FormSwiadczeniodawcaDodaj = nullptr;
+    FormLekarzDodaj = nullptr;
+    if (odpowiedzi.komunikaty != 0) {
+        std::fprintf(stderr, "unexpected messages: %d\n", odpowiedzi.komunikaty);
+        return 3;
+    }
+    return 0;
+}
+
 // The import of `pady` chosen pads into a data file of `zestawy` sets: the time a pad, first
 // stored, then the same file again with every pad refused as already stored.
 int importBloczkow(int pady, int zestawy, bool& wszystko)
@@ -206,7 +270,6 @@ int importBloczkow(int pady, int zestawy, bool& wszystko)
     FormLekarzDodaj = nullptr;
     return wynik;
 }
-
 
 // One run of a program as its own process: wall time and peak resident memory, as /usr/bin/time
 // reports them (through the small runner next to the benchmark).
@@ -263,12 +326,70 @@ std::optional<Odczyt> zmierzOdczyt(const QString& plik, int liczba, int razy)
     return o;
 }
 
+// The large import as a whole process: its wall time and peak memory, then the sets counted.
+int duzyImport(int pady, bool& wszystko)
+{
+    // BENCH_IMPORT_KATALOG keeps the file and the data file there, for a profiler to run the
+    // child (bench_import --import duzy.xml duzy.rec) on a copy of the data file.
+    QTemporaryDir tymczasowy;
+    const QString katalog = qEnvironmentVariableIsSet("BENCH_IMPORT_KATALOG")
+                                ? qEnvironmentVariable("BENCH_IMPORT_KATALOG")
+                                : tymczasowy.path();
+    const QString baza = katalog + QStringLiteral("/duzy.rec");
+    const QString plik = katalog + QStringLiteral("/duzy.xml");
+    QFile::remove(baza);
+    if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/tempdb"), baza) ||
+        !duzyPlikBloczkow(plik, pady))
+        return 1;
+    {
+        TDataModuleFak dm;
+        if (dm.PolaczZPlikiem(baza) != TDataModuleFak::WynikPolaczenia::Polaczono)
+            return 1;
+        for (int i = 0; i < (pady + 999) / 1000; ++i)
+            if (!dm.WykonajSQL(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values "
+                                              "('Jan Kowalski', :p, :n)"),
+                               false, {{QStringLiteral(":p"), QString::number(44051400000LL + i)},
+                                       {QStringLiteral(":n"), QString::number(1000000 + i)}}))
+                return 1;
+        dm.ZamknijBaze();
+    }
+    std::printf("import file: %d pads, %.1f MB\n", pady, QFileInfo(plik).size() / (1024.0 * 1024.0));
+    std::fflush(stdout);
+    if (qEnvironmentVariableIsSet("BENCH_IMPORT_KATALOG")) {
+        QFile::remove(baza + QStringLiteral(".pusta"));
+        QFile::copy(baza, baza + QStringLiteral(".pusta"));
+    }
+    const Proces p = uruchom({QCoreApplication::applicationFilePath(), QStringLiteral("--import"), plik, baza});
+    if (!p.ok) {
+        std::fprintf(stderr, "the large import failed\n");
+        return 1;
+    }
+    TDataModuleFak dm;
+    if (dm.PolaczZPlikiem(baza) != TDataModuleFak::WynikPolaczenia::Polaczono ||
+        !dm.WykonajSQL(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), true))
+        return 1;
+    const int zapisane = dm.ADOQuery.asInteger(QStringLiteral("n"));
+    if (zapisane != pady) {
+        std::fprintf(stderr, "%d sets stored of %d pads\n", zapisane, pady);
+        return 1;
+    }
+    const bool czasOk = p.sekundy <= kCelDuzyImportS, pamiecOk = p.szczytMB <= kCelDuzyImportMB;
+    wszystko = wszystko && czasOk && pamiecOk;
+    std::printf("import %d pads into a new data file (whole process): %.1f s (target <= %.0f s) %s\n", pady, p.sekundy,
+                kCelDuzyImportS, ocena(czasOk));
+    std::printf("import %d pads: peak memory %.0f MB (target <= %.0f MB) %s\n", pady, p.szczytMB, kCelDuzyImportMB,
+                ocena(pamiecOk));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--import") == 0)
+        return duzyImportWProcesie(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     const int liczba = argc > 1 ? std::max(1, std::atoi(argv[1])) : 850000;
     const int pady = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1000;
     const int zestawy = argc > 4 ? std::max(1, std::atoi(argv[4])) : 100000;
@@ -305,7 +426,10 @@ int main(int argc, char** argv)
     std::printf("peak memory reading %d numbers: %.1f MB, growth %.1f bytes a number (target <= %.0f) %s\n",
                 2 * liczba, odczyty[1]->szczyt, naNumer, kCelBajtowNaNumer, ocena(wzrostOk));
     wszystko = wszystko && szczytOk && wzrostOk;
-    const int wynik = importBloczkow(pady, zestawy, wszystko);
+    int wynik = importBloczkow(pady, zestawy, wszystko);
+    const int duze = argc > 5 ? std::max(1, std::atoi(argv[5])) : 500000;
+    if (duzyImport(duze, wszystko) != 0)
+        wynik = 1;
     std::printf("All targets %s\n", wszystko ? "ok" : "MISSED");
     return wynik;
 }

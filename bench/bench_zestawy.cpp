@@ -1,5 +1,5 @@
 // Timings of the print window's set list and of set expansion: the list's select, the duplicate
-// test of a new set, and full refreshes of the list (filtered and not) over a data file of many
+// and overlap tests of a new or edited set (ranges and pads listed in no order), and full refreshes of the list (filtered and not) over a data file of many
 // sets (the 1000 newest shown), each beside its target; and the expansion of many 300-form sets
 // into their numbers.
 //
@@ -52,7 +52,7 @@ bool wypelnij(TDataModuleFak& dm, int liczba)
     q.prepare(QStringLiteral(
         "insert into ZESTAWY_RECEPT (lek_nazwa, sw_skrot, sw_nazwa, sw_regon, recepty_start, recepty_end, "
         "recepty_puste, recepty_zakres, recepty_ilosc, recepty_lista, druk, data_wpr, data_druk, status, uwagi) "
-        "values (?, ?, ?, '123456785', ?, ?, 0, 1, 300, '', ?, ?, ?, 1, '')"));
+        "values (?, ?, ?, '123456785', ?, ?, 0, ?, 300, ?, ?, ?, ?, 1, '')"));
     const QDateTime teraz = QDateTime::currentDateTime();
     const qint64 okres = 3LL * 365 * 24 * 3600;
     for (int i = 0; i < liczba; ++i) {
@@ -66,8 +66,16 @@ bool wypelnij(TDataModuleFak& dm, int liczba)
         q.addBindValue(lekarz);
         q.addBindValue(QStringLiteral("Przychodnia %1").arg(i % 40));
         q.addBindValue(QStringLiteral("Niepubliczny ZOZ nr %1").arg(i % 40));
-        q.addBindValue(numer(pierwszy));
-        q.addBindValue(numer(pierwszy + 299));
+        // Every hundredth set a pad read from a number file: its 300 numbers listed from the last to
+        // the first, so its first and last numbers are not its lowest and highest.
+        const bool lista = i % 100 == 5;
+        QStringList numery;
+        for (int k = 299; lista && k >= 0; --k)
+            numery << numer(pierwszy + k);
+        q.addBindValue(lista ? numery.first() : numer(pierwszy));
+        q.addBindValue(lista ? numery.last() : numer(pierwszy + 299));
+        q.addBindValue(lista ? 0 : 1);
+        q.addBindValue(numery.join(QLatin1Char(',')));
         q.addBindValue(druk ? 1 : 0);
         q.addBindValue(wpr.toString(Qt::ISODate));
         q.addBindValue(druk ? QVariant(wpr.addDays(1).toString(Qt::ISODate)) : QVariant()); // never printed: NULL
@@ -131,6 +139,12 @@ int zmierzListe(TDataModuleFak& dm, const QString& plik, int liczbaZestawow)
     if (!wypelnij(dm, liczbaZestawow))
         return 1;
     std::printf("Set list over a data file of %d sets (made in %.0f ms)\n", liczbaZestawow, t.nsecsElapsed() / 1e6);
+    // Written straight into the table, the sets wait for their spans as those of an older file do
+    // when it is first opened.
+    t.restart();
+    dm.IndeksujZakresyZestawow();
+    std::printf("  spans of the %d sets indexed in %.0f ms (once, as when an older file is first opened)\n",
+                liczbaZestawow, t.nsecsElapsed() / 1e6);
     const int powtorzenia = 7;
     struct Wariant {
         const char* opis;
@@ -182,9 +196,37 @@ int zmierzListe(TDataModuleFak& dm, const QString& plik, int liczbaZestawow)
         wypisz("overlap test: inside a stored set", w3, razy, kCelDuplikatMs);
         const Wynik w4 = zmierz(razy, [&] { wolny = dm.ZestawNachodzacy(nowy); });
         wypisz("overlap test: a new set", w4, razy, kCelDuplikatMs);
-        if (!nachodzi || wolny)
+        // A pad whose numbers come in no order, one of them in the middle of a stored pad listed
+        // from its last number, the others far past every stored set; the same pad without that
+        // number; and a stored set edited within its numbers.
+        const qint64 listowany = 1000 + qint64((liczbaZestawow / 200) * 100 + 5) * 300;
+        _DaneRecepty padWspolny, padObok, edytowany;
+        for (const qint64 b : {poza + 400, listowany + 150, poza + 10})
+            padWspolny.recepty_lista << numer(b);
+        for (const qint64 b : {poza + 400, poza + 150, poza + 10})
+            padObok.recepty_lista << numer(b);
+        edytowany.recepty_zakres = true;
+        edytowany.recepty_start = numer(srodek + 1);
+        edytowany.recepty_end = numer(srodek + 298);
+        int idSrodka = -1;
+        if (dm.WykonajSQL2(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_start = :s"), true,
+                           {{QStringLiteral(":s"), numer(srodek)}}))
+            idSrodka = dm.ADOQuery2.asInteger(QStringLiteral("idz"));
+        bool wspolny = false, obok = true, edycja = true;
+        const Wynik w5 = zmierz(razy, [&] { wspolny = dm.ZestawNachodzacy(padWspolny); });
+        wypisz("overlap test: a pad in no order meeting a listed pad", w5, razy, kCelDuplikatMs);
+        const Wynik w6 = zmierz(razy, [&] { obok = dm.ZestawNachodzacy(padObok); });
+        wypisz("overlap test: a pad in no order beside a listed pad", w6, razy, kCelDuplikatMs);
+        const Wynik w7 = zmierz(razy, [&] { edycja = dm.ZestawNachodzacy(edytowany, nullptr, idSrodka); });
+        wypisz("overlap test: a stored set edited within its numbers", w7, razy, kCelDuplikatMs);
+        if (!nachodzi || wolny || !wspolny || obok || edycja || idSrodka < 0)
             std::fprintf(stderr, "the overlap test answered wrong\n");
         QSqlQuery plan(dm.ADOBaza.connection());
+        plan.exec(QStringLiteral("explain query plan with recursive k(n) as (select 0 union all select n + 1 from k "
+                                 "where n < 40) select z.idz from k cross join ZESTAWY_ZAKRESY z where z.rodzina = 'r' "
+                                 "and z.klasa = k.n and z.od >= 5 - (1 << k.n) + 1 and z.od <= 9 and z.ostatni >= 5"));
+        while (plan.next())
+            std::printf("    plan: %s\n", qPrintable(plan.value(3).toString()));
         plan.exec(QStringLiteral("explain query plan select * from ZESTAWY_RECEPT where recepty_start = 'x' or "
                                  "recepty_start = 'y' or recepty_end = 'x' or recepty_end = 'y'"));
         while (plan.next())

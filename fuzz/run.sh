@@ -45,8 +45,12 @@ run_one() {
   [ -d "$here/corpus/$t" ] && cp -n "$here/corpus/$t"/* "$corpus"/ 2>/dev/null || true
   local dict=()
   [ -f "$here/dict/$t.dict" ] && dict=(-dict="$here/dict/$t.dict")
+  # The sheet drawers' font caches grow with every new text, which would send each such input to a
+  # full leak scan: that target is not re-run for leaks input by input (the other checks stay).
+  local extra=()
+  [ "$t" = fuzz_parametry ] && extra=(-detect_leaks=0)
   echo "== $t: ${seconds}s"
-  if "$build/bin/$t" "$corpus" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if "$build/bin/$t" "$corpus" "${dict[@]}" "${extra[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -max_len=8192 -artifact_prefix="$findings/" -print_final_stats=1 >"$build/$t.log" 2>&1; then
     echo "== $t: nothing found ($(grep -c . "$build/$t.log") log lines, corpus $(ls "$corpus" | wc -l) inputs)"
   else

@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <vector>
 
 TDataModuleFak* DataModuleFak = nullptr;
 
@@ -131,6 +132,7 @@ void TDataModuleFak::ADOBazaAfterConnect()
         Oczekiwane o{m_oczekiwaneBledy};
         if (WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true)) {
             UzupelnijBaze();
+            IndeksujZakresyZestawow();
             return;
         }
     }
@@ -163,6 +165,7 @@ void TDataModuleFak::ADOBazaAfterConnect()
         throw BladAktualizacji(powod);
     }
     UzupelnijBaze();
+    IndeksujZakresyZestawow();
 }
 
 void TDataModuleFak::WykonajAktualizacje()
@@ -573,36 +576,148 @@ bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& osta
     return !ADOQuery.isEmpty();
 }
 
-bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapisany)
+namespace {
+
+// The number columns of a set row, in the order zestawWiersza reads them from column `od` on.
+const QString kKolumnyNumerow =
+    QStringLiteral("recepty_puste, recepty_zakres, recepty_start, recepty_end, recepty_ilosc, recepty_lista");
+
+_DaneRecepty zestawWiersza(const QSqlQuery& q, int od)
 {
-    const NumeryZestawu nowy = NumeryDoPorownania(z.recepty_zakres, z.recepty_start, z.recepty_end, z.recepty_lista);
-    // A stored set can only meet the new one between the lowest and highest number of a family.
-    const QMap<QString, QPair<QString, QString>> granice = GraniceRodzin(nowy, z.recepty_start, z.recepty_lista);
-    // Stored sets do not overlap one another, so the one starting last at or before the new
-    // set's end and the one ending first at or after its start are the only ones it can meet;
-    // a few of each cover lists that interleave. Both walks run on the indexes.
+    _DaneRecepty z;
+    z.recepty_puste = q.value(od).toInt();
+    z.recepty_zakres = q.value(od + 1).toInt() == 1;
+    z.recepty_start = q.value(od + 2).toString();
+    z.recepty_end = q.value(od + 3).toString();
+    z.recepty_ilosc = q.value(od + 4).toInt();
+    z.recepty_lista = TekstPrzecinkowyNaListe(q.value(od + 5).toString());
+    return z;
+}
+
+} // namespace
+
+namespace {
+
+// A savepoint around a set's store: released when everything was written, otherwise rolled back
+// when the object ends (also when a write throws). Inside the caller's transaction if there is
+// one, a transaction of its own if not.
+class PunktZapisu {
+public:
+    PunktZapisu(QSqlDatabase& db, bool potrzebny) : m_q(db)
+    {
+        m_otwarty = !potrzebny || m_q.exec(QStringLiteral("savepoint zapis_zestawu"));
+        m_aktywny = potrzebny && m_otwarty;
+        if (!m_otwarty)
+            m_blad = m_q.lastError().text();
+    }
+    ~PunktZapisu()
+    {
+        if (!m_aktywny)
+            return;
+        m_q.exec(QStringLiteral("rollback to zapis_zestawu"));
+        m_q.exec(QStringLiteral("release zapis_zestawu"));
+    }
+    PunktZapisu(const PunktZapisu&) = delete;
+    PunktZapisu& operator=(const PunktZapisu&) = delete;
+    bool otwarty() const { return m_otwarty; }
+    bool zwolnij()
+    {
+        if (!m_aktywny)
+            return true;
+        if (!m_q.exec(QStringLiteral("release zapis_zestawu"))) {
+            m_blad = m_q.lastError().text();
+            return false;
+        }
+        m_aktywny = false;
+        return true;
+    }
+    QString blad() const { return m_blad; }
+
+private:
+    QSqlQuery m_q;
+    bool m_otwarty = false, m_aktywny = false;
+    QString m_blad;
+};
+
+} // namespace
+
+bool TDataModuleFak::IndeksujZakresyZestawow()
+{
+    QSqlDatabase& db = ADOBaza.connection();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("select z.idz, ") + kKolumnyNumerow +
+                QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on z.idz = n.idz")))
+        return true; // no index to keep (a file that could not take it)
+    struct Zakres {
+        int idz;
+        ZakresRodziny z;
+    };
+    bool jest = false;
+    std::vector<Zakres> zakresy;
+    while (q.next()) {
+        jest = true;
+        const int idz = q.value(0).toInt();
+        for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(q, 1)))
+            zakresy.push_back({idz, z});
+    }
+    q.finish();
+    if (!jest)
+        return true;
+    // All or nothing, inside the caller's transaction if there is one.
+    if (!q.exec(QStringLiteral("savepoint zakresy_zestawow"))) {
+        m_ostatniBlad = q.lastError().text();
+        qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
+        return false;
+    }
+    bool ok = q.exec(QStringLiteral("delete from ZESTAWY_ZAKRESY where idz in (select idz from ZESTAWY_ZAKRESY_NOWE)")) &&
+              q.prepare(QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) values (?, ?, ?, ?, ?)"));
+    for (size_t i = 0; ok && i < zakresy.size(); ++i) {
+        const Zakres& z = zakresy[i];
+        q.addBindValue(z.z.rodzina);
+        q.addBindValue(KlasaZakresu(z.z.od, z.z.doo));
+        q.addBindValue(z.z.od);
+        q.addBindValue(z.z.doo);
+        q.addBindValue(z.idz);
+        ok = q.exec();
+    }
+    ok = ok && q.exec(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE")) &&
+         q.exec(QStringLiteral("release zakresy_zestawow"));
+    if (ok)
+        return true;
+    m_ostatniBlad = q.lastError().text();
+    qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
+    q.exec(QStringLiteral("rollback to zakresy_zestawow"));
+    q.exec(QStringLiteral("release zakresy_zestawow"));
+    return false;
+}
+
+bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapisany, int pominiety)
+{
+    const NumeryZestawu nowy = NumeryFormularzy(z);
+    if (nowy.puste())
+        return false;
     QSet<int> kandydaci;
     QSqlQuery q(ADOBaza.connection());
-    for (auto it = granice.cbegin(); it != granice.cend(); ++it) {
-        const QString& lo = it->first;
-        const QString& hi = it->second;
-        const int p = DlugoscPrefiksu(lo);
-        const QString najnizszy = lo.left(p);
-        const QString najwyzszy = lo.left(p) + QString(lo.size() - p, QLatin1Char('9'));
-        const struct {
-            const char* sql;
-            const QString& a;
-            const QString& b;
-        } zapytania[] = {
-            {"select idz from ZESTAWY_RECEPT where recepty_start >= ? and recepty_start <= ? order by recepty_start desc limit 4",
-             najnizszy, hi},
-            {"select idz from ZESTAWY_RECEPT where recepty_end >= ? and recepty_end <= ? order by recepty_end limit 4", lo,
-             najwyzszy},
-        };
-        for (const auto& zap : zapytania) {
-            q.prepare(QString::fromLatin1(zap.sql));
-            q.addBindValue(zap.a);
-            q.addBindValue(zap.b);
+    q.setForwardOnly(true);
+    if (q.exec(QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"))) {
+        // Sets not indexed yet (written by another program, or their spans refused) are
+        // candidates as they are.
+        while (q.next())
+            kandydaci.insert(q.value(0).toInt());
+        // For each span of the new set's numbers, the stored spans of that family that meet it:
+        // of each size class k, those starting from 2^k - 1 below its first running part up to
+        // its last (an index seek a class), and reaching its first.
+        q.prepare(QStringLiteral("with recursive k(n) as (select 0 union all select n + 1 from k where n < %1) "
+                                 "select z.idz from k cross join ZESTAWY_ZAKRESY z "
+                                 "where z.rodzina = ? and z.klasa = k.n and z.od >= ? - (1 << k.n) + 1 and z.od <= ? "
+                                 "and z.ostatni >= ?")
+                      .arg(MaksKlasaZakresu));
+        for (const ZakresRodziny& zakres : ZakresyRodzin(nowy)) {
+            q.addBindValue(zakres.rodzina);
+            q.addBindValue(zakres.od);
+            q.addBindValue(zakres.doo);
+            q.addBindValue(zakres.od);
             if (!q.exec()) {
                 qCWarning(lcDane) << "overlap test failed:" << q.lastError().text();
                 return false;
@@ -610,23 +725,34 @@ bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapis
             while (q.next())
                 kandydaci.insert(q.value(0).toInt());
         }
+    } else {
+        // A file without the span index (it could not be added): every set with numbers.
+        if (!q.exec(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")
+                        .arg(RodzajZestawu::Kodowane)
+                        .arg(RodzajZestawu::WetRp)
+                        .arg(RodzajZestawu::WetRpw))) {
+            qCWarning(lcDane) << "overlap test failed:" << q.lastError().text();
+            return false;
+        }
+        while (q.next())
+            kandydaci.insert(q.value(0).toInt());
     }
-    for (const int idz : std::as_const(kandydaci)) {
-        q.prepare(QStringLiteral("select recepty_start, recepty_end, recepty_zakres, recepty_lista, lek_nazwa "
-                                 "from ZESTAWY_RECEPT where idz = ?"));
+    kandydaci.remove(pominiety);
+    // The oldest stored set it meets is the one named.
+    QList<int> kolejne(kandydaci.begin(), kandydaci.end());
+    std::sort(kolejne.begin(), kolejne.end());
+    q.prepare(QStringLiteral("select ") + kKolumnyNumerow + QStringLiteral(", lek_nazwa from ZESTAWY_RECEPT where idz = ?"));
+    for (const int idz : std::as_const(kolejne)) {
         q.addBindValue(idz);
         if (!q.exec() || !q.next())
             continue;
-        const QString start = q.value(0).toString(), end = q.value(1).toString();
-        const NumeryZestawu stary =
-            NumeryDoPorownania(q.value(2).toInt() == 1, start, end, TekstPrzecinkowyNaListe(q.value(3).toString()));
-        if (!NumeryWspolne(nowy, stary))
+        if (!NumeryWspolne(nowy, NumeryFormularzy(zestawWiersza(q, 0))))
             continue;
         if (zapisany) {
             zapisany->idz = idz;
-            zapisany->recepty_start = start;
-            zapisany->recepty_end = end;
-            zapisany->lek_nazwa = q.value(4).toString();
+            zapisany->recepty_start = q.value(2).toString();
+            zapisany->recepty_end = q.value(3).toString();
+            zapisany->lek_nazwa = q.value(6).toString();
         }
         return true;
     }
@@ -719,8 +845,19 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
                          z.recepty_end + QStringLiteral("\n\njest już w bazie danych!"));
         return false;
     }
-    // A number shared with a stored set would print twice.
-    if (_DaneRecepty inny; idz == -1 && z.recepty_puste == RodzajZestawu::Kodowane && ZestawNachodzacy(z, &inny)) {
+    // A number shared with another stored set would print twice: a new or edited set of any kind
+    // with numbers, as it will be stored (its form count too).
+    _DaneRecepty zapisywany;
+    if (numery) {
+        zapisywany.recepty_puste = z.recepty_puste;
+        zapisywany.recepty_zakres = z.recepty_zakres;
+        zapisywany.recepty_start = z.recepty_start;
+        zapisywany.recepty_end = z.recepty_end;
+        zapisywany.recepty_ilosc = zachowaj ? z.recepty_ilosc : int(z.recepty_lista.size());
+        if (!z.recepty_zakres)
+            zapisywany.recepty_lista = z.recepty_lista;
+    }
+    if (_DaneRecepty inny; numery && ZestawNachodzacy(zapisywany, &inny, idz)) {
         dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
                          QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
                          inny.recepty_start + QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +
@@ -730,6 +867,12 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     }
     if (!WykonajSQL(kZestaw + QString::number(idz), true))
         return false;
+    // The row and where its numbers lie are stored together or not at all.
+    PunktZapisu punkt(ADOBaza.connection(), numery);
+    if (!punkt.otwarty()) {
+        m_ostatniBlad = punkt.blad();
+        return false;
+    }
     jet::Dataset& q = ADOQuery;
     if (idz == -1) {
         q.insert();
@@ -796,6 +939,14 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         q.cancel();
         throw;
     }
-    z.idz = q.asInteger(QStringLiteral("idz"));
+    const int nowyIdz = q.asInteger(QStringLiteral("idz"));
+    // Where the set's numbers lie, for the overlap test of the next set.
+    if (numery && !IndeksujZakresyZestawow())
+        return false; // the row is taken back with them
+    if (!punkt.zwolnij()) {
+        m_ostatniBlad = punkt.blad();
+        return false;
+    }
+    z.idz = nowyIdz;
     return true;
 }

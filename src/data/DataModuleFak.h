@@ -9,6 +9,7 @@
 #include "platform/jet/JetDatabase.h"
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 
@@ -73,13 +74,22 @@ public:
 
     // Prescription sets in ZESTAWY_RECEPT.
     bool ZestawIstnieje(const QString& pierwszy, const QString& ostatni);
-    // A stored set that shares a prescription number with this one (same prefix and fixed
-    // digit; ranges and lists alike): true, its numbers and prescriber in `zapisany`.
-    bool ZestawNachodzacy(const _DaneRecepty& zestaw, _DaneRecepty* zapisany = nullptr);
+    // A stored set other than `pominiety` that shares a prescription number its forms carry with
+    // this one's (same prefix and fixed digit; ranges and lists of every kind with numbers, in
+    // any order): true, its id, numbers and prescriber in `zapisany`. Exact, whatever the order of
+    // a list or the interleaving of the stored sets' spans.
+    bool ZestawNachodzacy(const _DaneRecepty& zestaw, _DaneRecepty* zapisany = nullptr, int pominiety = -1);
+    // Indexes where the numbers lie of the sets added or changed since the last call (every set,
+    // once, in a file that had no such index); run by the save, with the row, and on connecting.
+    // False when the index could not be written (`OstatniBlad` holds the driver's text); the sets
+    // then stay queued, and the overlap test compares them one by one.
+    bool IndeksujZakresyZestawow();
     bool WczytajZestawZBazy(int idz, _DaneRecepty& zestaw);
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
-    // False when the set was refused (the user told why; `OstatniBlad` then empty) or could not
-    // be stored (`OstatniBlad` holds the driver's text); a failed write may also throw.
+    // False when the set was refused (the user told why; `OstatniBlad` then empty): a new coded
+    // set whose first or last number is stored already, or a new or edited set of any kind with
+    // numbers that shares one with another stored set (ZestawNachodzacy); or when it could not be
+    // stored (`OstatniBlad` holds the driver's text); a failed write may also throw.
     bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, const ZapisZestawu& zapis = {});
     // The driver's text of the last failed statement ("" after a statement that ran).
     QString OstatniBlad() const { return m_ostatniBlad; }

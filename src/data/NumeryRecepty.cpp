@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -116,17 +118,80 @@ void GenerujNumeryZestawu(_DaneRecepty& zestaw)
 
 namespace {
 
-QString biezacaNumeru(const QString& numer) { return numer.mid(DlugoscPrefiksu(numer), 12); }
+// The running part of a full number of a known length, or -1.
+qint64 biezacaNumeru(QStringView numer)
+{
+    const int p = numer.size() == 22 ? 8 : numer.size() == 20 ? 6 : -1;
+    if (p < 0)
+        return -1;
+    qint64 wartosc = 0;
+    for (const QChar c : numer.sliced(p, 12)) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        wartosc = wartosc * 10 + (c.unicode() - u'0');
+    }
+    return wartosc;
+}
+
+// The spans of listed numbers (ZakresyRodzin), without a string made for each number: a
+// number file's pads hold hundreds of numbers, and an older file's sets are all indexed at once.
+template <class Lista>
+QList<ZakresRodziny> zakresyListy(const Lista& lista, bool bezNiekodowanych)
+{
+    struct Numer {
+        QStringView tekst;
+        qint64 b; // the running part; -1: no family, the number is a family of its own
+    };
+    std::vector<Numer> numery;
+    numery.reserve(size_t(lista.size()));
+    for (const QString& numer : lista)
+        if (!bezNiekodowanych || (!numer.isEmpty() && numer != NumerNiekodowany))
+            numery.push_back({numer, biezacaNumeru(numer)});
+    // Family: prefix, fixed digit (the last but one character) and length.
+    const auto porownajRodziny = [](const Numer& x, const Numer& y) {
+        if ((x.b < 0) != (y.b < 0))
+            return x.b < 0 ? -1 : 1;
+        if (x.b < 0)
+            return x.tekst.compare(y.tekst);
+        if (x.tekst.size() != y.tekst.size())
+            return x.tekst.size() < y.tekst.size() ? -1 : 1;
+        const qsizetype p = x.tekst.size() == 22 ? 8 : 6;
+        if (const int c = x.tekst.first(p).compare(y.tekst.first(p)); c != 0)
+            return c;
+        const QChar a = x.tekst.at(x.tekst.size() - 2), b = y.tekst.at(y.tekst.size() - 2);
+        return a == b ? 0 : a < b ? -1 : 1;
+    };
+    std::sort(numery.begin(), numery.end(), [&](const Numer& x, const Numer& y) {
+        const int c = porownajRodziny(x, y);
+        return c != 0 ? c < 0 : x.b < y.b;
+    });
+    QList<ZakresRodziny> zakresy;
+    const Numer* poprzedni = nullptr;
+    for (const Numer& n : numery) {
+        const qint64 b = std::max<qint64>(n.b, 0);
+        if (poprzedni && porownajRodziny(*poprzedni, n) == 0 && b - zakresy.last().doo <= PrzerwaZakresow)
+            zakresy.last().doo = b;
+        else
+            zakresy.append({n.b < 0 ? QLatin1Char('#') + n.tekst.toString() : RodzinaNumeru(n.tekst.toString()), b, b});
+        poprzedni = &n;
+    }
+    return zakresy;
+}
 
 bool zawiera(const NumeryZestawu& n, const QString& numer)
 {
     if (!n.zakres)
         return n.lista.contains(numer);
-    const QString b = biezacaNumeru(numer);
-    return RodzinaNumeru(numer) == n.rodzina && n.od <= b && b <= n.doo;
+    const qint64 b = biezacaNumeru(numer);
+    return b >= 0 && n.od <= b && b <= n.doo && RodzinaNumeru(numer) == n.rodzina;
 }
 
 } // namespace
+
+bool RodzajZNumerami(int rodzaj)
+{
+    return rodzaj == RodzajZestawu::Kodowane || rodzaj == RodzajZestawu::WetRp || rodzaj == RodzajZestawu::WetRpw;
+}
 
 int DlugoscPrefiksu(const QString& numer) { return numer.size() == 22 ? 8 : numer.size() == 20 ? 6 : -1; }
 
@@ -144,42 +209,69 @@ NumeryZestawu NumeryDoPorownania(bool zakres, const QString& start, const QStrin
         n.rodzina = RodzinaNumeru(start);
         n.od = biezacaNumeru(start);
         n.doo = end.size() == 22 ? biezacaNumeru(end) : n.od;
+        if (n.od < 0)
+            n.doo = -1;
     } else {
         n.lista = QSet<QString>(lista.begin(), lista.end());
     }
     return n;
 }
 
+NumeryZestawu NumeryFormularzy(const _DaneRecepty& z)
+{
+    NumeryZestawu n;
+    if (!RodzajZNumerami(z.recepty_puste))
+        return n;
+    if (!z.recepty_zakres) {
+        for (const QString& numer : z.recepty_lista)
+            if (!numer.isEmpty() && numer != NumerNiekodowany)
+                n.lista.insert(numer);
+        return n;
+    }
+    // As the print expands the set (GenerujNumeryZestawu).
+    n.zakres = true;
+    if (z.recepty_start.size() != 22)
+        return n;
+    const qint64 od = biezacaNumeru(z.recepty_start);
+    const qint64 ile = z.recepty_puste == RodzajZestawu::Kodowane ? LiczbaNumerowWZakresie(z.recepty_start, z.recepty_end)
+                                                                   : z.recepty_ilosc;
+    if (od < 0 || ile <= 0)
+        return n;
+    n.rodzina = RodzinaNumeru(z.recepty_start);
+    n.od = od;
+    n.doo = std::min(od + ile - 1, MaksCzescBiezaca);
+    return n;
+}
+
 bool NumeryWspolne(const NumeryZestawu& a, const NumeryZestawu& b)
 {
     if (a.zakres && b.zakres)
-        return a.rodzina == b.rodzina && a.od <= b.doo && b.od <= a.doo;
+        return !a.puste() && !b.puste() && a.rodzina == b.rodzina && a.od <= b.doo && b.od <= a.doo;
     // Walk the shorter list (a list against a range: the list).
     const NumeryZestawu& l = a.zakres ? b : (b.zakres ? a : (a.lista.size() <= b.lista.size() ? a : b));
     const NumeryZestawu& inny = &l == &a ? b : a;
     return std::any_of(l.lista.begin(), l.lista.end(), [&](const QString& x) { return zawiera(inny, x); });
 }
 
-QMap<QString, QPair<QString, QString>> GraniceRodzin(const NumeryZestawu& n, const QString& start,
-                                                     const QStringList& lista)
+QList<ZakresRodziny> ZakresyRodzin(const NumeryZestawu& n)
 {
-    QMap<QString, QPair<QString, QString>> granice;
-    auto dodaj = [&](const QString& numer) {
-        const QString r = RodzinaNumeru(numer);
-        if (r.isEmpty())
-            return;
-        auto it = granice.find(r);
-        if (it == granice.end())
-            granice.insert(r, {numer, numer});
-        else
-            *it = {std::min(it->first, numer), std::max(it->second, numer)};
-    };
-    if (n.zakres) {
-        dodaj(start);
-        dodaj(start.left(8) + n.doo + start.at(20) + QLatin1Char('9'));
-    } else {
-        for (const QString& numer : lista)
-            dodaj(numer);
-    }
-    return granice;
+    if (n.zakres)
+        return n.puste() ? QList<ZakresRodziny>{} : QList<ZakresRodziny>{{n.rodzina, n.od, n.doo}};
+    return zakresyListy(n.lista, false);
+}
+
+QList<ZakresRodziny> ZakresyZestawu(const _DaneRecepty& z)
+{
+    if (RodzajZNumerami(z.recepty_puste) && !z.recepty_zakres)
+        return zakresyListy(z.recepty_lista, true);
+    return ZakresyRodzin(NumeryFormularzy(z));
+}
+
+int KlasaZakresu(qint64 od, qint64 doo)
+{
+    const qint64 dlugosc = std::max<qint64>(doo - od + 1, 1);
+    int k = 0;
+    while (k < MaksKlasaZakresu && (qint64(1) << k) < dlugosc)
+        ++k;
+    return k;
 }

@@ -8,8 +8,7 @@
 
 #include "data/DaneRecepty.h"
 
-#include <QMap>
-#include <QPair>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -50,12 +49,18 @@ QString DopiszCyfreKontrolna(const QString& numer21);
 // number list (`recepty_zakres` false) keeps its list.
 void GenerujNumeryZestawu(_DaneRecepty& zestaw);
 
+// The kinds whose forms carry a prescription number: coded and veterinary. The forms of the
+// other kinds print no number, whatever their list holds.
+bool RodzajZNumerami(int rodzaj);
+
 // The numbers of a set as the overlap test compares them: a range of running parts of one family
 // (prefix, fixed digit and length), or an explicit list.
 struct NumeryZestawu {
     bool zakres = false;
-    QString rodzina, od, doo; // a range: its family and first and last running parts
+    QString rodzina;          // a range: its family
+    qint64 od = 0, doo = -1;  // and its first and last running parts (none when doo < od)
     QSet<QString> lista;
+    bool puste() const { return zakres ? doo < od : lista.isEmpty(); }
 };
 // Length of the prefix before the running part: 8 for a 22-digit number, 6 for a 20-digit one,
 // -1 for any other length.
@@ -63,11 +68,33 @@ int DlugoscPrefiksu(const QString& numer);
 // Prefix, fixed digit and length: numbers of one family differ only in their running part and
 // check digit. Empty for a number of no known length.
 QString RodzinaNumeru(const QString& numer);
-// A stored or new set's numbers: a range when `zakres` and the first number is full, else the list.
+// A range when `zakres` and the first number is full (from its running part to the last number's,
+// or that one number when the last is not full), else the list.
 NumeryZestawu NumeryDoPorownania(bool zakres, const QString& start, const QString& end, const QStringList& lista);
+// The numbers the set's forms carry, as the set is stored (its form count as stored): none for a
+// kind without numbers; a coded range from its first to its last number, a veterinary one its
+// form count from its first; a list without the uncoded form's zeros and empty items.
+NumeryZestawu NumeryFormularzy(const _DaneRecepty& zestaw);
 // True when the two sets share at least one prescription number.
 bool NumeryWspolne(const NumeryZestawu& a, const NumeryZestawu& b);
-// The lowest and highest number of each family the set's numbers fall in, by family. A range's
-// highest bound is its last number with the check digit 9 (a bound, not a number of the set).
-QMap<QString, QPair<QString, QString>> GraniceRodzin(const NumeryZestawu& n, const QString& start,
-                                                     const QStringList& lista);
+
+// Where a set's numbers lie in one family: its lowest and highest running part. A listed
+// number of no known family (or not all digits) is a family of its own ("#" and the number),
+// met only by the same text.
+struct ZakresRodziny {
+    QString rodzina;
+    qint64 od = 0, doo = 0;
+    bool operator==(const ZakresRodziny&) const = default;
+};
+// The spans of a set's numbers, in a fixed order (by family, then running part): a range is one
+// span; a list's numbers of one family make one span, broken where two of them lie more than
+// PrzerwaZakresow apart (a list scattered over the numbers covers only where its numbers are).
+// Two sets can share a number only where their spans of one family meet.
+constexpr qint64 PrzerwaZakresow = 4096;
+QList<ZakresRodziny> ZakresyRodzin(const NumeryZestawu& n);
+// ZakresyRodzin of NumeryFormularzy(zestaw), without the set of its listed numbers.
+QList<ZakresRodziny> ZakresyZestawu(const _DaneRecepty& zestaw);
+// The size class of a span: the smallest k with doo - od + 1 <= 2^k (0 to MaksKlasaZakresu). A
+// span of class k that meets [a, b] starts between a - 2^k + 1 and b.
+constexpr int MaksKlasaZakresu = 40; // 2^40 > 999999999999, the highest running part
+int KlasaZakresu(qint64 od, qint64 doo);

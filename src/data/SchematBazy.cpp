@@ -154,7 +154,44 @@ const QList<ObiektBazy>& ObiektyBazy()
             << QStringLiteral("create trigger ZESTAWY_NAZWY_ZMIEN after update of %1 on ZESTAWY_RECEPT begin ")
                        .arg(kolumny.join(QStringLiteral(", "))) +
                    policzNazwy(-1) + policzNazwy(1) + QStringLiteral("end");
-        return QList<ObiektBazy>{nazwy};
+        // Where the numbers of each set lie: one span (lowest and highest running part) per family
+        // of its numbers, with its size class, so that the overlap test finds every stored set a
+        // new one can meet with a few index seeks, however the spans interleave. The spans are
+        // worked out by the program (a set's number list is comma text); these triggers only
+        // drop a changed set's spans and queue it in ZESTAWY_ZAKRESY_NOWE, so whatever writes the
+        // table, no set is ever left out: a queued set is a candidate until it is indexed again.
+        ObiektBazy zakresy;
+        zakresy.nazwy = QStringList{QStringLiteral("ZESTAWY_ZAKRESY"), QStringLiteral("ZESTAWY_ZAKRESY_NOWE"),
+                                    QStringLiteral("ZESTAWY_ZAKRESY_K"), QStringLiteral("ZESTAWY_ZAKRESY_IDZ"),
+                                    QStringLiteral("ZESTAWY_ZAKRESY_WSTAW"), QStringLiteral("ZESTAWY_ZAKRESY_USUN"),
+                                    QStringLiteral("ZESTAWY_ZAKRESY_ZMIEN")};
+        for (const QString& n : zakresy.nazwy.mid(4))
+            zakresy.polecenia << QStringLiteral("drop trigger if exists ") + n;
+        const QString kolumnyNumerow = QStringLiteral("recepty_start, recepty_end, recepty_zakres, recepty_puste, "
+                                                      "recepty_ilosc, recepty_lista");
+        QStringList zmiana{QStringLiteral("old.idz is not new.idz")};
+        for (const QString& k : kolumnyNumerow.split(QStringLiteral(", ")))
+            zmiana << QStringLiteral("old.%1 is not new.%1").arg(k);
+        zakresy.polecenia
+            << QStringLiteral("drop table if exists ZESTAWY_ZAKRESY")
+            << QStringLiteral("drop table if exists ZESTAWY_ZAKRESY_NOWE")
+            << QStringLiteral("create table ZESTAWY_ZAKRESY (rodzina text not null, klasa integer not null, "
+                              "od integer not null, ostatni integer not null, idz integer not null)")
+            << QStringLiteral("create index ZESTAWY_ZAKRESY_K on ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz)")
+            << QStringLiteral("create index ZESTAWY_ZAKRESY_IDZ on ZESTAWY_ZAKRESY (idz)")
+            << QStringLiteral("create table ZESTAWY_ZAKRESY_NOWE (idz integer primary key)")
+            << QStringLiteral("insert into ZESTAWY_ZAKRESY_NOWE (idz) select idz from ZESTAWY_RECEPT")
+            << QStringLiteral("create trigger ZESTAWY_ZAKRESY_WSTAW after insert on ZESTAWY_RECEPT begin "
+                              "insert or ignore into ZESTAWY_ZAKRESY_NOWE (idz) values (new.idz); end")
+            << QStringLiteral("create trigger ZESTAWY_ZAKRESY_USUN after delete on ZESTAWY_RECEPT begin "
+                              "delete from ZESTAWY_ZAKRESY where idz = old.idz; "
+                              "delete from ZESTAWY_ZAKRESY_NOWE where idz = old.idz; end")
+            << QStringLiteral("create trigger ZESTAWY_ZAKRESY_ZMIEN after update of idz, %1 on ZESTAWY_RECEPT when %2 begin "
+                              "delete from ZESTAWY_ZAKRESY where idz = old.idz; "
+                              "delete from ZESTAWY_ZAKRESY_NOWE where idz = old.idz; "
+                              "insert or ignore into ZESTAWY_ZAKRESY_NOWE (idz) values (new.idz); end")
+                   .arg(kolumnyNumerow, zmiana.join(QStringLiteral(" or ")));
+        return QList<ObiektBazy>{nazwy, zakresy};
     }();
     return obiekty;
 }

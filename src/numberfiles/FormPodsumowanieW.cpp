@@ -6,13 +6,84 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QAbstractListModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 TFormPodsumowanieW* FormPodsumowanieW = nullptr;
+
+// The items of the pad chooser: their parts and ticks, the text made only for the rows shown.
+class ListaBloczkow : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    struct Pozycja {
+        QString tekst1, tekst2; // shared with the caller's texts, not copied
+        int numer = 0;
+        int ilosc = 0;
+        bool zaznaczona = false;
+    };
+
+    int rowCount(const QModelIndex& rodzic = {}) const override { return rodzic.isValid() ? 0 : int(m_pozycje.size()); }
+    Qt::ItemFlags flags(const QModelIndex&) const override
+    {
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+    }
+    QVariant data(const QModelIndex& i, int rola) const override
+    {
+        if (!i.isValid() || i.row() >= m_pozycje.size())
+            return {};
+        if (rola == Qt::DisplayRole)
+            return tekst(i.row());
+        if (rola == Qt::CheckStateRole)
+            return m_pozycje.at(i.row()).zaznaczona ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    bool setData(const QModelIndex& i, const QVariant& wartosc, int rola) override
+    {
+        if (!i.isValid() || rola != Qt::CheckStateRole || i.row() >= m_pozycje.size())
+            return false;
+        m_pozycje[i.row()].zaznaczona = wartosc.toInt() == Qt::Checked;
+        emit dataChanged(i, i, {Qt::CheckStateRole});
+        return true;
+    }
+
+    QString tekst(int wiersz) const
+    {
+        const Pozycja& p = m_pozycje.at(wiersz);
+        return QStringLiteral("pula ") + QString::number(p.numer) + QStringLiteral(" [") + QString::number(p.ilosc) +
+               QStringLiteral("] ") + p.tekst1 + QLatin1Char(' ') + p.tekst2;
+    }
+    qsizetype liczba() const { return m_pozycje.size(); }
+    bool zaznaczona(qsizetype wiersz) const { return m_pozycje.at(wiersz).zaznaczona; }
+    void dodaj(Pozycja p)
+    {
+        const int wiersz = int(m_pozycje.size());
+        beginInsertRows({}, wiersz, wiersz);
+        m_pozycje.append(std::move(p));
+        endInsertRows();
+    }
+    void wyczysc()
+    {
+        beginResetModel();
+        QList<Pozycja>().swap(m_pozycje);
+        endResetModel();
+    }
+    void zaznaczWszystkie(bool zaznaczona)
+    {
+        if (m_pozycje.isEmpty())
+            return;
+        for (Pozycja& p : m_pozycje)
+            p.zaznaczona = zaznaczona;
+        emit dataChanged(index(0), index(int(m_pozycje.size()) - 1), {Qt::CheckStateRole});
+    }
+
+private:
+    QList<Pozycja> m_pozycje;
+};
 
 TFormPodsumowanieW::TFormPodsumowanieW(QWidget* parent)
     : QDialog(parent)
@@ -60,7 +131,9 @@ TFormPodsumowanieW::TFormPodsumowanieW(QWidget* parent)
         l->setMinimumWidth(60);
 
     siatka->addWidget(new QLabel(QStringLiteral("Zaznacz bloczki do wydruku"), ogolne), 4, 0, 1, 2);
-    CheckListBoxBloczki = new QListWidget(ogolne);
+    CheckListBoxBloczki = new QListView(ogolne);
+    m_lista = new ListaBloczkow(this);
+    CheckListBoxBloczki->setModel(m_lista);
     QFont listy(QStringLiteral("Tahoma"));
     listy.setPixelSize(12);
     CheckListBoxBloczki->setFont(listy);
@@ -111,43 +184,50 @@ void TFormPodsumowanieW::UstawPodsumowanie(const QString& nazwa, const QString& 
 void TFormPodsumowanieW::DodajPozycje(const QString& tekst1, int numer, int ilosc, bool wyczysc, const QString& tekst2)
 {
     if (wyczysc) {
-        CheckListBoxBloczki->clear();
+        m_lista->wyczysc();
         return;
     }
-    auto* pozycja = new QListWidgetItem(QStringLiteral("pula ") + QString::number(numer) + QStringLiteral(" [") +
-                                        QString::number(ilosc) + QStringLiteral("] ") + tekst1 +
-                                        QStringLiteral(" ") + tekst2);
-    pozycja->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    pozycja->setCheckState(Qt::Unchecked);
-    CheckListBoxBloczki->addItem(pozycja);
+    m_lista->dodaj({tekst1, tekst2, numer, ilosc, false});
 }
 
 bool TFormPodsumowanieW::PozycjaZaznaczona(int n) const
 {
-    if (n < 1 || n > CheckListBoxBloczki->count())
+    if (n < 1 || n > m_lista->liczba())
         return false;
-    return CheckListBoxBloczki->item(n - 1)->checkState() == Qt::Checked;
+    return m_lista->zaznaczona(n - 1);
+}
+
+int TFormPodsumowanieW::LiczbaPozycji() const
+{
+    return int(m_lista->liczba());
+}
+
+QString TFormPodsumowanieW::TekstPozycji(int n) const
+{
+    return n < 1 || n > m_lista->liczba() ? QString() : m_lista->tekst(n - 1);
+}
+
+void TFormPodsumowanieW::ZaznaczPozycje(int n, bool zaznaczona)
+{
+    m_lista->setData(m_lista->index(n - 1), zaznaczona ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
 void TFormPodsumowanieW::Button1Click()
 {
-    for (int i = 0; i < CheckListBoxBloczki->count(); ++i)
-        CheckListBoxBloczki->item(i)->setCheckState(Qt::Checked);
+    m_lista->zaznaczWszystkie(true);
 }
 
 void TFormPodsumowanieW::Button2Click()
 {
-    for (int i = 0; i < CheckListBoxBloczki->count(); ++i)
-        CheckListBoxBloczki->item(i)->setCheckState(Qt::Unchecked);
+    m_lista->zaznaczWszystkie(false);
 }
 
 void TFormPodsumowanieW::Button3Click()
 {
-    int zaznaczone = 0;
-    for (int i = 0; i < CheckListBoxBloczki->count(); ++i)
-        if (CheckListBoxBloczki->item(i)->checkState() == Qt::Checked)
-            ++zaznaczone;
-    if (zaznaczone == 0) {
+    bool zaznaczone = false;
+    for (qsizetype i = 0; i < m_lista->liczba() && !zaznaczone; ++i)
+        zaznaczone = m_lista->zaznaczona(i);
+    if (!zaznaczone) {
         dialogs::message(QStringLiteral("Należy zazanczyć przynajmniej jedną pozycję!"));
         return;
     }

@@ -6,7 +6,8 @@
 #include <QString>
 
 class QLabel;
-class QListWidget;
+class QListView;
+class ListaBloczkow;
 class QPushButton;
 class QTabWidget;
 
@@ -21,6 +22,11 @@ public:
     void DodajPozycje(const QString& tekst1, int numer, int ilosc, bool wyczysc, const QString& tekst2 = {});
     // Whether item n (from 1) is ticked; false for n beyond the list.
     bool PozycjaZaznaczona(int n) const;
+    // The items as the list shows them: how many, the text of item n (from 1; empty beyond the
+    // list), and a tick set or cleared as a click on its box does.
+    int LiczbaPozycji() const;
+    QString TekstPozycji(int n) const;
+    void ZaznaczPozycje(int n, bool zaznaczona);
 
     void Button1Click();   // "+": ticks every item
     void Button2Click();   // "-": unticks every item
@@ -31,7 +37,9 @@ public:
     QLabel* LabelLRegon = nullptr;
     QLabel* LabelBloczkiLiczba = nullptr;
     QLabel* LabelReceptyLiczba = nullptr;
-    QListWidget* CheckListBoxBloczki = nullptr;
+    // One tickable row per pad. A list over a model of its own: a file can hold half a million
+    // pads, and an item object each would cost the window seconds and a hundred megabytes.
+    QListView* CheckListBoxBloczki = nullptr;
     QPushButton* Button1 = nullptr;  // "+"
     QPushButton* Button2 = nullptr;  // "-"
     QPushButton* Button3 = nullptr;  // "Wybierz"
@@ -39,6 +47,9 @@ public:
 
 protected:
     void reject() override;
+
+private:
+    ListaBloczkow* m_lista = nullptr;
 };
 
 extern TFormPodsumowanieW* FormPodsumowanieW;

@@ -36,7 +36,7 @@ bool ZestawWeterynaryjny(int rodzaj)
 
 bool ZestawZNumerami(int rodzaj)
 {
-    return rodzaj == RodzajZestawu::Kodowane || ZestawWeterynaryjny(rodzaj);
+    return RodzajZNumerami(rodzaj);
 }
 
 bool ZestawRpZPolami(int rodzaj)

@@ -583,9 +583,9 @@ void TFormDrukRecept::wklej(bool swiadczeniodawca)
     QString tekst = QStringLiteral("Liczba zestawów zmodyfikowanych: ") + QString::number(zapisane);
     const int oczekiwane = int(cele.size() - cele.count(IdSkopiowanegoZestawu));
     if (zapisane < oczekiwane)
-        tekst += QStringLiteral("\n\nNie można zapisać zmian w bazie danych (na przykład plik jest tylko do odczytu). "
-                                "Liczba zestawów pozostawionych bez zmian: ") +
-                 QString::number(oczekiwane - zapisane);
+        tekst = DataModuleFak->DopiszPowod(tekst + QStringLiteral("\n\nNie można zapisać zmian w bazie danych. "
+                                                                  "Liczba zestawów pozostawionych bez zmian: ") +
+                                           QString::number(oczekiwane - zapisane));
     dialogs::message(tekst);
     OdswiezListeZestawow(IdSkopiowanegoZestawu);
 }

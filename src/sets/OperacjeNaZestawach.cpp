@@ -116,6 +116,7 @@ int WklejDaneZestawu(TDataModuleFak& dm, int idSkopiowanego, const QList<int>& c
         return -1;
     const bool swiadczeniodawca = grupa == GrupaDanychZestawu::Swiadczeniodawca;
     int zapisane = 0;
+    QString powod; // a later save that succeeds must not hide why an earlier one failed
     for (const int idz : cele) {
         if (idz == idSkopiowanego)
             continue;
@@ -132,6 +133,10 @@ int WklejDaneZestawu(TDataModuleFak& dm, int idSkopiowanego, const QList<int>& c
         });
         if (ok)
             ++zapisane;
+        else if (powod.isEmpty())
+            powod = dm.OstatniBlad();
     }
+    if (!powod.isEmpty())
+        dm.ZapamietajBlad(powod);
     return zapisane;
 }

@@ -282,20 +282,95 @@ TEST(NumeryWspolne, ZakresyIListy)
     }
 }
 
-TEST(GraniceRodzin, ZakresILista)
+// The numbers a set's forms carry, for each kind, as the print expands it.
+TEST(NumeryFormularzy, KazdegoRodzaju)
 {
-    const QString od = numer("07", "123456", 150, '0', '3');
-    const auto g = GraniceRodzin(NumeryDoPorownania(true, od, numer("07", "123456", 160, '0', '1'), {}), od, {});
-    ASSERT_EQ(g.size(), 1);
-    EXPECT_EQ(g.first().first, od);
-    EXPECT_EQ(g.first().second, numer("07", "123456", 160, '0', '9')) << "the last number with check digit 9";
+    const auto nr = [](qint64 biezaca) { return numer("07", "123456", biezaca, '0', '0'); };
+    const auto zestaw = [&](int rodzaj, bool zakres, qint64 od, qint64 doo, int ilosc, QStringList lista = {}) {
+        _DaneRecepty z;
+        z.recepty_puste = rodzaj;
+        z.recepty_zakres = zakres;
+        z.recepty_start = nr(od);
+        z.recepty_end = nr(doo);
+        z.recepty_ilosc = ilosc;
+        z.recepty_lista = lista;
+        return z;
+    };
+    const struct {
+        const char* nazwa;
+        _DaneRecepty z;
+        qint64 od, doo; // the running parts of its numbers (none when doo < od)
+        QStringList lista;
+    } przypadki[] = {
+        {"coded range: first to last number", zestaw(0, true, 100, 199, 7), 100, 199, {}},
+        {"coded range ending below its start: no forms", zestaw(0, true, 100, 99, 7), 0, -1, {}},
+        {"veterinary Rp: its form count from the first number", zestaw(100, true, 100, 199, 7), 100, 106, {}},
+        {"veterinary Rpw", zestaw(101, true, 100, 100, 3), 100, 102, {}},
+        {"uncoded forms print no number", zestaw(1, true, 100, 199, 7), 0, -1, {}},
+        {"nor does an uncoded set with a list", zestaw(10, false, 0, 0, 1, {nr(150)}), 0, -1, {}},
+        {"a kind this program does not know", zestaw(7, true, 100, 199, 7), 0, -1, {}},
+        {"a coded list keeps its numbers, not the uncoded zeros",
+         zestaw(0, false, 0, 0, 3, {nr(502), nr(500), NumerNiekodowany, nr(498), QString()}), 0, -1,
+         {nr(502), nr(500), nr(498)}},
+    };
+    for (const auto& p : przypadki) {
+        const NumeryZestawu n = NumeryFormularzy(p.z);
+        const bool zNumerami = p.od <= p.doo || !p.lista.isEmpty();
+        EXPECT_EQ(!n.puste(), zNumerami) << p.nazwa;
+        if (zNumerami && n.zakres) {
+            EXPECT_EQ(std::make_pair(n.od, n.doo), std::make_pair(p.od, p.doo)) << p.nazwa;
+        } else if (zNumerami) {
+            EXPECT_EQ(n.lista, QSet<QString>(p.lista.begin(), p.lista.end())) << p.nazwa;
+        }
+    }
+}
 
-    const QStringList l{numer("07", "123456", 9, '0', '0'), numer("07", "123456", 3, '0', '0'),
-                        numer("07", "123456", 5, '1', '0'), QStringLiteral("12345")};
-    const auto h = GraniceRodzin(NumeryDoPorownania(false, {}, {}, l), {}, l);
-    ASSERT_EQ(h.size(), 2) << "two families; a number of no known length is left out";
-    EXPECT_EQ(h.value(RodzinaNumeru(l[0])), qMakePair(l[1], l[0]));
-    EXPECT_EQ(h.value(RodzinaNumeru(l[2])), qMakePair(l[2], l[2]));
+TEST(ZakresyRodzin, ZakresILista)
+{
+    const auto z = ZakresyRodzin(NumeryDoPorownania(true, numer("07", "123456", 150, '0', '3'),
+                                                    numer("07", "123456", 160, '0', '1'), {}));
+    const QString rodzina = RodzinaNumeru(numer("07", "123456", 0, '0', '0'));
+    EXPECT_EQ(z, (QList<ZakresRodziny>{{rodzina, 150, 160}}));
+
+    // A list in no order: the lowest and highest running part of each family, a span broken
+    // only where its numbers lie far apart.
+    const QStringList l{numer("07", "123456", 502, '0', '0'), numer("07", "123456", 500, '0', '0'),
+                        numer("07", "123456", 498, '0', '0'), numer("07", "123456", 5, '1', '0'),
+                        QStringLiteral("12345"), numer("07", "123456", 0, '0', '0').replace(10, 1, u'x'),
+                        numer("07", "123456", 502 + PrzerwaZakresow, '0', '0'),
+                        numer("07", "123456", 503 + 2 * PrzerwaZakresow, '0', '0')};
+    const auto h = ZakresyRodzin(NumeryDoPorownania(false, {}, {}, l));
+    EXPECT_EQ(h, (QList<ZakresRodziny>{{QStringLiteral("#") + l[5], 0, 0},
+                                       {QStringLiteral("#12345"), 0, 0},
+                                       {rodzina, 498, 502 + PrzerwaZakresow},
+                                       {rodzina, 503 + 2 * PrzerwaZakresow, 503 + 2 * PrzerwaZakresow},
+                                       {RodzinaNumeru(l[3]), 5, 5}}));
+
+    // A set's own: the numbers its forms carry.
+    _DaneRecepty pad;
+    pad.recepty_puste = RodzajZestawu::Kodowane;
+    pad.recepty_lista = QStringList{l[0], NumerNiekodowany, l[2], QString()};
+    EXPECT_EQ(ZakresyZestawu(pad), (QList<ZakresRodziny>{{rodzina, 498, 502}}));
+    pad.recepty_puste = RodzajZestawu::PusteRp;
+    EXPECT_EQ(ZakresyZestawu(pad), QList<ZakresRodziny>{});
+    pad.recepty_puste = RodzajZestawu::WetRp;
+    pad.recepty_zakres = true;
+    pad.recepty_start = l[2];
+    pad.recepty_ilosc = 3;
+    EXPECT_EQ(ZakresyZestawu(pad), (QList<ZakresRodziny>{{rodzina, 498, 500}}));
+}
+
+TEST(KlasaZakresu, NajmniejszaPotegaDwojki)
+{
+    const struct {
+        qint64 od, doo;
+        int klasa;
+    } przypadki[] = {
+        {7, 7, 0}, {7, 8, 1}, {7, 9, 2}, {7, 10, 2}, {7, 11, 3}, {0, 299, 9}, {0, 511, 9}, {0, 512, 10},
+        {0, 999999999999LL, 40}, {5, 4, 0},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(KlasaZakresu(p.od, p.doo), p.klasa) << p.od << ".." << p.doo;
 }
 
 } // namespace

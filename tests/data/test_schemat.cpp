@@ -121,7 +121,9 @@ TEST_F(Schemat, TemplateHoldsTheWholeSchemaAndNeedsNoUpgrade)
     const QString plik = testenv::copyTemplate();
     // No upgrade message: the responder fails the test on any dialog.
     ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
-    QStringList oczekiwane{QStringLiteral("ZESTAWY_NAZWY")}; // the set list's names, kept by triggers
+    // The set list's names, and where each set's numbers lie, kept by triggers.
+    QStringList oczekiwane{QStringLiteral("ZESTAWY_NAZWY"), QStringLiteral("ZESTAWY_ZAKRESY"),
+                           QStringLiteral("ZESTAWY_ZAKRESY_NOWE")};
     for (const auto& [t, k] : oczekiwaneKolumny())
         oczekiwane << t;
     QStringList jest = tabele(dm.ADOBaza);
@@ -196,7 +198,7 @@ TEST_F(Schemat, EmptyDatabaseIsUpgradedWithTheMessage)
     ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
     EXPECT_EQ(testenv::dialogs().texts(),
               QStringList{"Baza danych zostanie zaktualizowana do nowej wersji. Kliknij OK, aby rozpocząć"});
-    EXPECT_EQ(tabele(dm.ADOBaza).size(), 15);
+    EXPECT_EQ(tabele(dm.ADOBaza).size(), 17);
     EXPECT_TRUE(dm.WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true));
     // Every table with every column in order, and every foreign key, as in a new file.
     for (const auto& [t, k] : oczekiwaneKolumny())

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class Zestawy : public ::testing::Test {
@@ -65,8 +67,10 @@ TEST_F(Zestawy, SavedAndLoadedFieldForFieldForEveryKind)
         for (bool zakres : {true, false}) {
             SCOPED_TRACE(rodzaj * 10 + zakres);
             _DaneRecepty z = pelny(rodzaj, zakres);
-            z.recepty_start = QStringLiteral("01%1").arg(rodzaj * 2 + zakres, 20, 10, QLatin1Char('0'));
+            z.recepty_start = QStringLiteral("01%1").arg((rodzaj * 2 + zakres) * 100, 20, 10, QLatin1Char('0'));
             z.recepty_end = z.recepty_start;
+            if (!zakres) // numbers of its own: sets sharing a number are refused
+                z.recepty_lista = QStringList{z.recepty_start};
             ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z, {.zachowaj = true}));
             ASSERT_GT(z.idz, 0);
             _DaneRecepty w;
@@ -355,7 +359,8 @@ class Nakladanie : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(dm.PolaczZPlikiem(testenv::copyTemplate()), TDataModuleFak::WynikPolaczenia::Polaczono);
+        plik = testenv::copyTemplate();
+        ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
         _DaneRecepty zakres = kodowany(100, 199);
         ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, zakres));
         _DaneRecepty numery = lista({1000, 1002, 1004});
@@ -374,6 +379,7 @@ protected:
                QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany.");
     }
     TDataModuleFak dm;
+    QString plik;
 };
 
 TEST_F(Nakladanie, ASetSharingANumberWithAStoredSetIsRefusedNamingIt)
@@ -413,6 +419,177 @@ TEST_F(Nakladanie, ASetSharingANumberWithAStoredSetIsRefusedNamingIt)
         EXPECT_EQ(testenv::dialogs().texts().value(0),
                   p.zakres ? komunikat(z, nr(100), nr(199), "lek. Anna Żak") : komunikat(z, nr(1000), nr(1004), "lek. Jan Nowak"));
     }
+}
+
+// Sets whose numbers meet a stored set's in ways a look-up by first or last number misses: every
+// one refused, naming the stored set, whatever the order of a list or the interleaving of spans.
+TEST_F(Nakladanie, SharedNumbersAreFoundWhateverTheOrderAndInterleaving)
+{
+    const auto wet = [](int rodzaj, qint64 od, int ilosc) {
+        _DaneRecepty z = kodowany(od, od + ilosc - 1);
+        z.recepty_puste = rodzaj;
+        for (int k = 0; k < ilosc; ++k) // as the set editor fills it
+            z.recepty_lista << NumerWZakresie(z.recepty_start, k);
+        z.lek_nazwa = QStringLiteral("lek. wet. Ewa Łoś");
+        return z;
+    };
+    const struct {
+        const char* nazwa;
+        std::vector<_DaneRecepty> zapisane; // stored first, in this order
+        int ktory;                          // the stored set the new one meets
+        _DaneRecepty nowy;
+    } przypadki[] = {
+        {"a list in descending order, then its middle number alone", {lista({50200, 50000, 49800})}, 0, lista({50000})},
+        {"five lists whose spans nest, then a list with a number of the outermost",
+         {lista({1, 11, 999}), lista({2, 12, 998}), lista({3, 13, 997}), lista({4, 14, 996}), lista({5, 15, 995})},
+         0, lista({11})},
+        {"five lists whose spans interleave, last numbers first, then a range over a number of the first",
+         {lista({20001, 20201, 20101}), lista({20002, 20202, 20102}), lista({20003, 20203, 20103}),
+          lista({20004, 20204, 20104}), lista({20005, 20205, 20105})},
+         0, kodowany(20201, 20201)},
+        {"veterinary Rp sets", {wet(100, 5000, 10)}, 0, wet(100, 5009, 3)},
+        {"veterinary Rpw against Rp", {wet(100, 5000, 10)}, 0, wet(101, 4990, 11)},
+        {"a veterinary set over a coded range", {}, -1, wet(101, 150, 2)},
+        {"a coded range over a veterinary set", {wet(100, 5000, 10)}, 0, kodowany(5005, 5100)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        SetUp(); // a fresh file with the range 100-199 and the list 1000, 1002, 1004
+        std::vector<_DaneRecepty> zapisane = p.zapisane;
+        for (_DaneRecepty& z : zapisane)
+            ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z));
+        const int przed = liczba();
+        testenv::dialogs().clear();
+        testenv::dialogs().expectMessage();
+        _DaneRecepty z = p.nowy;
+        EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, z));
+        EXPECT_EQ(liczba(), przed);
+        EXPECT_EQ(dm.OstatniBlad(), QString());
+        const _DaneRecepty& inny = p.ktory < 0 ? kodowany(100, 199) : zapisane[size_t(p.ktory)];
+        const QString lekarz = p.ktory < 0 ? QStringLiteral("lek. Anna Żak") : inny.lek_nazwa;
+        EXPECT_EQ(testenv::dialogs().texts().value(0),
+                  komunikat(z, inny.recepty_start, inny.recepty_end, lekarz.toUtf8().constData()));
+        // The same set apart from the shared numbers is stored.
+        z = p.nowy;
+        z.recepty_start = z.recepty_end = nr(777777);
+        z.recepty_lista = z.recepty_zakres ? QStringList{} : QStringList{nr(777777)};
+        if (z.recepty_zakres)
+            z.recepty_ilosc = 1;
+        testenv::dialogs().clear();
+        EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, z, {.zachowaj = true}));
+        EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
+    }
+}
+
+// An edited set is held to the same rule, against every set but itself.
+TEST_F(Nakladanie, AnEditedSetMayNotMeetAnotherStoredSet)
+{
+    _DaneRecepty b = kodowany(300, 399);
+    b.lek_nazwa = QStringLiteral("lek. Piotr Wójcik");
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, b));
+    const struct {
+        qint64 od, doo;
+        bool zapisany;
+    } przypadki[] = {
+        {150, 350, false}, // over the range 100-199
+        {250, 1002, false}, // over the list 1000, 1002, 1004
+        {300, 399, true},  // unchanged: it meets only itself
+        {310, 390, true},  // inside its own numbers
+        {200, 450, true},  // grown into free numbers
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.od);
+        testenv::dialogs().clear();
+        _DaneRecepty z;
+        ASSERT_TRUE(dm.WczytajZestawZBazy(b.idz, z));
+        const _DaneRecepty przed = z;
+        z.recepty_start = nr(p.od);
+        z.recepty_end = nr(p.doo);
+        if (!p.zapisany)
+            testenv::dialogs().expectMessage();
+        EXPECT_EQ(dm.ZapiszZestawWBazie(b.idz, z), p.zapisany);
+        _DaneRecepty w;
+        ASSERT_TRUE(dm.WczytajZestawZBazy(b.idz, w));
+        EXPECT_EQ(w.recepty_start, p.zapisany ? nr(p.od) : przed.recepty_start);
+        EXPECT_EQ(testenv::dialogs().texts().size(), p.zapisany ? 0 : 1);
+        if (!p.zapisany) {
+            EXPECT_EQ(testenv::dialogs().texts().value(0),
+                      p.doo < 1000 ? komunikat(z, nr(100), nr(199), "lek. Anna Żak")
+                                   : komunikat(z, nr(1000), nr(1004), "lek. Jan Nowak"));
+        }
+    }
+    EXPECT_EQ(liczba(), 3);
+    // A paste of provider data leaves the numbers alone and is never refused.
+    _DaneRecepty z;
+    ASSERT_TRUE(dm.WczytajZestawZBazy(b.idz, z));
+    z.recepty_start = nr(150);
+    EXPECT_TRUE(dm.ZapiszZestawWBazie(b.idz, z, {.numery = false, .swiadczeniodawca = true, .lekarz = false}));
+}
+
+// Sets written around the program (another program, a file from before the span index) are found.
+TEST_F(Nakladanie, SetsStoredOutsideTheProgramAndInOlderFilesAreFound)
+{
+    // Written straight into the table: queued by the file itself.
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("insert into ZESTAWY_RECEPT (recepty_puste, recepty_zakres, recepty_start, "
+                                              "recepty_end, recepty_ilosc, recepty_lista, lek_nazwa) values (0, 0, '%1', "
+                                              "'%2', 3, '%1,%3,%2', 'lek. Ola Nowak')")
+                                   .arg(nr(9000), nr(8000), nr(9500)),
+                               false));
+    _DaneRecepty z = lista({9500});
+    testenv::dialogs().expectMessage();
+    EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, z));
+    EXPECT_EQ(testenv::dialogs().texts().value(0), komunikat(z, nr(9000), nr(8000), "lek. Ola Nowak"));
+
+    // A file from before the span index: it gets the index when opened, every set in it.
+    for (const char* obiekt : {"trigger ZESTAWY_ZAKRESY_WSTAW", "trigger ZESTAWY_ZAKRESY_USUN",
+                               "trigger ZESTAWY_ZAKRESY_ZMIEN", "table ZESTAWY_ZAKRESY", "table ZESTAWY_ZAKRESY_NOWE"})
+        ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("drop %1").arg(QLatin1String(obiekt)), false)) << obiekt;
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("update ZESTAWY_RECEPT set recepty_lista = '%1,%2,%3' where "
+                                              "lek_nazwa = 'lek. Ola Nowak'").arg(nr(9000), nr(9700), nr(8000)),
+                               false));
+    // Until it is opened again (or in a file that cannot take the index) every set is read.
+    {
+        _DaneRecepty inny;
+        EXPECT_TRUE(dm.ZestawNachodzacy(lista({9700}), &inny));
+        EXPECT_EQ(inny.lek_nazwa, QStringLiteral("lek. Ola Nowak"));
+    }
+    EXPECT_FALSE(dm.ZestawNachodzacy(lista({9600})));
+    dm.ZamknijBaze();
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("select count(*) as n from ZESTAWY_ZAKRESY_NOWE"), true));
+    EXPECT_EQ(dm.ADOQuery2.asInteger(QStringLiteral("n")), 0) << "indexed when opened";
+    testenv::dialogs().clear();
+    z = lista({9700});
+    testenv::dialogs().expectMessage();
+    EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, z));
+    EXPECT_EQ(testenv::dialogs().texts().value(0), komunikat(z, nr(9000), nr(8000), "lek. Ola Nowak"));
+    z = lista({9500}); // no longer in that set
+    EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, z));
+    // A deleted set frees its numbers.
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("delete from ZESTAWY_RECEPT where lek_nazwa = 'lek. Ola Nowak'"), false));
+    z = lista({9700});
+    EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, z));
+
+    // Sets the file refuses to index stay queued and are read as they are.
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("create trigger odmowa before insert on ZESTAWY_ZAKRESY begin "
+                                              "select raise(abort, 'attempt to write a readonly database'); end"),
+                               false));
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("insert into ZESTAWY_RECEPT (recepty_puste, recepty_zakres, recepty_start, "
+                                              "recepty_end, recepty_lista, lek_nazwa) values (0, 0, '%1', '%2', '%1,%2', "
+                                              "'lek. Adam Łoś')").arg(nr(9900), nr(9800)),
+                               false));
+    _DaneRecepty inny;
+    EXPECT_TRUE(dm.ZestawNachodzacy(lista({9800}), &inny));
+    EXPECT_EQ(inny.lek_nazwa, QStringLiteral("lek. Adam Łoś"));
+    EXPECT_FALSE(dm.ZestawNachodzacy(lista({9850})));
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("select count(*) as n from ZESTAWY_ZAKRESY_NOWE"), true));
+    EXPECT_EQ(dm.ADOQuery2.asInteger(QStringLiteral("n")), 1);
+    // A set the program stores is stored with where its numbers lie, or not at all.
+    const int przed = liczba();
+    z = lista({9850});
+    EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, z));
+    EXPECT_EQ(dm.PowodOstatniegoBledu(), QStringLiteral("plik z danymi jest tylko do odczytu"));
+    EXPECT_EQ(liczba(), przed);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "data/RekordyRecept.h"
 #include "platform/printer/Printer.h"
 #include "support/PdfTools.h"
-#include "support/PdfTools.h"
 #include "support/TestEnv.h"
 
 #include <QPrinter>
@@ -76,7 +75,7 @@ inline eReceptaDane skierowanie(int ziarno)
 {
     eReceptaDane e;
     e.klucz = klucz(ziarno);
-    e.kodDostepu = QStringLiteral("7%1").arg(ziarno, 3, 10, QLatin1Char('0'));
+    e.kodDostepu = QStringLiteral("7%1").arg(ziarno, 3, 10, QLatin1Char('0')) + QStringLiteral("8521"); // shown: 4 digits
     e.dataWystawienia = QStringLiteral("12-12-2026");
     eReceptaLek lek;
     lek.dane = QStringLiteral(

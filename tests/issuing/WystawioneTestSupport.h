@@ -44,7 +44,7 @@ inline _ReceptaInfo recepta()
     r.Wymiary = _ReceptyWymiary(1);
     r.Pacjent.imie = QStringLiteral("Żaneta");
     r.Pacjent.nazwisko = QStringLiteral("Gęślińska");
-    r.Pacjent.pesel = QStringLiteral("44051401359");
+    r.Pacjent.pesel = QStringLiteral("44051401458");
     r.Pacjent.data_ur = QDate::currentDate().addYears(-72).addDays(-10).toString(QStringLiteral("dd-MM-yyyy"));
     r.Pacjent.ulica = QStringLiteral("Źródlana");
     r.Pacjent.numerDomu = QStringLiteral("7");
@@ -79,7 +79,7 @@ inline _ReceptaInfo recepta()
 inline _ReceptaInfo recepta(int k)
 {
     _ReceptaInfo r = recepta();
-    r.Pacjent.pesel = QStringList{QStringLiteral("44051401359"), QStringLiteral("02270803628"),
+    r.Pacjent.pesel = QStringList{QStringLiteral("44051401458"), QStringLiteral("02270803628"),
                                   QStringLiteral("85121512345")}.at(k);
     r.Wystawca.LekarzPWZ = QStringList{QStringLiteral("1234567"), QStringLiteral("2345678"), QStringLiteral("3456789")}.at(k);
     r.Wystawca.REGON = QStringList{QStringLiteral("123456785"), QStringLiteral("234567890"), QStringLiteral("345678901")}.at(k);
@@ -106,7 +106,9 @@ inline _ReceptaParamItem kreski(double y, double wysokosc)
     return s;
 }
 
-// A set whose elements do not overlap on the default dimensions of "zestaw 1".
+// A set whose elements do not overlap on the default dimensions of "zestaw 1". Every text item
+// has a size of its own, a tenth of a millimetre from every other (two dots and more at 600 dpi),
+// so an item drawn in another item's style shows in the height of its words.
 inline _ReceptaParamSet zestaw(const QString& nazwa = QStringLiteral("Domyślny"))
 {
     _ReceptaParamSet z;
@@ -119,44 +121,44 @@ inline _ReceptaParamSet zestaw(const QString& nazwa = QStringLiteral("Domyślny"
     z.DlugoscKreski = 0.5;
     auto& p = z.Pozycje;
     p[0] = styl(4, 0.6, 0, 3, true);
-    p[14] = styl(3, 0.6, 2);
-    for (int i = 17; i <= 22; ++i)
-        p[i] = styl(3, i == 17 ? 6 : 0, 1);
+    p[14] = styl(2.9, 0.6, 2);
+    for (int i = 17; i <= 22; ++i) // provider lines 3.3, 3.2, 3.1, 3.0, 2.8, 2.7
+        p[i] = styl(i <= 20 ? 5 - 0.1 * i : 4.9 - 0.1 * i, i == 17 ? 6 : 0, 1);
     p[23] = kreski(5, 5);
-    p[24] = styl(3, 0, 1);
+    p[24] = styl(2.6, 0, 1);
     p[1] = styl(2.5, 0.6);
-    p[2] = styl(2.5, 0.6);
-    p[25] = styl(3.5, 3.5);
-    p[26] = styl(3.5, 0.2);
-    p[27] = styl(3.5, 0.2);
+    p[2] = styl(2.4, 0.6);
+    p[25] = styl(3.9, 3.5);
+    p[26] = styl(3.7, 0.2);
+    p[27] = styl(3.6, 0.2);
     p[30] = kreski(7.5, 5);
-    p[31] = styl(3, 0, 1);
-    p[3] = styl(3, 0.6);
-    p[28] = styl(3, 0.6, 0, 15);
-    p[29] = styl(3, 0.6, 2);
+    p[31] = styl(2.3, 0, 1);
+    p[3] = styl(3.4, 0.6);
+    p[28] = styl(3.5, 0.6, 0, 15);
+    p[29] = styl(2.2, 0.6, 2);
     p[4] = styl(5, 0.6, 0, 3, true);
-    p[8] = styl(2.5, 0.6, 1, 1);
-    p[6] = styl(2.5, 0.6, 1, 1);
-    p[7] = styl(2.5, 3.3, 1, 1);
-    p[40] = styl(4, 7, 1, 1, true);
-    for (int i = 41; i <= 48; ++i)
-        p[i] = styl(3.5, 0.2, i == 43 ? 2 : 0);
+    p[8] = styl(2.1, 0.6, 1, 1);
+    p[6] = styl(2.0, 0.6, 1, 1);
+    p[7] = styl(1.9, 3.3, 1, 1);
+    p[40] = styl(4.1, 7, 1, 1, true);
+    for (int i = 41; i <= 48; ++i) // drug lines 3.8, 4.2, 4.3, ... 4.8
+        p[i] = styl(i == 41 ? 3.8 : 0.1 * i, 0.2, i == 43 ? 2 : 0);
     p[41].Y = 9;
-    p[49] = styl(3.5, 9, 1, 1);
+    p[49] = styl(5.2, 9, 1, 1);
     p[15] = kreski(3, 6);
-    p[16] = styl(3, 0, 1);
-    p[9] = styl(2.5, 0.6);
-    p[37] = styl(3.5, 4.5);
-    p[10] = styl(2.5, 0.6);
-    p[38] = styl(3.5, 4.5);
-    p[11] = styl(2.5, 0.6, 1);
-    p[32] = styl(3, 4, 1);
-    p[33] = styl(3, 0.2, 1);
-    p[34] = styl(3, 0.2, 1);
+    p[16] = styl(1.8, 0, 1);
+    p[9] = styl(1.1, 0.6);
+    p[37] = styl(4.9, 4.5);
+    p[10] = styl(1.7, 0.6);
+    p[38] = styl(5.1, 4.5);
+    p[11] = styl(1.3, 0.6, 1);
+    p[32] = styl(5.3, 4, 1);
+    p[33] = styl(1.2, 0.2, 1);
+    p[34] = styl(5.4, 0.2, 1);
     p[35] = kreski(7, 4);
-    p[36] = styl(2.5, 0, 1);
-    p[12] = styl(2, 3.2);
-    p[13] = styl(2, 0.6);
+    p[36] = styl(1.4, 0, 1);
+    p[12] = styl(1.6, 3.2);
+    p[13] = styl(1.5, 0.6);
     return z;
 }
 
@@ -231,15 +233,18 @@ inline double dpmA4(int dpi, bool pozioma = false)
     return dpmStrony(w);
 }
 
-// Codes zbar finds on the page, digits only, sorted.
-inline QStringList kody(const QString& plik, int dpi)
+// Codes zbar finds in the picture, digits only, sorted; interleaved codes from 4 digits, so the
+// preview's shortest placeholder counts too.
+inline QStringList kody(const QImage& obraz)
 {
     QStringList out;
-    for (const QString& k : pdftools::zbar(pdftools::pdfPage(plik, dpi)))
+    for (const QString& k : pdftools::zbar(obraz, {QStringLiteral("-Si25.min-length=4")}))
         out << k.section(QLatin1Char(':'), 1);
     out.sort();
     return out;
 }
+// The same for a page of the PDF.
+inline QStringList kody(const QString& plik, int dpi) { return kody(pdftools::pdfPage(plik, dpi)); }
 
 // Where the millimetres put a centred form with margins on a portrait A4 page of u dots a
 // millimetre, every position truncated toward zero: what the pixel tests hold the drawing to.

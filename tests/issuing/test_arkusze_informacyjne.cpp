@@ -1,10 +1,12 @@
 // The information sheets drawn directly: the issuer text, dates in words, and the cases where a
 // sheet draws nothing, draws without its referral data, or leaves out a date row.
 #include "DokumentyTestSupport.h"
+#include "WystawioneTestSupport.h"
 
 #include "issuing/ArkuszeInformacyjne.h"
 #include "issuing/ParametryTekstu.h"
 #include "issuing/Plotno.h"
+#include "platform/fonts/WinFont.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,36 @@ protected:
     }
 };
 
+constexpr double u300 = 300 / 25.4;
+
+// One sheet of entry 0 printed at 300 dpi at the page's top-left corner, every part shown.
+QString arkuszWRogu(Rysownik rysuj, const QString& nazwa)
+{
+    const QString pdf = testenv::path(nazwa);
+    QPdfWriter w(pdf);
+    w.setResolution(300);
+    w.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter p(&w);
+    Plotno plotno(p, true);
+    _ReceptaInfo r;
+    r.Pacjent = pacjent();
+    r.Wystawca = wystawca();
+    r.ShowBadaniaWykonane = r.ShowWynikiBadan = r.ShowZalaczniki = true;
+    rysuj(r, plotno, w.width(), w.height(), u300, 1.0, 0, 0, 0, 0, 0, 1, 1, 0, true);
+    return pdf;
+}
+
+// A separator 5 dots thick centred on its level `mm` from the sheet's top (a dot either way:
+// levels are truncated), read right of the texts' right edge.
+void oczekujSeparatora(const QImage& img, double mm, const std::string& co)
+{
+    const int x = int(95.5 * u300), y = int(mm * u300);
+    for (int d = -1; d <= 1; ++d)
+        EXPECT_TRUE(wystawione::ciemny(img, x, y + d)) << co << " at " << mm << " mm";
+    EXPECT_FALSE(wystawione::ciemny(img, x, y - 4)) << co;
+    EXPECT_FALSE(wystawione::ciemny(img, x, y + 4)) << co;
+}
+
 TEST_F(Arkusze, NothingForAnIndexOutsideTheList)
 {
     for (Rysownik r : {&RysujInformacjeOSkierowaniu, &RysujInformacjeOReceptach}) {
@@ -83,6 +115,8 @@ TEST_F(Arkusze, EReferralWithoutItemsDrawsWithEmptyReferralData)
     EXPECT_FALSE(t.contains(QStringLiteral("Priorytet")));
     EXPECT_FALSE(t.contains(QStringLiteral("PESEL"))) << "no identity row without the flag";
     EXPECT_TRUE(t.contains(QStringLiteral("tel. 601 202 303")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Kod dostępowy 7001 "))) << "the access code's first 4 characters";
+    EXPECT_FALSE(t.contains(QStringLiteral("8521")));
 }
 
 TEST_F(Arkusze, DatesThatDoNotParseLeaveTheirRowOut)
@@ -140,6 +174,59 @@ TEST_F(Arkusze, FourPrescriptionsDrawCompact)
                     ++wysokosc;
         EXPECT_EQ(wysokosc, ile == 4 ? 50 : 60) << ile;
     }
+}
+
+// The e-prescription sheet at the corner of a 300-dpi page: rows one step apart (3.5 mm when
+// compact), a separator under the key's note, under the rows and under every prescription, and the
+// statement at the foot; positions in millimetres from the sheet's top.
+TEST_F(Arkusze, EPrescriptionRowsSeparatorsAndFootWhereTheMillimetresSay)
+{
+    struct Przypadek { int ile; double krok, pierwszyWiersz, poNotce, poWierszach, poDacie; };
+    for (const Przypadek& c : {Przypadek{3, 4, 23, 22, 47, 5}, Przypadek{4, 3.5, 21.5, 20.5, 42.5, 3.3}}) {
+        gERecepty = eReceptyLista();
+        gERecepty.pozycje << recepty(10, c.ile);
+        const QString pdf = arkuszWRogu(&RysujInformacjeOReceptach, QStringLiteral("pozycje-%1.pdf").arg(c.ile));
+        const QList<wystawione::Slowo> s = wystawione::slowa(pdf, 300);
+        const QImage img = pdftools::pdfPage(pdf, 300);
+        auto gora = [&](const char* slowo, int ktore = 0) {
+            return wystawione::ramkaSlowa(s, QString::fromUtf8(slowo), ktore).top() / u300;
+        };
+        const std::string opis = ", " + std::to_string(c.ile) + " prescriptions";
+        // Labels and values: row k at the first row + k steps.
+        const struct { const char* slowo; int wiersz; } wiersze[] = {
+            {"Kod", 0}, {"Pacjent", 1}, {"Wystawiono", 2}, {"Wystawca", 3}, {"NPWZ", 4}, {"tel.", 5}};
+        for (const auto& w : wiersze)
+            EXPECT_NEAR(gora(w.slowo), c.pierwszyWiersz + w.wiersz * c.krok, 0.1) << w.slowo << opis;
+        oczekujSeparatora(img, 6, "under the title" + opis);
+        oczekujSeparatora(img, c.poNotce, "under the note" + opis);
+        oczekujSeparatora(img, c.poWierszach, "under the rows" + opis);
+        for (int k = 0; k < c.ile; ++k) // under each prescription: 1 mm above the next heading, or under its last date
+            oczekujSeparatora(img, k + 1 < c.ile ? gora("Recepta", k + 1) - 1 : gora("Realizacja", k) + c.poDacie,
+                              "under prescription " + std::to_string(k + 1) + opis);
+        // The statement: the dashed line 4 mm above the sheet's foot, two lines above it, one under.
+        EXPECT_NEAR(gora("Oświadczam,"), 196 - 7.75 + 0.6, 0.1) << opis;
+        EXPECT_NEAR(gora("Jestem"), 196 - 5.25 + 0.6, 0.1) << opis;
+        EXPECT_NEAR(gora("data"), 196 + 0.5 + 0.6, 0.1) << opis;
+        int kreski = 0;
+        for (int x = int(2 * u300); x < int(96 * u300); ++x)
+            kreski += wystawione::ciemny(img, x, int(196 * u300)) && !wystawione::ciemny(img, x - 1, int(196 * u300));
+        EXPECT_GT(kreski, 50) << "dashes of half a millimetre" << opis;
+    }
+}
+
+// The e-referral sheet's separators after the first: 5 mm under the issue date's row, 1 mm under
+// the issuer's text, 2 mm under the referral's last part (lines of a 4 mm cell).
+TEST_F(Arkusze, EReferralSeparatorsUnderTheirParts)
+{
+    gERecepty.pozycje << skierowanie(1);
+    const QString pdf = arkuszWRogu(&RysujInformacjeOSkierowaniu, QStringLiteral("skierowanie.pdf"));
+    const QList<wystawione::Slowo> s = wystawione::slowa(pdf, 300);
+    const QImage img = pdftools::pdfPage(pdf, 300);
+    auto gora = [&](const char* slowo) { return wystawione::ramkaSlowa(s, QString::fromUtf8(slowo)).top() / u300; };
+    const double wiersz = fonts::WinFont::sharedCell(QStringLiteral("Tahoma"), int(4 * u300)).cellHeight() / u300;
+    oczekujSeparatora(img, gora("Wystawiono") + 5, "under the issue date");
+    oczekujSeparatora(img, gora("Umowa") + wiersz + 1, "under the issuer");
+    oczekujSeparatora(img, gora("Wynik") + wiersz + 2, "under the attachments");
 }
 
 TEST_F(Arkusze, DatesInWords)

@@ -139,6 +139,7 @@ TEST_F(DrukDokumentow, EReferralSheetsTextsAndKeysAtBothResolutions)
                                           "podpis osoby wystawiającej"})
                         EXPECT_TRUE(t.contains(QString::fromUtf8(w))) << w << " | " << dpi << "/" << naKartce << " p" << s << " r" << r << "\n" << t.toStdString();
                     EXPECT_TRUE(t.contains(QStringLiteral("700%1").arg(j + 1))) << "access code";
+                    EXPECT_FALSE(t.contains(QStringLiteral("8521"))) << "only the access code's first 4 characters";
                     EXPECT_TRUE(t.contains(klucz(j + 1))) << "the key under its bars";
                 }
                 oczekiwane.sort();

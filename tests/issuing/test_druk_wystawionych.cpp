@@ -5,11 +5,9 @@
 #include "DokumentyTestSupport.h"
 #include "WystawioneTestSupport.h"
 
-#include "data/NumeryRecepty.h"
 #include "issuing/FormDrukowanieRecept.h"
 #include "issuing/GrupaOpcji.h"
 #include "issuing/SkladArkusza.h"
-#include "issuing/UkladRecepty.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +18,10 @@
 using namespace wystawione;
 
 namespace {
+
+// Three prescription numbers, each with its own check digit.
+const QStringList kNumery{QStringLiteral("0822000100000000000106"), QStringLiteral("0822000100000000000175"),
+                          QStringLiteral("0822000100000000000247")};
 
 class DrukWystawionych : public GlobalneWydruku {
 protected:
@@ -49,9 +51,9 @@ protected:
         TFormDrukowanieRecept& f = *okno;
         const _ReceptaInfo wzor = recepta();
         f.listaRecept.clear();
-        for (int k = 0; k < 3; ++k) {
+        for (const QString& numer : kNumery) {
             _ReceptaInfo r = wzor;
-            r.numer = NumerWZakresie(QStringLiteral("0822000100000000000106"), 7 * k);
+            r.numer = numer;
             f.listaRecept << r;
         }
         f.pacjent = wzor.Pacjent;
@@ -85,9 +87,9 @@ QStringList kodySlotu(const QImage& strona, double dpm, int slot)
 
 TEST_F(DrukWystawionych, OdJednejDoTrzechNaKartce)
 {
-    const _ReceptaInfo wzor = recepta();
-    const QStringList kodyWystawcy{KodPesel(wzor.Pacjent.pesel), KodPwz(wzor.Wystawca.LekarzPWZ),
-                                   KodRegon(wzor.Wystawca.REGON)};
+    // The REGON, PWZ and PESEL codes with their check digits.
+    const QStringList kodyWystawcy{QStringLiteral("21234567850005"), QStringLiteral("3012345677"),
+                                   QStringLiteral("440514014586")};
     struct Druk {
         int naKartce, dpi;
     };
@@ -111,9 +113,8 @@ TEST_F(DrukWystawionych, OdJednejDoTrzechNaKartce)
                 const QString tekst = pdftools::tekstStrony(pdf, s).simplified();
                 for (int slot = 0; slot < d.naKartce && j < 3; ++slot, ++j) {
                     QStringList oczekiwane = kodyWystawcy;
-                    const QString numer = okno->listaRecept.at(j).numer;
                     if (typ != 1)
-                        oczekiwane << numer; // the fixed layout prints no number
+                        oczekiwane << kNumery.at(j); // the fixed layout prints no number
                     oczekiwane.sort();
                     EXPECT_EQ(kodySlotu(strona, dpm, slot), oczekiwane) << opis.toStdString() << ", slot " << slot;
                     EXPECT_TRUE(ciemny(strona, T(T(slot * 98 * dpm)), T(100 * dpm))) << "frame, " << opis.toStdString();
@@ -129,8 +130,8 @@ TEST_F(DrukWystawionych, OdJednejDoTrzechNaKartce)
     }
 }
 
-// The preview picture: a quarter of the printer's resolution, the fixed layout with placeholder
-// bars that never decode as the real codes, the layout set with its real bars.
+// The preview picture: a quarter of the printer's resolution, the fixed layout with its three
+// placeholder bars (never the real codes), the layout set with its real bars.
 TEST_F(DrukWystawionych, ObrazPodgladu)
 {
     for (int typ : {1, 0}) {
@@ -142,13 +143,11 @@ TEST_F(DrukWystawionych, ObrazPodgladu)
         const QString podglad = qEnvironmentVariable("VELSANO_PODGLAD");
         if (!podglad.isEmpty())
             obraz.save(QStringLiteral("%1/podglad-wystawionej-%2.png").arg(podglad).arg(typ));
-        if (typ == 1) {
-            const _ReceptaInfo r = recepta();
-            for (const QString& k : pdftools::zbar(obraz.scaled(obraz.size() * 4)))
-                for (const QString& prawdziwy :
-                     {KodPesel(r.Pacjent.pesel), KodPwz(r.Wystawca.LekarzPWZ), KodRegon(r.Wystawca.REGON)})
-                    EXPECT_FALSE(k.contains(prawdziwy)) << k.toStdString();
-        }
+        const QStringList oczekiwane =
+            typ == 1 ? QStringList{QStringLiteral("1234"), QStringLiteral("123456"), QStringLiteral("12345678")}
+                     : QStringList{QStringLiteral("0822000100000000000106"), QStringLiteral("21234567850005"),
+                                   QStringLiteral("3012345677"), QStringLiteral("440514014586")};
+        EXPECT_EQ(kody(obraz.scaled(obraz.size() * 4)), oczekiwane) << "profile " << typ;
         int ciemne = 0;
         for (int y = 0; y < obraz.height(); ++y)
             for (int x = 0; x < obraz.width(); ++x)

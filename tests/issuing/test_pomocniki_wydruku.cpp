@@ -233,6 +233,21 @@ TEST_F(TekstParam, WrappedBelowReturnsItsLines)
     EXPECT_LE(a.bottom(), y);
 }
 
+// The wrapped text's box is the width less X x skala on each side, to the dot: a line exactly as
+// wide as the box fits, one dot narrower it breaks.
+TEST_F(TekstParam, WrapWidthIsExact)
+{
+    _ReceptaParamItem styl;   // X 3 mm: 30 dots a side
+    const QString t = QStringLiteral("AAAA AAAA AAAA");
+    const int cell = fonts::WinFont::sharedCell(QStringLiteral("Tahoma"), 35).cellHeight();
+    const int dwa = int(std::ceil(fonts::WinFont::sharedCell(QStringLiteral("Tahoma"), 35).width(QStringLiteral("AAAA AAAA"))));
+    struct Przypadek { int szerokosc; int linii; };
+    for (const Przypadek& c : {Przypadek{dwa + 60, 2}, Przypadek{dwa + 59, 3}}) {
+        const double y = RysujTekstParam(r, plotno, 100, 100, c.szerokosc, Umiejscowienie::Ponizej, styl, s, t, true);
+        EXPECT_DOUBLE_EQ(y, 106 + c.linii * cell) << c.szerokosc - 60 << " dots for " << dwa;
+    }
+}
+
 TEST_F(TekstParam, LinesOfTheThreeKinds)
 {
     _ReceptaParamSet styl;

@@ -5,6 +5,7 @@
 #include "issuing/Plotno.h"
 #include "issuing/RysujWystawionaRecepte.h"
 #include "issuing/UkladRecepty.h"
+#include "platform/fonts/WinFont.h"
 #include "WystawioneTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,33 @@ protected:
 const Rysownik wystawiona = RysujRecepteWystawiona;
 
 const QStringList kKody{QStringLiteral("0822000100000000000106"), QStringLiteral("21234567850005"),
-                        QStringLiteral("3012345677"), QStringLiteral("440514013590")};
+                        QStringLiteral("3012345677"), QStringLiteral("440514014586")};
+
+// A word of the page drawn in an item's style (the `ktore`-th word of that text).
+struct SlowoPozycji {
+    const char* slowo;
+    int pozycja;
+    int ktore = 0;
+};
+
+// Each word is as high as the font of its own item: a word's box is its font's em times the same
+// factor for every word, and no two items of the test set share an em at 600 dpi.
+void oczekujStylow(const QString& plik, int dpi, const std::vector<SlowoPozycji>& tabela)
+{
+    const QList<Slowo> s = slowa(plik, dpi);
+    const double u = dpmA4(dpi);
+    const _ReceptaParamSet z = zestaw();
+    double naEm = 0;
+    for (const SlowoPozycji& w : tabela) {
+        const _ReceptaParamItem& st = z.Pozycje.at(size_t(w.pozycja));
+        const int em = fonts::WinFont::sharedCell(st.Czcionka, T(st.Wielkosc * u), st.Pogrubiona, st.Kursywa).pixelSize();
+        const QRectF r = ramkaSlowa(s, QString::fromUtf8(w.slowo), w.ktore);
+        ASSERT_FALSE(r.isEmpty()) << w.slowo;
+        if (naEm == 0)
+            naEm = r.height() / em;
+        EXPECT_NEAR(r.height() / em, naEm, naEm * 0.004) << w.slowo << " in the style of item " << w.pozycja;
+    }
+}
 
 } // namespace
 
@@ -38,7 +65,7 @@ TEST_P(ZZestawem, TekstyIKody)
     for (const char* s : {"Recepta", "0822000100000000000106", "NZOZ Przychodnia Łódź Zdrój",
                           "Ćwiczeń Śląskich sp. z o.o.", "ul. Świętokrzyska 12", "NIP 725-000-00-00", "Świadczeniodawca",
                           "21234567850005", "Pacjent", "Żaneta Gęślińska (72 lata)", "Źródlana 7/3", "93-120 Łódź",
-                          "pro familia", "PESEL", "44051401359", "440514013590", "Odpłatność", "Uprawnienia",
+                          "pro familia", "PESEL", "44051401458", "440514014586", "Odpłatność", "Uprawnienia",
                           "dodatkowe", "IB", "Atorwastatyna Żółć", "30%", "(28 w op) x 2 op.", "Ramipril Śnieżka",
                           "Data wystawienia:", "11.XII.2026", "Data realizacji „od dnia”:", "20.XII.2026",
                           "Dane i podpis osoby uprawnionej", "Paweł Jaśkiewicz", "specjalista chorób wewnętrznych",
@@ -47,6 +74,17 @@ TEST_P(ZZestawem, TekstyIKody)
     EXPECT_TRUE(t.contains(QStringLiteral(" Rp "))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Rpw")));
     EXPECT_EQ(kody(plik, dpi), kKody);
+
+    oczekujStylow(plik, dpi, {{"Recepta", 0}, {"Świadczeniodawca", 1}, {"Pacjent", 2}, {"PESEL", 3}, {"Rp", 4},
+                              {"Uprawnienia", 6}, {"dodatkowe", 7}, {"Odpłatność", 8}, {"wystawienia:", 9},
+                              {"realizacji", 10}, {"uprawnionej", 11}, {"własny", 12}, {"drukującego", 13},
+                              {"0822000100000000000106", 14}, {"0822000100000000000106", 16, 1}, {"NZOZ", 17},
+                              {"Ćwiczeń", 18}, {"Świętokrzyska", 19}, {"90-001", 20}, {"630", 21},
+                              {"725-000-00-00", 22}, {"21234567850005", 24}, {"Żaneta", 25}, {"Źródlana", 26},
+                              {"93-120", 27}, {"44051401458", 28}, {"familia", 29}, {"440514014586", 31},
+                              {"Jaśkiewicz", 32}, {"specjalista", 33}, {"lekarz", 34}, {"3012345677", 36},
+                              {"11.XII.2026", 37}, {"20.XII.2026", 38}, {"IB", 40}, {"Atorwastatyna", 41},
+                              {"powlekane", 42}, {"(28", 43}, {"wieczorem", 44}, {"30%", 49}});
 
     // Each payment level on its drug's name line, centred in the column right of the drugs.
     const QList<Slowo> s = slowa(plik, dpi);
@@ -107,6 +145,7 @@ TEST_F(ZZestawemTryby, Rpw)
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     for (const char* s : {"Data realizacji", "20.XII.2026", "osoby uprawnionej"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
+    oczekujStylow(plik, 300, {{"Rpw", 4}, {"Morfina", 41}, {"trzysta", 46}, {"sześćset", 48}, {"lekarza", 11}});
     const QImage img = pdftools::pdfPage(plik, 300);
     const double u = dpmA4(300);
     const int xDiv = T(98 * u) - T(23 * u);
@@ -125,14 +164,14 @@ TEST_F(ZZestawemTryby, Nadruk)
     r.Nadruk = true;
     const QString plik = pdf(QStringLiteral("zestaw-nadruk.pdf"), {{r, 0}}, wystawiona, {300});
     const QString t = tekst(plik);
-    for (const char* s : {"Żaneta Gęślińska (72 lata)", "Źródlana 7/3", "93-120 Łódź", "pro familia", "44051401359",
-                          "IB", "11.XII.2026", "20.XII.2026", "Atorwastatyna Żółć", "30%", "440514013590"})
+    for (const char* s : {"Żaneta Gęślińska (72 lata)", "Źródlana 7/3", "93-120 Łódź", "pro familia", "44051401458",
+                          "IB", "11.XII.2026", "20.XII.2026", "Atorwastatyna Żółć", "30%", "440514014586"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     for (const char* s : {"Recepta", "Świadczeniodawca", "Pacjent", "PESEL", "Odpłatność", "Uprawnienia",
                           "Data wystawienia", "wydruk własny", "NZOZ", "Paweł", "0822000100000000000106",
                           "3012345677", "21234567850005"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s;
-    EXPECT_EQ(kody(plik, 300), QStringList{QStringLiteral("440514013590")});
+    EXPECT_EQ(kody(plik, 300), QStringList{QStringLiteral("440514014586")});
     const QImage img = pdftools::pdfPage(plik, 300);
     EXPECT_FALSE(ciemny(img, T(dpmA4(300)), T(43 * dpmA4(300)))) << "no rules";
 
@@ -143,7 +182,7 @@ TEST_F(ZZestawemTryby, Nadruk)
         EXPECT_TRUE(t2.contains(QString::fromUtf8(s))) << s;
     EXPECT_FALSE(t2.contains(QStringLiteral("Recepta")));
     EXPECT_EQ(kody(zDanymi, 300), (QStringList{QStringLiteral("21234567850005"), QStringLiteral("3012345677"),
-                                               QStringLiteral("440514013590")}));
+                                               QStringLiteral("440514014586")}));
 }
 
 // Patient, prescriber and date variants; barcodes only from digit sources of the right length.

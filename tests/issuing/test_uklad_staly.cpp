@@ -3,7 +3,6 @@
 #include "data/Ustawienia.h"
 #include "issuing/Plotno.h"
 #include "issuing/RysujWystawionaRecepte.h"
-#include "issuing/UkladRecepty.h"
 #include "WystawioneTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +14,7 @@ namespace {
 const Rysownik staly = RysujRecepteZKodami;
 
 const QStringList kKodyPrawdziwe{QStringLiteral("21234567850005"), QStringLiteral("3012345677"),
-                                 QStringLiteral("440514013590")};
+                                 QStringLiteral("440514014586")};
 
 class UkladStaly : public GlobalneWydrukuP<int> {};
 class UkladStalyTryby : public GlobalneWydruku {};
@@ -30,7 +29,7 @@ TEST_P(UkladStaly, TekstyIKody)
     const QString t = tekst(plik);
     for (const char* s : {"Recepta", "NZOZ Przychodnia Łódź Zdrój", "Ćwiczeń Śląskich sp. z o.o.", "ul. Świętokrzyska 12",
                           "NIP 725-000-00-00", "21234567850005", "Pacjent", "Żaneta Gęślińska (72 lata)",
-                          "Źródlana 7/3", "93-120 Łódź", "pro familia", "440514013590", "PESEL 44051401359", "Rp",
+                          "Źródlana 7/3", "93-120 Łódź", "pro familia", "440514014586", "PESEL 44051401458", "Rp",
                           "Atorwastatyna Żółć", "tabletki powlekane 20 mg", "(28 w op) x 2 op.", "1 x dziennie wieczorem",
                           "Ramipril Śnieżka", "Data wystawienia: 11-12-2026", "Dane i podpis osoby uprawnionej",
                           "Paweł Jaśkiewicz", "specjalista chorób wewnętrznych", "1234567 lekarz",
@@ -78,14 +77,17 @@ TEST_P(UkladStaly, TrzyNaStronieZKrzyzykami)
 {
     const int dpi = GetParam();
     QList<Slot> sloty;
-    QStringList oczekiwane;
     for (int k = 0; k < 3; ++k) {
         _ReceptaInfo r = recepta(k);
         r.Wymiary.MargY = 8;
         sloty.append({r, 2});
-        oczekiwane << KodPesel(r.Pacjent.pesel) << KodPwz(r.Wystawca.LekarzPWZ) << KodRegon(r.Wystawca.REGON);
     }
-    oczekiwane.sort();
+    // PESEL, PWZ and REGON codes of the three slots with their check digits.
+    const QStringList oczekiwane{QStringLiteral("022708036280"), QStringLiteral("21234567850005"),
+                                 QStringLiteral("22345678900000"), QStringLiteral("23456789010009"),
+                                 QStringLiteral("3012345677"),     QStringLiteral("3023456788"),
+                                 QStringLiteral("3034567899"),     QStringLiteral("440514014586"),
+                                 QStringLiteral("851215123459")};
     const QString plik = pdf(QStringLiteral("staly-trzy.pdf"), sloty, staly, {dpi, true});
     const QImage img = pdftools::pdfPage(plik, dpi);
     const double u = dpmA4(dpi, true);
@@ -119,15 +121,14 @@ TEST_P(UkladStaly, TrzyNaStronieZKrzyzykami)
 
 INSTANTIATE_TEST_SUITE_P(Dpi, UkladStaly, ::testing::Values(300, 600));
 
-// The preview draws placeholder bars (never the real codes) under the real captions.
+// The preview draws placeholder bars (never the real codes) under the real captions: all three
+// placeholders, PESEL, PWZ and REGON.
 TEST(UkladStalyPodglad, ZastepczeKreski)
 {
     const QString plik = pdf(QStringLiteral("staly-podglad.pdf"), {{recepta()}}, staly, {300, false, 1, 0, false});
-    const QStringList k = kody(plik, 300);
-    for (const QString& prawdziwy : kKodyPrawdziwe) {
-        EXPECT_FALSE(k.contains(prawdziwy)) << prawdziwy.toStdString();
+    EXPECT_EQ(kody(plik, 300), (QStringList{QStringLiteral("1234"), QStringLiteral("123456"), QStringLiteral("12345678")}));
+    for (const QString& prawdziwy : kKodyPrawdziwe)
         EXPECT_TRUE(tekst(plik).contains(prawdziwy)) << prawdziwy.toStdString();
-    }
 }
 
 // The modes of the form: overprint with its switches, no codes, no PESEL, an Rpw prescription.
@@ -137,13 +138,13 @@ TEST_F(UkladStalyTryby, Nadruk)
     r.Nadruk = true;
     const QString plik = pdf(QStringLiteral("staly-nadruk.pdf"), {{r, 0}}, staly, {300});
     const QString t = tekst(plik);
-    for (const char* s : {"Żaneta Gęślińska", "Źródlana 7/3", "93-120 Łódź", "44051401359", "pro familia", "11-12-2026",
-                          "20-12-2026", "Atorwastatyna Żółć", "440514013590"})
+    for (const char* s : {"Żaneta Gęślińska", "Źródlana 7/3", "93-120 Łódź", "44051401458", "pro familia", "11-12-2026",
+                          "20-12-2026", "Atorwastatyna Żółć", "440514014586"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     for (const char* s : {"Recepta", "Pacjent", "PESEL", "Data wystawienia", "Dane i podpis", "Data realizacji",
                           "wydruk własny", "Dane podmiotu", "NZOZ", "Paweł", "3012345677", "21234567850005"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
-    EXPECT_EQ(kody(plik, 300), QStringList{QStringLiteral("440514013590")});
+    EXPECT_EQ(kody(plik, 300), QStringList{QStringLiteral("440514014586")});
     const QImage img = pdftools::pdfPage(plik, 300);
     const double u = dpmA4(300);
     EXPECT_FALSE(ciemny(img, T(2 * u), T(r.Wymiary.WysRamkaSw * u))) << "no rules";

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QPushButton>
@@ -194,7 +195,7 @@ TEST_F(ImportBaza, PrescriberFoundByPeselOrPwzUpdatedOnRequest)
     testenv::dialogs().expectTask(0); // name: Tak
     testenv::dialogs().expectTask(1); // PWZ: Nie
     testenv::dialogs().expectTask(1); // the second pad: the PWZ question again, Nie
-    ASSERT_TRUE(SprawdzLekarza(w, false));
+    ASSERT_TRUE(SprawdzLekarza(w, false, OknaImportuProgramu()));
     const auto pokazane = testenv::dialogs().texts();
     EXPECT_EQ(pokazane.value(0), QStringLiteral("Dane lekarza/pielęgniarki/położnej są inne niż w bazie danych!\n\nWniosek: "
                                                 "ANNA ŻÓŁKIEWSKA-MAJ\n\nBaza: ANNA ŻÓŁKIEWSKA\n\nCzy zaktualizować dane w bazie "
@@ -220,7 +221,7 @@ TEST_F(ImportBaza, PrescriberFoundByPeselOrPwzUpdatedOnRequest)
     AktualizacjaLekarz = false;
     w.bloczki = {osoba(QStringLiteral("Inna"), QStringLiteral("Osoba"), QStringLiteral("44051401359"), QStringLiteral("1"))};
     testenv::dialogs().clear();
-    ASSERT_TRUE(SprawdzLekarza(w, false));
+    ASSERT_TRUE(SprawdzLekarza(w, false, OknaImportuProgramu()));
     EXPECT_TRUE(testenv::dialogs().shown().empty());
     EXPECT_EQ(w.bloczki[0].nazwisko, QStringLiteral("Anna Żółkiewska-Maj"));
 }
@@ -238,7 +239,7 @@ TEST_F(ImportBaza, MissingPrescriberIsAddedThroughTheEditor)
         e->Button3->click();
         return d->result();
     });
-    ASSERT_TRUE(SprawdzLekarza(w, false));
+    ASSERT_TRUE(SprawdzLekarza(w, false, OknaImportuProgramu()));
     EXPECT_EQ(testenv::dialogs().texts().first(),
               QStringLiteral("Brak danych o lekarzu: Nowak Jan\nNumer prawa wykonywania zawodu: 5425740\n\n"));
     EXPECT_EQ(w.bloczki[0].nazwisko, QStringLiteral("Jan Nowak"));
@@ -276,7 +277,7 @@ TEST_F(ImportBaza, PrescriberTheFileCannotFindIsSaidSo)
             return d->result();
         });
         testenv::dialogs().expectMessage();
-        EXPECT_FALSE(SprawdzLekarza(w, true));
+        EXPECT_FALSE(SprawdzLekarza(w, true, OknaImportuProgramu()));
         EXPECT_EQ(ostatni(), p.komunikat);
     }
     // The editor closed without a save ends the check.
@@ -284,10 +285,10 @@ TEST_F(ImportBaza, PrescriberTheFileCannotFindIsSaidSo)
     w.bloczki = {osoba(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("02070803628"), QString())};
     testenv::dialogs().expectMessage();
     testenv::dialogs().expectModal([](QDialog* d) { return d->result(), 2; });
-    EXPECT_FALSE(SprawdzLekarza(w, false));
+    EXPECT_FALSE(SprawdzLekarza(w, false, OknaImportuProgramu()));
     EXPECT_TRUE(testenv::dialogs().texts().contains(QStringLiteral("Brak danych o lekarzu: X Y\nPESEL: 02070803628\n\n")));
     _Wniosek pusty;
-    EXPECT_TRUE(SprawdzLekarza(pusty, false));
+    EXPECT_TRUE(SprawdzLekarza(pusty, false, OknaImportuProgramu()));
 }
 
 TEST_F(ImportBaza, PractitionerStampsFromThePlaces)
@@ -329,11 +330,11 @@ TEST_F(ImportBaza, ProviderOfAPadComparedExactly)
     wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, kod_miejsca, kod) values ('GAB', '123456785', 'M1', 0)"), {});
     // "_" and "%" from a file are no wildcards: no such provider, and "Nie" to adding one.
     testenv::dialogs().expectTask(1);
-    EXPECT_FALSE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("12345678_"), QStringLiteral("M%"), QStringLiteral("Gabinet"), {}));
+    EXPECT_FALSE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("12345678_"), QStringLiteral("M%"), QStringLiteral("Gabinet"), {}, OknaImportuProgramu()));
     EXPECT_EQ(ostatni(), QStringLiteral("W bazie danych nie ma świadczeniodawcy [Gabinet] o atrybutach:\n\nREGON: 12345678_"
                                         "\nKOD MIEJSCA: M%\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?"));
     testenv::dialogs().expectTask(0);
-    EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("123456785"), QStringLiteral("M1"), QStringLiteral("Gabinet"), {}));
+    EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("123456785"), QStringLiteral("M1"), QStringLiteral("Gabinet"), {}, OknaImportuProgramu()));
     EXPECT_EQ(ostatni(), QStringLiteral("W bazie danych jest świadczeniodawca [Gabinet] o atrybutach:\n\nREGON: 123456785"
                                         "\nKOD MIEJSCA: M1\n\nCzy wczytać dane z bazy danych?"));
     // Adding one through the editor, pre-filled from the pad.
@@ -347,7 +348,7 @@ TEST_F(ImportBaza, ProviderOfAPadComparedExactly)
         return d->result();
     });
     EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QString(), QStringLiteral("M2"), QStringLiteral("Anna Maj"),
-                                               QStringLiteral("<b>Anna Maj</b>\r\nPolna 1")));
+                                               QStringLiteral("<b>Anna Maj</b>\r\nPolna 1"), OknaImportuProgramu()));
     EXPECT_EQ(kolumna(QStringLiteral("select * from DANE_JEDNOSTKI order by idj"), QStringLiteral("kod_miejsca")),
               (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
 }
@@ -359,7 +360,7 @@ TEST_F(ImportBaza, NoPlaceCodeIsOneFormFoundEitherWay)
     wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, kod_miejsca, kod) values ('B', '012345675', '', 0)"), {});
     for (const char* regon : {"123456785", "012345675"}) {
         testenv::dialogs().expectTask(0);
-        EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QString::fromLatin1(regon), QString(), QStringLiteral("Gabinet"), {})) << regon;
+        EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QString::fromLatin1(regon), QString(), QStringLiteral("Gabinet"), {}, OknaImportuProgramu())) << regon;
         EXPECT_EQ(ostatni(), QStringLiteral("W bazie danych jest świadczeniodawca [Gabinet] o atrybutach:\n\nREGON: ") +
                                  QString::fromLatin1(regon) + QStringLiteral("\n\nCzy wczytać dane z bazy danych?"));
     }
@@ -369,7 +370,7 @@ TEST_F(ImportBaza, NoPlaceCodeIsOneFormFoundEitherWay)
         static_cast<TFormSwiadczeniodawcaDodaj*>(d)->Button3->click();
         return d->result();
     });
-    EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("612345679"), QString(), QStringLiteral("Nowy"), QStringLiteral("Nowy")));
+    EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("612345679"), QString(), QStringLiteral("Nowy"), QStringLiteral("Nowy"), OknaImportuProgramu()));
     EXPECT_EQ(kolumna(QStringLiteral("select count(*) as n from DANE_JEDNOSTKI where umowa = '612345679' and kod_miejsca = ''"),
                       QStringLiteral("n")),
               QStringList{QStringLiteral("1")});
@@ -394,6 +395,112 @@ TEST_F(ImportBaza, DefaultProviderCacheByShortName)
     EXPECT_FALSE(z.sw_drukuj_regon);
     EXPECT_EQ(z.sw_nazwa, QStringLiteral("NZOZ Zdrowie"));
     EXPECT_EQ(z.sw_linia1, QStringLiteral("ul. Długa 5"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImportBaza, PrescriberRowTakenBeforeTheQuestions)
+{
+    lekarzWBazie(QStringLiteral("Anna Żółkiewska"), QStringLiteral("44051401359"), QStringLiteral("1234567"));
+    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, nazwa2, kodLekarza, numer_umowy, lek_telefon) "
+                         "values ('Piotr Nowak', 'chirurg', '02070803628', '7654321', '22 200')"), {});
+    _Wniosek w;
+    w.bloczki = {osoba(QStringLiteral("Żółkiewska-Maj"), QStringLiteral("Anna"), QStringLiteral("44051401359"),
+                       QStringLiteral("1234567"))};
+    // While the question is open another query runs on the data module's scratch query.
+    testenv::dialogs().expect(dialogs::Kind::Task, [&](const dialogs::Request&) {
+        EXPECT_TRUE(dm.WykonajSQL(QStringLiteral("select * from LEKARZE where kodLekarza = '02070803628'"), true));
+        return QVariant(0); // Tak
+    });
+    ASSERT_TRUE(SprawdzLekarza(w, false, OknaImportuProgramu()));
+    EXPECT_EQ(kolumna(QStringLiteral("select * from LEKARZE order by idl"), QStringLiteral("nazwa1")),
+              (QStringList{QStringLiteral("Anna Żółkiewska-Maj"), QStringLiteral("Piotr Nowak")}));
+    const _Bloczek& b = w.bloczki[0];
+    EXPECT_EQ(b.nazwisko, QStringLiteral("Anna Żółkiewska-Maj"));
+    EXPECT_EQ(b.nr_prawa, QStringLiteral("1234567"));
+    EXPECT_EQ(b.specjalizacja, QStringLiteral("internista"));
+    EXPECT_EQ(b.telefon, QStringLiteral("42 100"));
+}
+
+TEST(ListaNiezapisanych, AFewPadsNamedThenHowManyMore)
+{
+    auto nazwy = [](int n) {
+        QStringList l;
+        for (int i = 1; i <= n; ++i)
+            l << QStringLiteral("pula %1 (Jan Nowak)").arg(i);
+        return l;
+    };
+    const QString piec = QStringLiteral("pula 1 (Jan Nowak), pula 2 (Jan Nowak), pula 3 (Jan Nowak), pula 4 (Jan Nowak), "
+                                        "pula 5 (Jan Nowak)");
+    const struct {
+        int podane, wszystkie;
+        QString tekst;
+    } przypadki[] = {
+        {1, 1, QStringLiteral("pula 1 (Jan Nowak)")},
+        {5, 5, piec},
+        {6, 6, piec + QStringLiteral(", pula 6 (Jan Nowak)")},
+        {6, 7, piec + QStringLiteral(" i 2 innych")},
+        {6, 1000, piec + QStringLiteral(" i 995 innych")},
+        {6, 500000, piec + QStringLiteral(" i 499995 innych")},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(ListaNiezapisanych(nazwy(p.podane), p.wszystkie), p.tekst) << p.wszystkie;
+}
+
+// A progress that asks to stop at the given pad.
+class PostepDoKroku : public PostepZapisuBloczkow {
+public:
+    PostepDoKroku(QList<qsizetype>& kroki, qsizetype stop) : m_kroki(kroki), m_stop(stop) {}
+    bool krok(qsizetype zrobione) override
+    {
+        m_kroki << zrobione;
+        return zrobione < m_stop;
+    }
+
+private:
+    QList<qsizetype>& m_kroki;
+    qsizetype m_stop;
+};
+
+TEST_F(ImportBaza, StoppedInTheProgressStoresNothing)
+{
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, kod) values ('Z', '123456785', 'Zapisany', 0)"), {});
+    lekarzWBazie(QStringLiteral("Jan Nowak"), QStringLiteral("44051401359"), QStringLiteral("1"));
+    QByteArray xml = "<komunikat><wniosek><umowa_up regon=\"123456785\" nazwa=\"NZOZ\"/>"
+                     "<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\" imiona=\"Jan\" nr_prawa=\"1\"/>";
+    for (int i = 0; i < 4; ++i)
+        xml += "<bloczki nr_recepty_od=\"" + nr(100 + i * 10).toLatin1() + "\" liczba_recept=\"10\"/>";
+    xml += "</wniosek></komunikat>";
+    QFile f(testenv::path("cztery.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
+    f.close();
+
+    QList<qsizetype> kroki;
+    qsizetype wszystkie = -1;
+    OknaImportu okna = OknaImportuProgramu();
+    okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
+    okna.Postep = [&](qsizetype n) -> std::unique_ptr<PostepZapisuBloczkow> {
+        wszystkie = n;
+        return std::make_unique<PostepDoKroku>(kroki, 2);
+    };
+    _Wniosek w;
+    PamiecSwiadczeniodawcyDomyslnego pamiec;
+    QList<int> odswiezone;
+    ImportNumerow import{w, pamiec, okna, [&](int id) { odswiezone << id; }};
+    testenv::dialogs().expectFile(dialogs::Kind::OpenFile, f.fileName());
+    testenv::dialogs().expectTask(0);   // load the stored provider
+    testenv::dialogs().expectMessage(); // loaded
+    testenv::dialogs().expectTask(1);   // not the prescriber's default provider
+    testenv::dialogs().expectMessage(); // stopped
+    ImportujNumery(import);
+    EXPECT_EQ(wszystkie, 4);
+    EXPECT_EQ(kroki, (QList<qsizetype>{1, 2}));
+    EXPECT_EQ(ostatni(), QStringLiteral("Import został przerwany. Nie zapisano żadnego bloczka z pliku."));
+    EXPECT_EQ(kolumna(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), QStringLiteral("n")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(odswiezone, QList<int>{-1});
 }
 
 } // namespace

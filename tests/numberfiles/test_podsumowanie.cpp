@@ -19,8 +19,11 @@
 #include <QFileSystemModel>
 #include <QListView>
 #include <QLabel>
-#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -63,15 +66,15 @@ TEST(Podsumowanie, SummaryItemsAndTicks)
 
     okno.DodajPozycje(QStringLiteral("stary"), 9, 9, false);
     okno.DodajPozycje({}, 0, 0, true);
-    EXPECT_EQ(okno.CheckListBoxBloczki->count(), 0);
+    EXPECT_EQ(okno.LiczbaPozycji(), 0);
     okno.DodajPozycje(QStringLiteral(" Jan Nowak"), 1, 25, false, {});
     okno.DodajPozycje(QStringLiteral("Anna Maj"), 2, 10, false, QStringLiteral(" Adres: Łódź, Długa 5"));
-    ASSERT_EQ(okno.CheckListBoxBloczki->count(), 2);
-    EXPECT_EQ(okno.CheckListBoxBloczki->item(0)->text(), QStringLiteral("pula 1 [25]  Jan Nowak "));
-    EXPECT_EQ(okno.CheckListBoxBloczki->item(1)->text(), QStringLiteral("pula 2 [10] Anna Maj  Adres: Łódź, Długa 5"));
+    ASSERT_EQ(okno.LiczbaPozycji(), 2);
+    EXPECT_EQ(okno.TekstPozycji(1), QStringLiteral("pula 1 [25]  Jan Nowak "));
+    EXPECT_EQ(okno.TekstPozycji(2), QStringLiteral("pula 2 [10] Anna Maj  Adres: Łódź, Długa 5"));
     EXPECT_FALSE(okno.PozycjaZaznaczona(1));
 
-    okno.CheckListBoxBloczki->item(1)->setCheckState(Qt::Checked);
+    okno.ZaznaczPozycje(2, true);
     EXPECT_FALSE(okno.PozycjaZaznaczona(1));
     EXPECT_TRUE(okno.PozycjaZaznaczona(2));
     EXPECT_FALSE(okno.PozycjaZaznaczona(3));
@@ -80,6 +83,21 @@ TEST(Podsumowanie, SummaryItemsAndTicks)
     EXPECT_TRUE(okno.PozycjaZaznaczona(1) && okno.PozycjaZaznaczona(2));
     okno.Button2->click();
     EXPECT_FALSE(okno.PozycjaZaznaczona(1) || okno.PozycjaZaznaczona(2));
+
+    // A click on an item's box ticks it, a second one clears it.
+    okno.show();
+    QListView* lista = okno.CheckListBoxBloczki;
+    QStyleOptionViewItem opcje;
+    opcje.initFrom(lista);
+    opcje.rect = lista->visualRect(lista->model()->index(0, 0));
+    opcje.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint pole = lista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcje, lista).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, pole);
+    EXPECT_TRUE(okno.PozycjaZaznaczona(1));
+    EXPECT_FALSE(okno.PozycjaZaznaczona(2));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, pole);
+    EXPECT_FALSE(okno.PozycjaZaznaczona(1));
+    okno.hide();
 }
 
 TEST(Podsumowanie, ChooseNeedsATickCloseGivesTwo)
@@ -110,6 +128,29 @@ TEST(Podsumowanie, ChooseNeedsATickCloseGivesTwo)
     okno.Button3->click();
     EXPECT_EQ(wynik, 1);
     EXPECT_TRUE(okno.PozycjaZaznaczona(2));
+}
+
+TEST(Podsumowanie, TheStoresProgressOffersPrzerwij)
+{
+    auto postep = OknaImportuProgramu().Postep(1000);
+    ASSERT_NE(postep, nullptr);
+    QProgressDialog* okno = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<QProgressDialog*>(w))
+            okno = p;
+    ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->labelText(), QStringLiteral("Zapisywanie bloczków recept z pliku…"));
+    EXPECT_EQ(okno->maximum(), 1000);
+    QStringList przyciski;
+    for (QPushButton* b : okno->findChildren<QPushButton*>())
+        przyciski << b->text();
+    EXPECT_EQ(przyciski, QStringList{QStringLiteral("Przerwij")});
+    EXPECT_TRUE(postep->krok(1));
+    okno->cancel(); // as "Przerwij" does
+    EXPECT_FALSE(postep->krok(2));
+    postep.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr);
 }
 
 class XMZ : public ::testing::Test {

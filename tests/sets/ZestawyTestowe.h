@@ -33,7 +33,7 @@ struct Zestaw {
 };
 
 // Stores the set as a new row (entry date and count as given) and returns its id; -1 when refused.
-inline int zapisz(TDataModuleFak& dm, const Zestaw& s)
+inline int zapisz(TDataModuleFak& dm, const Zestaw& s, const QString& prefiks = QStringLiteral("01"))
 {
     _DaneRecepty z;
     z.lek_nazwa = s.lekarz;
@@ -51,24 +51,27 @@ inline int zapisz(TDataModuleFak& dm, const Zestaw& s)
     z.recepty_zakres = s.zakres;
     z.recepty_ilosc = s.ilosc;
     if (s.rodzaj == 0 || s.rodzaj >= 100) {
-        z.recepty_start = numer(s.pierwszy);
-        z.recepty_end = numer(s.pierwszy + s.ilosc - 1);
+        z.recepty_start = numer(s.pierwszy, prefiks);
+        z.recepty_end = numer(s.pierwszy + s.ilosc - 1, prefiks);
         if (!s.zakres)
             for (int k = 0; k < s.ilosc; ++k)
-                z.recepty_lista << numer(s.pierwszy + k);
+                z.recepty_lista << numer(s.pierwszy + k, prefiks);
     }
     if (!dm.ZapiszZestawWBazie(-1, z, {.zachowaj = true}))
         return -1;
     return z.idz;
 }
 
-// A coded set stored before overlapping numbers were refused: saved as another kind, then made
-// coded in place.
+// A coded set stored before overlapping numbers were refused: saved as a veterinary set on
+// numbers of a prefix no other set has, then moved onto its numbers and made coded in place.
 inline int zapiszStary(TDataModuleFak& dm, Zestaw s)
 {
     s.rodzaj = 100;
-    const int id = zapisz(dm, s);
-    if (id < 0 || !dm.WykonajSQL2(QStringLiteral("update ZESTAWY_RECEPT set recepty_puste=0 where idz=%1").arg(id), false))
+    const int id = zapisz(dm, s, QStringLiteral("99"));
+    if (id < 0 || !dm.WykonajSQL2(QStringLiteral("update ZESTAWY_RECEPT set recepty_puste=0, recepty_start=:p, "
+                                                 "recepty_end=:o where idz=%1").arg(id),
+                                  false, {{QStringLiteral(":p"), numer(s.pierwszy)},
+                                          {QStringLiteral(":o"), numer(s.pierwszy + s.ilosc - 1)}}))
         return -1;
     return id;
 }

@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTextEdit>
@@ -113,15 +112,15 @@ protected:
         d().expectModal([=](QDialog* o) {
             auto* w = static_cast<TFormPodsumowanieW*>(o);
             if (pozycjeTekst)
-                for (int i = 0; i < w->CheckListBoxBloczki->count(); ++i)
-                    *pozycjeTekst << w->CheckListBoxBloczki->item(i)->text();
+                for (int i = 1; i <= w->LiczbaPozycji(); ++i)
+                    *pozycjeTekst << w->TekstPozycji(i);
             if (podsumowanie)
                 *podsumowanie = {w->LabelLNaz->text(), w->LabelLRegon->text(), w->LabelBloczkiLiczba->text(),
                                  w->LabelReceptyLiczba->text()};
             if (pozycje.isEmpty())
                 w->Button1->click();
             for (int p : pozycje)
-                w->CheckListBoxBloczki->item(p - 1)->setCheckState(Qt::Checked);
+                w->ZaznaczPozycje(p, true);
             w->Button3->click();
             return o->result();
         });
@@ -618,6 +617,85 @@ TEST_F(ImportNumerow, PadsOverlappingAStoredSetAreRefusedNamingIt)
     const auto s = zestawy();
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(drukowane(s[1].z), zakres(500, 10));
+}
+
+} // namespace
+
+namespace {
+
+// A file of the given pads (count attributes as written) for Jan Nowak, and the provider and
+// prescriber it names stored.
+class ImportPul : public ImportNumerow {
+protected:
+    QString plikPul(const QList<QByteArray>& liczby)
+    {
+        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, kod) values ('Z', :r, 'Zapisany', 0)"),
+                                   false, {{QStringLiteral(":r"), regon}}));
+        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Jan Nowak', '44051401359', '1')"), false));
+        QByteArray xml = "<komunikat><wniosek><umowa_up regon=\"123456785\" nazwa=\"NZOZ\"/>"
+                         "<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\" imiona=\"Jan\" nr_prawa=\"1\"/>\n";
+        for (qsizetype i = 0; i < liczby.size(); ++i)
+            xml += "<bloczki nr_recepty_od=\"" + nr(100 + i * 10).toLatin1() + "\" liczba_recept=\"" + liczby[i] + "\"/>\n";
+        xml += "</wniosek></komunikat>";
+        QFile f(testenv::path("pule.xml"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
+        return f.fileName();
+    }
+};
+
+TEST_F(ImportPul, ThePadsTotalCountsOnlyPadsThatAreStored)
+{
+    plik(plikPul({"-2147483648", "10", "100001", "0"}));
+    d().expectTask(1); // keep the file's provider
+    QStringList pozycje, podsumowanie;
+    wybierz({2}, &pozycje, &podsumowanie);
+    importuj();
+    EXPECT_EQ(podsumowanie, (QStringList{QStringLiteral("NZOZ"), regon, QStringLiteral("4"), QStringLiteral("10")}));
+    EXPECT_EQ(pozycje.value(0), QStringLiteral("pula 1 [-2147483648]  Jan Nowak "));
+    const auto s = zestawy();
+    ASSERT_EQ(s.size(), 1);
+    EXPECT_EQ(drukowane(s[0].z), zakres(110, 10));
+}
+
+TEST_F(ImportPul, AFailedStoreOfManyPadsNamesAFew)
+{
+    plik(plikPul(QList<QByteArray>(1000, "1")));
+    d().expectTask(1); // keep the file's provider
+    wybierz({});
+    d().expectMessage(); // not stored
+    testenv::krotkieCzekanie(dm.ADOBaza.connection());
+    {
+        testenv::DrugiCzytelnik czytelnik(dm.ADOBaza.path());
+        importuj();
+    }
+    EXPECT_EQ(d().texts().last(),
+              QStringLiteral("Bloczki recept nie zostały zapisane w bazie danych, ponieważ plik z danymi jest używany przez "
+                             "inny program.\n\nNie zapisano: pula 1 (Jan Nowak), pula 2 (Jan Nowak), pula 3 (Jan Nowak), "
+                             "pula 4 (Jan Nowak), pula 5 (Jan Nowak) i 995 innych.\n\nUsuń przyczynę i zaimportuj plik ponownie."));
+    EXPECT_EQ(liczba("ZESTAWY_RECEPT"), 0);
+}
+
+TEST_F(ImportNumerow, AProviderAddedDuringTheImportIsKeptWhenNoPadIsStored)
+{
+    // Pad 2 of the file (place M2, 5 numbers from 7010) is stored already.
+    _DaneRecepty stary;
+    stary.recepty_zakres = true;
+    stary.recepty_start = nr(7010);
+    stary.recepty_end = nr(7014);
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, stary));
+    const int swPrzed = liczba("DANE_JEDNOSTKI");
+    plik(fx(QStringLiteral("przydzial_utf8.xmz")));
+    d().expectMessage(); // no prescriber
+    zapiszLekarza();
+    wybierz({2});
+    d().expectTask(0);   // add the provider of place M2
+    zapiszSwiadczeniodawce(QStringLiteral("KRAKÓW"));
+    d().expectMessage(); // the pad is stored already
+    importuj();
+    EXPECT_EQ(liczba("ZESTAWY_RECEPT"), 1);
+    EXPECT_EQ(liczba("DANE_JEDNOSTKI"), swPrzed + 1);
+    EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("select * from DANE_JEDNOSTKI where nazwa_skrot = 'KRAKÓW'"), true));
+    EXPECT_EQ(dm.ADOQuery2.asString(QStringLiteral("umowa")), QStringLiteral("012345675"));
 }
 
 } // namespace

@@ -296,4 +296,66 @@ TEST_F(NoweZestawy, FailuresOnTheWayAreToldAndChangeNothing)
     EXPECT_EQ(ostatniTekst(), QStringLiteral("Wybierz zestaw do edycji!"));
 }
 
+// A set made or edited so that it shares numbers with another stored set is refused after the
+// save's question, naming the stored set; the data file keeps what it had.
+TEST_F(NoweZestawy, NumbersOfAnotherStoredSetAreRefusedAfterTheQuestion)
+{
+    zestawy::Zestaw a;
+    a.pierwszy = 1000;
+    const int idA = zestawy::zapisz(dm, a); // 1000-1009, lek. Jan Nowak
+    zestawy::Zestaw b;
+    b.pierwszy = 2000;
+    b.lekarz = QStringLiteral("lek. Ewa Zięba");
+    const int idB = zestawy::zapisz(dm, b); // 2000-2009
+    ASSERT_GT(idA, 0);
+    ASSERT_GT(idB, 0);
+    const auto odmowa = [](const QString& od, const QString& doo, const QString& inneOd, const QString& inneDo,
+                           const char* lekarz) {
+        return QStringLiteral("Zestaw o numerach:\n\n") + od + QLatin1Char('\n') + doo +
+               QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + inneOd +
+               QLatin1Char('\n') + inneDo + QLatin1Char('\n') + QString::fromUtf8(lekarz) +
+               QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany.");
+    };
+
+    // The second set edited to start inside the first.
+    okno->OdswiezListeZestawow(idB);
+    const Wiersz przed = zestaw(idB);
+    edytor(
+        [](TFormReceptyZakres& e) {
+            e.AdvEditReceptaStart->setText(zestawy::numer(1009));
+            e.AdvEditReceptaEnd->setText(zestawy::numer(2009));
+        },
+        1001, 2);
+    okno->ButtonEdytuj->click();
+    EXPECT_TRUE(testenv::dialogs().texts().contains(odmowa(zestawy::numer(1009), zestawy::numer(2009),
+                                                           zestawy::numer(1000), zestawy::numer(1009), "lek. Jan Nowak")));
+    EXPECT_EQ(ostatniTekst(), QStringLiteral("Zestaw nie został zapisany do bazy danych! "));
+    EXPECT_EQ(zestaw(idB), przed);
+
+    // Veterinary sets meeting each other.
+    testenv::dialogs().clear();
+    edytor(
+        [](TFormReceptyZakres& e) {
+            e.AdvEditLekarzNazwa->setText("lek. wet. Ola Łoś");
+            e.AdvEditReceptaStart->setText(zestawy::numer(7, "03"));
+            e.AdvEditReceptaEnd->setText(zestawy::numer(9, "03"));
+        },
+        3);
+    okno->AdvGlowButtonRecWetRp->click();
+    ASSERT_EQ(liczbaZestawow(), 3);
+    testenv::dialogs().clear();
+    edytor(
+        [](TFormReceptyZakres& e) {
+            e.AdvEditReceptaStart->setText(zestawy::numer(9, "03"));
+            e.AdvEditReceptaEnd->setText(zestawy::numer(12, "03"));
+        },
+        4, 2);
+    okno->AdvGlowButtonRecWetRpw->click();
+    EXPECT_TRUE(testenv::dialogs().texts().contains(odmowa(zestawy::numer(9, "03"), zestawy::numer(12, "03"),
+                                                           zestawy::numer(7, "03"), zestawy::numer(9, "03"),
+                                                           "lek. wet. Ola Łoś")));
+    EXPECT_EQ(ostatniTekst(), QStringLiteral("Zestaw nie został zapisany do bazy danych! "));
+    EXPECT_EQ(liczbaZestawow(), 3);
+}
+
 } // namespace

@@ -469,8 +469,9 @@ TEST_F(OknoDruku, CopyAndPasteProviderDataKeepsPrintedState)
     okno->Wklej1->trigger();
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(testenv::dialogs().texts(),
-              QStringList{"Liczba zestawów zmodyfikowanych: 1\n\nNie można zapisać zmian w bazie danych (na przykład "
-                          "plik jest tylko do odczytu). Liczba zestawów pozostawionych bez zmian: 1"});
+              QStringList{"Liczba zestawów zmodyfikowanych: 1\n\nNie można zapisać zmian w bazie danych. Liczba "
+                          "zestawów pozostawionych bez zmian: 1\n\nPowód: baza danych zgłosiła błąd (szczegóły w "
+                          "dzienniku programu)."});
     dm.ADOBaza.execute(QStringLiteral("drop trigger bez_zmian"));
 
     // The commands decide from the row's data, not from what the list shows.

@@ -113,13 +113,14 @@ inline QImage pdfPage(const QString& pdf, int dpi, int page = 1, bool colour = f
     return QImageReader(base + (colour ? QStringLiteral(".ppm") : QStringLiteral(".pgm"))).read();
 }
 
-// Every barcode zbarimg finds in the picture, as "TYPE:digits", in zbar's order.
-inline QStringList zbar(const QImage& image)
+// Every barcode zbarimg finds in the picture, as "TYPE:digits", in zbar's order; `options` go to
+// zbarimg before the picture (e.g. "-Si25.min-length=4" for codes shorter than zbar's default).
+inline QStringList zbar(const QImage& image, const QStringList& options = {})
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("codes.png"));
     image.save(file);
-    const QString out = QString::fromUtf8(run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), file}));
+    const QString out = QString::fromUtf8(run(QStringLiteral("zbarimg"), QStringList{QStringLiteral("-q")} + options + QStringList{file}));
     QStringList codes = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString& c : codes)
         c = c.trimmed();

@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 
 #include <cmath>
+#include <optional>
 
 namespace jet {
 
@@ -145,10 +146,7 @@ void Dataset::open()
         QStringList columns;
         QVector<QVector<QVariant>> rows;
         {
-            QSqlQuery q(m_db->connection());
-            q.setForwardOnly(true);
-            if (!q.prepare(sql))
-                throw DatabaseError(errorText(q.lastError()));
+            QSqlQuery q = m_db->prepared(sql);
             bindNamed(q, sql, m_bindings);
             if (!q.exec())
                 throw DatabaseError(errorText(q.lastError()));
@@ -166,24 +164,13 @@ void Dataset::open()
             }
             if (q.lastError().type() != QSqlError::NoError)
                 throw DatabaseError(errorText(q.lastError()));
-            q.finish(); // no statement may stay open to block later writes
+            m_db->keep(sql, std::move(q)); // finished: no statement may stay open to block later writes
         }
 
         const SelectSource source = selectSource(m_sql);
         m_table = source.table;
         m_notUpdatable = source.notUpdatable;
-        m_key.clear();
-        if (!m_table.isEmpty()) {
-            QSqlQuery info(m_db->connection());
-            QStringList keys;
-            if (info.exec(QStringLiteral("pragma table_info(%1)").arg(quoteId(m_table)))) {
-                while (info.next())
-                    if (info.value(5).toInt() > 0)
-                        keys.append(info.value(1).toString());
-            }
-            if (keys.size() == 1)
-                m_key = keys.first();
-        }
+        m_key = m_table.isEmpty() ? QString() : m_db->tableKey(m_table);
         setRows(std::move(columns), std::move(rows));
     } catch (const DatabaseError&) {
         close();
@@ -210,7 +197,10 @@ void Dataset::execSql()
 {
     close();
     requireDb();
-    runStatements(m_db->connection(), translate(m_sql), m_bindings);
+    const QStringList statements = translate(m_sql);
+    runStatements(m_db->connection(), statements, m_bindings);
+    if (changesSchema(statements))
+        m_db->forgetSchema();
 }
 
 void Dataset::close()
@@ -465,10 +455,20 @@ int Dataset::keyIndex() const
 
 void Dataset::refetch(QVector<QVariant>& row, const QString& where, const QVariant& arg) const
 {
-    QSqlQuery q(m_db->connection());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("select * from %1 where %2").arg(quoteId(m_table), where)))
+    const QString sql = QStringLiteral("select * from %1 where %2").arg(quoteId(m_table), where);
+    std::optional<QSqlQuery> prepared;
+    try {
+        prepared.emplace(m_db->prepared(sql));
+    } catch (const DatabaseError&) {
         return;
+    }
+    QSqlQuery& q = *prepared;
+    struct Keep {
+        Database* db;
+        const QString& sql;
+        QSqlQuery& q;
+        ~Keep() { db->keep(sql, std::move(q)); }
+    } keep{m_db, sql, q};
     q.addBindValue(arg);
     if (!q.exec() || !q.next())
         return; // the write went through; keep what was written
@@ -479,7 +479,9 @@ void Dataset::refetch(QVector<QVariant>& row, const QString& where, const QVaria
     for (int f = 0; f < record.count(); ++f)
         names.append(record.fieldName(f));
     for (int i = 0; i < m_columns.size(); ++i) {
-        for (int f = 0; f < names.size(); ++f) {
+        // A "select *" of the table reads its columns in the table's order: try that place first.
+        const bool inPlace = i < names.size() && names[i].compare(m_columns[i], Qt::CaseInsensitive) == 0;
+        for (int f = inPlace ? i : 0; f < names.size(); ++f) {
             if (names[f].compare(m_columns[i], Qt::CaseInsensitive) == 0) {
                 const QVariant v = q.value(f);
                 row[i] = v.isNull() ? QVariant() : v;
@@ -534,20 +536,18 @@ void Dataset::post()
         return;
     }
 
-    QSqlQuery q(m_db->connection());
     const QString sql = names.isEmpty()
         ? QStringLiteral("insert into %1 default values").arg(quoteId(m_table))
         : QStringLiteral("insert into %1 (%2) values (%3)")
               .arg(quoteId(m_table), names.join(QStringLiteral(", ")),
                    QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-    if (!q.prepare(sql))
-        throw DatabaseError(errorText(q.lastError()));
+    QSqlQuery q = m_db->prepared(sql);
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec())
         throw DatabaseError(errorText(q.lastError()));
     const QVariant rowid = q.lastInsertId();
-    q.finish();
+    m_db->keep(sql, std::move(q));
 
     QVector<QVariant> row = m_buffer;
     if (rowid.isValid())

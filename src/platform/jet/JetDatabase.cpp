@@ -154,6 +154,7 @@ void Database::open(const QString& path)
 
 void Database::close()
 {
+    forgetSchema(); // no statement may outlive its connection
     if (m_name.isEmpty())
         return;
     if (m_db.isOpen())
@@ -200,7 +201,66 @@ void Database::execute(const QString& jetSql)
 {
     if (!isOpen())
         throw DatabaseError(QStringLiteral("the data file is not open"));
-    runStatements(m_db, translate(jetSql), {});
+    const QStringList statements = translate(jetSql);
+    runStatements(m_db, statements, {});
+    if (changesSchema(statements))
+        forgetSchema();
+}
+
+QSqlQuery Database::prepared(const QString& sql)
+{
+    if (auto it = m_kept.find(sql); it != m_kept.end()) {
+        QSqlQuery q = std::move(*it);
+        m_kept.erase(it);
+        return q;
+    }
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DatabaseError(errorText(q.lastError()));
+    return q;
+}
+
+void Database::keep(const QString& sql, QSqlQuery query)
+{
+    query.finish();
+    // A bound on what is kept: the program runs a few dozen statements again and again, and
+    // builds many others once (filters, lists).
+    if (m_kept.size() >= 64)
+        m_kept.clear();
+    m_kept.insert(sql, std::move(query));
+}
+
+QString Database::tableKey(const QString& table)
+{
+    if (auto it = m_keys.constFind(table); it != m_keys.cend())
+        return *it;
+    QSqlQuery info(m_db);
+    QStringList keys;
+    if (info.exec(QStringLiteral("pragma table_info(\"%1\")").arg(QString(table).replace(QLatin1Char('"'), QLatin1String("\"\"")))))
+        while (info.next())
+            if (info.value(5).toInt() > 0)
+                keys.append(info.value(1).toString());
+    const QString key = keys.size() == 1 ? keys.first() : QString();
+    m_keys.insert(table, key);
+    return key;
+}
+
+void Database::forgetSchema()
+{
+    m_kept.clear();
+    m_keys.clear();
+}
+
+bool changesSchema(const QStringList& statements)
+{
+    for (const QString& s : statements) {
+        const QString t = s.trimmed();
+        for (const char* w : {"create", "alter", "drop"})
+            if (t.startsWith(QLatin1String(w), Qt::CaseInsensitive))
+                return true;
+    }
+    return false;
 }
 
 bool Database::transaction() { return m_db.transaction(); }

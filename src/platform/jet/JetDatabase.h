@@ -3,7 +3,9 @@
 // case-insensitive collation and LIKE are installed on every connection.
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <stdexcept>
 
@@ -52,10 +54,26 @@ public:
 
     QSqlDatabase& connection() { return m_db; }
 
+    // Statements prepared once and run again: parsing and planning a statement costs SQLite
+    // more than running it. `prepared` takes a statement of this text out of those kept (or
+    // prepares it; throws DatabaseError), `keep` puts it back finished, so it holds no lock
+    // while it waits. Its bound values are replaced on the next run.
+    QSqlQuery prepared(const QString& sql);
+    void keep(const QString& sql, QSqlQuery query);
+    // The single-column primary key of a table, "" when it has none; read once a table.
+    QString tableKey(const QString& table);
+    // After a statement that may have changed the schema: nothing kept is trusted any more.
+    void forgetSchema();
+
 private:
     QString m_name;
     QString m_path;
     QSqlDatabase m_db;
+    QHash<QString, QSqlQuery> m_kept;
+    QHash<QString, QString> m_keys;
 };
+
+// Whether one of the (translated) statements creates, changes or drops a table or an index.
+bool changesSchema(const QStringList& statements);
 
 } // namespace jet

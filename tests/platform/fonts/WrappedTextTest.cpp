@@ -49,6 +49,9 @@ TEST_F(Wrap, LineBreaksBlanksAndLongWords)
         // The break falls after the last blank that fits; the blanks at it are dropped.
         {two + QStringLiteral("   ") + two, w(two) + 5, {two, two}},
         {QStringLiteral("Żółta gęś Żółta"), w(QStringLiteral("Żółta gęś")) + 1, {QStringLiteral("Żółta gęś"), QStringLiteral("Żółta")}},
+        // A line exactly as wide as the box fits; a dot narrower it breaks.
+        {QStringLiteral("AAAA AAAA AAAA"), w(QStringLiteral("AAAA AAAA")), {QStringLiteral("AAAA AAAA"), QStringLiteral("AAAA")}},
+        {QStringLiteral("AAAA AAAA AAAA"), w(QStringLiteral("AAAA AAAA")) - 1, {"AAAA", "AAAA", "AAAA"}},
         // A word wider than the box is broken between characters.
         {QStringLiteral("ABCDEFGH"), w(QStringLiteral("ABC")) + 1, {"ABC", "DEF", "GH"}},
         {QStringLiteral("W"), 1, {"W"}},

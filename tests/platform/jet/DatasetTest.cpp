@@ -392,4 +392,54 @@ TEST_F(DatasetTest, ExecSqlRunsMultiStatementAlterAsOne)
     EXPECT_FALSE(ds.hasField(QStringLiteral("dawka")));
 }
 
+// A statement prepared once serves its next runs: each run takes its own values, inserts give
+// their own keys, a column added meanwhile is read, and no kept statement blocks a write from
+// another connection or survives its own.
+TEST_F(DatasetTest, StatementsRunAgainTakeTheirOwnValues)
+{
+    jet::Dataset ds(&db);
+    for (const auto& [miasto, nazwisko] : {std::pair{u("Łódź"), QStringLiteral("Nowak")}, std::pair{u("Gdańsk"), u("Żak")}}) {
+        ds.setSql(QStringLiteral("select * from D_PACJENT where miasto = :m"));
+        ds.clearBindings();
+        ds.bindValue(QStringLiteral(":m"), miasto);
+        ds.open();
+        ASSERT_EQ(ds.recordCount(), 1);
+        EXPECT_EQ(ds.asString(QStringLiteral("nazwisko")), nazwisko);
+    }
+    ds.setSql(QStringLiteral("select * from D_PACJENT where idp = -1"));
+    for (const QString& n : {QStringLiteral("Pierwszy"), QStringLiteral("Drugi"), QStringLiteral("Trzeci")}) {
+        ds.open();
+        ds.insert();
+        ds.setValue(QStringLiteral("nazwisko"), n);
+        ds.post();
+        EXPECT_EQ(ds.asString(QStringLiteral("nazwisko")), n);
+        EXPECT_EQ(ds.asString(QStringLiteral("miasto")), u("Kraków"));
+    }
+    EXPECT_EQ(all(QStringLiteral("select idp, nazwisko from D_PACJENT where idp > 3 order by idp")),
+              (QStringList{u("4|Pierwszy"), u("5|Drugi"), u("6|Trzeci")}));
+
+    db.execute(QStringLiteral("alter table D_PACJENT add uwagi memo"));
+    ds.setSql(QStringLiteral("select * from D_PACJENT where idp = -1"));
+    ds.open();
+    EXPECT_TRUE(ds.hasField(QStringLiteral("uwagi")));
+    ds.insert();
+    ds.setValue(QStringLiteral("nazwisko"), QStringLiteral("Czwarty"));
+    ds.setValue(QStringLiteral("uwagi"), QStringLiteral("nowa kolumna"));
+    ds.post();
+    EXPECT_EQ(ds.asString(QStringLiteral("uwagi")), QStringLiteral("nowa kolumna"));
+
+    {
+        QSqlDatabase drugie = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drugie"));
+        drugie.setDatabaseName(db.path());
+        ASSERT_TRUE(drugie.open());
+        QSqlQuery q(drugie);
+        EXPECT_TRUE(q.exec(QStringLiteral("update D_PACJENT set miasto = 'Opole'")));
+        drugie.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("drugie"));
+    const QString nazwa = db.connection().connectionName();
+    db.close();
+    EXPECT_FALSE(QSqlDatabase::contains(nazwa));
+}
+
 } // namespace

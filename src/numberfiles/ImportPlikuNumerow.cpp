@@ -1,0 +1,815 @@
+// The number-file import. Every value of the file reaches SQL bound and is compared with "=":
+// a "%" or "_" in a file must never match another provider or prescriber.
+#include "numberfiles/ImportPlikuNumerow.h"
+
+#include "data/DataModuleFak.h"
+#include "data/NumeryRecepty.h"
+#include "data/Ustawienia.h"
+#include "data/Walidatory.h"
+#include "data/ZapisBazy.h"
+#include "numberfiles/CzytnikXML.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/WaitCursor.h"
+#include "registers/Pieczatka.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+QString S(const char* tekst) { return QString::fromUtf8(tekst); }
+
+bool tak(const QString& pytanie) { return DataModuleFak->PytanieTakNie(pytanie, 1); }
+
+// A provider row as the import carries it: a row without RTF gets one made from its name lines,
+// and the lines lose their tags.
+std::optional<DaneSwiadczeniodawcy> doImportu(std::optional<DaneSwiadczeniodawcy> sw, bool przytnijSkrot)
+{
+    if (sw) {
+        sw->UzupelnijRtf();
+        if (przytnijSkrot)
+            sw->skrot = sw->skrot.trimmed();
+    }
+    return sw;
+}
+
+std::optional<DaneSwiadczeniodawcy> znajdzPoRegonie(const QString& regon)
+{
+    const QList<DaneSwiadczeniodawcy> wiersze = SwiadczeniodawcyPoRegonie(regon);
+    return doImportu(wiersze.isEmpty() ? std::nullopt : std::optional(wiersze.first()), false);
+}
+
+constexpr qint64 MaksCzescBiezaca = 999999999999LL;
+
+// Providers added through the editor during this run (a rolled-back import names them).
+int gDodaniSwiadczeniodawcy = 0;
+
+// The provider editor for a new row from a file; true when it saved.
+bool wstawSwiadczeniodawce(const OknaImportu& okna, const QString& tekst, const QString& regon, const QString& kodMiejsca)
+{
+    const bool zapisany = okna.DodajSwiadczeniodawce && okna.DodajSwiadczeniodawce(tekst, regon, kodMiejsca);
+    if (zapisany)
+        ++gDodaniSwiadczeniodawcy;
+    return zapisany;
+}
+
+// The prescriber columns of a set from a checked pad.
+void UstawLekarza(_DaneRecepty& z, const _Bloczek& b)
+{
+    z.lek_nazwa = b.imiona.isEmpty() ? b.nazwisko.trimmed() : (b.imiona + QLatin1Char(' ') + b.nazwisko).trimmed();
+    z.lek_spec = b.specjalizacja;
+    z.lek_pwz = b.nr_prawa;
+    z.lek_telefon = b.telefon;
+    z.lek_drukuj = b.drukuj_zakres == 0 || b.drukuj_zakres == 1;
+    z.lek_pwzkod = (b.drukuj_zakres == 0 || b.drukuj_zakres == 2) ? QStringLiteral("TAK") : QString();
+    z.peselLekarza = b.pesel;
+}
+
+// The numbers of the pad into the set; false (after telling the user why) for a pad that gives
+// no set.
+bool numeryDoZestawu(_DaneRecepty& z, const _Bloczek& b, int pozycja, int typPliku)
+{
+    QString powod;
+    const std::optional<QStringList> numery = NumeryBloczka(b, typPliku, &powod);
+    if (numery && !numery->isEmpty()) {
+        UstawNumeryZestawu(z, *numery, typPliku);
+        return true;
+    }
+    const QString pula = QStringLiteral("Pula %1 (%2)").arg(pozycja).arg(z.lek_nazwa);
+    if (!numery)
+        dialogs::message(pula + S(" została pominięta: ") + powod + QLatin1Char('.'));
+    else
+        dialogs::message(pula + S(" nie zawiera numerów recept i została pominięta."));
+    return false;
+}
+
+// The end of an import that reached the sets: the list, the folder of the next open dialog and
+// the default-provider cache.
+void zakonczImport(ImportNumerow& import, int ostatni, const QString& plik)
+{
+    if (ostatni != -1 && import.OdswiezListeZestawow)
+        import.OdswiezListeZestawow(ostatni);
+    ReceptyPath = QFileInfo(plik).absolutePath() + QLatin1Char('/');
+    import.pamiec.wczytany = false;
+}
+
+QString nazwaPuli(int pozycja, const _Bloczek& b)
+{
+    return S("pula %1 (%2)").arg(pozycja).arg((b.imiona + QLatin1Char(' ') + b.nazwisko).trimmed());
+}
+
+// The sets of one import are written in one transaction: one write to disk instead of one a set,
+// and the import is stored whole or not at all. A store or commit that fails, or a stop asked for
+// in the progress, is rolled back, the user is told which pads were not stored and why, and no
+// later change of the program runs inside a transaction left open. Providers the user added in
+// the transaction are committed with it, also when no pad was stored.
+class ZapisZestawow {
+public:
+    ZapisZestawow(ImportNumerow& import, qsizetype wybrane)
+        : m_import(import), m_transakcja(DataModuleFak->ADOBaza), m_dodaniSwiadczeniodawcy(gDodaniSwiadczeniodawcy)
+    {
+        if (!m_transakcja.otwarta())
+            m_powod = m_transakcja.powod();
+        if (import.okna.Postep)
+            m_postep = import.okna.Postep(wybrane);
+    }
+    ZapisZestawow(const ZapisZestawow&) = delete;
+    ZapisZestawow& operator=(const ZapisZestawow&) = delete;
+
+    // The import cannot store anything more: the pads left are only counted as not stored.
+    bool przerwany() const { return !m_powod.isEmpty() || m_zatrzymany; }
+    void pominiety(int pozycja) { m_niezapisane << pozycja; }
+    // One chosen pad dealt with; false when the user asked to stop.
+    bool krok()
+    {
+        ++m_zrobione;
+        if (m_postep && !m_zatrzymany && !m_postep->krok(m_zrobione))
+            m_zatrzymany = true;
+        return !m_zatrzymany;
+    }
+
+    // Stores the pad's set as a new row; false when it was refused (already stored, said) or
+    // the store failed (the import is then over).
+    bool zapisz(_DaneRecepty& z, int pozycja)
+    {
+        QString blad;
+        try {
+            if (DataModuleFak->ZapiszZestawWBazie(-1, z)) {
+                m_niezapisane << pozycja; // until the commit
+                return true;
+            }
+            blad = DataModuleFak->OstatniBlad();
+        } catch (const std::exception& e) {
+            blad = QString::fromUtf8(e.what());
+        }
+        if (blad.isEmpty())
+            return false;
+        m_niezapisane << pozycja;
+        m_transakcja.blad(blad);
+        m_powod = m_transakcja.powod();
+        return false;
+    }
+
+    // Commits; false after telling the user what was not stored (the list then refreshed).
+    bool zakoncz()
+    {
+        m_postep.reset();
+        const bool dodani = gDodaniSwiadczeniodawcy != m_dodaniSwiadczeniodawcy;
+        if (!przerwany() && ((m_niezapisane.isEmpty() && !dodani) || m_transakcja.zatwierdz()))
+            return true;
+        if (!przerwany())
+            m_powod = m_transakcja.powod();
+        m_transakcja.wycofaj();
+        QString tekst;
+        if (m_zatrzymany && m_powod.isEmpty()) {
+            tekst = S("Import został przerwany. Nie zapisano żadnego bloczka z pliku.");
+            if (dodani)
+                tekst += S("\n\nŚwiadczeniodawcy dodani podczas importu również nie zostali zapisani.");
+        } else {
+            if (m_niezapisane.isEmpty()) {
+                tekst = S("Świadczeniodawcy dodani podczas importu nie zostali zapisani w bazie danych, ponieważ ") +
+                        m_powod + QLatin1Char('.');
+            } else {
+                tekst = S("Bloczki recept nie zostały zapisane w bazie danych, ponieważ ") + m_powod +
+                        S(".\n\nNie zapisano: ") + ListaNiezapisanych(pierwszeNazwy(), m_niezapisane.size()) +
+                        QLatin1Char('.');
+                if (dodani)
+                    tekst += S("\n\nŚwiadczeniodawcy dodani podczas importu również nie zostali zapisani.");
+            }
+            tekst += S("\n\nUsuń przyczynę i zaimportuj plik ponownie.");
+        }
+        dialogs::message(tekst);
+        // What the window and the register show must not be what was rolled back.
+        DataModuleFak->ADOQueryJednostki.close();
+        try {
+            DataModuleFak->ADOQueryJednostki.open();
+        } catch (const std::exception& e) {
+            qCWarning(lcDane) << "provider register not reread:" << e.what();
+        }
+        if (m_import.OdswiezListeZestawow)
+            m_import.OdswiezListeZestawow(-1);
+        return false;
+    }
+
+private:
+    QStringList pierwszeNazwy() const
+    {
+        QStringList nazwy;
+        for (qsizetype i = 0; i < m_niezapisane.size() && i < 6; ++i) {
+            const int k = m_niezapisane.at(i);
+            nazwy << nazwaPuli(k, m_import.Wniosek.bloczki.at(k - 1));
+        }
+        return nazwy;
+    }
+
+    ImportNumerow& m_import;
+    TransakcjaBazy m_transakcja;
+    int m_dodaniSwiadczeniodawcy;
+    std::unique_ptr<PostepZapisuBloczkow> m_postep;
+    qsizetype m_zrobione = 0;
+    bool m_zatrzymany = false;
+    QList<int> m_niezapisane; // positions (from 1) of the pads of the transaction: stored in it, or never reached
+    QString m_powod;
+};
+
+// The chosen pads' positions (from 0); nullopt when the chooser was closed.
+std::optional<QList<int>> wybierz(const OknaImportu& okna, WyborBloczkow& wybor)
+{
+    if (!okna.WybierzBloczki)
+        return std::nullopt;
+    const std::optional<QList<bool>> zaznaczone = okna.WybierzBloczki(wybor);
+    // The items are the chooser's now: their memory is not kept through the store.
+    QList<WyborBloczkow::Pozycja>().swap(wybor.pozycje);
+    if (!zaznaczone)
+        return std::nullopt;
+    QList<int> wynik;
+    for (qsizetype k = 0; k < zaznaczone->size(); ++k)
+        if (zaznaczone->at(k))
+            wynik << int(k);
+    return wynik;
+}
+
+// The chooser's text1 of a pad: one text shared by the pads of one prescriber.
+const QString& tekstPozycji(const _Bloczek& b, QString& poprzedni, QString& imiona, QString& nazwisko)
+{
+    if (poprzedni.isNull() || b.imiona != imiona || b.nazwisko != nazwisko) {
+        imiona = b.imiona;
+        nazwisko = b.nazwisko;
+        poprzedni = b.imiona + QLatin1Char(' ') + b.nazwisko;
+    }
+    return poprzedni;
+}
+
+} // namespace
+
+QString ListaNiezapisanych(const QStringList& pierwsze, qsizetype wszystkie)
+{
+    constexpr qsizetype naj = 5;
+    if (wszystkie <= naj + 1 && pierwsze.size() >= wszystkie)
+        return pierwsze.mid(0, wszystkie).join(S(", "));
+    return pierwsze.mid(0, naj).join(S(", ")) + S(" i %1 innych").arg(wszystkie - std::min(naj, pierwsze.size()));
+}
+
+// --- numbers ------------------------------------------------------------------------------------
+
+qint64 SumaReceptDoWyboru(const _Wniosek& w)
+{
+    qint64 suma = 0;
+    for (const _Bloczek& b : w.bloczki)
+        if (b.liczba_recept > 0 && b.liczba_recept <= MaksReceptWBloczku)
+            suma += b.liczba_recept;
+    return suma;
+}
+
+std::optional<QStringList> NumeryBloczka(const _Bloczek& b, int typPliku, QString* powod)
+{
+    auto odmowa = [&](const QString& p) -> std::optional<QStringList> {
+        if (powod)
+            *powod = p;
+        return std::nullopt;
+    };
+    const bool lista = typPliku == TypPlikuNumerow::ListaNumerow || typPliku == TypPlikuNumerow::Wydruk;
+    const int ile = b.liczba_recept;
+    if (ile == 0 || (lista && b.numery.isEmpty()))
+        return QStringList{};
+    if (ile < 0 || ile > MaksReceptWBloczku)
+        return odmowa(S("liczba recept %1 jest spoza zakresu od 1 do 100000").arg(ile));
+
+    QStringList wynik;
+    wynik.reserve(ile);
+    if (lista) {
+        const qsizetype n = std::min<qsizetype>(ile, b.numery.size());
+        for (qsizetype k = 0; k < n; ++k) {
+            const QString& s = b.numery.at(k);
+            if (!SameCyfry(s) || (s.size() != 19 && s.size() != 20 && s.size() != 22))
+                return odmowa(S("numer recepty „%1” nie jest liczbą 19-, 20- ani 22-cyfrową").arg(s));
+            if (s.size() == 19)
+                wynik.append(s + CyfraKontrolnaRecepty(s));
+            else if (s.size() == 20)
+                wynik.append(s.left(19) + CyfraKontrolnaRecepty(s.left(19)));
+            else
+                wynik.append(s);
+        }
+        return wynik;
+    }
+
+    const QString& f = b.nr_od;
+    if (!SameCyfry(f) || (f.size() != 20 && f.size() != 22))
+        return odmowa(S("pierwszy numer recepty „%1” nie jest liczbą 20- ani 22-cyfrową").arg(f));
+    const QString cialo = f.size() == 22 ? f.mid(2, 19) : f.left(19);
+    if (cialo.mid(6, 12).toLongLong() + ile - 1 > MaksCzescBiezaca)
+        return odmowa(S("%1 numerów od „%2” wychodzi poza największy numer 999999999999 w części kolejnej")
+                          .arg(ile)
+                          .arg(f));
+    for (int k = 0; k < ile; ++k) {
+        if (f.size() == 22) {
+            wynik.append(NumerWZakresie(f, k));
+        } else {
+            const QString bez = DodajDoNumeru(cialo, k);
+            wynik.append(bez + CyfraKontrolnaRecepty(bez));
+        }
+    }
+    return wynik;
+}
+
+void UstawNumeryZestawu(_DaneRecepty& z, const QStringList& numery, int typPliku)
+{
+    const bool zakres = typPliku == TypPlikuNumerow::Wniosek || typPliku == TypPlikuNumerow::PrzydzialNumerow;
+    z.recepty_lista = numery;
+    z.recepty_start = numery.isEmpty() ? QString() : numery.first();
+    z.recepty_end = numery.isEmpty() ? QString() : numery.last();
+    // Only a 22-digit range of two or more numbers is rebuilt from its ends at print time; any
+    // other keeps its list, so the set prints exactly the numbers stored.
+    z.recepty_zakres = zakres && numery.size() >= 2 && z.recepty_start.size() == 22;
+    z.recepty_ilosc = int(numery.size());
+}
+
+// --- providers ----------------------------------------------------------------------------------
+
+void WczytajSwiadczeniodawcePoSkrocie(PamiecSwiadczeniodawcyDomyslnego& pamiec, const QString& skrot)
+{
+    if (pamiec.wczytany && pamiec.skrot == skrot)
+        return;
+    pamiec.wczytany = false;
+    const std::optional<DaneSwiadczeniodawcy> sw = doImportu(SwiadczeniodawcaPoSkrocie(skrot), true);
+    if (!sw)
+        return;
+    pamiec.dane = *sw;
+    pamiec.skrot = pamiec.dane.skrot;
+    pamiec.wczytany = true;
+}
+
+// --- prescribers --------------------------------------------------------------------------------
+
+_Bloczek& WskazBloczek(_Wniosek& wniosek, int i)
+{
+    return wniosek.bloczki[i];
+}
+
+namespace {
+
+// A prescriber row, copied out of the scratch query as soon as it is read: the questions that
+// follow may run other queries on it.
+struct WierszLekarza {
+    int idl = 0;
+    QString nazwa1, numer_umowy, lek_telefon, nazwa2, domyslnySwiad;
+    int lek_drukuj_zakres = 0;
+};
+
+// 1 found (into `w`), 0 not found, -1 the query failed. A pad without either number is not
+// looked up: an empty key would find any prescriber stored without one.
+int znajdzLekarza(bool poPeselu, const QString& klucz, WierszLekarza& w)
+{
+    if (klucz.isEmpty())
+        return 0;
+    const QString sql = poPeselu ? QStringLiteral("select * from LEKARZE where kodLekarza = :klucz")
+                                 : QStringLiteral("select * from LEKARZE where numer_umowy = :klucz");
+    if (!DataModuleFak->WykonajSQL(sql, true, {{QStringLiteral(":klucz"), klucz}}))
+        return -1;
+    const jet::Dataset& q = DataModuleFak->ADOQuery;
+    if (q.isEmpty())
+        return 0;
+    w.idl = q.asInteger(QStringLiteral("idl"));
+    w.nazwa1 = q.asString(QStringLiteral("nazwa1"));
+    w.numer_umowy = q.asString(QStringLiteral("numer_umowy"));
+    w.lek_telefon = q.asString(QStringLiteral("lek_telefon"));
+    w.nazwa2 = q.asString(QStringLiteral("nazwa2"));
+    w.domyslnySwiad = q.asString(QStringLiteral("domyslnySwiad"));
+    w.lek_drukuj_zakres = q.asInteger(QStringLiteral("lek_drukuj_zakres"));
+    return 1;
+}
+
+// One column of the prescriber row `idl`, by its key.
+bool zmienLekarza(int idl, const QString& kolumna, const QString& wartosc)
+{
+    return DataModuleFak->WykonajSQL(QStringLiteral("update LEKARZE set %1 = :w where idl = :idl").arg(kolumna), false,
+                                     {{QStringLiteral(":w"), wartosc}, {QStringLiteral(":idl"), idl}});
+}
+
+} // namespace
+
+bool SprawdzLekarza(_Wniosek& wniosek, bool ukryjDomyslnego, const OknaImportu& okna)
+{
+    // Rows already read, by key: the pads of one prescriber share the row's texts instead of
+    // reading it once a pad.
+    QHash<QString, WierszLekarza> znane;
+    for (int i = 0; i < wniosek.bloczki.size(); ++i) {
+        _Bloczek& b = WskazBloczek(wniosek, i);
+        const bool poPeselu = !b.pesel.isEmpty();
+        const QString klucz = poPeselu ? b.pesel : b.nr_prawa;
+        const QString kluczZnanych = (poPeselu ? QLatin1Char('P') : QLatin1Char('W')) + klucz;
+
+        WierszLekarza w;
+        int wynik = 1;
+        if (const auto it = znane.constFind(kluczZnanych); it != znane.cend())
+            w = *it;
+        else
+            wynik = znajdzLekarza(poPeselu, klucz, w);
+        if (wynik < 0) {
+            dialogs::message(S("Nie można wykonać zapytania do bazy danych!"));
+            return false;
+        }
+        const bool znalezionyOdRazu = wynik == 1;
+        if (!znalezionyOdRazu) {
+            const QString kto = S("Brak danych o lekarzu: ") + b.nazwisko + QLatin1Char(' ') + b.imiona;
+            dialogs::message(poPeselu ? kto + S("\nPESEL: ") + b.pesel + S("\n\n")
+                                      : kto + S("\nNumer prawa wykonywania zawodu: ") + b.nr_prawa + S("\n\n"));
+            if (!okna.DodajLekarza || !okna.DodajLekarza({.ukryjDomyslny = ukryjDomyslnego,
+                                                          .nazwisko = b.nazwisko,
+                                                          .imiona = b.imiona,
+                                                          .pesel = b.pesel,
+                                                          .nrPrawa = b.nr_prawa}))
+                return false;
+            wynik = znajdzLekarza(poPeselu, klucz, w);
+            if (wynik != 1) {
+                const QString imie = (b.imiona + QLatin1Char(' ') + b.nazwisko).trimmed();
+                if (wynik < 0)
+                    dialogs::message(S("Nie można wykonać zapytania do bazy danych!"));
+                else if (klucz.isEmpty())
+                    dialogs::message(S("W pliku brak numeru PESEL i numeru prawa wykonywania zawodu lekarza [") + imie +
+                                     S("], więc nie można go odnaleźć w bazie danych. Import został przerwany."));
+                else
+                    dialogs::message(S("Zapisane dane lekarza nie zgadzają się z danymi z pliku [") + imie +
+                                     (poPeselu ? S("], PESEL: ") : S("], numer prawa wykonywania zawodu: ")) + klucz +
+                                     S(". Import został przerwany."));
+                return false;
+            }
+        }
+
+        if (znalezionyOdRazu && AktualizacjaLekarz) {
+            auto zmien = [&](const QString& kolumna, const QString& wartosc) {
+                if (zmienLekarza(w.idl, kolumna, wartosc))
+                    return true;
+                dialogs::message(DataModuleFak->DopiszPowod(
+                    S("Nie udało się zaktualizować danych lekarza w bazie danych. Import został przerwany.")));
+                return false;
+            };
+            const QString a = (b.imiona + QLatin1Char(' ') + b.nazwisko).toUpper();
+            const QString bb = w.nazwa1.toUpper();
+            if (a != bb &&
+                tak(S("Dane lekarza/pielęgniarki/położnej są inne niż w bazie danych!\n\nWniosek: ") + a +
+                    S("\n\nBaza: ") + bb +
+                    S("\n\nCzy zaktualizować dane w bazie danych?\n\n(funkcję tę można wyłączyć w ustawieniach programu)"))) {
+                const QString nazwa = (b.imiona + QLatin1Char(' ') + b.nazwisko).trimmed();
+                if (!zmien(QStringLiteral("nazwa1"), nazwa))
+                    return false;
+                w.nazwa1 = nazwa;
+            }
+            const QString c = b.nr_prawa.toUpper();
+            const QString d = w.numer_umowy.toUpper();
+            if (!c.isEmpty() && c != d &&
+                tak(S("Numer PWZ lekarza/pielęgniarki/położnej [") + a + S("] we wniosku jest inny niż w bazie danych!\n\nWniosek: ") +
+                    c + S("\n\nBaza: ") + d +
+                    S("\n\nCzy zaktualizować dane w bazie danych?\n\n(funkcję tę można wyłączyć w ustawieniach programu)"))) {
+                const QString pwz = b.nr_prawa.trimmed();
+                if (!zmien(QStringLiteral("numer_umowy"), pwz))
+                    return false;
+                w.numer_umowy = pwz;
+            }
+        }
+        // A row whose number was changed is looked up anew by the next pad that names it.
+        znane.insert(kluczZnanych, w);
+        if (!poPeselu && w.numer_umowy != klucz)
+            znane.remove(kluczZnanych);
+
+        b.nazwisko = w.nazwa1;
+        b.imiona.clear();
+        b.nr_prawa = w.numer_umowy;
+        b.telefon = w.lek_telefon;
+        b.specjalizacja = w.nazwa2;
+        b.domyslny_swiad = w.domyslnySwiad;
+        b.drukuj_zakres = w.lek_drukuj_zakres;
+    }
+    return true;
+}
+
+// --- individual practitioners -------------------------------------------------------------------
+
+SL_Miejsce ZnajdzMiejsce(const SL_Miejsca& miejsca, const QString& kod)
+{
+    for (int i = 0; i < miejsca.LiczbaMiejsc(); ++i)
+        if (miejsca.Miejsce(i).kod_miejsca == kod)
+            return miejsca.Miejsce(i);
+    return {};
+}
+
+void UzupelnijSwiadczeniodawceBloczkow(_Wniosek& w, const SL_Miejsca& miejsca)
+{
+    for (int i = 0; i < w.bloczki.size(); ++i) {
+        _Bloczek& b = WskazBloczek(w, i);
+        QString nazwa, regon;
+        Adres adres;
+        bool proAuctore = false;
+        if (b.kod_miejsca.isEmpty()) {
+            nazwa = w.nazwa;
+            adres = w;
+            regon = w.regon;
+        } else {
+            const SL_Miejsce m = ZnajdzMiejsce(miejsca, b.kod_miejsca);
+            nazwa = b.imiona + QLatin1Char(' ') + b.nazwisko;
+            adres = m;
+            regon = m.regon;
+            proAuctore = m.typ == 1;
+        }
+        const QString ulica = adres.LiniaUlicy();
+        const QString miejscowosc = adres.LiniaMiejscowosci();
+        b.pieczatka = S("<b>") + nazwa + S("</b>") + S("\r\n") + ulica + S("\r\n") + miejscowosc;
+        if (!regon.isEmpty())
+            b.pieczatka += S("\r\nREGON: ") + regon;
+        b.sw_nazwa = nazwa;
+        b.sw_regon = regon;
+        b.sw_adres = adres.miejscowosc + S(", ") + ulica;
+        b.sw_ulica = ulica;
+        b.sw_miejscowosc = miejscowosc;
+        b.sw_regon_tekst = regon.isEmpty() ? QString() : S("REGON: ") + regon;
+        b.pro_auctore = proAuctore;
+    }
+}
+
+bool SprawdzSwiadczeniodawceBloczka(const QString& regon, const QString& kodMiejsca, const QString& nazwa,
+                                    const QString& tekst, const OknaImportu& okna)
+{
+    QString atrybuty = QStringLiteral("\n");
+    if (!regon.isEmpty())
+        atrybuty += S("\nREGON: ") + regon;
+    if (!kodMiejsca.isEmpty())
+        atrybuty += S("\nKOD MIEJSCA: ") + kodMiejsca;
+    const bool jest = SwiadczeniodawcaPoRegonieIMiejscu(regon, kodMiejsca).has_value();
+    if (!jest) {
+        if (!tak(S("W bazie danych nie ma świadczeniodawcy [") + nazwa + S("] o atrybutach:") + atrybuty +
+                 S("\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?")))
+            return false;
+        return wstawSwiadczeniodawce(okna, tekst, regon, kodMiejsca);
+    }
+    return tak(S("W bazie danych jest świadczeniodawca [") + nazwa + S("] o atrybutach:") + atrybuty +
+               S("\n\nCzy wczytać dane z bazy danych?"));
+}
+
+namespace {
+
+// The provider row by REGON and place code (both compared exactly, also when empty) into the
+// set; false, the set unchanged, without such a row.
+bool wczytajPoKluczu(_DaneRecepty& z, const QString& regon, const QString& kod)
+{
+    const std::optional<DaneSwiadczeniodawcy> sw = doImportu(SwiadczeniodawcaPoRegonieIMiejscu(regon, kod), true);
+    if (!sw)
+        return false;
+    UstawSwiadczeniodawce(z, *sw);
+    return true;
+}
+
+bool wczytajDomyslnego(_DaneRecepty& z)
+{
+    const std::optional<DaneSwiadczeniodawcy> sw = doImportu(SwiadczeniodawcaDomyslny(), true);
+    if (!sw)
+        return false;
+    UstawSwiadczeniodawce(z, *sw);
+    return true;
+}
+
+const char* const DaneZPliku =
+    "Dane świadczeniodawcy pochodzą z pliku XML. Przed wydrukiem sprawdź w zestawach recept dane świadczeniodawcy!";
+
+} // namespace
+
+bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
+{
+    _Wniosek& w = import.Wniosek;
+    const OknaImportu& okna = import.okna;
+    UzupelnijSwiadczeniodawceBloczkow(w, gMiejsca);
+    if (!SprawdzLekarza(w, true, okna))
+        return false;
+
+    const _Bloczek pierwszy = PobierzBloczek(w, 0);
+    WyborBloczkow wybor{pierwszy.sw_nazwa, pierwszy.sw_regon, int(w.bloczki.size()), SumaReceptDoWyboru(w), {}};
+    wybor.pozycje.reserve(w.bloczki.size());
+    QString tekst1, imiona, nazwisko;
+    for (int k = 0; k < w.bloczki.size(); ++k) {
+        const _Bloczek& b = w.bloczki.at(k);
+        QString tekst2 = S(" Adres: ") + b.sw_adres;
+        if (b.sw_regon != pierwszy.sw_regon)
+            tekst2 += S(" REGON: ") + b.sw_regon;
+        if (b.pro_auctore)
+            tekst2 += S(" [pro auctora/pro famillae]");
+        wybor.pozycje.append({tekstPozycji(b, tekst1, imiona, nazwisko), k + 1, b.liczba_recept, tekst2});
+    }
+    const std::optional<QList<int>> wybrane = wybierz(okna, wybor);
+    if (!wybrane)
+        return false;
+
+    int ostatni = -1;
+    {
+        TWaitCursor klepsydra;
+        ZapisZestawow zapis(import, wybrane->size());
+        QString poprzedni;
+        int decyzja = 3;
+        // The stamp's RTF, made once for the pads of one place.
+        QString pieczatka, rtf;
+        for (const int k : *wybrane) {
+            const _Bloczek& b = w.bloczki.at(k);
+            if (zapis.przerwany()) {
+                zapis.pominiety(k + 1);
+                continue;
+            }
+            _DaneRecepty z;
+            if (rtf.isNull() || b.pieczatka != pieczatka) {
+                QTextDocument dokument;
+                UstawTekstRTF(&dokument, b.pieczatka, false, CentrujNaglowek);
+                pieczatka = b.pieczatka;
+                rtf = PobierzRTF(&dokument);
+            }
+            z.DANE_SW_RTF = rtf;
+            z.sw_regon = b.sw_regon;
+            z.sw_nazwa = b.sw_nazwa;
+            z.sw_linia1 = b.sw_ulica;
+            z.sw_linia2 = b.sw_miejscowosc;
+            z.sw_linia3 = b.sw_regon_tekst;
+            z.sw_drukuj = true;
+            z.sw_drukuj_regon = true;
+            UstawLekarza(z, b);
+
+            const QString klucz = b.sw_regon + QLatin1Char('_') + b.kod_miejsca;
+            if (klucz == poprzedni) {
+                if (decyzja == 1)
+                    wczytajPoKluczu(z, b.sw_regon, b.kod_miejsca);
+                else if (decyzja == 2)
+                    wczytajDomyslnego(z);
+            } else if (SprawdzSwiadczeniodawceBloczka(b.sw_regon, b.kod_miejsca, b.sw_nazwa, b.pieczatka, okna)) {
+                decyzja = 1;
+                if (!wczytajPoKluczu(z, b.sw_regon, b.kod_miejsca))
+                    dialogs::message(S(DaneZPliku));
+            } else if (tak(S("Czy wczytać dane świadczeniodawcy domyślnego?"))) {
+                if (wczytajDomyslnego(z)) {
+                    decyzja = 2;
+                } else {
+                    dialogs::message(S("W bazie danych brak domyślnego świadczeniodawcy. ") + S(DaneZPliku));
+                    decyzja = 3;
+                }
+            } else {
+                dialogs::message(S(DaneZPliku));
+                decyzja = 3;
+            }
+            poprzedni = klucz;
+
+            if (numeryDoZestawu(z, b, k + 1, w.typ_pliku) && zapis.zapisz(z, k + 1))
+                ostatni = z.idz;
+            zapis.krok();
+        }
+        if (!zapis.zakoncz())
+            ostatni = -1;
+    }
+    zakonczImport(import, ostatni, plik);
+    return true;
+}
+
+// --- the general road ---------------------------------------------------------------------------
+
+QString FiltrPlikowNumerow()
+{
+    // Qt's form of the filter: patterns in the brackets separated by blanks, filters by ";;".
+    return S("Pliki recept (*.xml *.xmz);;Pliki recept tylko XML (*.xml);;Pliki recept tylko XMZ (*.xmz)");
+}
+
+void ImportujNumery(ImportNumerow& import)
+{
+    const OknaImportu& okna = import.okna;
+    import.pamiec.wczytany = false;
+    const QString wybrany = dialogs::openFile(S("Wskaż plik z receptami"), FiltrPlikowNumerow(), ReceptyPath);
+    if (wybrany.isEmpty())
+        return;
+
+    QString plik = wybrany;
+    // The XML taken out of an archive holds prescribers' PESEL numbers: gone when the import ends.
+    struct UsunRoboczy {
+        QString plik;
+        ~UsunRoboczy()
+        {
+            if (!plik.isEmpty())
+                QFile::remove(plik);
+        }
+    } roboczy;
+    if (QFileInfo(wybrany).suffix().toUpper() == QLatin1String("XMZ")) {
+        plik = okna.KonwertujXMZ ? okna.KonwertujXMZ(wybrany) : QString();
+        roboczy.plik = plik;
+        if (plik.isEmpty()) {
+            dialogs::message(S("Nie można przekonwertować pliku XMZ na XML."));
+            return;
+        }
+    }
+    _Wniosek& w = import.Wniosek;
+    {
+        TWaitCursor klepsydra;
+        bool wczytany = false;
+        try {
+            wczytany = WczytajPlikXML(plik, w, gMiejsca);
+        } catch (const BladPlikuNumerow& e) {
+            // The reader's own text, then which file it was.
+            dialogs::message(e.tekst() + S("\n\nNie można wczytać danych z pliku: ") + QDir::toNativeSeparators(plik));
+            return;
+        }
+        if (!wczytany) {
+            dialogs::message(S("Nie można wczytać danych z pliku: ") + QDir::toNativeSeparators(plik));
+            return;
+        }
+    }
+    if (w.typ_pliku == TypPlikuNumerow::PrzydzialNumerow) {
+        WczytajWniosekProAuctora(import, wybrany);
+        return;
+    }
+
+    // The provider the file names.
+    DaneSwiadczeniodawcy sw;
+    sw.regon = w.umowa;
+    sw.nazwy[0] = w.nazwa;
+    sw.nazwy[1] = w.LiniaUlicy();
+    sw.nazwy[2] = w.LiniaMiejscowosci();
+    sw.nazwy[3] = w.regon.isEmpty() ? QString() : S("REGON: ") + w.regon;
+
+    QString powod;
+    if (sw.regon.isEmpty()) {
+        powod = S("W pliku nie można było znaleźć numeru REGON świadczeniodawcy [") + w.nazwa + S("].");
+    } else {
+        bool wstawiony = false;
+        if (!znajdzPoRegonie(sw.regon) &&
+            tak(S("W bazie danych nie ma świadczeniodawcy [") + w.nazwa + S("] o numerze REGON: ") + sw.regon +
+                S("\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?")))
+            wstawiony = wstawSwiadczeniodawce(okna, w.nazwa, sw.regon, QString());
+        const std::optional<DaneSwiadczeniodawcy> zBazy = znajdzPoRegonie(sw.regon);
+        if (!zBazy) {
+            powod = S("Nie wczytano danych świadczeniodawcy z bazy danych.");
+        } else if (wstawiony || tak(S("W bazie danych jest świadczeniodawca [") + w.nazwa + S("] o numerze REGON: ") +
+                                    sw.regon + S("\n\nCzy wczytać dane z bazy danych?"))) {
+            sw = *zBazy;
+            dialogs::message(S("Dane świadczeniodawcy zostały wczytane!"));
+        }
+    }
+    if (!powod.isEmpty() && tak(powod + S("\n\nCzy wczytać dane świadczeniodawcy domyślnego?"))) {
+        if (const std::optional<DaneSwiadczeniodawcy> domyslny = doImportu(SwiadczeniodawcaDomyslny(), false))
+            sw = *domyslny;
+        else
+            dialogs::message(S("W bazie danych brak domyślnego świadczeniodawcy. Przed wydrukiem uzupełnij ręcznie dane świadczeniodawcy!"));
+    }
+
+    if (!SprawdzLekarza(w, false, okna))
+        return;
+
+    WyborBloczkow wybor{sw.nazwy[0], sw.regon, int(w.bloczki.size()), SumaReceptDoWyboru(w), {}};
+    wybor.pozycje.reserve(w.bloczki.size());
+    {
+        QString tekst1, imiona, nazwisko;
+        for (int k = 0; k < w.bloczki.size(); ++k) {
+            const _Bloczek& b = w.bloczki.at(k);
+            wybor.pozycje.append({tekstPozycji(b, tekst1, imiona, nazwisko), k + 1, b.liczba_recept, QString()});
+        }
+    }
+    const std::optional<QList<int>> wybrane = wybierz(okna, wybor);
+    if (!wybrane)
+        return;
+
+    int ostatni = -1;
+    {
+        TWaitCursor klepsydra;
+        ZapisZestawow zapis(import, wybrane->size());
+        QString poprzedni;
+        _DaneRecepty wzor;
+        UstawSwiadczeniodawce(wzor, sw);
+        for (const int k : *wybrane) {
+            const _Bloczek& b = w.bloczki.at(k);
+            if (zapis.przerwany()) {
+                zapis.pominiety(k + 1);
+                continue;
+            }
+            _DaneRecepty z = wzor;
+            UstawLekarza(z, b);
+
+            const QString klucz = b.domyslny_swiad + z.lek_nazwa;
+            if (!b.domyslny_swiad.isEmpty()) {
+                if (klucz != poprzedni) {
+                    if (tak(z.lek_nazwa + S(" ma przypisanego domyślnego świadczeniodawcę [") + b.domyslny_swiad +
+                            S("]\nCzy wczytać jego dane?"))) {
+                        WczytajSwiadczeniodawcePoSkrocie(import.pamiec, b.domyslny_swiad);
+                        if (!import.pamiec.wczytany)
+                            dialogs::message(S("Nie można wczytać danych domyślnego świadczeniodawcy! Przyjęte będą dane z pliku."));
+                    } else {
+                        import.pamiec.wczytany = false;
+                    }
+                }
+                if (import.pamiec.wczytany)
+                    UstawSwiadczeniodawce(z, import.pamiec.dane);
+            }
+            poprzedni = klucz;
+
+            if (numeryDoZestawu(z, b, k + 1, w.typ_pliku) && zapis.zapisz(z, k + 1))
+                ostatni = z.idz;
+            zapis.krok();
+        }
+        if (!zapis.zakoncz())
+            ostatni = -1;
+    }
+    zakonczImport(import, ostatni, wybrany);
+}
