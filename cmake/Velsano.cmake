@@ -1,6 +1,10 @@
 # Libraries of the source folders. Each feature folder gives a widget-free logic library and a
 # window library (`<name>_ui`); see velsano_feature below.
 set(VELSANO_WARNINGS -Wall -Wextra)
+# Each library's sources compile as a few combined units (batches of 8): the Qt headers are parsed
+# once a batch instead of once a file, which halves the build's processor time. A name defined in
+# one file's anonymous namespace must therefore not be defined again in another file of the same
+# library. -DVELSANO_UNITY=OFF compiles file by file.
 option(VELSANO_UNITY "Compile each library's sources in a few combined units" ON)
 
 # One library from a list of files: a static library when it has a .cpp, else an interface.
@@ -9,7 +13,10 @@ function(velsano_library_files name files)
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
   if(_cpp)
     add_library(${name} STATIC ${files})
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELSANO_UNITY})
+    list(LENGTH _cpp _n)
+    if(_n GREATER 1)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELSANO_UNITY})
+    endif()
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(${name} PRIVATE ${VELSANO_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARGN})
