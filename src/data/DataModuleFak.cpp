@@ -5,6 +5,7 @@
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/jet/JetSql.h"
+#include "platform/jet/JetStatements.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 TDataModuleFak* DataModuleFak = nullptr;
@@ -567,13 +569,43 @@ QStringList TekstPrzecinkowyNaListe(const QString& tekst)
 
 // --- prescription sets ------------------------------------------------------------------
 
+namespace {
+
+// A statement the connection keeps prepared (parsed and planned once), given back finished when
+// it goes out of scope. Throws jet::DatabaseError when it cannot be prepared.
+class Przygotowany {
+public:
+    Przygotowany(jet::Database& db, QString sql) : m_db(db), m_sql(std::move(sql)), m_q(m_db.prepared(m_sql)) {}
+    ~Przygotowany() { m_db.keep(m_sql, std::move(m_q)); }
+    Przygotowany(const Przygotowany&) = delete;
+    Przygotowany& operator=(const Przygotowany&) = delete;
+    QSqlQuery* operator->() { return &m_q; }
+    QSqlQuery& operator*() { return m_q; }
+
+private:
+    jet::Database& m_db;
+    QString m_sql;
+    QSqlQuery m_q;
+};
+
+} // namespace
+
 bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& ostatni)
 {
-    if (!WykonajSQL(QStringLiteral("select * from ZESTAWY_RECEPT  where recepty_start =:p or recepty_start =:o"
-                                   " or recepty_end =:p or recepty_end =:o"),
-                    true, {{QStringLiteral(":p"), pierwszy}, {QStringLiteral(":o"), ostatni}}))
+    try {
+        Przygotowany q(ADOBaza, QStringLiteral("select 1 from ZESTAWY_RECEPT where recepty_start = ? or recepty_start = ?"
+                                               " or recepty_end = ? or recepty_end = ? limit 1"));
+        for (const QString* n : {&pierwszy, &ostatni, &pierwszy, &ostatni})
+            q->addBindValue(*n);
+        if (!q->exec()) {
+            m_ostatniBlad = q->lastError().text();
+            return false;
+        }
+        return q->next();
+    } catch (const jet::DatabaseError& e) {
+        m_ostatniBlad = QString::fromUtf8(e.what());
         return false;
-    return !ADOQuery.isEmpty();
+    }
 }
 
 namespace {
@@ -603,19 +635,17 @@ namespace {
 // one, a transaction of its own if not.
 class PunktZapisu {
 public:
-    PunktZapisu(QSqlDatabase& db, bool potrzebny) : m_q(db)
+    PunktZapisu(jet::Database& db, bool potrzebny) : m_db(db)
     {
-        m_otwarty = !potrzebny || m_q.exec(QStringLiteral("savepoint zapis_zestawu"));
+        m_otwarty = !potrzebny || wykonaj(QStringLiteral("savepoint zapis_zestawu"));
         m_aktywny = potrzebny && m_otwarty;
-        if (!m_otwarty)
-            m_blad = m_q.lastError().text();
     }
     ~PunktZapisu()
     {
         if (!m_aktywny)
             return;
-        m_q.exec(QStringLiteral("rollback to zapis_zestawu"));
-        m_q.exec(QStringLiteral("release zapis_zestawu"));
+        wykonaj(QStringLiteral("rollback to zapis_zestawu"));
+        wykonaj(QStringLiteral("release zapis_zestawu"));
     }
     PunktZapisu(const PunktZapisu&) = delete;
     PunktZapisu& operator=(const PunktZapisu&) = delete;
@@ -624,17 +654,29 @@ public:
     {
         if (!m_aktywny)
             return true;
-        if (!m_q.exec(QStringLiteral("release zapis_zestawu"))) {
-            m_blad = m_q.lastError().text();
+        if (!wykonaj(QStringLiteral("release zapis_zestawu")))
             return false;
-        }
         m_aktywny = false;
         return true;
     }
     QString blad() const { return m_blad; }
 
 private:
-    QSqlQuery m_q;
+    // Run often (a set at a time): prepared once.
+    bool wykonaj(const QString& sql)
+    {
+        try {
+            Przygotowany q(m_db, sql);
+            if (q->exec())
+                return true;
+            m_blad = q->lastError().text();
+        } catch (const jet::DatabaseError& e) {
+            m_blad = QString::fromUtf8(e.what());
+        }
+        return false;
+    }
+
+    jet::Database& m_db;
     bool m_otwarty = false, m_aktywny = false;
     QString m_blad;
 };
@@ -643,50 +685,69 @@ private:
 
 bool TDataModuleFak::IndeksujZakresyZestawow()
 {
-    QSqlDatabase& db = ADOBaza.connection();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select z.idz, ") + kKolumnyNumerow +
-                QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on z.idz = n.idz")))
-        return true; // no index to keep (a file that could not take it)
     struct Zakres {
         int idz;
         ZakresRodziny z;
     };
     bool jest = false;
     std::vector<Zakres> zakresy;
-    while (q.next()) {
-        jest = true;
-        const int idz = q.value(0).toInt();
-        for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(q, 1)))
-            zakresy.push_back({idz, z});
+    try {
+        Przygotowany q(ADOBaza, QStringLiteral("select z.idz, ") + kKolumnyNumerow +
+                                    QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on z.idz = n.idz"));
+        if (!q->exec())
+            return true; // no index to keep (a file that could not take it)
+        while (q->next()) {
+            jest = true;
+            const int idz = q->value(0).toInt();
+            for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(*q, 1)))
+                zakresy.push_back({idz, z});
+        }
+    } catch (const jet::DatabaseError&) {
+        return true; // no index to keep (a file that could not take it)
     }
-    q.finish();
     if (!jest)
         return true;
     // All or nothing, inside the caller's transaction if there is one.
-    if (!q.exec(QStringLiteral("savepoint zakresy_zestawow"))) {
-        m_ostatniBlad = q.lastError().text();
+    QString blad;
+    auto wykonaj = [&](const QString& sql, auto&& wiaz) {
+        if (!blad.isEmpty())
+            return false;
+        try {
+            Przygotowany q(ADOBaza, sql);
+            if (wiaz(*q))
+                return true;
+            blad = q->lastError().text();
+        } catch (const jet::DatabaseError& e) {
+            blad = QString::fromUtf8(e.what());
+        }
+        return false;
+    };
+    auto raz = [](QSqlQuery& q) { return q.exec(); };
+    if (!wykonaj(QStringLiteral("savepoint zakresy_zestawow"), raz)) {
+        m_ostatniBlad = blad;
         qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
         return false;
     }
-    bool ok = q.exec(QStringLiteral("delete from ZESTAWY_ZAKRESY where idz in (select idz from ZESTAWY_ZAKRESY_NOWE)")) &&
-              q.prepare(QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) values (?, ?, ?, ?, ?)"));
-    for (size_t i = 0; ok && i < zakresy.size(); ++i) {
-        const Zakres& z = zakresy[i];
-        q.addBindValue(z.z.rodzina);
-        q.addBindValue(KlasaZakresu(z.z.od, z.z.doo));
-        q.addBindValue(z.z.od);
-        q.addBindValue(z.z.doo);
-        q.addBindValue(z.idz);
-        ok = q.exec();
-    }
-    ok = ok && q.exec(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE")) &&
-         q.exec(QStringLiteral("release zakresy_zestawow"));
-    if (ok)
+    wykonaj(QStringLiteral("delete from ZESTAWY_ZAKRESY where idz in (select idz from ZESTAWY_ZAKRESY_NOWE)"), raz);
+    wykonaj(QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) values (?, ?, ?, ?, ?)"),
+            [&](QSqlQuery& q) {
+                for (const Zakres& z : zakresy) {
+                    q.addBindValue(z.z.rodzina);
+                    q.addBindValue(KlasaZakresu(z.z.od, z.z.doo));
+                    q.addBindValue(z.z.od);
+                    q.addBindValue(z.z.doo);
+                    q.addBindValue(z.idz);
+                    if (!q.exec())
+                        return false;
+                }
+                return true;
+            });
+    wykonaj(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE"), raz);
+    if (wykonaj(QStringLiteral("release zakresy_zestawow"), raz))
         return true;
-    m_ostatniBlad = q.lastError().text();
+    m_ostatniBlad = blad;
     qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
+    QSqlQuery q(ADOBaza.connection());
     q.exec(QStringLiteral("rollback to zakresy_zestawow"));
     q.exec(QStringLiteral("release zakresy_zestawow"));
     return false;
@@ -698,63 +759,81 @@ bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapis
     if (nowy.puste())
         return false;
     QSet<int> kandydaci;
-    QSqlQuery q(ADOBaza.connection());
-    q.setForwardOnly(true);
-    if (q.exec(QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"))) {
-        // Sets not indexed yet (written by another program, or their spans refused) are
-        // candidates as they are.
-        while (q.next())
-            kandydaci.insert(q.value(0).toInt());
-        // For each span of the new set's numbers, the stored spans of that family that meet it:
-        // of each size class k, those starting from 2^k - 1 below its first running part up to
-        // its last (an index seek a class), and reaching its first.
-        q.prepare(QStringLiteral("with recursive k(n) as (select 0 union all select n + 1 from k where n < %1) "
-                                 "select z.idz from k cross join ZESTAWY_ZAKRESY z "
-                                 "where z.rodzina = ? and z.klasa = k.n and z.od >= ? - (1 << k.n) + 1 and z.od <= ? "
-                                 "and z.ostatni >= ?")
-                      .arg(MaksKlasaZakresu));
-        for (const ZakresRodziny& zakres : ZakresyRodzin(nowy)) {
-            q.addBindValue(zakres.rodzina);
-            q.addBindValue(zakres.od);
-            q.addBindValue(zakres.doo);
-            q.addBindValue(zakres.od);
-            if (!q.exec()) {
-                qCWarning(lcDane) << "overlap test failed:" << q.lastError().text();
+    // A file without the span index (it could not be added) has no queue of sets to index.
+    std::optional<Przygotowany> kolejka;
+    try {
+        kolejka.emplace(ADOBaza, QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"));
+    } catch (const jet::DatabaseError&) {
+    }
+    try {
+        if (kolejka && (*kolejka)->exec()) {
+            // Sets not indexed yet (written by another program, or their spans refused) are
+            // candidates as they are.
+            while ((*kolejka)->next())
+                kandydaci.insert((*kolejka)->value(0).toInt());
+            kolejka.reset();
+            // For each span of the new set's numbers, the stored spans of that family that meet it:
+            // of each size class k, those starting from 2^k - 1 below its first running part up to
+            // its last (an index seek a class), and reaching its first. Classes above the
+            // family's largest stored one hold nothing: not sought.
+            Przygotowany q(ADOBaza,
+                           QStringLiteral("with recursive k(n) as (select 0 union all select n + 1 from k where n < %1 "
+                                          "and n < (select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?)) "
+                                          "select z.idz from k cross join ZESTAWY_ZAKRESY z "
+                                          "where z.rodzina = ? and z.klasa = k.n and z.od >= ? - (1 << k.n) + 1 and z.od <= ? "
+                                          "and z.ostatni >= ?")
+                               .arg(MaksKlasaZakresu));
+            for (const ZakresRodziny& zakres : ZakresyRodzin(nowy)) {
+                q->addBindValue(zakres.rodzina);
+                q->addBindValue(zakres.rodzina);
+                q->addBindValue(zakres.od);
+                q->addBindValue(zakres.doo);
+                q->addBindValue(zakres.od);
+                if (!q->exec()) {
+                    qCWarning(lcDane) << "overlap test failed:" << q->lastError().text();
+                    return false;
+                }
+                while (q->next())
+                    kandydaci.insert(q->value(0).toInt());
+            }
+        } else {
+            kolejka.reset();
+            // Every set with numbers.
+            Przygotowany q(ADOBaza, QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")
+                                        .arg(RodzajZestawu::Kodowane)
+                                        .arg(RodzajZestawu::WetRp)
+                                        .arg(RodzajZestawu::WetRpw));
+            if (!q->exec()) {
+                qCWarning(lcDane) << "overlap test failed:" << q->lastError().text();
                 return false;
             }
-            while (q.next())
-                kandydaci.insert(q.value(0).toInt());
+            while (q->next())
+                kandydaci.insert(q->value(0).toInt());
         }
-    } else {
-        // A file without the span index (it could not be added): every set with numbers.
-        if (!q.exec(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")
-                        .arg(RodzajZestawu::Kodowane)
-                        .arg(RodzajZestawu::WetRp)
-                        .arg(RodzajZestawu::WetRpw))) {
-            qCWarning(lcDane) << "overlap test failed:" << q.lastError().text();
+        kandydaci.remove(pominiety);
+        if (kandydaci.isEmpty())
             return false;
+        // The oldest stored set it meets is the one named.
+        QList<int> kolejne(kandydaci.begin(), kandydaci.end());
+        std::sort(kolejne.begin(), kolejne.end());
+        Przygotowany q(ADOBaza, QStringLiteral("select ") + kKolumnyNumerow +
+                                    QStringLiteral(", lek_nazwa from ZESTAWY_RECEPT where idz = ?"));
+        for (const int idz : std::as_const(kolejne)) {
+            q->addBindValue(idz);
+            if (!q->exec() || !q->next())
+                continue;
+            if (!NumeryWspolne(nowy, NumeryFormularzy(zestawWiersza(*q, 0))))
+                continue;
+            if (zapisany) {
+                zapisany->idz = idz;
+                zapisany->recepty_start = q->value(2).toString();
+                zapisany->recepty_end = q->value(3).toString();
+                zapisany->lek_nazwa = q->value(6).toString();
+            }
+            return true;
         }
-        while (q.next())
-            kandydaci.insert(q.value(0).toInt());
-    }
-    kandydaci.remove(pominiety);
-    // The oldest stored set it meets is the one named.
-    QList<int> kolejne(kandydaci.begin(), kandydaci.end());
-    std::sort(kolejne.begin(), kolejne.end());
-    q.prepare(QStringLiteral("select ") + kKolumnyNumerow + QStringLiteral(", lek_nazwa from ZESTAWY_RECEPT where idz = ?"));
-    for (const int idz : std::as_const(kolejne)) {
-        q.addBindValue(idz);
-        if (!q.exec() || !q.next())
-            continue;
-        if (!NumeryWspolne(nowy, NumeryFormularzy(zestawWiersza(q, 0))))
-            continue;
-        if (zapisany) {
-            zapisany->idz = idz;
-            zapisany->recepty_start = q.value(2).toString();
-            zapisany->recepty_end = q.value(3).toString();
-            zapisany->lek_nazwa = q.value(6).toString();
-        }
-        return true;
+    } catch (const jet::DatabaseError& e) {
+        qCWarning(lcDane) << "overlap test failed:" << e.what();
     }
     return false;
 }
@@ -865,81 +944,107 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         m_ostatniBlad.clear();
         return false;
     }
-    if (!WykonajSQL(kZestaw + QString::number(idz), true))
+    // The columns written, in the order set.
+    QList<std::pair<const char*, QVariant>> kolumny;
+    kolumny.reserve(40);
+    auto set = [&](const char* c, const QVariant& v) { kolumny.append({c, v}); };
+    if (idz == -1)
+        set("data_wpr", zachowaj ? z.data_wpr : QDateTime::currentDateTime());
+    if (swiadczeniodawca) {
+        set("sw_p", z.sw_p);
+        set("sw_logo", z.sw_logo);
+        set("sw_skrot", z.sw_skrot);
+        set("sw_nazwa", z.sw_nazwa);
+        set("sw_linia1", z.sw_linia1);
+        set("sw_linia2", z.sw_linia2);
+        set("sw_linia3", z.sw_linia3);
+        set("sw_linia4", z.sw_linia4);
+        set("sw_linia5", z.sw_linia5);
+        set("sw_linia6", z.sw_linia6);
+        set("DANE_SW_RTF", z.DANE_SW_RTF);
+        set("sw_regon", z.sw_regon);
+        set("sw_drukuj", z.sw_drukuj ? 1 : 0);
+        set("sw_drukuj_regon", z.sw_drukuj_regon ? 1 : 2);
+    }
+    if (swiadczeniodawca && lekarz) {
+        set("PacjentDane", z.PacjentDane);
+        set("PacjentUlica", z.PacjentUlica);
+        set("PacjentAdres", z.PacjentAdres);
+        set("PacjentPESEL", z.PacjentPESEL);
+        set("PacjentAdnotacja", z.PacjentAdnotacja);
+    }
+    if (lekarz) {
+        set("lek_nazwa", z.lek_nazwa);
+        set("lek_spec_long", z.lek_spec);
+        set("lek_spec", QString(QLatin1String("")));
+        set("lek_pwz", z.lek_pwz);
+        set("lek_telefon", z.lek_telefon);
+        set("lek_pwzkod", z.lek_pwzkod);
+        set("lek_drukuj", z.lek_drukuj ? 1 : 0);
+    }
+    if (numery) {
+        set("recepty_start", z.recepty_start);
+        set("recepty_end", z.recepty_end);
+        set("recepty_puste", z.recepty_puste);
+        set("recepty_zakres", z.recepty_zakres ? 1 : 0);
+        set("recepty_ilosc", zachowaj ? z.recepty_ilosc : int(z.recepty_lista.size()));
+        set("recepty_lista", z.recepty_zakres ? QString(QLatin1String("")) : ListaNaTekstPrzecinkowy(z.recepty_lista));
+    }
+    set("druk", z.druk ? 1 : 0);
+    set("data_druk", z.data_druk);
+    set("status", 1);
+    set("uwagi", QString(QLatin1String("")));
+
+    if (idz != -1 && !WykonajSQL(kZestaw + QString::number(idz), true))
         return false;
     // The row and where its numbers lie are stored together or not at all.
-    PunktZapisu punkt(ADOBaza.connection(), numery);
+    PunktZapisu punkt(ADOBaza, numery);
     if (!punkt.otwarty()) {
         m_ostatniBlad = punkt.blad();
         return false;
     }
-    jet::Dataset& q = ADOQuery;
+    int nowyIdz = idz;
     if (idz == -1) {
-        q.insert();
-        q.setValue(QStringLiteral("data_wpr"), zachowaj ? z.data_wpr : QDateTime::currentDateTime());
+        // A new row: one insert prepared once for every set of the same columns, nothing read back.
+        QStringList nazwy;
+        for (const auto& [c, v] : std::as_const(kolumny))
+            nazwy << QLatin1Char('"') + QLatin1String(c) + QLatin1Char('"');
+        const QString sql = QStringLiteral("insert into ZESTAWY_RECEPT (%1) values (%2)")
+                                .arg(nazwy.join(QStringLiteral(", ")),
+                                     QStringList(nazwy.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        try {
+            Przygotowany q(ADOBaza, sql);
+            for (const auto& [c, v] : std::as_const(kolumny))
+                q->addBindValue(jet::storageValue(v));
+            if (!q->exec()) {
+                const QSqlError e = q->lastError();
+                throw jet::DatabaseError(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+            }
+            nowyIdz = q->lastInsertId().toInt();
+        } catch (const std::exception& e) {
+            m_ostatniBlad = QString::fromUtf8(e.what());
+            throw;
+        }
     } else {
+        jet::Dataset& q = ADOQuery;
         if (q.isEmpty()) {
             m_ostatniBlad = QStringLiteral("the set %1 is not in the data file").arg(idz);
             return false;
         }
         q.edit();
+        try {
+            for (const auto& [c, v] : std::as_const(kolumny))
+                q.setValue(QString::fromLatin1(c), v);
+            q.post();
+        } catch (const std::exception& e) {
+            m_ostatniBlad = QString::fromUtf8(e.what());
+            q.cancel();
+            throw;
+        } catch (...) {
+            q.cancel();
+            throw;
+        }
     }
-    try {
-        auto set = [&](const char* c, const QVariant& v) { q.setValue(QString::fromLatin1(c), v); };
-        if (swiadczeniodawca) {
-            set("sw_p", z.sw_p);
-            set("sw_logo", z.sw_logo);
-            set("sw_skrot", z.sw_skrot);
-            set("sw_nazwa", z.sw_nazwa);
-            set("sw_linia1", z.sw_linia1);
-            set("sw_linia2", z.sw_linia2);
-            set("sw_linia3", z.sw_linia3);
-            set("sw_linia4", z.sw_linia4);
-            set("sw_linia5", z.sw_linia5);
-            set("sw_linia6", z.sw_linia6);
-            set("DANE_SW_RTF", z.DANE_SW_RTF);
-            set("sw_regon", z.sw_regon);
-            set("sw_drukuj", z.sw_drukuj ? 1 : 0);
-            set("sw_drukuj_regon", z.sw_drukuj_regon ? 1 : 2);
-        }
-        if (swiadczeniodawca && lekarz) {
-            set("PacjentDane", z.PacjentDane);
-            set("PacjentUlica", z.PacjentUlica);
-            set("PacjentAdres", z.PacjentAdres);
-            set("PacjentPESEL", z.PacjentPESEL);
-            set("PacjentAdnotacja", z.PacjentAdnotacja);
-        }
-        if (lekarz) {
-            set("lek_nazwa", z.lek_nazwa);
-            set("lek_spec_long", z.lek_spec);
-            set("lek_spec", QString(QLatin1String("")));
-            set("lek_pwz", z.lek_pwz);
-            set("lek_telefon", z.lek_telefon);
-            set("lek_pwzkod", z.lek_pwzkod);
-            set("lek_drukuj", z.lek_drukuj ? 1 : 0);
-        }
-        if (numery) {
-            set("recepty_start", z.recepty_start);
-            set("recepty_end", z.recepty_end);
-            set("recepty_puste", z.recepty_puste);
-            set("recepty_zakres", z.recepty_zakres ? 1 : 0);
-            set("recepty_ilosc", zachowaj ? z.recepty_ilosc : int(z.recepty_lista.size()));
-            set("recepty_lista", z.recepty_zakres ? QString(QLatin1String("")) : ListaNaTekstPrzecinkowy(z.recepty_lista));
-        }
-        set("druk", z.druk ? 1 : 0);
-        set("data_druk", z.data_druk);
-        set("status", 1);
-        set("uwagi", QString(QLatin1String("")));
-        q.post();
-    } catch (const std::exception& e) {
-        m_ostatniBlad = QString::fromUtf8(e.what());
-        q.cancel();
-        throw;
-    } catch (...) {
-        q.cancel();
-        throw;
-    }
-    const int nowyIdz = q.asInteger(QStringLiteral("idz"));
     // Where the set's numbers lie, for the overlap test of the next set.
     if (numery && !IndeksujZakresyZestawow())
         return false; // the row is taken back with them
