@@ -569,39 +569,14 @@ QStringList TekstPrzecinkowyNaListe(const QString& tekst)
 
 // --- prescription sets ------------------------------------------------------------------
 
-namespace {
-
-// A statement the connection keeps prepared (parsed and planned once), given back finished when
-// it goes out of scope. Throws jet::DatabaseError when it cannot be prepared.
-class Przygotowany {
-public:
-    Przygotowany(jet::Database& db, QString sql) : m_db(db), m_sql(std::move(sql)), m_q(m_db.prepared(m_sql)) {}
-    ~Przygotowany() { m_db.keep(m_sql, std::move(m_q)); }
-    Przygotowany(const Przygotowany&) = delete;
-    Przygotowany& operator=(const Przygotowany&) = delete;
-    QSqlQuery* operator->() { return &m_q; }
-    QSqlQuery& operator*() { return m_q; }
-
-private:
-    jet::Database& m_db;
-    QString m_sql;
-    QSqlQuery m_q;
-};
-
-} // namespace
-
 bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& ostatni)
 {
     try {
-        Przygotowany q(ADOBaza, QStringLiteral("select 1 from ZESTAWY_RECEPT where recepty_start = ? or recepty_start = ?"
-                                               " or recepty_end = ? or recepty_end = ? limit 1"));
-        for (const QString* n : {&pierwszy, &ostatni, &pierwszy, &ostatni})
-            q->addBindValue(*n);
-        if (!q->exec()) {
-            m_ostatniBlad = q->lastError().text();
-            return false;
-        }
-        return q->next();
+        bool jest = false;
+        ADOBaza.runDirect(QStringLiteral("select 1 from ZESTAWY_RECEPT where recepty_start = ? or recepty_start = ?"
+                                         " or recepty_end = ? or recepty_end = ? limit 1"),
+                          {pierwszy, ostatni, pierwszy, ostatni}, [&](const QVariantList&) { return !(jest = true); });
+        return jest;
     } catch (const jet::DatabaseError& e) {
         m_ostatniBlad = QString::fromUtf8(e.what());
         return false;
@@ -614,15 +589,15 @@ namespace {
 const QString kKolumnyNumerow =
     QStringLiteral("recepty_puste, recepty_zakres, recepty_start, recepty_end, recepty_ilosc, recepty_lista");
 
-_DaneRecepty zestawWiersza(const QSqlQuery& q, int od)
+_DaneRecepty zestawWiersza(const QVariantList& w, int od)
 {
     _DaneRecepty z;
-    z.recepty_puste = q.value(od).toInt();
-    z.recepty_zakres = q.value(od + 1).toInt() == 1;
-    z.recepty_start = q.value(od + 2).toString();
-    z.recepty_end = q.value(od + 3).toString();
-    z.recepty_ilosc = q.value(od + 4).toInt();
-    z.recepty_lista = TekstPrzecinkowyNaListe(q.value(od + 5).toString());
+    z.recepty_puste = w.at(od).toInt();
+    z.recepty_zakres = w.at(od + 1).toInt() == 1;
+    z.recepty_start = w.at(od + 2).toString();
+    z.recepty_end = w.at(od + 3).toString();
+    z.recepty_ilosc = w.at(od + 4).toInt();
+    z.recepty_lista = TekstPrzecinkowyNaListe(w.at(od + 5).toString());
     return z;
 }
 
@@ -666,10 +641,8 @@ private:
     bool wykonaj(const QString& sql)
     {
         try {
-            Przygotowany q(m_db, sql);
-            if (q->exec())
-                return true;
-            m_blad = q->lastError().text();
+            m_db.runDirect(sql);
+            return true;
         } catch (const jet::DatabaseError& e) {
             m_blad = QString::fromUtf8(e.what());
         }
@@ -689,67 +662,50 @@ bool TDataModuleFak::IndeksujZakresyZestawow()
         int idz;
         ZakresRodziny z;
     };
-    bool jest = false;
     std::vector<Zakres> zakresy;
+    bool jest = false;
     try {
-        Przygotowany q(ADOBaza, QStringLiteral("select z.idz, ") + kKolumnyNumerow +
-                                    QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on z.idz = n.idz"));
-        if (!q->exec())
-            return true; // no index to keep (a file that could not take it)
-        while (q->next()) {
-            jest = true;
-            const int idz = q->value(0).toInt();
-            for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(*q, 1)))
-                zakresy.push_back({idz, z});
-        }
+        ADOBaza.runDirect(QStringLiteral("select z.idz, ") + kKolumnyNumerow +
+                              QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on z.idz = n.idz"),
+                          {}, [&](const QVariantList& w) {
+                              jest = true;
+                              const int idz = w.at(0).toInt();
+                              for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(w, 1)))
+                                  zakresy.push_back({idz, z});
+                              return true;
+                          });
     } catch (const jet::DatabaseError&) {
         return true; // no index to keep (a file that could not take it)
     }
     if (!jest)
         return true;
     // All or nothing, inside the caller's transaction if there is one.
-    QString blad;
-    auto wykonaj = [&](const QString& sql, auto&& wiaz) {
-        if (!blad.isEmpty())
-            return false;
-        try {
-            Przygotowany q(ADOBaza, sql);
-            if (wiaz(*q))
-                return true;
-            blad = q->lastError().text();
-        } catch (const jet::DatabaseError& e) {
-            blad = QString::fromUtf8(e.what());
-        }
-        return false;
-    };
-    auto raz = [](QSqlQuery& q) { return q.exec(); };
-    if (!wykonaj(QStringLiteral("savepoint zakresy_zestawow"), raz)) {
-        m_ostatniBlad = blad;
+    try {
+        ADOBaza.runDirect(QStringLiteral("savepoint zakresy_zestawow"));
+    } catch (const jet::DatabaseError& e) {
+        m_ostatniBlad = QString::fromUtf8(e.what());
         qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
         return false;
     }
-    wykonaj(QStringLiteral("delete from ZESTAWY_ZAKRESY where idz in (select idz from ZESTAWY_ZAKRESY_NOWE)"), raz);
-    wykonaj(QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) values (?, ?, ?, ?, ?)"),
-            [&](QSqlQuery& q) {
-                for (const Zakres& z : zakresy) {
-                    q.addBindValue(z.z.rodzina);
-                    q.addBindValue(KlasaZakresu(z.z.od, z.z.doo));
-                    q.addBindValue(z.z.od);
-                    q.addBindValue(z.z.doo);
-                    q.addBindValue(z.idz);
-                    if (!q.exec())
-                        return false;
-                }
-                return true;
-            });
-    wykonaj(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE"), raz);
-    if (wykonaj(QStringLiteral("release zakresy_zestawow"), raz))
+    try {
+        ADOBaza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY where idz in (select idz from ZESTAWY_ZAKRESY_NOWE)"));
+        const QString wstaw =
+            QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) values (?, ?, ?, ?, ?)");
+        for (const Zakres& z : zakresy)
+            ADOBaza.runDirect(wstaw, {z.z.rodzina, KlasaZakresu(z.z.od, z.z.doo), z.z.od, z.z.doo, z.idz});
+        ADOBaza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE"));
+        ADOBaza.runDirect(QStringLiteral("release zakresy_zestawow"));
         return true;
-    m_ostatniBlad = blad;
+    } catch (const jet::DatabaseError& e) {
+        m_ostatniBlad = QString::fromUtf8(e.what());
+    }
     qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
-    QSqlQuery q(ADOBaza.connection());
-    q.exec(QStringLiteral("rollback to zakresy_zestawow"));
-    q.exec(QStringLiteral("release zakresy_zestawow"));
+    for (const char* sql : {"rollback to zakresy_zestawow", "release zakresy_zestawow"}) {
+        try {
+            ADOBaza.runDirect(QString::fromLatin1(sql));
+        } catch (const jet::DatabaseError&) {
+        }
+    }
     return false;
 }
 
@@ -759,56 +715,40 @@ bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapis
     if (nowy.puste())
         return false;
     QSet<int> kandydaci;
-    // A file without the span index (it could not be added) has no queue of sets to index.
-    std::optional<Przygotowany> kolejka;
+    auto dodaj = [&](const QVariantList& w) {
+        kandydaci.insert(w.at(0).toInt());
+        return true;
+    };
+    bool indeks = true;
     try {
-        kolejka.emplace(ADOBaza, QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"));
+        // Sets not indexed yet (written by another program, or their spans refused) are
+        // candidates as they are.
+        ADOBaza.runDirect(QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"), {}, dodaj);
     } catch (const jet::DatabaseError&) {
+        indeks = false; // a file without the span index (it could not be added)
     }
     try {
-        if (kolejka && (*kolejka)->exec()) {
-            // Sets not indexed yet (written by another program, or their spans refused) are
-            // candidates as they are.
-            while ((*kolejka)->next())
-                kandydaci.insert((*kolejka)->value(0).toInt());
-            kolejka.reset();
+        if (indeks) {
             // For each span of the new set's numbers, the stored spans of that family that meet it:
             // of each size class k, those starting from 2^k - 1 below its first running part up to
             // its last (an index seek a class), and reaching its first. Classes above the
             // family's largest stored one hold nothing: not sought.
-            Przygotowany q(ADOBaza,
-                           QStringLiteral("with recursive k(n) as (select 0 union all select n + 1 from k where n < %1 "
-                                          "and n < (select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?)) "
-                                          "select z.idz from k cross join ZESTAWY_ZAKRESY z "
-                                          "where z.rodzina = ? and z.klasa = k.n and z.od >= ? - (1 << k.n) + 1 and z.od <= ? "
-                                          "and z.ostatni >= ?")
-                               .arg(MaksKlasaZakresu));
-            for (const ZakresRodziny& zakres : ZakresyRodzin(nowy)) {
-                q->addBindValue(zakres.rodzina);
-                q->addBindValue(zakres.rodzina);
-                q->addBindValue(zakres.od);
-                q->addBindValue(zakres.doo);
-                q->addBindValue(zakres.od);
-                if (!q->exec()) {
-                    qCWarning(lcDane) << "overlap test failed:" << q->lastError().text();
-                    return false;
-                }
-                while (q->next())
-                    kandydaci.insert(q->value(0).toInt());
-            }
+            const QString sql =
+                QStringLiteral("with recursive k(n) as (select 0 union all select n + 1 from k where n < %1 "
+                               "and n < (select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?)) "
+                               "select z.idz from k cross join ZESTAWY_ZAKRESY z "
+                               "where z.rodzina = ? and z.klasa = k.n and z.od >= ? - (1 << k.n) + 1 and z.od <= ? "
+                               "and z.ostatni >= ?")
+                    .arg(MaksKlasaZakresu);
+            for (const ZakresRodziny& zakres : ZakresyRodzin(nowy))
+                ADOBaza.runDirect(sql, {zakres.rodzina, zakres.rodzina, zakres.od, zakres.doo, zakres.od}, dodaj);
         } else {
-            kolejka.reset();
             // Every set with numbers.
-            Przygotowany q(ADOBaza, QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")
-                                        .arg(RodzajZestawu::Kodowane)
-                                        .arg(RodzajZestawu::WetRp)
-                                        .arg(RodzajZestawu::WetRpw));
-            if (!q->exec()) {
-                qCWarning(lcDane) << "overlap test failed:" << q->lastError().text();
-                return false;
-            }
-            while (q->next())
-                kandydaci.insert(q->value(0).toInt());
+            ADOBaza.runDirect(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")
+                                  .arg(RodzajZestawu::Kodowane)
+                                  .arg(RodzajZestawu::WetRp)
+                                  .arg(RodzajZestawu::WetRpw),
+                              {}, dodaj);
         }
         kandydaci.remove(pominiety);
         if (kandydaci.isEmpty())
@@ -816,21 +756,28 @@ bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapis
         // The oldest stored set it meets is the one named.
         QList<int> kolejne(kandydaci.begin(), kandydaci.end());
         std::sort(kolejne.begin(), kolejne.end());
-        Przygotowany q(ADOBaza, QStringLiteral("select ") + kKolumnyNumerow +
-                                    QStringLiteral(", lek_nazwa from ZESTAWY_RECEPT where idz = ?"));
+        const QString sql = QStringLiteral("select ") + kKolumnyNumerow +
+                            QStringLiteral(", lek_nazwa from ZESTAWY_RECEPT where idz = ?");
         for (const int idz : std::as_const(kolejne)) {
-            q->addBindValue(idz);
-            if (!q->exec() || !q->next())
-                continue;
-            if (!NumeryWspolne(nowy, NumeryFormularzy(zestawWiersza(*q, 0))))
-                continue;
-            if (zapisany) {
-                zapisany->idz = idz;
-                zapisany->recepty_start = q->value(2).toString();
-                zapisany->recepty_end = q->value(3).toString();
-                zapisany->lek_nazwa = q->value(6).toString();
+            bool wspolne = false;
+            try {
+                ADOBaza.runDirect(sql, {idz}, [&](const QVariantList& w) {
+                    if (!NumeryWspolne(nowy, NumeryFormularzy(zestawWiersza(w, 0))))
+                        return false;
+                    wspolne = true;
+                    if (zapisany) {
+                        zapisany->idz = idz;
+                        zapisany->recepty_start = w.at(2).toString();
+                        zapisany->recepty_end = w.at(3).toString();
+                        zapisany->lek_nazwa = w.at(6).toString();
+                    }
+                    return false;
+                });
+            } catch (const jet::DatabaseError&) {
+                continue; // a row that cannot be read is no overlap
             }
-            return true;
+            if (wspolne)
+                return true;
         }
     } catch (const jet::DatabaseError& e) {
         qCWarning(lcDane) << "overlap test failed:" << e.what();
@@ -1012,15 +959,12 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         const QString sql = QStringLiteral("insert into ZESTAWY_RECEPT (%1) values (%2)")
                                 .arg(nazwy.join(QStringLiteral(", ")),
                                      QStringList(nazwy.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        QVariantList wartosci;
+        wartosci.reserve(kolumny.size());
+        for (const auto& [c, v] : std::as_const(kolumny))
+            wartosci << jet::storageValue(v);
         try {
-            Przygotowany q(ADOBaza, sql);
-            for (const auto& [c, v] : std::as_const(kolumny))
-                q->addBindValue(jet::storageValue(v));
-            if (!q->exec()) {
-                const QSqlError e = q->lastError();
-                throw jet::DatabaseError(e.databaseText().isEmpty() ? e.text() : e.databaseText());
-            }
-            nowyIdz = q->lastInsertId().toInt();
+            nowyIdz = int(ADOBaza.runDirect(sql, wartosci));
         } catch (const std::exception& e) {
             m_ostatniBlad = QString::fromUtf8(e.what());
             throw;
