@@ -8,6 +8,7 @@
 #include "platform/jet/JetStatements.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
@@ -953,12 +954,18 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     int nowyIdz = idz;
     if (idz == -1) {
         // A new row: one insert prepared once for every set of the same columns, nothing read back.
-        QStringList nazwy;
-        for (const auto& [c, v] : std::as_const(kolumny))
-            nazwy << QLatin1Char('"') + QLatin1String(c) + QLatin1Char('"');
-        const QString sql = QStringLiteral("insert into ZESTAWY_RECEPT (%1) values (%2)")
-                                .arg(nazwy.join(QStringLiteral(", ")),
-                                     QStringList(nazwy.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        // The columns follow from what is written: the statement's text is made once for each.
+        static QHash<int, QString> teksty;
+        const int klucz = (swiadczeniodawca ? 1 : 0) | (lekarz ? 2 : 0) | (numery ? 4 : 0);
+        QString& sql = teksty[klucz];
+        if (sql.isEmpty()) {
+            QStringList nazwy;
+            for (const auto& [c, v] : std::as_const(kolumny))
+                nazwy << QLatin1Char('"') + QLatin1String(c) + QLatin1Char('"');
+            sql = QStringLiteral("insert into ZESTAWY_RECEPT (%1) values (%2)")
+                      .arg(nazwy.join(QStringLiteral(", ")),
+                           QStringList(nazwy.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        }
         QVariantList wartosci;
         wartosci.reserve(kolumny.size());
         for (const auto& [c, v] : std::as_const(kolumny))
