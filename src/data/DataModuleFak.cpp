@@ -657,7 +657,7 @@ private:
 
 } // namespace
 
-bool TDataModuleFak::IndeksujZakresyZestawow()
+bool TDataModuleFak::IndeksujZakresyZestawow(bool wlasnyPunkt)
 {
     struct Zakres {
         int idz;
@@ -682,7 +682,8 @@ bool TDataModuleFak::IndeksujZakresyZestawow()
         return true;
     // All or nothing, inside the caller's transaction if there is one.
     try {
-        ADOBaza.runDirect(QStringLiteral("savepoint zakresy_zestawow"));
+        if (wlasnyPunkt)
+            ADOBaza.runDirect(QStringLiteral("savepoint zakresy_zestawow"));
     } catch (const jet::DatabaseError& e) {
         m_ostatniBlad = QString::fromUtf8(e.what());
         qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
@@ -695,12 +696,15 @@ bool TDataModuleFak::IndeksujZakresyZestawow()
         for (const Zakres& z : zakresy)
             ADOBaza.runDirect(wstaw, {z.z.rodzina, KlasaZakresu(z.z.od, z.z.doo), z.z.od, z.z.doo, z.idz});
         ADOBaza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE"));
-        ADOBaza.runDirect(QStringLiteral("release zakresy_zestawow"));
+        if (wlasnyPunkt)
+            ADOBaza.runDirect(QStringLiteral("release zakresy_zestawow"));
         return true;
     } catch (const jet::DatabaseError& e) {
         m_ostatniBlad = QString::fromUtf8(e.what());
     }
     qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
+    if (!wlasnyPunkt)
+        return false;
     for (const char* sql : {"rollback to zakresy_zestawow", "release zakresy_zestawow"}) {
         try {
             ADOBaza.runDirect(QString::fromLatin1(sql));
@@ -997,7 +1001,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         }
     }
     // Where the set's numbers lie, for the overlap test of the next set.
-    if (numery && !IndeksujZakresyZestawow())
+    if (numery && !IndeksujZakresyZestawow(false))
         return false; // the row is taken back with them
     if (!punkt.zwolnij()) {
         m_ostatniBlad = punkt.blad();
