@@ -227,7 +227,10 @@ int importBloczkow(int pady, int zestawy, bool& wszystko)
         return 1;
     }
     TDataModuleFak dm;
+    // The sets written straight into the table are indexed as the program does when it opens a
+    // file, not by the first pad's store (the import runs in a file the program has opened).
     if (dm.PolaczZPlikiem(baza) != TDataModuleFak::WynikPolaczenia::Polaczono || !wypelnij(dm, zestawy) ||
+        !dm.IndeksujZakresyZestawow() ||
         !dm.WykonajSQL(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values "
                                       "('Jan Kowalski', '44051401359', '1234567')"), false))
         return 1;

@@ -36,6 +36,8 @@ struct _Bloczek {
 
     bool operator==(const _Bloczek&) const = default;
 };
+// Texts and a compact list: half a million pads grow by moving their memory, not by copying.
+Q_DECLARE_TYPEINFO(_Bloczek, Q_RELOCATABLE_TYPE);
 
 // Kinds of number file (`typ_pliku`).
 namespace TypPlikuNumerow {

@@ -5,8 +5,10 @@
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/jet/JetSql.h"
+#include "platform/jet/JetStatements.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
@@ -14,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 TDataModuleFak* DataModuleFak = nullptr;
@@ -569,11 +572,16 @@ QStringList TekstPrzecinkowyNaListe(const QString& tekst)
 
 bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& ostatni)
 {
-    if (!WykonajSQL(QStringLiteral("select * from ZESTAWY_RECEPT  where recepty_start =:p or recepty_start =:o"
-                                   " or recepty_end =:p or recepty_end =:o"),
-                    true, {{QStringLiteral(":p"), pierwszy}, {QStringLiteral(":o"), ostatni}}))
+    try {
+        bool jest = false;
+        ADOBaza.runDirect(QStringLiteral("select 1 from ZESTAWY_RECEPT where recepty_start = ? or recepty_start = ?"
+                                         " or recepty_end = ? or recepty_end = ? limit 1"),
+                          {pierwszy, ostatni, pierwszy, ostatni}, [&](const QVariantList&) { return !(jest = true); });
+        return jest;
+    } catch (const jet::DatabaseError& e) {
+        m_ostatniBlad = QString::fromUtf8(e.what());
         return false;
-    return !ADOQuery.isEmpty();
+    }
 }
 
 namespace {
@@ -582,15 +590,15 @@ namespace {
 const QString kKolumnyNumerow =
     QStringLiteral("recepty_puste, recepty_zakres, recepty_start, recepty_end, recepty_ilosc, recepty_lista");
 
-_DaneRecepty zestawWiersza(const QSqlQuery& q, int od)
+_DaneRecepty zestawWiersza(const QVariantList& w, int od)
 {
     _DaneRecepty z;
-    z.recepty_puste = q.value(od).toInt();
-    z.recepty_zakres = q.value(od + 1).toInt() == 1;
-    z.recepty_start = q.value(od + 2).toString();
-    z.recepty_end = q.value(od + 3).toString();
-    z.recepty_ilosc = q.value(od + 4).toInt();
-    z.recepty_lista = TekstPrzecinkowyNaListe(q.value(od + 5).toString());
+    z.recepty_puste = w.at(od).toInt();
+    z.recepty_zakres = w.at(od + 1).toInt() == 1;
+    z.recepty_start = w.at(od + 2).toString();
+    z.recepty_end = w.at(od + 3).toString();
+    z.recepty_ilosc = w.at(od + 4).toInt();
+    z.recepty_lista = TekstPrzecinkowyNaListe(w.at(od + 5).toString());
     return z;
 }
 
@@ -603,19 +611,17 @@ namespace {
 // one, a transaction of its own if not.
 class PunktZapisu {
 public:
-    PunktZapisu(QSqlDatabase& db, bool potrzebny) : m_q(db)
+    PunktZapisu(jet::Database& db, bool potrzebny) : m_db(db)
     {
-        m_otwarty = !potrzebny || m_q.exec(QStringLiteral("savepoint zapis_zestawu"));
+        m_otwarty = !potrzebny || wykonaj(QStringLiteral("savepoint zapis_zestawu"));
         m_aktywny = potrzebny && m_otwarty;
-        if (!m_otwarty)
-            m_blad = m_q.lastError().text();
     }
     ~PunktZapisu()
     {
         if (!m_aktywny)
             return;
-        m_q.exec(QStringLiteral("rollback to zapis_zestawu"));
-        m_q.exec(QStringLiteral("release zapis_zestawu"));
+        wykonaj(QStringLiteral("rollback to zapis_zestawu"));
+        wykonaj(QStringLiteral("release zapis_zestawu"));
     }
     PunktZapisu(const PunktZapisu&) = delete;
     PunktZapisu& operator=(const PunktZapisu&) = delete;
@@ -624,71 +630,87 @@ public:
     {
         if (!m_aktywny)
             return true;
-        if (!m_q.exec(QStringLiteral("release zapis_zestawu"))) {
-            m_blad = m_q.lastError().text();
+        if (!wykonaj(QStringLiteral("release zapis_zestawu")))
             return false;
-        }
         m_aktywny = false;
         return true;
     }
     QString blad() const { return m_blad; }
 
 private:
-    QSqlQuery m_q;
+    // Run often (a set at a time): prepared once.
+    bool wykonaj(const QString& sql)
+    {
+        try {
+            m_db.runDirect(sql);
+            return true;
+        } catch (const jet::DatabaseError& e) {
+            m_blad = QString::fromUtf8(e.what());
+        }
+        return false;
+    }
+
+    jet::Database& m_db;
     bool m_otwarty = false, m_aktywny = false;
     QString m_blad;
 };
 
 } // namespace
 
-bool TDataModuleFak::IndeksujZakresyZestawow()
+bool TDataModuleFak::IndeksujZakresyZestawow(bool wlasnyPunkt)
 {
-    QSqlDatabase& db = ADOBaza.connection();
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select z.idz, ") + kKolumnyNumerow +
-                QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on z.idz = n.idz")))
-        return true; // no index to keep (a file that could not take it)
     struct Zakres {
         int idz;
         ZakresRodziny z;
     };
-    bool jest = false;
     std::vector<Zakres> zakresy;
-    while (q.next()) {
-        jest = true;
-        const int idz = q.value(0).toInt();
-        for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(q, 1)))
-            zakresy.push_back({idz, z});
+    bool jest = false;
+    try {
+        ADOBaza.runDirect(QStringLiteral("select z.idz, ") + kKolumnyNumerow +
+                              QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on z.idz = n.idz"),
+                          {}, [&](const QVariantList& w) {
+                              jest = true;
+                              const int idz = w.at(0).toInt();
+                              for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(w, 1)))
+                                  zakresy.push_back({idz, z});
+                              return true;
+                          });
+    } catch (const jet::DatabaseError&) {
+        return true; // no index to keep (a file that could not take it)
     }
-    q.finish();
     if (!jest)
         return true;
     // All or nothing, inside the caller's transaction if there is one.
-    if (!q.exec(QStringLiteral("savepoint zakresy_zestawow"))) {
-        m_ostatniBlad = q.lastError().text();
+    try {
+        if (wlasnyPunkt)
+            ADOBaza.runDirect(QStringLiteral("savepoint zakresy_zestawow"));
+    } catch (const jet::DatabaseError& e) {
+        m_ostatniBlad = QString::fromUtf8(e.what());
         qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
         return false;
     }
-    bool ok = q.exec(QStringLiteral("delete from ZESTAWY_ZAKRESY where idz in (select idz from ZESTAWY_ZAKRESY_NOWE)")) &&
-              q.prepare(QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) values (?, ?, ?, ?, ?)"));
-    for (size_t i = 0; ok && i < zakresy.size(); ++i) {
-        const Zakres& z = zakresy[i];
-        q.addBindValue(z.z.rodzina);
-        q.addBindValue(KlasaZakresu(z.z.od, z.z.doo));
-        q.addBindValue(z.z.od);
-        q.addBindValue(z.z.doo);
-        q.addBindValue(z.idz);
-        ok = q.exec();
-    }
-    ok = ok && q.exec(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE")) &&
-         q.exec(QStringLiteral("release zakresy_zestawow"));
-    if (ok)
+    try {
+        ADOBaza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY where idz in (select idz from ZESTAWY_ZAKRESY_NOWE)"));
+        const QString wstaw =
+            QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) values (?, ?, ?, ?, ?)");
+        for (const Zakres& z : zakresy)
+            ADOBaza.runDirect(wstaw, {z.z.rodzina, KlasaZakresu(z.z.od, z.z.doo), z.z.od, z.z.doo, z.idz});
+        ADOBaza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE"));
+        if (wlasnyPunkt)
+            ADOBaza.runDirect(QStringLiteral("release zakresy_zestawow"));
         return true;
-    m_ostatniBlad = q.lastError().text();
+    } catch (const jet::DatabaseError& e) {
+        m_ostatniBlad = QString::fromUtf8(e.what());
+    }
     qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
-    q.exec(QStringLiteral("rollback to zakresy_zestawow"));
-    q.exec(QStringLiteral("release zakresy_zestawow"));
+    if (!wlasnyPunkt)
+        return false;
+    for (const char* sql : {"rollback to zakresy_zestawow", "release zakresy_zestawow"}) {
+        try {
+            ADOBaza.runDirect(QString::fromLatin1(sql));
+        } catch (const jet::DatabaseError&) {
+        }
+    }
     return false;
 }
 
@@ -698,63 +720,72 @@ bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapis
     if (nowy.puste())
         return false;
     QSet<int> kandydaci;
-    QSqlQuery q(ADOBaza.connection());
-    q.setForwardOnly(true);
-    if (q.exec(QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"))) {
+    auto dodaj = [&](const QVariantList& w) {
+        kandydaci.insert(w.at(0).toInt());
+        return true;
+    };
+    bool indeks = true;
+    try {
         // Sets not indexed yet (written by another program, or their spans refused) are
         // candidates as they are.
-        while (q.next())
-            kandydaci.insert(q.value(0).toInt());
-        // For each span of the new set's numbers, the stored spans of that family that meet it:
-        // of each size class k, those starting from 2^k - 1 below its first running part up to
-        // its last (an index seek a class), and reaching its first.
-        q.prepare(QStringLiteral("with recursive k(n) as (select 0 union all select n + 1 from k where n < %1) "
-                                 "select z.idz from k cross join ZESTAWY_ZAKRESY z "
-                                 "where z.rodzina = ? and z.klasa = k.n and z.od >= ? - (1 << k.n) + 1 and z.od <= ? "
-                                 "and z.ostatni >= ?")
-                      .arg(MaksKlasaZakresu));
-        for (const ZakresRodziny& zakres : ZakresyRodzin(nowy)) {
-            q.addBindValue(zakres.rodzina);
-            q.addBindValue(zakres.od);
-            q.addBindValue(zakres.doo);
-            q.addBindValue(zakres.od);
-            if (!q.exec()) {
-                qCWarning(lcDane) << "overlap test failed:" << q.lastError().text();
-                return false;
-            }
-            while (q.next())
-                kandydaci.insert(q.value(0).toInt());
-        }
-    } else {
-        // A file without the span index (it could not be added): every set with numbers.
-        if (!q.exec(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")
-                        .arg(RodzajZestawu::Kodowane)
-                        .arg(RodzajZestawu::WetRp)
-                        .arg(RodzajZestawu::WetRpw))) {
-            qCWarning(lcDane) << "overlap test failed:" << q.lastError().text();
-            return false;
-        }
-        while (q.next())
-            kandydaci.insert(q.value(0).toInt());
+        ADOBaza.runDirect(QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"), {}, dodaj);
+    } catch (const jet::DatabaseError&) {
+        indeks = false; // a file without the span index (it could not be added)
     }
-    kandydaci.remove(pominiety);
-    // The oldest stored set it meets is the one named.
-    QList<int> kolejne(kandydaci.begin(), kandydaci.end());
-    std::sort(kolejne.begin(), kolejne.end());
-    q.prepare(QStringLiteral("select ") + kKolumnyNumerow + QStringLiteral(", lek_nazwa from ZESTAWY_RECEPT where idz = ?"));
-    for (const int idz : std::as_const(kolejne)) {
-        q.addBindValue(idz);
-        if (!q.exec() || !q.next())
-            continue;
-        if (!NumeryWspolne(nowy, NumeryFormularzy(zestawWiersza(q, 0))))
-            continue;
-        if (zapisany) {
-            zapisany->idz = idz;
-            zapisany->recepty_start = q.value(2).toString();
-            zapisany->recepty_end = q.value(3).toString();
-            zapisany->lek_nazwa = q.value(6).toString();
+    try {
+        if (indeks) {
+            // For each span of the new set's numbers, the stored spans of that family that meet it:
+            // of each size class k, those starting from 2^k - 1 below its first running part up to
+            // its last (an index seek a class), and reaching its first. Classes above the
+            // family's largest stored one hold nothing: not sought.
+            const QString sql =
+                QStringLiteral("with recursive k(n) as (select 0 union all select n + 1 from k where n < %1 "
+                               "and n < (select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?)) "
+                               "select z.idz from k cross join ZESTAWY_ZAKRESY z "
+                               "where z.rodzina = ? and z.klasa = k.n and z.od >= ? - (1 << k.n) + 1 and z.od <= ? "
+                               "and z.ostatni >= ?")
+                    .arg(MaksKlasaZakresu);
+            for (const ZakresRodziny& zakres : ZakresyRodzin(nowy))
+                ADOBaza.runDirect(sql, {zakres.rodzina, zakres.rodzina, zakres.od, zakres.doo, zakres.od}, dodaj);
+        } else {
+            // Every set with numbers.
+            ADOBaza.runDirect(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")
+                                  .arg(RodzajZestawu::Kodowane)
+                                  .arg(RodzajZestawu::WetRp)
+                                  .arg(RodzajZestawu::WetRpw),
+                              {}, dodaj);
         }
-        return true;
+        kandydaci.remove(pominiety);
+        if (kandydaci.isEmpty())
+            return false;
+        // The oldest stored set it meets is the one named.
+        QList<int> kolejne(kandydaci.begin(), kandydaci.end());
+        std::sort(kolejne.begin(), kolejne.end());
+        const QString sql = QStringLiteral("select ") + kKolumnyNumerow +
+                            QStringLiteral(", lek_nazwa from ZESTAWY_RECEPT where idz = ?");
+        for (const int idz : std::as_const(kolejne)) {
+            bool wspolne = false;
+            try {
+                ADOBaza.runDirect(sql, {idz}, [&](const QVariantList& w) {
+                    if (!NumeryWspolne(nowy, NumeryFormularzy(zestawWiersza(w, 0))))
+                        return false;
+                    wspolne = true;
+                    if (zapisany) {
+                        zapisany->idz = idz;
+                        zapisany->recepty_start = w.at(2).toString();
+                        zapisany->recepty_end = w.at(3).toString();
+                        zapisany->lek_nazwa = w.at(6).toString();
+                    }
+                    return false;
+                });
+            } catch (const jet::DatabaseError&) {
+                continue; // a row that cannot be read is no overlap
+            }
+            if (wspolne)
+                return true;
+        }
+    } catch (const jet::DatabaseError& e) {
+        qCWarning(lcDane) << "overlap test failed:" << e.what();
     }
     return false;
 }
@@ -865,83 +896,112 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         m_ostatniBlad.clear();
         return false;
     }
-    if (!WykonajSQL(kZestaw + QString::number(idz), true))
+    // The columns written, in the order set.
+    QList<std::pair<const char*, QVariant>> kolumny;
+    kolumny.reserve(40);
+    auto set = [&](const char* c, const QVariant& v) { kolumny.append({c, v}); };
+    if (idz == -1)
+        set("data_wpr", zachowaj ? z.data_wpr : QDateTime::currentDateTime());
+    if (swiadczeniodawca) {
+        set("sw_p", z.sw_p);
+        set("sw_logo", z.sw_logo);
+        set("sw_skrot", z.sw_skrot);
+        set("sw_nazwa", z.sw_nazwa);
+        set("sw_linia1", z.sw_linia1);
+        set("sw_linia2", z.sw_linia2);
+        set("sw_linia3", z.sw_linia3);
+        set("sw_linia4", z.sw_linia4);
+        set("sw_linia5", z.sw_linia5);
+        set("sw_linia6", z.sw_linia6);
+        set("DANE_SW_RTF", z.DANE_SW_RTF);
+        set("sw_regon", z.sw_regon);
+        set("sw_drukuj", z.sw_drukuj ? 1 : 0);
+        set("sw_drukuj_regon", z.sw_drukuj_regon ? 1 : 2);
+    }
+    if (swiadczeniodawca && lekarz) {
+        set("PacjentDane", z.PacjentDane);
+        set("PacjentUlica", z.PacjentUlica);
+        set("PacjentAdres", z.PacjentAdres);
+        set("PacjentPESEL", z.PacjentPESEL);
+        set("PacjentAdnotacja", z.PacjentAdnotacja);
+    }
+    if (lekarz) {
+        set("lek_nazwa", z.lek_nazwa);
+        set("lek_spec_long", z.lek_spec);
+        set("lek_spec", QString(QLatin1String("")));
+        set("lek_pwz", z.lek_pwz);
+        set("lek_telefon", z.lek_telefon);
+        set("lek_pwzkod", z.lek_pwzkod);
+        set("lek_drukuj", z.lek_drukuj ? 1 : 0);
+    }
+    if (numery) {
+        set("recepty_start", z.recepty_start);
+        set("recepty_end", z.recepty_end);
+        set("recepty_puste", z.recepty_puste);
+        set("recepty_zakres", z.recepty_zakres ? 1 : 0);
+        set("recepty_ilosc", zachowaj ? z.recepty_ilosc : int(z.recepty_lista.size()));
+        set("recepty_lista", z.recepty_zakres ? QString(QLatin1String("")) : ListaNaTekstPrzecinkowy(z.recepty_lista));
+    }
+    set("druk", z.druk ? 1 : 0);
+    set("data_druk", z.data_druk);
+    set("status", 1);
+    set("uwagi", QString(QLatin1String("")));
+
+    if (idz != -1 && !WykonajSQL(kZestaw + QString::number(idz), true))
         return false;
     // The row and where its numbers lie are stored together or not at all.
-    PunktZapisu punkt(ADOBaza.connection(), numery);
+    PunktZapisu punkt(ADOBaza, numery);
     if (!punkt.otwarty()) {
         m_ostatniBlad = punkt.blad();
         return false;
     }
-    jet::Dataset& q = ADOQuery;
+    int nowyIdz = idz;
     if (idz == -1) {
-        q.insert();
-        q.setValue(QStringLiteral("data_wpr"), zachowaj ? z.data_wpr : QDateTime::currentDateTime());
+        // A new row: one insert prepared once for every set of the same columns, nothing read back.
+        // The columns follow from what is written: the statement's text is made once for each.
+        static QHash<int, QString> teksty;
+        const int klucz = (swiadczeniodawca ? 1 : 0) | (lekarz ? 2 : 0) | (numery ? 4 : 0);
+        QString& sql = teksty[klucz];
+        if (sql.isEmpty()) {
+            QStringList nazwy;
+            for (const auto& [c, v] : std::as_const(kolumny))
+                nazwy << QLatin1Char('"') + QLatin1String(c) + QLatin1Char('"');
+            sql = QStringLiteral("insert into ZESTAWY_RECEPT (%1) values (%2)")
+                      .arg(nazwy.join(QStringLiteral(", ")),
+                           QStringList(nazwy.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        }
+        QVariantList wartosci;
+        wartosci.reserve(kolumny.size());
+        for (const auto& [c, v] : std::as_const(kolumny))
+            wartosci << jet::storageValue(v);
+        try {
+            nowyIdz = int(ADOBaza.runDirect(sql, wartosci));
+        } catch (const std::exception& e) {
+            m_ostatniBlad = QString::fromUtf8(e.what());
+            throw;
+        }
     } else {
+        jet::Dataset& q = ADOQuery;
         if (q.isEmpty()) {
             m_ostatniBlad = QStringLiteral("the set %1 is not in the data file").arg(idz);
             return false;
         }
         q.edit();
+        try {
+            for (const auto& [c, v] : std::as_const(kolumny))
+                q.setValue(QString::fromLatin1(c), v);
+            q.post();
+        } catch (const std::exception& e) {
+            m_ostatniBlad = QString::fromUtf8(e.what());
+            q.cancel();
+            throw;
+        } catch (...) {
+            q.cancel();
+            throw;
+        }
     }
-    try {
-        auto set = [&](const char* c, const QVariant& v) { q.setValue(QString::fromLatin1(c), v); };
-        if (swiadczeniodawca) {
-            set("sw_p", z.sw_p);
-            set("sw_logo", z.sw_logo);
-            set("sw_skrot", z.sw_skrot);
-            set("sw_nazwa", z.sw_nazwa);
-            set("sw_linia1", z.sw_linia1);
-            set("sw_linia2", z.sw_linia2);
-            set("sw_linia3", z.sw_linia3);
-            set("sw_linia4", z.sw_linia4);
-            set("sw_linia5", z.sw_linia5);
-            set("sw_linia6", z.sw_linia6);
-            set("DANE_SW_RTF", z.DANE_SW_RTF);
-            set("sw_regon", z.sw_regon);
-            set("sw_drukuj", z.sw_drukuj ? 1 : 0);
-            set("sw_drukuj_regon", z.sw_drukuj_regon ? 1 : 2);
-        }
-        if (swiadczeniodawca && lekarz) {
-            set("PacjentDane", z.PacjentDane);
-            set("PacjentUlica", z.PacjentUlica);
-            set("PacjentAdres", z.PacjentAdres);
-            set("PacjentPESEL", z.PacjentPESEL);
-            set("PacjentAdnotacja", z.PacjentAdnotacja);
-        }
-        if (lekarz) {
-            set("lek_nazwa", z.lek_nazwa);
-            set("lek_spec_long", z.lek_spec);
-            set("lek_spec", QString(QLatin1String("")));
-            set("lek_pwz", z.lek_pwz);
-            set("lek_telefon", z.lek_telefon);
-            set("lek_pwzkod", z.lek_pwzkod);
-            set("lek_drukuj", z.lek_drukuj ? 1 : 0);
-        }
-        if (numery) {
-            set("recepty_start", z.recepty_start);
-            set("recepty_end", z.recepty_end);
-            set("recepty_puste", z.recepty_puste);
-            set("recepty_zakres", z.recepty_zakres ? 1 : 0);
-            set("recepty_ilosc", zachowaj ? z.recepty_ilosc : int(z.recepty_lista.size()));
-            set("recepty_lista", z.recepty_zakres ? QString(QLatin1String("")) : ListaNaTekstPrzecinkowy(z.recepty_lista));
-        }
-        set("druk", z.druk ? 1 : 0);
-        set("data_druk", z.data_druk);
-        set("status", 1);
-        set("uwagi", QString(QLatin1String("")));
-        q.post();
-    } catch (const std::exception& e) {
-        m_ostatniBlad = QString::fromUtf8(e.what());
-        q.cancel();
-        throw;
-    } catch (...) {
-        q.cancel();
-        throw;
-    }
-    const int nowyIdz = q.asInteger(QStringLiteral("idz"));
     // Where the set's numbers lie, for the overlap test of the next set.
-    if (numery && !IndeksujZakresyZestawow())
+    if (numery && !IndeksujZakresyZestawow(false))
         return false; // the row is taken back with them
     if (!punkt.zwolnij()) {
         m_ostatniBlad = punkt.blad();

@@ -83,7 +83,9 @@ public:
     // once, in a file that had no such index); run by the save, with the row, and on connecting.
     // False when the index could not be written (`OstatniBlad` holds the driver's text); the sets
     // then stay queued, and the overlap test compares them one by one.
-    bool IndeksujZakresyZestawow();
+    // `wlasnyPunkt` false: inside a savepoint of the caller's, which takes everything back on a
+    // failure (the store of a set).
+    bool IndeksujZakresyZestawow(bool wlasnyPunkt = true);
     bool WczytajZestawZBazy(int idz, _DaneRecepty& zestaw);
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
     // False when the set was refused (the user told why; `OstatniBlad` then empty): a new coded

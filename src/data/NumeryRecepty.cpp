@@ -82,6 +82,26 @@ QString DopiszCyfreKontrolna(const QString& numer21)
 
 QString NumerWZakresie(const QString& pierwszy, qint64 k)
 {
+    // Digits throughout, the common case (a range of a pad counted out number by number): made
+    // in place, one text a number.
+    if (pierwszy.size() >= 21 && std::all_of(pierwszy.begin(), pierwszy.begin() + 21, [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        QString wynik(22, Qt::Uninitialized);
+        char16_t* d = reinterpret_cast<char16_t*>(wynik.data());
+        const char16_t* z = reinterpret_cast<const char16_t*>(pierwszy.constData());
+        std::copy(z, z + 21, d);
+        qint64 r = 0;
+        for (int i = 8; i < 20; ++i)
+            r = r * 10 + (d[i] - u'0');
+        qint64 s = std::clamp<qint64>(r + std::clamp<qint64>(k, -MaksCzescBiezaca - 1, MaksCzescBiezaca + 1), 0, MaksCzescBiezaca);
+        for (int i = 19; i >= 8; --i, s /= 10)
+            d[i] = char16_t(u'0' + s % 10);
+        static constexpr int wagi[4] = {7, 9, 1, 3};
+        int suma = 0;
+        for (int i = 0; i < 21; ++i)
+            suma += (d[i] - u'0') * wagi[i % 4];
+        d[21] = char16_t(u'0' + suma % 10);
+        return wynik;
+    }
     return DopiszCyfreKontrolna(pierwszy.left(2) + DodajDoNumeru(pierwszy.mid(2, 19), k));
 }
 

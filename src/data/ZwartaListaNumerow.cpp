@@ -92,7 +92,7 @@ void ZwartaListaNumerow::appendUtf8(QByteArrayView numer)
         m_bajty.push_back(0);
         dopiszVarint(m_bajty, quint64(numer.size()));
         m_bajty.insert(m_bajty.end(), numer.begin(), numer.end());
-        m_poprzedni.assign(numer.data(), size_t(numer.size())); // keeps its buffer
+        m_poprzedni.assign(numer.begin(), numer.end()); // keeps its buffer
     }
     // The leading digits are the same after a step; the last ones live in the value.
     m_ogonPoprzedniego = ogon;

@@ -76,7 +76,10 @@ private:
     std::vector<char> m_bajty;       // the entries, each whole or as the step from the entry before
     std::vector<qsizetype> m_bloki;  // where each block of entries starts in m_bajty
     qsizetype m_ile = 0;
-    std::string m_poprzedni;         // the last entry, which the next one may be a step from
+    std::vector<char> m_poprzedni;   // the last entry, which the next one may be a step from
     int m_ogonPoprzedniego = 0;      // how many of its last digits m_wartoscPoprzedniego holds; 0: not digits
     quint64 m_wartoscPoprzedniego = 0;
 };
+// Vectors and numbers only, none pointing into the object itself: a list of pads grows by
+// moving its memory, without a second copy of every pad.
+Q_DECLARE_TYPEINFO(ZwartaListaNumerow, Q_RELOCATABLE_TYPE);

@@ -103,6 +103,44 @@ QString nazwaPuli(int pozycja, const _Bloczek& b)
     return S("pula %1 (%2)").arg(pozycja).arg((b.imiona + QLatin1Char(' ') + b.nazwisko).trimmed());
 }
 
+// While the sets of an import are written, SQLite keeps the copies it takes back a set's
+// statement with in memory, not in a temporary file: hundreds of thousands of sets would write
+// gigabytes to the disk for nothing (a copy lives only while one set is written). What the
+// connection had comes back afterwards.
+class JournalWPamieci {
+public:
+    explicit JournalWPamieci(jet::Database& db) : m_db(db)
+    {
+        try {
+            m_db.runDirect(QStringLiteral("pragma temp_store"), {}, [&](const QVariantList& w) {
+                m_bylo = w.value(0);
+                return false;
+            });
+            if (m_bylo.isValid())
+                m_db.runDirect(QStringLiteral("pragma temp_store=memory"));
+        } catch (const std::exception& e) {
+            m_bylo.clear();
+            qCWarning(lcDane) << "statement copies not kept in memory:" << e.what();
+        }
+    }
+    ~JournalWPamieci()
+    {
+        if (!m_bylo.isValid())
+            return;
+        try {
+            m_db.runDirect(QStringLiteral("pragma temp_store=%1").arg(m_bylo.toInt()));
+        } catch (const std::exception& e) {
+            qCWarning(lcDane) << "temporary storage not restored:" << e.what();
+        }
+    }
+    JournalWPamieci(const JournalWPamieci&) = delete;
+    JournalWPamieci& operator=(const JournalWPamieci&) = delete;
+
+private:
+    jet::Database& m_db;
+    QVariant m_bylo;
+};
+
 // The sets of one import are written in one transaction: one write to disk instead of one a set,
 // and the import is stored whole or not at all. A store or commit that fails, or a stop asked for
 // in the progress, is rolled back, the user is told which pads were not stored and why, and no
@@ -111,7 +149,8 @@ QString nazwaPuli(int pozycja, const _Bloczek& b)
 class ZapisZestawow {
 public:
     ZapisZestawow(ImportNumerow& import, qsizetype wybrane)
-        : m_import(import), m_transakcja(DataModuleFak->ADOBaza), m_dodaniSwiadczeniodawcy(gDodaniSwiadczeniodawcy)
+        : m_import(import), m_journal(DataModuleFak->ADOBaza), m_transakcja(DataModuleFak->ADOBaza),
+          m_dodaniSwiadczeniodawcy(gDodaniSwiadczeniodawcy)
     {
         if (!m_transakcja.otwarta())
             m_powod = m_transakcja.powod();
@@ -208,6 +247,7 @@ private:
     }
 
     ImportNumerow& m_import;
+    JournalWPamieci m_journal; // before the transaction, which ends first
     TransakcjaBazy m_transakcja;
     int m_dodaniSwiadczeniodawcy;
     std::unique_ptr<PostepZapisuBloczkow> m_postep;

@@ -246,8 +246,106 @@ QString Database::tableKey(const QString& table)
     return key;
 }
 
+qint64 Database::runDirect(const QString& sql, const QVariantList& values,
+                           const std::function<bool(const QVariantList&)>& row)
+{
+    sqlite3* handle = sqliteHandle(m_db);
+    if (!handle)
+        throw DatabaseError(QStringLiteral("the data file is not open"));
+    auto fail = [&](sqlite3_stmt* stmt) {
+        const QString text = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(handle)));
+        if (stmt)
+            sqlite3_reset(stmt);
+        throw DatabaseError(text);
+    };
+    sqlite3_stmt* stmt = m_direct.value(sql);
+    if (!stmt) {
+        if (sqlite3_prepare16_v2(handle, sql.utf16(), int(sql.size() * sizeof(char16_t)), &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            fail(nullptr);
+        }
+        if (m_direct.size() >= 64)
+            forgetSchema();
+        m_direct.insert(sql, stmt);
+    }
+    sqlite3_clear_bindings(stmt);
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& v = values.at(i);
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else {
+            switch (v.metaType().id()) {
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Bool:
+            case QMetaType::LongLong:
+            case QMetaType::Long:
+            case QMetaType::Short:
+                rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(stmt, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QString t = v.toString();
+                rc = sqlite3_bind_text16(stmt, i + 1, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            fail(stmt);
+    }
+    QVariantList columns;
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            fail(stmt);
+        if (!row)
+            continue;
+        const int n = sqlite3_column_count(stmt);
+        columns.resize(n);
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                columns[c] = qlonglong(sqlite3_column_int64(stmt, c));
+                break;
+            case SQLITE_FLOAT:
+                columns[c] = sqlite3_column_double(stmt, c);
+                break;
+            case SQLITE_BLOB:
+                columns[c] = QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, c)), sqlite3_column_bytes(stmt, c));
+                break;
+            case SQLITE_NULL:
+                columns[c] = QVariant();
+                break;
+            default:
+                columns[c] = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_text16(stmt, c)),
+                                                sqlite3_column_bytes16(stmt, c) / qsizetype(sizeof(char16_t)));
+                break;
+            }
+        }
+        if (!row(columns))
+            break;
+    }
+    sqlite3_reset(stmt);
+    return sqlite3_last_insert_rowid(handle);
+}
+
 void Database::forgetSchema()
 {
+    for (sqlite3_stmt* stmt : std::as_const(m_direct))
+        sqlite3_finalize(stmt);
+    m_direct.clear();
     m_kept.clear();
     m_keys.clear();
 }

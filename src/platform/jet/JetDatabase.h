@@ -7,9 +7,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariant>
+#include <functional>
 #include <stdexcept>
 
 class QSqlError;
+struct sqlite3_stmt;
 
 namespace jet {
 
@@ -60,6 +63,13 @@ public:
     // while it waits. Its bound values are replaced on the next run.
     QSqlQuery prepared(const QString& sql);
     void keep(const QString& sql, QSqlQuery query);
+    // Runs a statement of the program's own (SQLite's dialect) straight through SQLite, prepared
+    // once and kept: for statements run many thousand times in a row, where the SQL layer's
+    // binding costs more than SQLite's work. `values` are bound in order; each row read is handed
+    // to `row` (its columns as integers, reals, texts, blobs or null), which returns false to stop.
+    // The statement is left finished. Returns the rowid of the last insert. Throws DatabaseError.
+    qint64 runDirect(const QString& sql, const QVariantList& values = {},
+                     const std::function<bool(const QVariantList&)>& row = {});
     // The single-column primary key of a table, "" when it has none; read once a table.
     QString tableKey(const QString& table);
     // After a statement that may have changed the schema: nothing kept is trusted any more.
@@ -70,6 +80,7 @@ private:
     QString m_path;
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_kept;
+    QHash<QString, sqlite3_stmt*> m_direct;
     QHash<QString, QString> m_keys;
 };
 

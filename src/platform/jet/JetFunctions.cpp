@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -92,6 +93,18 @@ int collate(void* ctx, int n1, const void* p1, int n2, const void* p2)
     // holds many times.
     if (n1 == n2 && std::memcmp(p1, p2, size_t(n1)) == 0)
         return 0;
+    // Prescription numbers are digits only, and digits sort as their bytes do: no sort key
+    // needed (a data file holds hundreds of thousands of different numbers, too many to keep
+    // their keys).
+    const auto* a = static_cast<const unsigned char*>(p1);
+    const auto* b = static_cast<const unsigned char*>(p2);
+    auto digits = [](const unsigned char* p, int n) { return std::all_of(p, p + n, [](unsigned char c) { return c >= '0' && c <= '9'; }); };
+    if (digits(a, n1) && digits(b, n2)) {
+        const int r = std::memcmp(a, b, size_t(std::min(n1, n2)));
+        if (r != 0)
+            return r < 0 ? -1 : 1;
+        return n1 < n2 ? -1 : (n1 > n2 ? 1 : 0);
+    }
     const auto* order = static_cast<const PolishOrder*>(ctx);
     return order->compareUtf8(static_cast<const char*>(p1), n1, static_cast<const char*>(p2), n2);
 }

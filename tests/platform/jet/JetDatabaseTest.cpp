@@ -403,4 +403,24 @@ TEST(PolishOrder, ComparesLettersAndIgnoresOnlyCase)
     }
 }
 
+// Texts of digits (prescription numbers) in a Polish-ordered column sort and match as the Polish
+// comparison orders them, beside texts with letters.
+TEST(PolishOrder, DigitTextsInAColumnFollowThePolishComparison)
+{
+    jet::Database db;
+    db.open(jettest::newDataFile());
+    db.execute(u("create table N (n varchar(30) collate PL)"));
+    db.execute(u("create index N_N on N (n)"));
+    QStringList teksty = {u("0512345600000000000024"), u("0512345600000000000101"), u("051234560000000000010"),
+                          u("9"), u("10"), u("0"), u("00"), u(""), u("1a"), u("1"), u("A1"), u("ą2"),
+                          u("0712345600000000000019"), u("0512345600000000000100")};
+    for (const QString& t : std::as_const(teksty))
+        db.execute(u("insert into N (n) values ('%1')").arg(t));
+    std::stable_sort(teksty.begin(), teksty.end(),
+                     [](const QString& a, const QString& b) { return jet::functions::comparePolish(a, b) < 0; });
+    EXPECT_EQ(jettest::rows(db, u("select n from N order by n")), teksty);
+    EXPECT_EQ(jettest::rows(db, u("select n from N where n > '051234560000000000010' and n < '1' order by n")),
+              (QStringList{u("0512345600000000000100"), u("0512345600000000000101"), u("0712345600000000000019")}));
+}
+
 } // namespace
