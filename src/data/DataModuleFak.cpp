@@ -4,6 +4,7 @@
 #include "data/SchematBazy.h"
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/WaitCursor.h"
 #include "platform/jet/JetSql.h"
 #include "platform/jet/JetStatements.h"
 
@@ -135,7 +136,7 @@ void TDataModuleFak::ADOBazaAfterConnect()
         Oczekiwane o{m_oczekiwaneBledy};
         if (WykonajSQL(QString::fromLatin1(ZapytanieSprawdzajaceSchemat), true)) {
             UzupelnijBaze();
-            IndeksujZakresyZestawow();
+            IndeksujPoPolaczeniu();
             return;
         }
     }
@@ -168,6 +169,15 @@ void TDataModuleFak::ADOBazaAfterConnect()
         throw BladAktualizacji(powod);
     }
     UzupelnijBaze();
+    IndeksujPoPolaczeniu();
+}
+
+void TDataModuleFak::IndeksujPoPolaczeniu()
+{
+    // The first opening of an older file indexes all its sets: seconds at a few hundred thousand.
+    std::optional<TWaitCursor> klepsydra;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        klepsydra.emplace();
     IndeksujZakresyZestawow();
 }
 

@@ -86,6 +86,8 @@ public:
     // `wlasnyPunkt` false: inside a savepoint of the caller's, which takes everything back on a
     // failure (the store of a set).
     bool IndeksujZakresyZestawow(bool wlasnyPunkt = true);
+    // The same on connecting, under the hourglass.
+    void IndeksujPoPolaczeniu();
     bool WczytajZestawZBazy(int idz, _DaneRecepty& zestaw);
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
     // False when the set was refused (the user told why; `OstatniBlad` then empty): a new coded
