@@ -887,17 +887,8 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         return false;
     }
     // A number shared with another stored set would print twice: a new or edited set of any kind
-    // with numbers, as it will be stored (its form count too).
-    _DaneRecepty zapisywany;
-    if (numery) {
-        zapisywany.recepty_puste = z.recepty_puste;
-        zapisywany.recepty_zakres = z.recepty_zakres;
-        zapisywany.recepty_start = z.recepty_start;
-        zapisywany.recepty_end = z.recepty_end;
-        zapisywany.recepty_ilosc = zachowaj ? z.recepty_ilosc : int(z.recepty_lista.size());
-        if (!z.recepty_zakres)
-            zapisywany.recepty_lista = z.recepty_lista;
-    }
+    // with numbers, compared as it will be stored (its form count too).
+    const _DaneRecepty zapisywany = numery ? NumeryJakZapisane(z, zachowaj) : _DaneRecepty{};
     if (_DaneRecepty inny; numery && ZestawNachodzacy(zapisywany, &inny, idz)) {
         dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
                          QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
@@ -949,7 +940,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         set("recepty_end", z.recepty_end);
         set("recepty_puste", z.recepty_puste);
         set("recepty_zakres", z.recepty_zakres ? 1 : 0);
-        set("recepty_ilosc", zachowaj ? z.recepty_ilosc : int(z.recepty_lista.size()));
+        set("recepty_ilosc", zapisywany.recepty_ilosc);
         set("recepty_lista", z.recepty_zakres ? QString(QLatin1String("")) : ListaNaTekstPrzecinkowy(z.recepty_lista));
     }
     set("druk", z.druk ? 1 : 0);

@@ -237,6 +237,19 @@ NumeryZestawu NumeryDoPorownania(bool zakres, const QString& start, const QStrin
     return n;
 }
 
+_DaneRecepty NumeryJakZapisane(const _DaneRecepty& z, bool zachowajIlosc)
+{
+    _DaneRecepty n;
+    n.recepty_puste = z.recepty_puste;
+    n.recepty_zakres = z.recepty_zakres;
+    n.recepty_start = z.recepty_start;
+    n.recepty_end = z.recepty_end;
+    n.recepty_ilosc = zachowajIlosc ? z.recepty_ilosc : int(z.recepty_lista.size());
+    if (!z.recepty_zakres)
+        n.recepty_lista = z.recepty_lista;
+    return n;
+}
+
 NumeryZestawu NumeryFormularzy(const _DaneRecepty& z)
 {
     NumeryZestawu n;

@@ -75,6 +75,10 @@ NumeryZestawu NumeryDoPorownania(bool zakres, const QString& start, const QStrin
 // kind without numbers; a coded range from its first to its last number, a veterinary one its
 // form count from its first; a list without the uncoded form's zeros and empty items.
 NumeryZestawu NumeryFormularzy(const _DaneRecepty& zestaw);
+// The number fields of a set as the save stores them (the rest left empty): its kind, range flag,
+// first and last number, its list (none for a range), and its form count, kept when `zachowajIlosc`
+// and otherwise the length of its list.
+_DaneRecepty NumeryJakZapisane(const _DaneRecepty& zestaw, bool zachowajIlosc);
 // True when the two sets share at least one prescription number.
 bool NumeryWspolne(const NumeryZestawu& a, const NumeryZestawu& b);
 

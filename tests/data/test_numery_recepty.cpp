@@ -325,6 +325,46 @@ TEST(NumeryFormularzy, KazdegoRodzaju)
     }
 }
 
+// What the overlap test compares is what the save writes: the list's length as the form count
+// unless the count is kept, and no list for a range.
+TEST(NumeryJakZapisane, IloscILista)
+{
+    _DaneRecepty lista;
+    lista.recepty_puste = RodzajZestawu::Kodowane;
+    lista.recepty_zakres = false;
+    lista.recepty_start = QStringLiteral("0712345600000000050205");
+    lista.recepty_end = QStringLiteral("0712345600000000049803");
+    lista.recepty_lista = {QStringLiteral("0712345600000000050205"), QStringLiteral("0712345600000000049803")};
+    lista.recepty_ilosc = 9;
+    lista.lek_nazwa = QStringLiteral("lek. Anna Nowak");
+    _DaneRecepty zakres = lista;
+    zakres.recepty_puste = RodzajZestawu::WetRp;
+    zakres.recepty_zakres = true;
+
+    const struct {
+        const char* nazwa;
+        const _DaneRecepty& z;
+        bool zachowaj;
+        int ilosc;
+        int dlugoscListy;
+    } przypadki[] = {
+        {"a list counts its numbers", lista, false, 2, 2},
+        {"a kept count stays", lista, true, 9, 2},
+        {"a range keeps no list", zakres, true, 9, 0},
+        {"a range not kept counts its (unused) list", zakres, false, 2, 0},
+    };
+    for (const auto& p : przypadki) {
+        const _DaneRecepty n = NumeryJakZapisane(p.z, p.zachowaj);
+        EXPECT_EQ(n.recepty_ilosc, p.ilosc) << p.nazwa;
+        EXPECT_EQ(n.recepty_lista.size(), p.dlugoscListy) << p.nazwa;
+        EXPECT_EQ(n.recepty_puste, p.z.recepty_puste) << p.nazwa;
+        EXPECT_EQ(n.recepty_zakres, p.z.recepty_zakres) << p.nazwa;
+        EXPECT_EQ(std::make_pair(n.recepty_start, n.recepty_end), std::make_pair(p.z.recepty_start, p.z.recepty_end))
+            << p.nazwa;
+        EXPECT_TRUE(n.lek_nazwa.isEmpty()) << p.nazwa; // only the number fields
+    }
+}
+
 TEST(ZakresyRodzin, ZakresILista)
 {
     const auto z = ZakresyRodzin(NumeryDoPorownania(true, numer("07", "123456", 150, '0', '3'),
