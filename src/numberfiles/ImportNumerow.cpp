@@ -24,6 +24,7 @@ public:
                  int(std::max<qsizetype>(wszystkie, 1)), rodzic)
     {
         m_okno.setWindowTitle(QStringLiteral("Import numerów recept"));
+        m_okno.setMinimumWidth(420); // the title and the bar's percentage read whole
         m_okno.setWindowModality(Qt::WindowModal);
         m_okno.setMinimumDuration(500);
         m_okno.setAutoClose(false);

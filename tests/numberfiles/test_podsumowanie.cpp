@@ -9,6 +9,7 @@
 #include "platform/zip/Zip.h"
 #include "support/MalyDysk.h"
 #include "support/TestEnv.h"
+#include "support/Zrzuty.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,7 @@ TEST(Podsumowanie, SummaryItemsAndTicks)
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, pole);
     EXPECT_FALSE(okno.PozycjaZaznaczona(1));
     okno.hide();
+    zrzuty::zachowaj(okno, QStringLiteral("wybor-bloczkow.png"));
 }
 
 TEST(Podsumowanie, ChooseNeedsATickCloseGivesTwo)
@@ -145,6 +147,8 @@ TEST(Podsumowanie, TheStoresProgressOffersPrzerwij)
     for (QPushButton* b : okno->findChildren<QPushButton*>())
         przyciski << b->text();
     EXPECT_EQ(przyciski, QStringList{QStringLiteral("Przerwij")});
+    zrzuty::zachowaj(*okno, QStringLiteral("postep-importu.png"));
+    okno->show(); // the store's window stays up until the store ends
     EXPECT_TRUE(postep->krok(1));
     okno->cancel(); // as "Przerwij" does
     EXPECT_FALSE(postep->krok(2));
