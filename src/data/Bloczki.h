@@ -5,9 +5,15 @@
 #include "data/Adres.h"
 #include "data/ZwartaListaNumerow.h"
 
+#include <QExplicitlySharedDataPointer>
 #include <QList>
+#include <QSharedData>
 #include <QString>
 #include <QStringList>
+
+#include <array>
+#include <initializer_list>
+#include <iterator>
 
 // One pad of prescriptions.
 struct _Bloczek {
@@ -36,8 +42,91 @@ struct _Bloczek {
 
     bool operator==(const _Bloczek&) const = default;
 };
-// Texts and a compact list: half a million pads grow by moving their memory, not by copying.
+// Texts and a compact list: a list of pads grows by moving their memory, not by copying.
 Q_DECLARE_TYPEINFO(_Bloczek, Q_RELOCATABLE_TYPE);
+
+// How `BloczkiWniosku` keeps one pad: the texts of a run of pads once, its own numbers beside them.
+struct ZwartyBloczek {
+    static constexpr int kTekstyWspolne = 15; // the texts of `_Bloczek` but the first and last number
+    struct Teksty : QSharedData {
+        std::array<QString, kTekstyWspolne> t;
+    };
+    QExplicitlySharedDataPointer<const Teksty> teksty; // none while every text is empty
+    QString nr_od, nr_do;
+    ZwartaListaNumerow numery;
+    int lp = 0;
+    int drukuj_zakres = 0;
+    int liczba_recept = 0;
+    bool pro_auctore = false;
+};
+// Pointers and texts: the list grows by moving its memory.
+Q_DECLARE_TYPEINFO(ZwartyBloczek, Q_RELOCATABLE_TYPE);
+
+// The pads of an application, in order. A file near the size cap holds half a million pads, so
+// they are kept compactly: the texts a pad shares with the pad before it (the prescriber's, the
+// place's and the provider's, the same for a whole run of pads) are kept once for the run. A pad
+// is handed out as a whole `_Bloczek` (its texts shared, not copied); a pad changed by a caller is
+// put back with `ustaw`.
+class BloczkiWniosku {
+public:
+    BloczkiWniosku() = default;
+    BloczkiWniosku(std::initializer_list<_Bloczek> bloczki);
+
+    qsizetype size() const { return qsizetype(m_bloczki.size()); }
+    bool isEmpty() const { return m_bloczki.isEmpty(); }
+    void clear() { QList<ZwartyBloczek>().swap(m_bloczki); }
+
+    // Pad i (0-based), made whole; `const` so that a change to it cannot be lost unnoticed.
+    const _Bloczek at(qsizetype i) const { return rozwin(m_bloczki.at(i)); }
+    const _Bloczek operator[](qsizetype i) const { return at(i); }
+    const _Bloczek first() const { return at(0); }
+    const _Bloczek last() const { return at(size() - 1); }
+    // The prescription count of pad i, without making the pad whole.
+    int liczbaRecept(qsizetype i) const { return m_bloczki.at(i).liczba_recept; }
+
+    void append(_Bloczek bloczek);
+    BloczkiWniosku& operator<<(_Bloczek bloczek)
+    {
+        append(std::move(bloczek));
+        return *this;
+    }
+    // Pad i replaced by `bloczek` (i below size()).
+    void ustaw(qsizetype i, _Bloczek bloczek);
+
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = _Bloczek;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = _Bloczek;
+
+        _Bloczek operator*() const { return m_lista->at(m_indeks); }
+        const_iterator& operator++()
+        {
+            ++m_indeks;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return m_indeks == o.m_indeks; }
+
+    private:
+        friend class BloczkiWniosku;
+        const_iterator(const BloczkiWniosku* lista, qsizetype indeks) : m_lista(lista), m_indeks(indeks) {}
+        const BloczkiWniosku* m_lista;
+        qsizetype m_indeks;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    bool operator==(const BloczkiWniosku& o) const;
+
+private:
+    static _Bloczek rozwin(const ZwartyBloczek& z);
+    // `bloczek` made compact; its texts shared with those of `obok` or `obok2` when the same.
+    static ZwartyBloczek zwin(_Bloczek&& bloczek, const ZwartyBloczek* obok, const ZwartyBloczek* obok2 = nullptr);
+
+    QList<ZwartyBloczek> m_bloczki;
+};
 
 // Kinds of number file (`typ_pliku`).
 namespace TypPlikuNumerow {
@@ -60,7 +149,7 @@ struct _Wniosek : Adres {       // the provider's address
     QString typ_personelu;
     QString typ_recept;
     QString ordynacja;
-    QList<_Bloczek> bloczki;    // in the order the reader created them
+    BloczkiWniosku bloczki;     // in the order the reader created them
 
     bool operator==(const _Wniosek&) const = default;
 };

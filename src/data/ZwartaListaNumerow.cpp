@@ -76,37 +76,42 @@ void ZwartaListaNumerow::append(const QString& numer)
 
 void ZwartaListaNumerow::appendUtf8(QByteArrayView numer)
 {
-    const bool poczatekBloku = m_ile % kBlok == 0;
+    if (!m_d)
+        m_d = new Dane;
+    else
+        m_d.detach(); // a copy keeps the entries it was made with
+    Dane& d = *m_d;
+    const bool poczatekBloku = d.ile % kBlok == 0;
     if (poczatekBloku)
-        m_bloki.push_back(qsizetype(m_bajty.size()));
-    ++m_ile;
+        d.bloki.push_back(qsizetype(d.bajty.size()));
+    ++d.ile;
     const int ogon = cyfry(numer) ? szerokoscOgona(numer.size()) : 0;
     const quint64 teraz = ogon ? wartosc(numer.last(ogon)) : 0;
     const qsizetype glowa = numer.size() - ogon;
-    const bool krok = !poczatekBloku && ogon && m_ogonPoprzedniego == ogon &&
-                      qsizetype(m_poprzedni.size()) == numer.size() && teraz >= m_wartoscPoprzedniego &&
-                      std::memcmp(m_poprzedni.data(), numer.data(), size_t(glowa)) == 0;
+    const bool krok = !poczatekBloku && ogon && d.ogonPoprzedniego == ogon &&
+                      qsizetype(d.poprzedni.size()) == numer.size() && teraz >= d.wartoscPoprzedniego &&
+                      std::memcmp(d.poprzedni.data(), numer.data(), size_t(glowa)) == 0;
     if (krok) {
-        dopiszVarint(m_bajty, teraz - m_wartoscPoprzedniego + 1);
+        dopiszVarint(d.bajty, teraz - d.wartoscPoprzedniego + 1);
     } else {
-        m_bajty.push_back(0);
-        dopiszVarint(m_bajty, quint64(numer.size()));
-        m_bajty.insert(m_bajty.end(), numer.begin(), numer.end());
-        m_poprzedni.assign(numer.begin(), numer.end()); // keeps its buffer
+        d.bajty.push_back(0);
+        dopiszVarint(d.bajty, quint64(numer.size()));
+        d.bajty.insert(d.bajty.end(), numer.begin(), numer.end());
+        d.poprzedni.assign(numer.begin(), numer.end()); // keeps its buffer
     }
     // The leading digits are the same after a step; the last ones live in the value.
-    m_ogonPoprzedniego = ogon;
-    m_wartoscPoprzedniego = teraz;
+    d.ogonPoprzedniego = ogon;
+    d.wartoscPoprzedniego = teraz;
 }
 
 void ZwartaListaNumerow::clear()
 {
-    *this = ZwartaListaNumerow();
+    m_d.reset();
 }
 
 QString ZwartaListaNumerow::at(qsizetype i) const
 {
-    if (i < 0 || i >= m_ile)
+    if (i < 0 || i >= size())
         return QString();
     const_iterator it(this, i - i % kBlok);
     for (qsizetype k = i % kBlok; k > 0; --k)
@@ -117,7 +122,7 @@ QString ZwartaListaNumerow::at(qsizetype i) const
 QStringList ZwartaListaNumerow::naListe() const
 {
     QStringList l;
-    l.reserve(m_ile);
+    l.reserve(size());
     for (const QString& n : *this)
         l.append(n);
     return l;
@@ -137,15 +142,15 @@ bool operator==(const ZwartaListaNumerow& a, const QStringList& b)
 ZwartaListaNumerow::const_iterator::const_iterator(const ZwartaListaNumerow* lista, qsizetype indeks)
     : m_lista(lista), m_indeks(indeks)
 {
-    if (m_indeks < m_lista->m_ile) {
-        m_bajt = m_lista->m_bloki[size_t(m_indeks / kBlok)];
+    if (m_indeks < m_lista->size()) {
+        m_bajt = m_lista->m_d->bloki[size_t(m_indeks / kBlok)];
         czytaj();
     }
 }
 
 void ZwartaListaNumerow::const_iterator::czytaj()
 {
-    const std::vector<char>& b = m_lista->m_bajty;
+    const std::vector<char>& b = m_lista->m_d->bajty;
     const quint64 v = czytajVarint(b, m_bajt);
     if (v == 0) {
         const auto dlugosc = qsizetype(czytajVarint(b, m_bajt));
@@ -172,9 +177,9 @@ QString ZwartaListaNumerow::const_iterator::operator*() const
 
 ZwartaListaNumerow::const_iterator& ZwartaListaNumerow::const_iterator::operator++()
 {
-    if (++m_indeks < m_lista->m_ile) {
+    if (++m_indeks < m_lista->size()) {
         if (m_indeks % kBlok == 0)
-            m_bajt = m_lista->m_bloki[size_t(m_indeks / kBlok)];
+            m_bajt = m_lista->m_d->bloki[size_t(m_indeks / kBlok)];
         czytaj();
     }
     return *this;

@@ -80,11 +80,14 @@ OknaImportu OknaImportuProgramu(QWidget* okno)
         wybor->DodajPozycje({}, 0, 0, true);
         for (const WyborBloczkow::Pozycja& p : w.pozycje)
             wybor->DodajPozycje(p.tekst1, p.numer, p.ilosc, false, p.tekst2);
-        if (dialogs::execModal(wybor) != 1)
-            return std::nullopt;
-        QList<bool> zaznaczone(w.pozycje.size());
+        const bool wybrane = dialogs::execModal(wybor) == 1;
+        QList<bool> zaznaczone(wybrane ? w.pozycje.size() : 0);
         for (qsizetype k = 0; k < zaznaczone.size(); ++k)
             zaznaczone[k] = wybor->PozycjaZaznaczona(int(k + 1));
+        // The items are not kept through the store: half a million of them take tens of megabytes.
+        wybor->DodajPozycje({}, 0, 0, true);
+        if (!wybrane)
+            return std::nullopt;
         return zaznaczone;
     };
     o.Postep = [okno](qsizetype wszystkie) -> std::unique_ptr<PostepZapisuBloczkow> {

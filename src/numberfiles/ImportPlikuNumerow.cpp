@@ -386,11 +386,6 @@ void WczytajSwiadczeniodawcePoSkrocie(PamiecSwiadczeniodawcyDomyslnego& pamiec, 
 
 // --- prescribers --------------------------------------------------------------------------------
 
-_Bloczek& WskazBloczek(_Wniosek& wniosek, int i)
-{
-    return wniosek.bloczki[i];
-}
-
 namespace {
 
 // A prescriber row, copied out of the scratch query as soon as it is read: the questions that
@@ -439,7 +434,8 @@ bool SprawdzLekarza(_Wniosek& wniosek, bool ukryjDomyslnego, const OknaImportu& 
     // reading it once a pad.
     QHash<QString, WierszLekarza> znane;
     for (int i = 0; i < wniosek.bloczki.size(); ++i) {
-        _Bloczek& b = WskazBloczek(wniosek, i);
+        // The pads are kept compactly: each is taken out whole, changed and put back.
+        _Bloczek b = wniosek.bloczki.at(i);
         const bool poPeselu = !b.pesel.isEmpty();
         const QString klucz = poPeselu ? b.pesel : b.nr_prawa;
         const QString kluczZnanych = (poPeselu ? QLatin1Char('P') : QLatin1Char('W')) + klucz;
@@ -524,6 +520,7 @@ bool SprawdzLekarza(_Wniosek& wniosek, bool ukryjDomyslnego, const OknaImportu& 
         b.specjalizacja = w.nazwa2;
         b.domyslny_swiad = w.domyslnySwiad;
         b.drukuj_zakres = w.lek_drukuj_zakres;
+        wniosek.bloczki.ustaw(i, std::move(b));
     }
     return true;
 }
@@ -541,7 +538,7 @@ SL_Miejsce ZnajdzMiejsce(const SL_Miejsca& miejsca, const QString& kod)
 void UzupelnijSwiadczeniodawceBloczkow(_Wniosek& w, const SL_Miejsca& miejsca)
 {
     for (int i = 0; i < w.bloczki.size(); ++i) {
-        _Bloczek& b = WskazBloczek(w, i);
+        _Bloczek b = w.bloczki.at(i);
         QString nazwa, regon;
         Adres adres;
         bool proAuctore = false;
@@ -568,6 +565,7 @@ void UzupelnijSwiadczeniodawceBloczkow(_Wniosek& w, const SL_Miejsca& miejsca)
         b.sw_miejscowosc = miejscowosc;
         b.sw_regon_tekst = regon.isEmpty() ? QString() : S("REGON: ") + regon;
         b.pro_auctore = proAuctore;
+        w.bloczki.ustaw(i, std::move(b));
     }
 }
 

@@ -90,8 +90,6 @@ void ImportujNumery(ImportNumerow& import);
 // The largest prescription count of a pad; a pad outside 1 .. this is skipped.
 inline constexpr int MaksReceptWBloczku = 100000;
 
-// The pad at position i (from 0) itself, for changes in place.
-_Bloczek& WskazBloczek(_Wniosek& wniosek, int i);
 // Every pad's prescriber found in LEKARZE (added through the editor when missing, name and PWZ
 // number updated on request), then the pad takes the row's data as it was read before the
 // questions, with the updates the user accepted. False: the import ends.

@@ -80,6 +80,16 @@ TEST(ZwartaListaNumerow, ComparesByItsEntries)
     b.clear();
     EXPECT_TRUE(b.isEmpty());
     EXPECT_EQ(b, ZwartaListaNumerow());
+
+    // A copy shares the entries until one of the two changes; the other keeps its own.
+    ZwartaListaNumerow c = a;
+    c << nr(51);
+    EXPECT_EQ(a.size(), 50);
+    EXPECT_EQ(a.last(), nr(50));
+    EXPECT_EQ(c.last(), nr(51));
+    ZwartaListaNumerow d = a;
+    d.clear();
+    EXPECT_EQ(a, ZwartaListaNumerow(kolejne(1, 50)));
 }
 
 TEST(ZwartaListaNumerow, APadsNumbersTakeAFewBytesEach)

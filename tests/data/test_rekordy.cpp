@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -543,6 +546,79 @@ TEST(Bloczki, SumaIPobranie)
 
     EXPECT_EQ(PobierzBloczek(w, 3), _Bloczek());
     EXPECT_EQ(PobierzBloczek(w, -1), _Bloczek());
+}
+
+// Pads kept compactly come back exactly, and a change to one pad of a run that shares its texts
+// stays in that pad.
+TEST(Bloczki, PadsComeBackExactlyAndAChangeStaysInItsPad)
+{
+    static_assert(!std::is_assignable_v<decltype((std::declval<const _Wniosek&>().bloczki[0].nazwisko)), QString>,
+                  "a pad handed out cannot be changed unnoticed: it goes back through ustaw");
+    QString _Bloczek::* const teksty[] = {
+        &_Bloczek::nr_prawa, &_Bloczek::pesel,          &_Bloczek::nazwisko, &_Bloczek::imiona,
+        &_Bloczek::kod_miejsca, &_Bloczek::telefon,     &_Bloczek::specjalizacja, &_Bloczek::domyslny_swiad,
+        &_Bloczek::pieczatka, &_Bloczek::sw_nazwa,      &_Bloczek::sw_regon, &_Bloczek::sw_adres,
+        &_Bloczek::sw_ulica, &_Bloczek::sw_miejscowosc, &_Bloczek::sw_regon_tekst, &_Bloczek::nr_od,
+        &_Bloczek::nr_do};
+    const auto osoba = [](int lp, const char* nazwisko) {
+        _Bloczek b = bloczek(lp, 10 + lp);
+        b.nazwisko = QString::fromUtf8(nazwisko);
+        b.pesel = QStringLiteral("44051401458");
+        b.nr_do = QString::number(lp);
+        b.numery << QString::number(lp);
+        return b;
+    };
+    // Every text its own, so that no two fields can stand for each other.
+    _Bloczek wszystkie = osoba(7, "");
+    int n = 0;
+    for (QString _Bloczek::*pole : teksty)
+        wszystkie.*pole = QStringLiteral("pole %1 Żółć").arg(++n);
+    wszystkie.drukuj_zakres = 3;
+    wszystkie.pro_auctore = true;
+    _Bloczek pusty;
+    pusty.lp = 8;
+
+    const QList<_Bloczek> pady = {osoba(1, "Żółkiewska"), osoba(2, "Żółkiewska"), osoba(3, "Żółkiewska"),
+                                  osoba(4, "Nowak"),      osoba(5, "Nowak"),      wszystkie,
+                                  pusty,                  osoba(9, "Nowak")};
+    _Wniosek w;
+    for (const _Bloczek& b : pady)
+        w.bloczki.append(b);
+    ASSERT_EQ(w.bloczki.size(), pady.size());
+    for (qsizetype i = 0; i < pady.size(); ++i)
+        EXPECT_EQ(w.bloczki.at(i), pady.at(i)) << i;
+    EXPECT_EQ(SumaReceptWBloczkach(w), 11 + 12 + 13 + 14 + 15 + 17 + 0 + 19);
+
+    // One text of the middle pad of a run changed, then one of each field of the full pad.
+    QList<_Bloczek> oczekiwane = pady;
+    _Bloczek b = w.bloczki.at(1);
+    b.imiona = QStringLiteral("Anna");
+    w.bloczki.ustaw(1, b);
+    oczekiwane[1] = b;
+    for (QString _Bloczek::*pole : teksty) {
+        _Bloczek c = w.bloczki.at(5);
+        (c.*pole).append(QLatin1Char('!'));
+        w.bloczki.ustaw(5, c);
+        EXPECT_EQ(w.bloczki.at(5), c);
+        oczekiwane[5] = c;
+    }
+    // A pad made the same as the one before it, and one as the one after it.
+    w.bloczki.ustaw(4, pady.at(3));
+    oczekiwane[4] = pady.at(3);
+    _Bloczek jakNastepny = pady.at(2);
+    jakNastepny.imiona = QStringLiteral("Anna");
+    w.bloczki.ustaw(2, jakNastepny);
+    oczekiwane[2] = jakNastepny;
+    for (qsizetype i = 0; i < oczekiwane.size(); ++i)
+        EXPECT_EQ(w.bloczki.at(i), oczekiwane.at(i)) << i;
+
+    const _Wniosek kopia = w;
+    EXPECT_EQ(kopia, w);
+    w.bloczki.ustaw(0, pusty);
+    EXPECT_FALSE(kopia == w);
+    EXPECT_EQ(kopia.bloczki.at(0), oczekiwane.at(0));
+    w.bloczki.clear();
+    EXPECT_TRUE(w.bloczki.isEmpty());
 }
 
 TEST(Bloczki, NowyBloczek)
