@@ -75,6 +75,7 @@ public:
     qsizetype size() const { return qsizetype(m_bloczki.size()); }
     bool isEmpty() const { return m_bloczki.isEmpty(); }
     void clear() { QList<ZwartyBloczek>().swap(m_bloczki); }
+    void squeeze() { m_bloczki.squeeze(); }
 
     // Pad i (0-based), made whole; `const` so that a change to it cannot be lost unnoticed.
     const _Bloczek at(qsizetype i) const { return rozwin(m_bloczki.at(i)); }

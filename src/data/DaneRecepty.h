@@ -12,7 +12,7 @@ struct _DaneRecepty {
     int idz = -1;                       // row id; -1 = not stored
     bool druk = false;                  // marked printed
     QDateTime data_druk;                // printing date; invalid = never printed (NULL in the file)
-    QDateTime data_wpr = dataczas::epoch().startOfDay();           // entry date
+    QDateTime data_wpr = dataczas::epochStart();           // entry date
     QString numerRecepty;               // print entry: number printed; cover: first number of the pad
     QString numerOstatni;               // cover: last number of the pad
     QString liczbaWBloczku;             // cover: forms in the pad, decimal

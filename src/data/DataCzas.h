@@ -8,6 +8,13 @@
 namespace dataczas {
 
 inline QDate epoch() { return QDate(1899, 12, 30); }
+// Its first moment in local time, worked out once: every new set record starts with it, and
+// working it out asks the system's time zone (a file read) each time.
+inline const QDateTime& epochStart()
+{
+    static const QDateTime poczatek = epoch().startOfDay();
+    return poczatek;
+}
 
 // Whole day number of a date (30 December 1899 = 0).
 inline int dayNumber(const QDate& d) { return int(epoch().daysTo(d)); }

@@ -44,7 +44,7 @@ struct Oczekiwane {
 QDateTime czytajDate(const jet::Dataset& q, const QString& col)
 {
     const QDateTime d = q.asDateTime(col);
-    return d.isValid() ? d : dataczas::epoch().startOfDay(); // a null date is day 0 of the scale
+    return d.isValid() ? d : dataczas::epochStart(); // a null date is day 0 of the scale
 }
 } // namespace
 

@@ -376,6 +376,7 @@ WynikCzytania CzytajPlikNumerow(QIODevice& zrodlo, _Wniosek& wniosek, SL_Miejsca
         return WynikCzytania::NieXML;
     if (!rozpoznany)
         return WynikCzytania::NieznanaStruktura;
+    w.bloczki.squeeze(); // the list is read whole: no room kept for more pads
     wniosek = std::move(w);
     if (wniosek.typ_pliku == TypPlikuNumerow::PrzydzialNumerow)
         miejsca = std::move(m);

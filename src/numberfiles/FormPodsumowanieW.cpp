@@ -15,17 +15,22 @@
 
 TFormPodsumowanieW* FormPodsumowanieW = nullptr;
 
+// One item of the pad chooser.
+struct PozycjaBloczka {
+    QString tekst1, tekst2; // shared with the caller's texts, not copied
+    int numer = 0;
+    int ilosc = 0;
+    bool zaznaczona = false;
+};
+// Texts and numbers: half a million items grow by moving their memory, not by a second copy.
+Q_DECLARE_TYPEINFO(PozycjaBloczka, Q_RELOCATABLE_TYPE);
+
 // The items of the pad chooser: their parts and ticks, the text made only for the rows shown.
 class ListaBloczkow : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    struct Pozycja {
-        QString tekst1, tekst2; // shared with the caller's texts, not copied
-        int numer = 0;
-        int ilosc = 0;
-        bool zaznaczona = false;
-    };
+    using Pozycja = PozycjaBloczka;
 
     int rowCount(const QModelIndex& rodzic = {}) const override { return rodzic.isValid() ? 0 : int(m_pozycje.size()); }
     Qt::ItemFlags flags(const QModelIndex&) const override
