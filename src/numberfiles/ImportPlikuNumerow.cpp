@@ -626,7 +626,7 @@ bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
     const _Bloczek pierwszy = PobierzBloczek(w, 0);
     WyborBloczkow wybor{pierwszy.sw_nazwa, pierwszy.sw_regon, int(w.bloczki.size()), SumaReceptDoWyboru(w), {}};
     wybor.pozycje.reserve(w.bloczki.size());
-    QString tekst1, imiona, nazwisko;
+    QString tekst1, imiona, nazwisko, poprzedni2;
     for (int k = 0; k < w.bloczki.size(); ++k) {
         const _Bloczek& b = w.bloczki.at(k);
         QString tekst2 = S(" Adres: ") + b.sw_adres;
@@ -634,6 +634,11 @@ bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
             tekst2 += S(" REGON: ") + b.sw_regon;
         if (b.pro_auctore)
             tekst2 += S(" [pro auctora/pro famillae]");
+        // The pads of one place share one text, as they share the first part.
+        if (tekst2 == poprzedni2)
+            tekst2 = poprzedni2;
+        else
+            poprzedni2 = tekst2;
         wybor.pozycje.append({tekstPozycji(b, tekst1, imiona, nazwisko), k + 1, b.liczba_recept, tekst2});
     }
     const std::optional<QList<int>> wybrane = wybierz(okna, wybor);
