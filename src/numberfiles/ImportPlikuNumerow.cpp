@@ -8,6 +8,7 @@
 #include "data/Walidatory.h"
 #include "data/ZapisBazy.h"
 #include "numberfiles/CzytnikXML.h"
+#include "numberfiles/ZapisBloczkow.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
 #include "registers/Pieczatka.h"
@@ -46,9 +47,6 @@ std::optional<DaneSwiadczeniodawcy> znajdzPoRegonie(const QString& regon)
 
 constexpr qint64 MaksCzescBiezaca = 999999999999LL;
 
-// Providers added through the editor during this run (a rolled-back import names them).
-int gDodaniSwiadczeniodawcy = 0;
-
 // The provider editor for a new row from a file; true when it saved.
 bool wstawSwiadczeniodawce(const OknaImportu& okna, const QString& tekst, const QString& regon, const QString& kodMiejsca)
 {
@@ -69,193 +67,6 @@ void UstawLekarza(_DaneRecepty& z, const _Bloczek& b)
     z.lek_pwzkod = (b.drukuj_zakres == 0 || b.drukuj_zakres == 2) ? QStringLiteral("TAK") : QString();
     z.peselLekarza = b.pesel;
 }
-
-// The numbers of the pad into the set; false (after telling the user why) for a pad that gives
-// no set.
-bool numeryDoZestawu(_DaneRecepty& z, const _Bloczek& b, int pozycja, int typPliku)
-{
-    QString powod;
-    const std::optional<QStringList> numery = NumeryBloczka(b, typPliku, &powod);
-    if (numery && !numery->isEmpty()) {
-        UstawNumeryZestawu(z, *numery, typPliku);
-        return true;
-    }
-    const QString pula = QStringLiteral("Pula %1 (%2)").arg(pozycja).arg(z.lek_nazwa);
-    if (!numery)
-        dialogs::message(pula + S(" została pominięta: ") + powod + QLatin1Char('.'));
-    else
-        dialogs::message(pula + S(" nie zawiera numerów recept i została pominięta."));
-    return false;
-}
-
-// The end of an import that reached the sets: the list, the folder of the next open dialog and
-// the default-provider cache.
-void zakonczImport(ImportNumerow& import, int ostatni, const QString& plik)
-{
-    if (ostatni != -1 && import.OdswiezListeZestawow)
-        import.OdswiezListeZestawow(ostatni);
-    ReceptyPath = QFileInfo(plik).absolutePath() + QLatin1Char('/');
-    import.pamiec.wczytany = false;
-}
-
-QString nazwaPuli(int pozycja, const _Bloczek& b)
-{
-    return S("pula %1 (%2)").arg(pozycja).arg((b.imiona + QLatin1Char(' ') + b.nazwisko).trimmed());
-}
-
-// While the sets of an import are written, SQLite keeps the copies it takes back a set's
-// statement with in memory, not in a temporary file: hundreds of thousands of sets would write
-// gigabytes to the disk for nothing (a copy lives only while one set is written). What the
-// connection had comes back afterwards.
-class JournalWPamieci {
-public:
-    explicit JournalWPamieci(jet::Database& db) : m_db(db)
-    {
-        try {
-            m_db.runDirect(QStringLiteral("pragma temp_store"), {}, [&](const QVariantList& w) {
-                m_bylo = w.value(0);
-                return false;
-            });
-            if (m_bylo.isValid())
-                m_db.runDirect(QStringLiteral("pragma temp_store=memory"));
-        } catch (const std::exception& e) {
-            m_bylo.clear();
-            qCWarning(lcDane) << "statement copies not kept in memory:" << e.what();
-        }
-    }
-    ~JournalWPamieci()
-    {
-        if (!m_bylo.isValid())
-            return;
-        try {
-            m_db.runDirect(QStringLiteral("pragma temp_store=%1").arg(m_bylo.toInt()));
-        } catch (const std::exception& e) {
-            qCWarning(lcDane) << "temporary storage not restored:" << e.what();
-        }
-    }
-    JournalWPamieci(const JournalWPamieci&) = delete;
-    JournalWPamieci& operator=(const JournalWPamieci&) = delete;
-
-private:
-    jet::Database& m_db;
-    QVariant m_bylo;
-};
-
-// The sets of one import are written in one transaction: one write to disk instead of one a set,
-// and the import is stored whole or not at all. A store or commit that fails, or a stop asked for
-// in the progress, is rolled back, the user is told which pads were not stored and why, and no
-// later change of the program runs inside a transaction left open. Providers the user added in
-// the transaction are committed with it, also when no pad was stored.
-class ZapisZestawow {
-public:
-    ZapisZestawow(ImportNumerow& import, qsizetype wybrane)
-        : m_import(import), m_journal(DataModuleFak->ADOBaza), m_transakcja(DataModuleFak->ADOBaza),
-          m_dodaniSwiadczeniodawcy(gDodaniSwiadczeniodawcy)
-    {
-        if (!m_transakcja.otwarta())
-            m_powod = m_transakcja.powod();
-        if (import.okna.Postep)
-            m_postep = import.okna.Postep(wybrane);
-    }
-    ZapisZestawow(const ZapisZestawow&) = delete;
-    ZapisZestawow& operator=(const ZapisZestawow&) = delete;
-
-    // The import cannot store anything more: the pads left are only counted as not stored.
-    bool przerwany() const { return !m_powod.isEmpty() || m_zatrzymany; }
-    void pominiety(int pozycja) { m_niezapisane << pozycja; }
-    // One chosen pad dealt with; false when the user asked to stop.
-    bool krok()
-    {
-        ++m_zrobione;
-        if (m_postep && !m_zatrzymany && !m_postep->krok(m_zrobione))
-            m_zatrzymany = true;
-        return !m_zatrzymany;
-    }
-
-    // Stores the pad's set as a new row; false when it was refused (already stored, said) or
-    // the store failed (the import is then over).
-    bool zapisz(_DaneRecepty& z, int pozycja)
-    {
-        QString blad;
-        try {
-            if (DataModuleFak->ZapiszZestawWBazie(-1, z)) {
-                m_niezapisane << pozycja; // until the commit
-                return true;
-            }
-            blad = DataModuleFak->OstatniBlad();
-        } catch (const std::exception& e) {
-            blad = QString::fromUtf8(e.what());
-        }
-        if (blad.isEmpty())
-            return false;
-        m_niezapisane << pozycja;
-        m_transakcja.blad(blad);
-        m_powod = m_transakcja.powod();
-        return false;
-    }
-
-    // Commits; false after telling the user what was not stored (the list then refreshed).
-    bool zakoncz()
-    {
-        m_postep.reset();
-        const bool dodani = gDodaniSwiadczeniodawcy != m_dodaniSwiadczeniodawcy;
-        if (!przerwany() && ((m_niezapisane.isEmpty() && !dodani) || m_transakcja.zatwierdz()))
-            return true;
-        if (!przerwany())
-            m_powod = m_transakcja.powod();
-        m_transakcja.wycofaj();
-        QString tekst;
-        if (m_zatrzymany && m_powod.isEmpty()) {
-            tekst = S("Import został przerwany. Nie zapisano żadnego bloczka z pliku.");
-            if (dodani)
-                tekst += S("\n\nŚwiadczeniodawcy dodani podczas importu również nie zostali zapisani.");
-        } else {
-            if (m_niezapisane.isEmpty()) {
-                tekst = S("Świadczeniodawcy dodani podczas importu nie zostali zapisani w bazie danych, ponieważ ") +
-                        m_powod + QLatin1Char('.');
-            } else {
-                tekst = S("Bloczki recept nie zostały zapisane w bazie danych, ponieważ ") + m_powod +
-                        S(".\n\nNie zapisano: ") + ListaNiezapisanych(pierwszeNazwy(), m_niezapisane.size()) +
-                        QLatin1Char('.');
-                if (dodani)
-                    tekst += S("\n\nŚwiadczeniodawcy dodani podczas importu również nie zostali zapisani.");
-            }
-            tekst += S("\n\nUsuń przyczynę i zaimportuj plik ponownie.");
-        }
-        dialogs::message(tekst);
-        // What the window and the register show must not be what was rolled back.
-        DataModuleFak->ADOQueryJednostki.close();
-        try {
-            DataModuleFak->ADOQueryJednostki.open();
-        } catch (const std::exception& e) {
-            qCWarning(lcDane) << "provider register not reread:" << e.what();
-        }
-        if (m_import.OdswiezListeZestawow)
-            m_import.OdswiezListeZestawow(-1);
-        return false;
-    }
-
-private:
-    QStringList pierwszeNazwy() const
-    {
-        QStringList nazwy;
-        for (qsizetype i = 0; i < m_niezapisane.size() && i < 6; ++i) {
-            const int k = m_niezapisane.at(i);
-            nazwy << nazwaPuli(k, m_import.Wniosek.bloczki.at(k - 1));
-        }
-        return nazwy;
-    }
-
-    ImportNumerow& m_import;
-    JournalWPamieci m_journal; // before the transaction, which ends first
-    TransakcjaBazy m_transakcja;
-    int m_dodaniSwiadczeniodawcy;
-    std::unique_ptr<PostepZapisuBloczkow> m_postep;
-    qsizetype m_zrobione = 0;
-    bool m_zatrzymany = false;
-    QList<int> m_niezapisane; // positions (from 1) of the pads of the transaction: stored in it, or never reached
-    QString m_powod;
-};
 
 // The chosen pads' positions (from 0); nullopt when the chooser was closed.
 std::optional<QList<int>> wybierz(const OknaImportu& okna, WyborBloczkow& wybor)
@@ -286,14 +97,6 @@ const QString& tekstPozycji(const _Bloczek& b, QString& poprzedni, QString& imio
 }
 
 } // namespace
-
-QString ListaNiezapisanych(const QStringList& pierwsze, qsizetype wszystkie)
-{
-    constexpr qsizetype naj = 5;
-    if (wszystkie <= naj + 1 && pierwsze.size() >= wszystkie)
-        return pierwsze.mid(0, wszystkie).join(S(", "));
-    return pierwsze.mid(0, naj).join(S(", ")) + S(" i %1 innych").arg(wszystkie - std::min(naj, pierwsze.size()));
-}
 
 // --- numbers ------------------------------------------------------------------------------------
 
@@ -645,68 +448,50 @@ bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
     if (!wybrane)
         return false;
 
-    int ostatni = -1;
-    {
-        TWaitCursor klepsydra;
-        ZapisZestawow zapis(import, wybrane->size());
-        QString poprzedni;
-        int decyzja = 3;
-        // The stamp's RTF, made once for the pads of one place.
-        QString pieczatka, rtf;
-        for (const int k : *wybrane) {
-            const _Bloczek& b = w.bloczki.at(k);
-            if (zapis.przerwany()) {
-                zapis.pominiety(k + 1);
-                continue;
-            }
-            _DaneRecepty z;
-            if (rtf.isNull() || b.pieczatka != pieczatka) {
-                QTextDocument dokument;
-                UstawTekstRTF(&dokument, b.pieczatka, false, CentrujNaglowek);
-                pieczatka = b.pieczatka;
-                rtf = PobierzRTF(&dokument);
-            }
-            z.DANE_SW_RTF = rtf;
-            z.sw_regon = b.sw_regon;
-            z.sw_nazwa = b.sw_nazwa;
-            z.sw_linia1 = b.sw_ulica;
-            z.sw_linia2 = b.sw_miejscowosc;
-            z.sw_linia3 = b.sw_regon_tekst;
-            z.sw_drukuj = true;
-            z.sw_drukuj_regon = true;
-            UstawLekarza(z, b);
+    QString poprzedni;
+    int decyzja = 3;
+    // The stamp's RTF, made once for the pads of one place.
+    QString pieczatka, rtf;
+    ZapiszWybraneBloczki(import, *wybrane, plik, [&](_DaneRecepty& z, const _Bloczek& b) {
+        if (rtf.isNull() || b.pieczatka != pieczatka) {
+            QTextDocument dokument;
+            UstawTekstRTF(&dokument, b.pieczatka, false, CentrujNaglowek);
+            pieczatka = b.pieczatka;
+            rtf = PobierzRTF(&dokument);
+        }
+        z.DANE_SW_RTF = rtf;
+        z.sw_regon = b.sw_regon;
+        z.sw_nazwa = b.sw_nazwa;
+        z.sw_linia1 = b.sw_ulica;
+        z.sw_linia2 = b.sw_miejscowosc;
+        z.sw_linia3 = b.sw_regon_tekst;
+        z.sw_drukuj = true;
+        z.sw_drukuj_regon = true;
+        UstawLekarza(z, b);
 
-            const QString klucz = b.sw_regon + QLatin1Char('_') + b.kod_miejsca;
-            if (klucz == poprzedni) {
-                if (decyzja == 1)
-                    wczytajPoKluczu(z, b.sw_regon, b.kod_miejsca);
-                else if (decyzja == 2)
-                    wczytajDomyslnego(z);
-            } else if (SprawdzSwiadczeniodawceBloczka(b.sw_regon, b.kod_miejsca, b.sw_nazwa, b.pieczatka, okna)) {
-                decyzja = 1;
-                if (!wczytajPoKluczu(z, b.sw_regon, b.kod_miejsca))
-                    dialogs::message(S(DaneZPliku));
-            } else if (tak(S("Czy wczytać dane świadczeniodawcy domyślnego?"))) {
-                if (wczytajDomyslnego(z)) {
-                    decyzja = 2;
-                } else {
-                    dialogs::message(S("W bazie danych brak domyślnego świadczeniodawcy. ") + S(DaneZPliku));
-                    decyzja = 3;
-                }
-            } else {
+        const QString klucz = b.sw_regon + QLatin1Char('_') + b.kod_miejsca;
+        if (klucz == poprzedni) {
+            if (decyzja == 1)
+                wczytajPoKluczu(z, b.sw_regon, b.kod_miejsca);
+            else if (decyzja == 2)
+                wczytajDomyslnego(z);
+        } else if (SprawdzSwiadczeniodawceBloczka(b.sw_regon, b.kod_miejsca, b.sw_nazwa, b.pieczatka, okna)) {
+            decyzja = 1;
+            if (!wczytajPoKluczu(z, b.sw_regon, b.kod_miejsca))
                 dialogs::message(S(DaneZPliku));
+        } else if (tak(S("Czy wczytać dane świadczeniodawcy domyślnego?"))) {
+            if (wczytajDomyslnego(z)) {
+                decyzja = 2;
+            } else {
+                dialogs::message(S("W bazie danych brak domyślnego świadczeniodawcy. ") + S(DaneZPliku));
                 decyzja = 3;
             }
-            poprzedni = klucz;
-
-            if (numeryDoZestawu(z, b, k + 1, w.typ_pliku) && zapis.zapisz(z, k + 1))
-                ostatni = z.idz;
-            zapis.krok();
+        } else {
+            dialogs::message(S(DaneZPliku));
+            decyzja = 3;
         }
-        if (!zapis.zakoncz())
-            ostatni = -1;
-    }
-    zakonczImport(import, ostatni, plik);
+        poprzedni = klucz;
+    });
     return true;
 }
 
@@ -814,45 +599,28 @@ void ImportujNumery(ImportNumerow& import)
     if (!wybrane)
         return;
 
-    int ostatni = -1;
-    {
-        TWaitCursor klepsydra;
-        ZapisZestawow zapis(import, wybrane->size());
-        QString poprzedni;
-        _DaneRecepty wzor;
-        UstawSwiadczeniodawce(wzor, sw);
-        for (const int k : *wybrane) {
-            const _Bloczek& b = w.bloczki.at(k);
-            if (zapis.przerwany()) {
-                zapis.pominiety(k + 1);
-                continue;
-            }
-            _DaneRecepty z = wzor;
-            UstawLekarza(z, b);
+    QString poprzedni;
+    _DaneRecepty wzor;
+    UstawSwiadczeniodawce(wzor, sw);
+    ZapiszWybraneBloczki(import, *wybrane, wybrany, [&](_DaneRecepty& z, const _Bloczek& b) {
+        z = wzor;
+        UstawLekarza(z, b);
 
-            const QString klucz = b.domyslny_swiad + z.lek_nazwa;
-            if (!b.domyslny_swiad.isEmpty()) {
-                if (klucz != poprzedni) {
-                    if (tak(z.lek_nazwa + S(" ma przypisanego domyślnego świadczeniodawcę [") + b.domyslny_swiad +
-                            S("]\nCzy wczytać jego dane?"))) {
-                        WczytajSwiadczeniodawcePoSkrocie(import.pamiec, b.domyslny_swiad);
-                        if (!import.pamiec.wczytany)
-                            dialogs::message(S("Nie można wczytać danych domyślnego świadczeniodawcy! Przyjęte będą dane z pliku."));
-                    } else {
-                        import.pamiec.wczytany = false;
-                    }
+        const QString klucz = b.domyslny_swiad + z.lek_nazwa;
+        if (!b.domyslny_swiad.isEmpty()) {
+            if (klucz != poprzedni) {
+                if (tak(z.lek_nazwa + S(" ma przypisanego domyślnego świadczeniodawcę [") + b.domyslny_swiad +
+                        S("]\nCzy wczytać jego dane?"))) {
+                    WczytajSwiadczeniodawcePoSkrocie(import.pamiec, b.domyslny_swiad);
+                    if (!import.pamiec.wczytany)
+                        dialogs::message(S("Nie można wczytać danych domyślnego świadczeniodawcy! Przyjęte będą dane z pliku."));
+                } else {
+                    import.pamiec.wczytany = false;
                 }
-                if (import.pamiec.wczytany)
-                    UstawSwiadczeniodawce(z, import.pamiec.dane);
             }
-            poprzedni = klucz;
-
-            if (numeryDoZestawu(z, b, k + 1, w.typ_pliku) && zapis.zapisz(z, k + 1))
-                ostatni = z.idz;
-            zapis.krok();
+            if (import.pamiec.wczytany)
+                UstawSwiadczeniodawce(z, import.pamiec.dane);
         }
-        if (!zapis.zakoncz())
-            ostatni = -1;
-    }
-    zakonczImport(import, ostatni, wybrany);
+        poprzedni = klucz;
+    });
 }

@@ -116,7 +116,3 @@ void UzupelnijSwiadczeniodawceBloczkow(_Wniosek& wniosek, const SL_Miejsca& miej
 bool SprawdzSwiadczeniodawceBloczka(const QString& regon, const QString& kodMiejsca, const QString& nazwa,
                                     const QString& tekst, const OknaImportu& okna);
 bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik);
-
-// The pads a failed store names, from the names of the first few of them and how many there are
-// in all: at most five names, then how many more.
-QString ListaNiezapisanych(const QStringList& pierwsze, qsizetype wszystkie);

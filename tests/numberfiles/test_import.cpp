@@ -5,6 +5,7 @@
 #include "data/NumeryRecepty.h"
 #include "data/Ustawienia.h"
 #include "numberfiles/ImportNumerow.h"
+#include "numberfiles/ZapisBloczkow.h"
 #include "registers/FormLekarzDodaj.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
 #include "support/TestEnv.h"
