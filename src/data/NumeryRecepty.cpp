@@ -16,19 +16,36 @@ QString cialoNumeru(const QString& tekst)
     return tekst.size() == 22 ? tekst.mid(2) : tekst;
 }
 
-// The running part of a body, or -1 when it is missing or holds anything but digits.
-qint64 czescBiezaca(const QString& cialo)
+bool cyfra(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Up to 18 digits as a number; -1 when empty or holding anything but digits.
+qint64 liczbaZCyfr(QStringView cyfry)
 {
-    const QString kawalek = cialo.mid(6, 12);
-    if (kawalek.isEmpty())
+    if (cyfry.isEmpty())
         return -1;
     qint64 wartosc = 0;
-    for (const QChar c : kawalek) {
-        if (c < u'0' || c > u'9')
+    for (const QChar c : cyfry) {
+        if (!cyfra(c))
             return -1;
         wartosc = wartosc * 10 + (c.unicode() - u'0');
     }
     return wartosc;
+}
+
+// The check digit of the digits before it (anything but a digit counts as 0).
+QChar cyfraKontrolna(QStringView cyfry)
+{
+    static constexpr int wagi[4] = {7, 9, 1, 3};
+    int suma = 0;
+    for (qsizetype i = 0; i < cyfry.size(); ++i)
+        suma += (cyfra(cyfry[i]) ? cyfry[i].unicode() - u'0' : 0) * wagi[i % 4];
+    return QChar(u'0' + suma % 10);
+}
+
+// The running part of a body, or -1 when it is missing or holds anything but digits.
+qint64 czescBiezaca(const QString& cialo)
+{
+    return liczbaZCyfr(QStringView(cialo).mid(6, 12));
 }
 
 } // namespace
@@ -40,14 +57,7 @@ QString KodOddzialuZNumeru(const QString& numer)
 
 QString CyfraKontrolnaRecepty(const QString& cyfry)
 {
-    static constexpr int wagi[4] = {7, 9, 1, 3};
-    int suma = 0;
-    for (qsizetype i = 0; i < cyfry.size(); ++i) {
-        const QChar c = cyfry.at(i);
-        const int v = (c >= u'0' && c <= u'9') ? c.unicode() - u'0' : 0;
-        suma += v * wagi[i % 4];
-    }
-    return QString(QChar(u'0' + suma % 10));
+    return QString(cyfraKontrolna(cyfry));
 }
 
 int LiczbaNumerowWZakresie(const QString& pierwszy, const QString& ostatni)
@@ -84,22 +94,16 @@ QString NumerWZakresie(const QString& pierwszy, qint64 k)
 {
     // Digits throughout, the common case (a range of a pad counted out number by number): made
     // in place, one text a number.
-    if (pierwszy.size() >= 21 && std::all_of(pierwszy.begin(), pierwszy.begin() + 21, [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-        QString wynik(22, Qt::Uninitialized);
-        char16_t* d = reinterpret_cast<char16_t*>(wynik.data());
-        const char16_t* z = reinterpret_cast<const char16_t*>(pierwszy.constData());
-        std::copy(z, z + 21, d);
-        qint64 r = 0;
-        for (int i = 8; i < 20; ++i)
-            r = r * 10 + (d[i] - u'0');
-        qint64 s = std::clamp<qint64>(r + std::clamp<qint64>(k, -MaksCzescBiezaca - 1, MaksCzescBiezaca + 1), 0, MaksCzescBiezaca);
+    if (pierwszy.size() >= 21 && std::all_of(pierwszy.begin(), pierwszy.begin() + 21, cyfra)) {
+        QString wynik = pierwszy.left(22);
+        wynik.resize(22);
+        QChar* d = wynik.data();
+        qint64 s = std::clamp<qint64>(
+            liczbaZCyfr(QStringView(wynik).sliced(8, 12)) + std::clamp<qint64>(k, -MaksCzescBiezaca - 1, MaksCzescBiezaca + 1),
+            0, MaksCzescBiezaca);
         for (int i = 19; i >= 8; --i, s /= 10)
-            d[i] = char16_t(u'0' + s % 10);
-        static constexpr int wagi[4] = {7, 9, 1, 3};
-        int suma = 0;
-        for (int i = 0; i < 21; ++i)
-            suma += (d[i] - u'0') * wagi[i % 4];
-        d[21] = char16_t(u'0' + suma % 10);
+            d[i] = QChar(u'0' + char16_t(s % 10));
+        d[21] = cyfraKontrolna(QStringView(wynik).first(21));
         return wynik;
     }
     return DopiszCyfreKontrolna(pierwszy.left(2) + DodajDoNumeru(pierwszy.mid(2, 19), k));
@@ -142,15 +146,7 @@ namespace {
 qint64 biezacaNumeru(QStringView numer)
 {
     const int p = numer.size() == 22 ? 8 : numer.size() == 20 ? 6 : -1;
-    if (p < 0)
-        return -1;
-    qint64 wartosc = 0;
-    for (const QChar c : numer.sliced(p, 12)) {
-        if (c < u'0' || c > u'9')
-            return -1;
-        wartosc = wartosc * 10 + (c.unicode() - u'0');
-    }
-    return wartosc;
+    return p < 0 ? -1 : liczbaZCyfr(numer.sliced(p, 12));
 }
 
 // The spans of listed numbers (ZakresyRodzin), without a string made for each number: a
