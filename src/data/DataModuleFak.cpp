@@ -754,7 +754,14 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     // A number shared with another stored set would print twice: a new or edited set of any kind
     // with numbers, compared as it will be stored (its form count too).
     const _DaneRecepty zapisywany = numery ? NumeryJakZapisane(z, zachowaj) : _DaneRecepty{};
-    if (_DaneRecepty inny; numery && ZestawNachodzacy(zapisywany, &inny, idz)) {
+    _DaneRecepty inny;
+    const zakresy_zestawow::Nachodzenie nachodzenie =
+        numery ? zakresy_zestawow::SzukajNachodzacego(ADOBaza, zapisywany, &inny, idz) : zakresy_zestawow::Nachodzenie{};
+    if (nachodzenie.wynik == zakresy_zestawow::Nachodzenie::Blad) {
+        m_ostatniBlad = nachodzenie.blad; // not known to be free of shared numbers: not stored
+        return false;
+    }
+    if (nachodzenie.wynik == zakresy_zestawow::Nachodzenie::Jest) {
         dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
                          QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
                          inny.recepty_start + QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +

@@ -101,6 +101,15 @@ Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _Dane
     } catch (const jet::DatabaseError&) {
         indeks = false; // a file without the span index (it could not be added)
     }
+    // A test that could not be made says nothing: read as "no overlap", the set would be stored
+    // and a number could print twice.
+    auto nieudany = [](const jet::DatabaseError& e) {
+        Nachodzenie n{Nachodzenie::Blad, QString::fromUtf8(e.what())};
+        if (n.blad.isEmpty())
+            n.blad = QStringLiteral("overlap test failed");
+        qCWarning(lcDane) << "overlap test failed:" << n.blad;
+        return n;
+    };
     try {
         if (indeks) {
             // For each span of the new set's numbers, the stored spans of that family that meet it:
@@ -125,8 +134,7 @@ Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _Dane
                            {}, dodaj);
         }
     } catch (const jet::DatabaseError& e) {
-        qCWarning(lcDane) << "overlap test failed:" << e.what();
-        return {};
+        return nieudany(e);
     }
     kandydaci.remove(pominiety);
     if (kandydaci.isEmpty())
@@ -151,8 +159,8 @@ Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _Dane
                 }
                 return false;
             });
-        } catch (const jet::DatabaseError&) {
-            continue; // a row that cannot be read is no overlap
+        } catch (const jet::DatabaseError& e) {
+            return nieudany(e); // a stored set that cannot be read may share a number
         }
         if (wspolne)
             return {Nachodzenie::Jest, {}};
