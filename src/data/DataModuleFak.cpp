@@ -400,7 +400,13 @@ bool TDataModuleFak::wykonaj(jet::Dataset& q, const QString& sql, bool open, con
     }
 }
 
-QString TDataModuleFak::PowodOstatniegoBledu() const { return PowodBleduBazy(m_ostatniBlad); }
+QString TDataModuleFak::PowodOstatniegoBledu() const
+{
+    // A reason of the module's own is the user's text already; the driver's is translated.
+    if (!m_powodWlasny.isEmpty() && m_ostatniBlad == m_powodWlasny)
+        return m_powodWlasny;
+    return PowodBleduBazy(m_ostatniBlad);
+}
 
 QString TDataModuleFak::DopiszPowod(const QString& komunikat) const
 {
@@ -856,7 +862,9 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     } else {
         jet::Dataset& q = ADOQuery;
         if (q.isEmpty()) {
-            m_ostatniBlad = QStringLiteral("the set %1 is not in the data file").arg(idz);
+            // Deleted meanwhile (another window or program): said as the reason of the message.
+            qCWarning(lcDane) << "set not stored: no set" << idz << "in the data file";
+            m_ostatniBlad = m_powodWlasny = QStringLiteral("tego zestawu recept nie ma już w pliku z danymi");
             return false;
         }
         q.edit();

@@ -97,7 +97,8 @@ public:
     // stored or the overlap test could not be made (`OstatniBlad` holds the driver's text); a
     // failed write may also throw.
     bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, const ZapisZestawu& zapis = {});
-    // The driver's text of the last failed statement ("" after a statement that ran).
+    // The driver's text of the last failed statement ("" after a statement that ran), or the
+    // module's own reason in Polish (a set gone from the file).
     QString OstatniBlad() const { return m_ostatniBlad; }
     // Its reason as the user reads it.
     QString PowodOstatniegoBledu() const;
@@ -124,6 +125,7 @@ private:
     void UzupelnijBaze();
     QStringList m_oczekiwaneBledy; // failures the schema check expects: not written to stderr
     QString m_ostatniBlad;         // the driver's text of the last failed statement
+    QString m_powodWlasny;         // a reason in Polish of the module's own, while it is m_ostatniBlad
     bool wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params);
     void wypelnijZestaw(_DaneRecepty& z);
 };

@@ -195,6 +195,25 @@ TEST_F(Zestawy, LoadOfOlderRows)
     EXPECT_EQ(w.lek_spec, QStringLiteral("chirurg"));
 }
 
+// An edited set deleted meanwhile (in another window or program) is not stored, and the message says
+// why in one Polish sentence.
+TEST_F(Zestawy, EditOfASetGoneFromTheFileSaysWhyInPolish)
+{
+    _DaneRecepty z = pelny(0, true);
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z));
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("delete from ZESTAWY_RECEPT where idz=%1").arg(z.idz), false));
+    EXPECT_FALSE(dm.ZapiszZestawWBazie(z.idz, z));
+    EXPECT_EQ(dm.DopiszPowod(QStringLiteral("Zestaw nie został zapisany do bazy danych! ")),
+              QStringLiteral("Zestaw nie został zapisany do bazy danych! Powód: tego zestawu recept nie ma już w pliku "
+                             "z danymi."));
+    // Kept through a caller that stores the text again (the paste's transaction).
+    dm.ZapamietajBlad(dm.OstatniBlad());
+    EXPECT_EQ(dm.PowodOstatniegoBledu(), QStringLiteral("tego zestawu recept nie ma już w pliku z danymi"));
+    // A later driver's failure is translated as before.
+    dm.ZapamietajBlad(QStringLiteral("attempt to write a readonly database"));
+    EXPECT_EQ(dm.PowodOstatniegoBledu(), QStringLiteral("plik z danymi jest tylko do odczytu"));
+}
+
 TEST(DaneRecepty, NowyRekordIKopia)
 {
     const _DaneRecepty r;
