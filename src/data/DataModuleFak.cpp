@@ -13,13 +13,11 @@
 #include <QHash>
 #include <QFileInfo>
 #include <QMap>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 TDataModuleFak* DataModuleFak = nullptr;
 
