@@ -2,6 +2,7 @@
 
 #include "data/NumeryRecepty.h"
 #include "data/SchematBazy.h"
+#include "data/ZakresyZestawow.h"
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
@@ -12,13 +13,11 @@
 #include <QHash>
 #include <QFileInfo>
 #include <QMap>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 TDataModuleFak* DataModuleFak = nullptr;
 
@@ -399,7 +398,13 @@ bool TDataModuleFak::wykonaj(jet::Dataset& q, const QString& sql, bool open, con
     }
 }
 
-QString TDataModuleFak::PowodOstatniegoBledu() const { return PowodBleduBazy(m_ostatniBlad); }
+QString TDataModuleFak::PowodOstatniegoBledu() const
+{
+    // A reason of the module's own is the user's text already; the driver's is translated.
+    if (!m_powodWlasny.isEmpty() && m_ostatniBlad == m_powodWlasny)
+        return m_powodWlasny;
+    return PowodBleduBazy(m_ostatniBlad);
+}
 
 QString TDataModuleFak::DopiszPowod(const QString& komunikat) const
 {
@@ -596,26 +601,6 @@ bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& osta
 
 namespace {
 
-// The number columns of a set row, in the order zestawWiersza reads them from column `od` on.
-const QString kKolumnyNumerow =
-    QStringLiteral("recepty_puste, recepty_zakres, recepty_start, recepty_end, recepty_ilosc, recepty_lista");
-
-_DaneRecepty zestawWiersza(const QVariantList& w, int od)
-{
-    _DaneRecepty z;
-    z.recepty_puste = w.at(od).toInt();
-    z.recepty_zakres = w.at(od + 1).toInt() == 1;
-    z.recepty_start = w.at(od + 2).toString();
-    z.recepty_end = w.at(od + 3).toString();
-    z.recepty_ilosc = w.at(od + 4).toInt();
-    z.recepty_lista = TekstPrzecinkowyNaListe(w.at(od + 5).toString());
-    return z;
-}
-
-} // namespace
-
-namespace {
-
 // A savepoint around a set's store: released when everything was written, otherwise rolled back
 // when the object ends (also when a write throws). Inside the caller's transaction if there is
 // one, a transaction of its own if not.
@@ -669,135 +654,19 @@ private:
 
 bool TDataModuleFak::IndeksujZakresyZestawow(bool wlasnyPunkt)
 {
-    struct Zakres {
-        int idz;
-        ZakresRodziny z;
-    };
-    std::vector<Zakres> zakresy;
-    bool jest = false;
-    try {
-        ADOBaza.runDirect(QStringLiteral("select z.idz, ") + kKolumnyNumerow +
-                              QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on z.idz = n.idz"),
-                          {}, [&](const QVariantList& w) {
-                              jest = true;
-                              const int idz = w.at(0).toInt();
-                              for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(w, 1)))
-                                  zakresy.push_back({idz, z});
-                              return true;
-                          });
-    } catch (const jet::DatabaseError&) {
-        return true; // no index to keep (a file that could not take it)
-    }
-    if (!jest)
+    QString blad;
+    if (zakresy_zestawow::Indeksuj(ADOBaza, wlasnyPunkt, blad))
         return true;
-    // All or nothing, inside the caller's transaction if there is one.
-    try {
-        if (wlasnyPunkt)
-            ADOBaza.runDirect(QStringLiteral("savepoint zakresy_zestawow"));
-    } catch (const jet::DatabaseError& e) {
-        m_ostatniBlad = QString::fromUtf8(e.what());
-        qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
-        return false;
-    }
-    try {
-        ADOBaza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY where idz in (select idz from ZESTAWY_ZAKRESY_NOWE)"));
-        const QString wstaw =
-            QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) values (?, ?, ?, ?, ?)");
-        for (const Zakres& z : zakresy)
-            ADOBaza.runDirect(wstaw, {z.z.rodzina, KlasaZakresu(z.z.od, z.z.doo), z.z.od, z.z.doo, z.idz});
-        ADOBaza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE"));
-        if (wlasnyPunkt)
-            ADOBaza.runDirect(QStringLiteral("release zakresy_zestawow"));
-        return true;
-    } catch (const jet::DatabaseError& e) {
-        m_ostatniBlad = QString::fromUtf8(e.what());
-    }
-    qCWarning(lcDane) << "set spans not indexed:" << m_ostatniBlad;
-    if (!wlasnyPunkt)
-        return false;
-    for (const char* sql : {"rollback to zakresy_zestawow", "release zakresy_zestawow"}) {
-        try {
-            ADOBaza.runDirect(QString::fromLatin1(sql));
-        } catch (const jet::DatabaseError&) {
-        }
-    }
+    m_ostatniBlad = blad;
     return false;
 }
 
 bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapisany, int pominiety)
 {
-    const NumeryZestawu nowy = NumeryFormularzy(z);
-    if (nowy.puste())
-        return false;
-    QSet<int> kandydaci;
-    auto dodaj = [&](const QVariantList& w) {
-        kandydaci.insert(w.at(0).toInt());
-        return true;
-    };
-    bool indeks = true;
-    try {
-        // Sets not indexed yet (written by another program, or their spans refused) are
-        // candidates as they are.
-        ADOBaza.runDirect(QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"), {}, dodaj);
-    } catch (const jet::DatabaseError&) {
-        indeks = false; // a file without the span index (it could not be added)
-    }
-    try {
-        if (indeks) {
-            // For each span of the new set's numbers, the stored spans of that family that meet it:
-            // of each size class k, those starting from 2^k - 1 below its first running part up to
-            // its last (an index seek a class), and reaching its first. Classes above the
-            // family's largest stored one hold nothing: not sought.
-            const QString sql =
-                QStringLiteral("with recursive k(n) as (select 0 union all select n + 1 from k where n < %1 "
-                               "and n < (select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?)) "
-                               "select z.idz from k cross join ZESTAWY_ZAKRESY z "
-                               "where z.rodzina = ? and z.klasa = k.n and z.od >= ? - (1 << k.n) + 1 and z.od <= ? "
-                               "and z.ostatni >= ?")
-                    .arg(MaksKlasaZakresu);
-            for (const ZakresRodziny& zakres : ZakresyRodzin(nowy))
-                ADOBaza.runDirect(sql, {zakres.rodzina, zakres.rodzina, zakres.od, zakres.doo, zakres.od}, dodaj);
-        } else {
-            // Every set with numbers.
-            ADOBaza.runDirect(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")
-                                  .arg(RodzajZestawu::Kodowane)
-                                  .arg(RodzajZestawu::WetRp)
-                                  .arg(RodzajZestawu::WetRpw),
-                              {}, dodaj);
-        }
-        kandydaci.remove(pominiety);
-        if (kandydaci.isEmpty())
-            return false;
-        // The oldest stored set it meets is the one named.
-        QList<int> kolejne(kandydaci.begin(), kandydaci.end());
-        std::sort(kolejne.begin(), kolejne.end());
-        const QString sql = QStringLiteral("select ") + kKolumnyNumerow +
-                            QStringLiteral(", lek_nazwa from ZESTAWY_RECEPT where idz = ?");
-        for (const int idz : std::as_const(kolejne)) {
-            bool wspolne = false;
-            try {
-                ADOBaza.runDirect(sql, {idz}, [&](const QVariantList& w) {
-                    if (!NumeryWspolne(nowy, NumeryFormularzy(zestawWiersza(w, 0))))
-                        return false;
-                    wspolne = true;
-                    if (zapisany) {
-                        zapisany->idz = idz;
-                        zapisany->recepty_start = w.at(2).toString();
-                        zapisany->recepty_end = w.at(3).toString();
-                        zapisany->lek_nazwa = w.at(6).toString();
-                    }
-                    return false;
-                });
-            } catch (const jet::DatabaseError&) {
-                continue; // a row that cannot be read is no overlap
-            }
-            if (wspolne)
-                return true;
-        }
-    } catch (const jet::DatabaseError& e) {
-        qCWarning(lcDane) << "overlap test failed:" << e.what();
-    }
-    return false;
+    const zakresy_zestawow::Nachodzenie n = zakresy_zestawow::SzukajNachodzacego(ADOBaza, z, zapisany, pominiety);
+    if (n.wynik == zakresy_zestawow::Nachodzenie::Blad)
+        m_ostatniBlad = n.blad;
+    return n.wynik == zakresy_zestawow::Nachodzenie::Jest;
 }
 
 void TDataModuleFak::wypelnijZestaw(_DaneRecepty& z)
@@ -889,7 +758,14 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     // A number shared with another stored set would print twice: a new or edited set of any kind
     // with numbers, compared as it will be stored (its form count too).
     const _DaneRecepty zapisywany = numery ? NumeryJakZapisane(z, zachowaj) : _DaneRecepty{};
-    if (_DaneRecepty inny; numery && ZestawNachodzacy(zapisywany, &inny, idz)) {
+    _DaneRecepty inny;
+    const zakresy_zestawow::Nachodzenie nachodzenie =
+        numery ? zakresy_zestawow::SzukajNachodzacego(ADOBaza, zapisywany, &inny, idz) : zakresy_zestawow::Nachodzenie{};
+    if (nachodzenie.wynik == zakresy_zestawow::Nachodzenie::Blad) {
+        m_ostatniBlad = nachodzenie.blad; // not known to be free of shared numbers: not stored
+        return false;
+    }
+    if (nachodzenie.wynik == zakresy_zestawow::Nachodzenie::Jest) {
         dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
                          QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
                          inny.recepty_start + QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +
@@ -984,7 +860,9 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     } else {
         jet::Dataset& q = ADOQuery;
         if (q.isEmpty()) {
-            m_ostatniBlad = QStringLiteral("the set %1 is not in the data file").arg(idz);
+            // Deleted meanwhile (another window or program): said as the reason of the message.
+            qCWarning(lcDane) << "set not stored: no set" << idz << "in the data file";
+            m_ostatniBlad = m_powodWlasny = QStringLiteral("tego zestawu recept nie ma już w pliku z danymi");
             return false;
         }
         q.edit();

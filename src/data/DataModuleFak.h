@@ -77,7 +77,8 @@ public:
     // A stored set other than `pominiety` that shares a prescription number its forms carry with
     // this one's (same prefix and fixed digit; ranges and lists of every kind with numbers, in
     // any order): true, its id, numbers and prescriber in `zapisany`. Exact, whatever the order of
-    // a list or the interleaving of the stored sets' spans.
+    // a list or the interleaving of the stored sets' spans. False with the driver's text in
+    // `OstatniBlad` also when the test could not be made (see zakresy_zestawow::SzukajNachodzacego).
     bool ZestawNachodzacy(const _DaneRecepty& zestaw, _DaneRecepty* zapisany = nullptr, int pominiety = -1);
     // Indexes where the numbers lie of the sets added or changed since the last call (every set,
     // once, in a file that had no such index); run by the save, with the row, and on connecting.
@@ -93,9 +94,11 @@ public:
     // False when the set was refused (the user told why; `OstatniBlad` then empty): a new coded
     // set whose first or last number is stored already, or a new or edited set of any kind with
     // numbers that shares one with another stored set (ZestawNachodzacy); or when it could not be
-    // stored (`OstatniBlad` holds the driver's text); a failed write may also throw.
+    // stored or the overlap test could not be made (`OstatniBlad` holds the driver's text); a
+    // failed write may also throw.
     bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, const ZapisZestawu& zapis = {});
-    // The driver's text of the last failed statement ("" after a statement that ran).
+    // The driver's text of the last failed statement ("" after a statement that ran), or the
+    // module's own reason in Polish (a set gone from the file).
     QString OstatniBlad() const { return m_ostatniBlad; }
     // Its reason as the user reads it.
     QString PowodOstatniegoBledu() const;
@@ -122,6 +125,7 @@ private:
     void UzupelnijBaze();
     QStringList m_oczekiwaneBledy; // failures the schema check expects: not written to stderr
     QString m_ostatniBlad;         // the driver's text of the last failed statement
+    QString m_powodWlasny;         // a reason in Polish of the module's own, while it is m_ostatniBlad
     bool wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params);
     void wypelnijZestaw(_DaneRecepty& z);
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <vector>
 
 namespace {
@@ -191,6 +193,25 @@ TEST_F(Zestawy, LoadOfOlderRows)
     EXPECT_EQ(dm.ADOQuery.asString("lek_spec_long"), QStringLiteral("chirurg"));
     ASSERT_TRUE(dm.WczytajZestawZBazy(idz, w));
     EXPECT_EQ(w.lek_spec, QStringLiteral("chirurg"));
+}
+
+// An edited set deleted meanwhile (in another window or program) is not stored, and the message says
+// why in one Polish sentence.
+TEST_F(Zestawy, EditOfASetGoneFromTheFileSaysWhyInPolish)
+{
+    _DaneRecepty z = pelny(0, true);
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z));
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("delete from ZESTAWY_RECEPT where idz=%1").arg(z.idz), false));
+    EXPECT_FALSE(dm.ZapiszZestawWBazie(z.idz, z));
+    EXPECT_EQ(dm.DopiszPowod(QStringLiteral("Zestaw nie został zapisany do bazy danych! ")),
+              QStringLiteral("Zestaw nie został zapisany do bazy danych! Powód: tego zestawu recept nie ma już w pliku "
+                             "z danymi."));
+    // Kept through a caller that stores the text again (the paste's transaction).
+    dm.ZapamietajBlad(dm.OstatniBlad());
+    EXPECT_EQ(dm.PowodOstatniegoBledu(), QStringLiteral("tego zestawu recept nie ma już w pliku z danymi"));
+    // A later driver's failure is translated as before.
+    dm.ZapamietajBlad(QStringLiteral("attempt to write a readonly database"));
+    EXPECT_EQ(dm.PowodOstatniegoBledu(), QStringLiteral("plik z danymi jest tylko do odczytu"));
 }
 
 TEST(DaneRecepty, NowyRekordIKopia)
@@ -589,6 +610,68 @@ TEST_F(Nakladanie, SetsStoredOutsideTheProgramAndInOlderFilesAreFound)
     z = lista({9850});
     EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, z));
     EXPECT_EQ(dm.PowodOstatniegoBledu(), QStringLiteral("plik z danymi jest tylko do odczytu"));
+    EXPECT_EQ(liczba(), przed);
+}
+
+// An overlap test that cannot be made knows nothing: the set is not stored (a number could print
+// twice), and the reason stays for the caller's message.
+TEST_F(Nakladanie, ASetIsNotStoredWhenTheOverlapTestFails)
+{
+    // The stored spans read through a view whose rows cannot be computed (an integer overflow);
+    // writes pass through to the table, so only the test's read fails.
+    for (const char* sql :
+         {"alter table ZESTAWY_ZAKRESY rename to ZAKRESY_DANE",
+          "create view ZESTAWY_ZAKRESY as select rodzina, abs(klasa * 0 - 9223372036854775807 - 1) as klasa, od, "
+          "ostatni, idz from ZAKRESY_DANE",
+          "create trigger ZAKRESY_WSTAW instead of insert on ZESTAWY_ZAKRESY begin insert into ZAKRESY_DANE "
+          "(rodzina, klasa, od, ostatni, idz) values (new.rodzina, new.klasa, new.od, new.ostatni, new.idz); end",
+          "create trigger ZAKRESY_USUN instead of delete on ZESTAWY_ZAKRESY begin "
+          "delete from ZAKRESY_DANE where idz = old.idz; end"})
+        ASSERT_TRUE(dm.WykonajSQL2(QString::fromLatin1(sql), false)) << sql;
+    const QString nieZapisano = QStringLiteral("Zestaw nie został zapisany do bazy danych! ");
+    for (const _DaneRecepty& p : {lista({150}), lista({5000})}) { // meeting a stored set, meeting none
+        SCOPED_TRACE(p.recepty_start.toStdString());
+        testenv::dialogs().clear();
+        const int przed = liczba();
+        _DaneRecepty z = p;
+        EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, z));
+        EXPECT_FALSE(dm.OstatniBlad().isEmpty());
+        EXPECT_EQ(dm.DopiszPowod(nieZapisano),
+                  nieZapisano + QStringLiteral("Powód: baza danych zgłosiła błąd (szczegóły w dzienniku programu)."));
+        EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
+        EXPECT_EQ(liczba(), przed);
+    }
+}
+
+// A stored set whose numbers cannot be read (a damaged part of the file) may share one with the
+// new set: the test fails, and the set is not stored.
+TEST_F(Nakladanie, ASetIsNotStoredWhenAStoredSetCannotBeRead)
+{
+    // Numbers enough to fill pages of their own, then a link between two of them broken.
+    QList<qint64> biezace;
+    for (qint64 b = 3000; b < 4200; b += 2)
+        biezace << b;
+    _DaneRecepty duzy = lista(biezace);
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, duzy));
+    dm.ZamknijBaze();
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray dane = f.readAll();
+        const int strona = (uchar(dane.at(16)) << 8) | uchar(dane.at(17));
+        ASSERT_GE(strona, 512);
+        const qsizetype gdzie = dane.indexOf(nr(3600).toLatin1());
+        ASSERT_GT(gdzie, 0);
+        ASSERT_TRUE(f.seek(gdzie / strona * strona));
+        ASSERT_EQ(f.write(QByteArray("\x7f\xff\xff\xf0", 4)), 4); // the next page: beyond the file's end
+    }
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    testenv::dialogs().clear();
+    const int przed = liczba();
+    _DaneRecepty z = lista({3602});
+    EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, z));
+    EXPECT_EQ(dm.PowodOstatniegoBledu(), QStringLiteral("plik z danymi jest uszkodzony"));
+    EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
     EXPECT_EQ(liczba(), przed);
 }
 
