@@ -47,8 +47,7 @@ RysownikDokumentu RysownikTrybu(TrybDokumentow tryb)
 {
     switch (tryb) {
     case TrybDokumentow::ERecepty:
-        return static_cast<void (*)(const _ReceptaInfo&, Plotno&, double, double, double, double, int, int, double,
-                                    double, int, int, int, int, bool)>(RysujInformacjeOReceptach);
+        return RysujInformacjeOReceptach;
     case TrybDokumentow::ESkierowania:
         return RysujInformacjeOSkierowaniu;
     case TrybDokumentow::Wystawione:
