@@ -40,24 +40,19 @@ _ReceptaParamItem stylWiersza()
     return wiersz;
 }
 
-// The lines of a prescription's text in its box (X + 20 mm, W - 20 mm) at `u` dots a millimetre.
+// The width a prescription's text is wrapped in: its box is X + 20 mm, W - 20 mm wide.
+int szerokoscTresci(double u, int W) { return SzerokoscZawijania(stylWiersza(), 20 * u, W - 20 * u, u); }
+
+// The lines of a prescription's text at `u` dots a millimetre.
 QStringList linieTresci(const QString& tresc, double u, int W)
 {
-    const _ReceptaParamItem wiersz = stylWiersza();
-    const fonts::WinFont& font = fonts::WinFont::sharedCell(wiersz.Czcionka, std::max(1, T(wiersz.Wielkosc * u)));
-    const int l = T(wiersz.X * u + 20 * u);
-    const int r = T(l + (W - 20 * u) - 2 * wiersz.X * u);
-    return fonts::wrapLines(font, std::max(0, r - l), tresc);
+    return fonts::wrapLines(CzcionkaStylu(stylWiersza(), u), szerokoscTresci(u, W), tresc);
 }
 
 // The text cut to its first `linii` lines, the last ending in "…" inside the box.
 QString przytnijTresc(const QString& tresc, double u, int W, int linii)
 {
-    const _ReceptaParamItem wiersz = stylWiersza();
-    const fonts::WinFont& font = fonts::WinFont::sharedCell(wiersz.Czcionka, std::max(1, T(wiersz.Wielkosc * u)));
-    const int l = T(wiersz.X * u + 20 * u);
-    const int r = T(l + (W - 20 * u) - 2 * wiersz.X * u);
-    return PrzytnijDoLinii(font, std::max(0, r - l), tresc, linii);
+    return PrzytnijDoLinii(CzcionkaStylu(stylWiersza(), u), szerokoscTresci(u, W), tresc, linii);
 }
 
 // Heights in dots of the sheet's parts at `dpm` dots a millimetre and scale `skala`.
@@ -83,7 +78,7 @@ struct MiaryArkusza {
             h += 3 * u;
         return h + (zwarty ? 0.3 * u : 2 * u) + 1 * u;
     }
-    double linia() const { return fonts::WinFont::sharedCell(stylWiersza().Czcionka, std::max(1, T(3.5 * u))).cellHeight(); }
+    double linia() const { return CzcionkaStylu(stylWiersza(), u).cellHeight(); }
     double blok(const eReceptaDane& e, const eReceptaLek& lek, bool zwarty) const
     {
         return blokBezTresci(e, lek, zwarty) + linieTresci(lek.dane.trimmed(), u, W).size() * linia();

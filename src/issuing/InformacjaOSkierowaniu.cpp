@@ -140,11 +140,8 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
             if (!zawijaj)
                 return pomiar ? 0.0 : RysujTekstParam(recepta, plotno, x, y, szer, Umiejscowienie::Ponizej, styl, u, t, false);
             const int i = zawiniety++;
-            const fonts::WinFont& font = fonts::WinFont::sharedCell(styl.Czcionka, std::max(1, T(styl.Wielkosc * u)),
-                                                                    styl.Pogrubiona, styl.Kursywa);
-            const int l = T(styl.X * u + x);
-            const int r = T(l + szer - 2 * styl.X * u);
-            const double szerokoscLinii = std::max(l, r) - l;
+            const fonts::WinFont& font = CzcionkaStylu(styl, u);
+            const double szerokoscLinii = SzerokoscZawijania(styl, x, szer, u);
             if (pomiar) {
                 linie << int(fonts::wrapLines(font, szerokoscLinii, t).size());
                 wysokosciLinii << font.cellHeight();
