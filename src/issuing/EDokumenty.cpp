@@ -107,3 +107,17 @@ void RysujKodKreskowy25(const _ReceptaInfo& recepta, Plotno& plotno, double x, d
 {
     rysujKod(Symbolika::Itf, recepta, plotno, x, y, szerokosc, stylKresek, stylPodpisu, skala, kod, podpis);
 }
+
+void RysujKodArkusza(const _ReceptaInfo& recepta, Plotno& plotno, double x, double y, double szerokosc,
+                     double skala, bool zwarty, const QString& kod)
+{
+    _ReceptaParamItem kreski;
+    kreski.Wysokosc = zwarty ? 5.0 : 6.0;
+    kreski.Y = 0;
+    kreski.Wyrownanie = 1;
+    _ReceptaParamItem podpis;
+    podpis.Wielkosc = zwarty ? 2.5 : 3.0;
+    podpis.Y = 0;
+    podpis.Wyrownanie = 1;
+    RysujKodKreskowy128C(recepta, plotno, x, y, szerokosc, kreski, podpis, skala, kod, kod);
+}

@@ -179,14 +179,6 @@ void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno,
     _ReceptaParamItem tytul;
     tytul.Wielkosc = 4.0;
     tytul.Wyrownanie = 1;
-    _ReceptaParamItem kreski;
-    kreski.Wysokosc = zwarty ? 5.0 : 6.0;
-    kreski.Y = 0;
-    kreski.Wyrownanie = 1;
-    _ReceptaParamItem podpisKodu;
-    podpisKodu.Wielkosc = zwarty ? 2.5 : 3.0;
-    podpisKodu.Y = 0;
-    podpisKodu.Wyrownanie = 1;
     const _ReceptaParamItem wiersz = stylWiersza();
     _ReceptaParamSet linia;
     linia.KolorLinii = 0;
@@ -225,7 +217,7 @@ void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno,
     tekst(tytul, X, Y + 1 * u, W, tytulTekst);
     separator(Y + 6 * u);
     const double baza = Y + 7 * u + (zwarty ? 5 : 6) * dpm;
-    RysujKodKreskowy128C(recepta, plotno, X, baza, W, kreski, podpisKodu, u, e.klucz, e.klucz);
+    RysujKodArkusza(recepta, plotno, X, baza, W, u, zwarty, e.klucz);
     double cur = baza + (zwarty ? 2.5 : 3) * dpm;
     tytul.Wielkosc = 2.5;
     tytul.Y = 0;
@@ -289,7 +281,7 @@ void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno,
         tekst(styl(true, false, 2, lek.rodzaj == QLatin1String("Rpw") ? 255 : 0), X, y, W, lek.rodzaj);
         y += (3 + 1.5) * u;
         y += (zwarty ? 5 : 6) * dpm;
-        RysujKodKreskowy128C(recepta, plotno, X, y, W, kreski, podpisKodu, u, lek.kluczRecepty, lek.kluczRecepty);
+        RysujKodArkusza(recepta, plotno, X, y, W, u, zwarty, lek.kluczRecepty);
         y += (zwarty ? 2.5 : 3) * dpm;
         tekst(styl(false), X, y, W, QStringLiteral("Przepisano"));
         y = tekst(styl(false), X + 20 * u, y, W - 20 * u, przytnijTresc(lek.dane.trimmed(), u, W, tu.liniiTresci), true) +

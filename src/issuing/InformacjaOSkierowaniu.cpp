@@ -115,20 +115,12 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
     QList<bool> zTresci;        // part of the referral's content, cut before the rest
     bool wTresci = false;
     auto rysuj = [&](bool pomiar) -> double {
-    int zawiniety = 0;
+        int zawiniety = 0; // wrapped texts so far in this pass
         _ReceptaParamItem tytul;
         tytul.Wielkosc = 4.0;
         tytul.Wyrownanie = 1;
         _ReceptaParamItem wiersz;
         wiersz.Wielkosc = 4.0;
-        _ReceptaParamItem kreski;
-        kreski.Wysokosc = 6.0;
-        kreski.Y = 0;
-        kreski.Wyrownanie = 1;
-        _ReceptaParamItem podpisKodu;
-        podpisKodu.Wielkosc = 3.0;
-        podpisKodu.Y = 0;
-        podpisKodu.Wyrownanie = 1;
         _ReceptaParamItem podpis;
         podpis.Wielkosc = 2.5;
         podpis.Wyrownanie = 1;
@@ -171,7 +163,7 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
         tekst(id, X, Y + 7 * u, W, QStringLiteral("2.16.840.1.113883.3.4424.7.4.2 432231"), false);
         const double baza = Y + 15 * u + 6 * dpm;
         if (!pomiar)
-            RysujKodKreskowy128C(recepta, plotno, X, baza, W, kreski, podpisKodu, u, e.klucz, e.klucz);
+            RysujKodArkusza(recepta, plotno, X, baza, W, u, false, e.klucz);
         double cur = baza + 3 * dpm;
         double kolumna = 27 * u;
 
