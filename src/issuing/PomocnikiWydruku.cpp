@@ -106,11 +106,7 @@ QString PrzytnijDoLinii(const fonts::WinFont& font, double szerokosc, const QStr
     if (linie.size() <= linii)
         return tekst;
     linie = linie.mid(0, std::max(1, linii));
-    const QString wielokropek = QStringLiteral("…");
-    QString& ostatnia = linie.last();
-    while (!ostatnia.isEmpty() && font.width(ostatnia + wielokropek) > szerokosc)
-        ostatnia.chop(1);
-    ostatnia = ostatnia.trimmed() + wielokropek;
+    linie.last() = ZWielokropkiem(linie.last(), szerokosc, [&font](const QString& t) { return font.width(t); });
     return linie.join(QStringLiteral("\r\n"));
 }
 
