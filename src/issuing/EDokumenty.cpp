@@ -61,10 +61,7 @@ void rysujKod(Symbolika symbolika, const _ReceptaInfo& recepta, Plotno& plotno, 
     // Without bars the caption stands where they would: laid out with its own width.
     double szerokoscPola = szerokosc1;
     if (szerokosc1 == 0) {
-        plotno.czcionka.nazwa = podpis.Czcionka;
-        plotno.czcionka.wysokosc = T(podpis.Wielkosc * skala);
-        plotno.czcionka.pogrubiona = podpis.Pogrubiona;
-        plotno.czcionka.kursywa = podpis.Kursywa;
+        UstawCzcionkeStylu(plotno, podpis, skala);
         szerokoscPola = plotno.SzerokoscTekstu(tekstPodpisu);
     }
     int lewa = T(x + kreski.X * skala);
@@ -85,11 +82,7 @@ void rysujKod(Symbolika symbolika, const _ReceptaInfo& recepta, Plotno& plotno, 
     // A centred caption may be wider than the bars: its room is the code's width inside the
     // document, not the bars' width.
     if (!g.isEmpty() && podpis.Wyrownanie == 1 && !tekstPodpisu.isEmpty()) {
-        plotno.czcionka.nazwa = podpis.Czcionka;
-        plotno.czcionka.wysokosc = T(podpis.Wielkosc * skala);
-        plotno.czcionka.kolor = podpis.Kolor;
-        plotno.czcionka.pogrubiona = podpis.Pogrubiona;
-        plotno.czcionka.kursywa = podpis.Kursywa;
+        UstawCzcionkeStylu(plotno, podpis, skala);
         const double od = std::max(x, double(g.left())), doX = std::min(x + szerokosc, double(g.left() + g.width()));
         plotno.TekstWZakresie(T(gora + wysokosc + podpis.Y * skala), tekstPodpisu, od, doX,
                               [&](double w) { return 0.5 * szerokoscPola + lewa - 0.5 * w; });
@@ -113,4 +106,18 @@ void RysujKodKreskowy25(const _ReceptaInfo& recepta, Plotno& plotno, double x, d
                         const QString& kod, const QString& podpis)
 {
     rysujKod(Symbolika::Itf, recepta, plotno, x, y, szerokosc, stylKresek, stylPodpisu, skala, kod, podpis);
+}
+
+void RysujKodArkusza(const _ReceptaInfo& recepta, Plotno& plotno, double x, double y, double szerokosc,
+                     double skala, bool zwarty, const QString& kod)
+{
+    _ReceptaParamItem kreski;
+    kreski.Wysokosc = zwarty ? 5.0 : 6.0;
+    kreski.Y = 0;
+    kreski.Wyrownanie = 1;
+    _ReceptaParamItem podpis;
+    podpis.Wielkosc = zwarty ? 2.5 : 3.0;
+    podpis.Y = 0;
+    podpis.Wyrownanie = 1;
+    RysujKodKreskowy128C(recepta, plotno, x, y, szerokosc, kreski, podpis, skala, kod, kod);
 }

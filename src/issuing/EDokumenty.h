@@ -29,3 +29,8 @@ void RysujKodKreskowy128C(const _ReceptaInfo& recepta, Plotno& plotno, double x,
 void RysujKodKreskowy25(const _ReceptaInfo& recepta, Plotno& plotno, double x, double y, double szerokosc,
                         const _ReceptaParamItem& stylKresek, const _ReceptaParamItem& stylPodpisu, double skala,
                         const QString& kod, const QString& podpis);
+// The code of an information sheet, its number as the caption: bars 6 mm high (5 mm on a compact
+// sheet) centred in `szerokosc` with their foot on base line `y`, the number 3 mm high (2.5 mm)
+// centred under them.
+void RysujKodArkusza(const _ReceptaInfo& recepta, Plotno& plotno, double x, double y, double szerokosc,
+                     double skala, bool zwarty, const QString& kod);

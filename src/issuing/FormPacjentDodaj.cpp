@@ -378,36 +378,39 @@ void TFormPacjentDodaj::AdvOfficeComboBoxOdzialChange()
 
 void TFormPacjentDodaj::Button1Click() { dialogs::message(KodPanstwa(AdvEditInnyPanstwo->currentText())); }
 
+std::vector<TFormPacjentDodaj::PoleTekstowe> TFormPacjentDodaj::polaTekstowe() const
+{
+    // The other identifier is stored only while it is chosen.
+    const bool inny = CheckBoxInnyIdentyfikator->isChecked();
+    return {
+        {"pesel", "PESEL", AdvEditNazwaPesel->text()},
+        {"imie", "Imię", AdvEditImie->text()},
+        {"nazwisko", "Nazwisko", AdvEditNazwisko->text()},
+        {"data_ur", "Data urodzenia", AdvEditDataUr->text()},
+        {"miejscowosc", "Miejscowość", AdvEditMiejscowosc->text()},
+        {"kod", "Kod pocztowy", AdvEditKod->text()},
+        {"ulica", "Ulica", AdvEditUlica->text()},
+        {"numerDomu", "Numer domu", AdvEditNumerDomu->text()},
+        {"mumerMieszkania", "Numer mieszkania", AdvEditNumerMieszkania->text()},
+        {"uprawnienia", "Uprawnienia", AdvOfficeComboBoxUpr->currentText()},
+        {"oddzialNFZ", "Oddział NFZ", AdvOfficeComboBoxOdzial->currentText()},
+        {"telefon", "Telefon", AdvEditTelefon->text()},
+        {"panstwo", "Państwo", AdvEditPanstwo->text()},
+        {"plec", "Płeć", AdvEditPlec->currentText()},
+        {"poczta", "Poczta", AdvEditPoczta->text()},
+        {"przewlekle", "Przewlekłe", AdvOfficeComboBoxPrzewlekle->currentText()},
+        {"upr_dokument_numer", "Nr legitymacji", AdvEditNumerDokumentuUprawnien->text()},
+        {"inny_dokument_panstwo", "Państwo", inny ? AdvEditInnyPanstwo->currentText() : QString()},
+        {"inny_dokument_numer", "Numer", inny ? AdvEditInnyNr->text() : QString()},
+    };
+}
+
 bool TFormPacjentDodaj::znakiPolDozwolone()
 {
-    const bool inny = CheckBoxInnyIdentyfikator->isChecked();
-    const struct {
-        const char* pole;
-        QString tekst;
-    } pola[] = {
-        {"PESEL", AdvEditNazwaPesel->text()},
-        {"Imię", AdvEditImie->text()},
-        {"Nazwisko", AdvEditNazwisko->text()},
-        {"Data urodzenia", AdvEditDataUr->text()},
-        {"Miejscowość", AdvEditMiejscowosc->text()},
-        {"Kod pocztowy", AdvEditKod->text()},
-        {"Ulica", AdvEditUlica->text()},
-        {"Numer domu", AdvEditNumerDomu->text()},
-        {"Numer mieszkania", AdvEditNumerMieszkania->text()},
-        {"Uprawnienia", AdvOfficeComboBoxUpr->currentText()},
-        {"Oddział NFZ", AdvOfficeComboBoxOdzial->currentText()},
-        {"Telefon", AdvEditTelefon->text()},
-        {"Państwo", AdvEditPanstwo->text()},
-        {"Płeć", AdvEditPlec->currentText()},
-        {"Poczta", AdvEditPoczta->text()},
-        {"Przewlekłe", AdvOfficeComboBoxPrzewlekle->currentText()},
-        {"Nr legitymacji", AdvEditNumerDokumentuUprawnien->text()},
-        {"Państwo", inny ? AdvEditInnyPanstwo->currentText() : QString()},
-        {"Numer", inny ? AdvEditInnyNr->text() : QString()},
-    };
+    const std::vector<PoleTekstowe> pola = polaTekstowe();
     for (const auto& p : pola) {
         // Line breaks pass as the import lets them pass (outside the PESEL).
-        const ZnakiPola z = SprawdzZnakiPola(p.tekst, &p != &pola[0]);
+        const ZnakiPola z = SprawdzZnakiPola(p.tekst, qstrcmp(p.kolumna, "pesel") != 0);
         if (z == ZnakiPola::Dobre)
             continue;
         dialogs::message((z == ZnakiPola::Sterujace ? QStringLiteral("Usuń znaki sterujące z pola [%1]!")
@@ -495,28 +498,11 @@ void TFormPacjentDodaj::Button3Click()
         q.insert();
     else
         q.edit();
-    q.setValue(QStringLiteral("pesel"), TekstDoBazy(pesel));
-    q.setValue(QStringLiteral("imie"), TekstDoBazy(AdvEditImie->text()));
-    q.setValue(QStringLiteral("nazwisko"), TekstDoBazy(AdvEditNazwisko->text()));
-    q.setValue(QStringLiteral("data_ur"), TekstDoBazy(AdvEditDataUr->text()));
-    q.setValue(QStringLiteral("miejscowosc"), TekstDoBazy(AdvEditMiejscowosc->text()));
-    q.setValue(QStringLiteral("kod"), TekstDoBazy(AdvEditKod->text()));
-    q.setValue(QStringLiteral("ulica"), TekstDoBazy(AdvEditUlica->text()));
-    q.setValue(QStringLiteral("numerDomu"), TekstDoBazy(AdvEditNumerDomu->text()));
-    q.setValue(QStringLiteral("mumerMieszkania"), TekstDoBazy(AdvEditNumerMieszkania->text()));
-    q.setValue(QStringLiteral("uprawnienia"), TekstDoBazy(AdvOfficeComboBoxUpr->currentText()));
-    q.setValue(QStringLiteral("oddzialNFZ"), TekstDoBazy(AdvOfficeComboBoxOdzial->currentText()));
-    q.setValue(QStringLiteral("telefon"), TekstDoBazy(AdvEditTelefon->text()));
-    q.setValue(QStringLiteral("panstwo"), TekstDoBazy(AdvEditPanstwo->text()));
-    q.setValue(QStringLiteral("plec"), TekstDoBazy(AdvEditPlec->currentText()));
-    q.setValue(QStringLiteral("poczta"), TekstDoBazy(AdvEditPoczta->text()));
+    for (const PoleTekstowe& p : polaTekstowe())
+        q.setValue(QString::fromLatin1(p.kolumna), TekstDoBazy(p.tekst));
     q.setValue(QStringLiteral("proF"), AdvOfficeCheckBoxProF->isChecked());
     q.setValue(QStringLiteral("proA"), AdvOfficeCheckBoxProA->isChecked());
-    q.setValue(QStringLiteral("przewlekle"), TekstDoBazy(AdvOfficeComboBoxPrzewlekle->currentText()));
-    q.setValue(QStringLiteral("upr_dokument_numer"), TekstDoBazy(AdvEditNumerDokumentuUprawnien->text()));
     q.setValue(QStringLiteral("inny_dokument_typ"), ComboBoxInnyIdentyfikatorTyp->currentIndex() + 1);
-    q.setValue(QStringLiteral("inny_dokument_panstwo"), TekstDoBazy(AdvEditInnyPanstwo->currentText()));
-    q.setValue(QStringLiteral("inny_dokument_numer"), TekstDoBazy(AdvEditInnyNr->text()));
     q.post();
     done(1);
 }

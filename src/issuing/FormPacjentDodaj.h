@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -94,6 +95,13 @@ protected:
 private:
     bool oddzialPoprawny(const QString& tekst) const;
     void pokazIdentyfikator();
+    // The texts the editor stores: the column, the field's name the user is told, the text.
+    struct PoleTekstowe {
+        const char* kolumna;
+        const char* pole;
+        QString tekst;
+    };
+    std::vector<PoleTekstowe> polaTekstowe() const;
     // False, after telling which field, when a text to be stored holds a control or an invisible
     // format character.
     bool znakiPolDozwolone();

@@ -40,24 +40,19 @@ _ReceptaParamItem stylWiersza()
     return wiersz;
 }
 
-// The lines of a prescription's text in its box (X + 20 mm, W - 20 mm) at `u` dots a millimetre.
+// The width a prescription's text is wrapped in: its box is X + 20 mm, W - 20 mm wide.
+int szerokoscTresci(double u, int W) { return SzerokoscZawijania(stylWiersza(), 20 * u, W - 20 * u, u); }
+
+// The lines of a prescription's text at `u` dots a millimetre.
 QStringList linieTresci(const QString& tresc, double u, int W)
 {
-    const _ReceptaParamItem wiersz = stylWiersza();
-    const fonts::WinFont& font = fonts::WinFont::sharedCell(wiersz.Czcionka, std::max(1, T(wiersz.Wielkosc * u)));
-    const int l = T(wiersz.X * u + 20 * u);
-    const int r = T(l + (W - 20 * u) - 2 * wiersz.X * u);
-    return fonts::wrapLines(font, std::max(0, r - l), tresc);
+    return fonts::wrapLines(CzcionkaStylu(stylWiersza(), u), szerokoscTresci(u, W), tresc);
 }
 
 // The text cut to its first `linii` lines, the last ending in "…" inside the box.
 QString przytnijTresc(const QString& tresc, double u, int W, int linii)
 {
-    const _ReceptaParamItem wiersz = stylWiersza();
-    const fonts::WinFont& font = fonts::WinFont::sharedCell(wiersz.Czcionka, std::max(1, T(wiersz.Wielkosc * u)));
-    const int l = T(wiersz.X * u + 20 * u);
-    const int r = T(l + (W - 20 * u) - 2 * wiersz.X * u);
-    return PrzytnijDoLinii(font, std::max(0, r - l), tresc, linii);
+    return PrzytnijDoLinii(CzcionkaStylu(stylWiersza(), u), szerokoscTresci(u, W), tresc, linii);
 }
 
 // Heights in dots of the sheet's parts at `dpm` dots a millimetre and scale `skala`.
@@ -83,7 +78,7 @@ struct MiaryArkusza {
             h += 3 * u;
         return h + (zwarty ? 0.3 * u : 2 * u) + 1 * u;
     }
-    double linia() const { return fonts::WinFont::sharedCell(stylWiersza().Czcionka, std::max(1, T(3.5 * u))).cellHeight(); }
+    double linia() const { return CzcionkaStylu(stylWiersza(), u).cellHeight(); }
     double blok(const eReceptaDane& e, const eReceptaLek& lek, bool zwarty) const
     {
         return blokBezTresci(e, lek, zwarty) + linieTresci(lek.dane.trimmed(), u, W).size() * linia();
@@ -184,14 +179,6 @@ void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno,
     _ReceptaParamItem tytul;
     tytul.Wielkosc = 4.0;
     tytul.Wyrownanie = 1;
-    _ReceptaParamItem kreski;
-    kreski.Wysokosc = zwarty ? 5.0 : 6.0;
-    kreski.Y = 0;
-    kreski.Wyrownanie = 1;
-    _ReceptaParamItem podpisKodu;
-    podpisKodu.Wielkosc = zwarty ? 2.5 : 3.0;
-    podpisKodu.Y = 0;
-    podpisKodu.Wyrownanie = 1;
     const _ReceptaParamItem wiersz = stylWiersza();
     _ReceptaParamSet linia;
     linia.KolorLinii = 0;
@@ -230,7 +217,7 @@ void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno,
     tekst(tytul, X, Y + 1 * u, W, tytulTekst);
     separator(Y + 6 * u);
     const double baza = Y + 7 * u + (zwarty ? 5 : 6) * dpm;
-    RysujKodKreskowy128C(recepta, plotno, X, baza, W, kreski, podpisKodu, u, e.klucz, e.klucz);
+    RysujKodArkusza(recepta, plotno, X, baza, W, u, zwarty, e.klucz);
     double cur = baza + (zwarty ? 2.5 : 3) * dpm;
     tytul.Wielkosc = 2.5;
     tytul.Y = 0;
@@ -294,7 +281,7 @@ void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno,
         tekst(styl(true, false, 2, lek.rodzaj == QLatin1String("Rpw") ? 255 : 0), X, y, W, lek.rodzaj);
         y += (3 + 1.5) * u;
         y += (zwarty ? 5 : 6) * dpm;
-        RysujKodKreskowy128C(recepta, plotno, X, y, W, kreski, podpisKodu, u, lek.kluczRecepty, lek.kluczRecepty);
+        RysujKodArkusza(recepta, plotno, X, y, W, u, zwarty, lek.kluczRecepty);
         y += (zwarty ? 2.5 : 3) * dpm;
         tekst(styl(false), X, y, W, QStringLiteral("Przepisano"));
         y = tekst(styl(false), X + 20 * u, y, W - 20 * u, przytnijTresc(lek.dane.trimmed(), u, W, tu.liniiTresci), true) +

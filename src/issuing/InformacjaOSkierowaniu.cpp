@@ -115,20 +115,12 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
     QList<bool> zTresci;        // part of the referral's content, cut before the rest
     bool wTresci = false;
     auto rysuj = [&](bool pomiar) -> double {
-    int zawiniety = 0;
+        int zawiniety = 0; // wrapped texts so far in this pass
         _ReceptaParamItem tytul;
         tytul.Wielkosc = 4.0;
         tytul.Wyrownanie = 1;
         _ReceptaParamItem wiersz;
         wiersz.Wielkosc = 4.0;
-        _ReceptaParamItem kreski;
-        kreski.Wysokosc = 6.0;
-        kreski.Y = 0;
-        kreski.Wyrownanie = 1;
-        _ReceptaParamItem podpisKodu;
-        podpisKodu.Wielkosc = 3.0;
-        podpisKodu.Y = 0;
-        podpisKodu.Wyrownanie = 1;
         _ReceptaParamItem podpis;
         podpis.Wielkosc = 2.5;
         podpis.Wyrownanie = 1;
@@ -140,11 +132,8 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
             if (!zawijaj)
                 return pomiar ? 0.0 : RysujTekstParam(recepta, plotno, x, y, szer, Umiejscowienie::Ponizej, styl, u, t, false);
             const int i = zawiniety++;
-            const fonts::WinFont& font = fonts::WinFont::sharedCell(styl.Czcionka, std::max(1, T(styl.Wielkosc * u)),
-                                                                    styl.Pogrubiona, styl.Kursywa);
-            const int l = T(styl.X * u + x);
-            const int r = T(l + szer - 2 * styl.X * u);
-            const double szerokoscLinii = std::max(l, r) - l;
+            const fonts::WinFont& font = CzcionkaStylu(styl, u);
+            const double szerokoscLinii = SzerokoscZawijania(styl, x, szer, u);
             if (pomiar) {
                 linie << int(fonts::wrapLines(font, szerokoscLinii, t).size());
                 wysokosciLinii << font.cellHeight();
@@ -174,7 +163,7 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
         tekst(id, X, Y + 7 * u, W, QStringLiteral("2.16.840.1.113883.3.4424.7.4.2 432231"), false);
         const double baza = Y + 15 * u + 6 * dpm;
         if (!pomiar)
-            RysujKodKreskowy128C(recepta, plotno, X, baza, W, kreski, podpisKodu, u, e.klucz, e.klucz);
+            RysujKodArkusza(recepta, plotno, X, baza, W, u, false, e.klucz);
         double cur = baza + 3 * dpm;
         double kolumna = 27 * u;
 

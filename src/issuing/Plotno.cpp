@@ -22,6 +22,15 @@ int T(double v)
     return int(v);
 }
 
+QString ZWielokropkiem(const QString& tekst, double szerokosc, const std::function<double(const QString&)>& szerokoscTekstu)
+{
+    const QString wielokropek = QStringLiteral("…");
+    QString t = tekst;
+    while (!t.isEmpty() && szerokoscTekstu(t + wielokropek) > szerokosc)
+        t.chop(1);
+    return t.trimmed() + wielokropek;
+}
+
 Plotno::Plotno(QPainter& painter, bool drukowanie)
     : m_painter(&painter)
     , m_drukowanie(drukowanie)
@@ -82,12 +91,8 @@ void Plotno::TekstWZakresie(int y, const QString& tekst, double od, double doX,
     while (hh > podloga && SzerokoscTekstu(tekst) > miejsce)
         czcionka.wysokosc = --hh;
     QString t = tekst;
-    if (SzerokoscTekstu(t) > miejsce) {
-        const QString wielokropek = QStringLiteral("…");
-        while (!t.isEmpty() && SzerokoscTekstu(t + wielokropek) > miejsce)
-            t.chop(1);
-        t = t.trimmed() + wielokropek;
-    }
+    if (SzerokoscTekstu(t) > miejsce)
+        t = ZWielokropkiem(t, miejsce, [this](const QString& s) { return double(SzerokoscTekstu(s)); });
     const double w = SzerokoscTekstu(t);
     const double x = std::clamp(polozenie(w), od, std::max(od, doX - w));
     TextOut(T(x), y + ascentPelnej - font().ascent(), t);

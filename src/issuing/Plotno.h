@@ -21,6 +21,10 @@ namespace fonts { class WinFont; }
 // the int range (or not a number) is clamped instead of being undefined.
 int T(double v);
 
+// `tekst` shortened at its end until it, with "…" after it, is at most `szerokosc` wide as
+// `szerokoscTekstu` measures; blanks before the "…" are dropped.
+QString ZWielokropkiem(const QString& tekst, double szerokosc, const std::function<double(const QString&)>& szerokoscTekstu);
+
 class Plotno {
 public:
     // `drukowanie`: the painter draws a printed page (printer or PDF), not the preview picture.

@@ -30,16 +30,34 @@ fonts::Align wyrownanieTekstu(int w)
 
 } // namespace
 
+void UstawCzcionkeStylu(Plotno& plotno, const _ReceptaParamItem& styl, double skala)
+{
+    plotno.czcionka.nazwa = styl.Czcionka;
+    plotno.czcionka.wysokosc = T(styl.Wielkosc * skala);
+    plotno.czcionka.kolor = styl.Kolor;
+    plotno.czcionka.pogrubiona = styl.Pogrubiona;
+    plotno.czcionka.kursywa = styl.Kursywa;
+}
+
+const fonts::WinFont& CzcionkaStylu(const _ReceptaParamItem& styl, double skala)
+{
+    return fonts::WinFont::sharedCell(styl.Czcionka, std::max(1, T(styl.Wielkosc * skala)), styl.Pogrubiona,
+                                      styl.Kursywa);
+}
+
+int SzerokoscZawijania(const _ReceptaParamItem& styl, double lewa, double szerokosc, double skala)
+{
+    const int l = T(styl.X * skala + lewa);
+    const int r = T(l + szerokosc - 2 * styl.X * skala);
+    return std::max(l, r) - l;
+}
+
 double RysujTekstParam(const _ReceptaInfo&, Plotno& plotno, double lewa, double gora, double szerokosc,
                        Umiejscowienie umiejscowienie, _ReceptaParamItem styl, double skala, const QString& tekst,
                        bool zawijaj)
 {
     const double s = skala;
-    plotno.czcionka.nazwa = styl.Czcionka;
-    plotno.czcionka.wysokosc = T(styl.Wielkosc * s);
-    plotno.czcionka.kolor = styl.Kolor;
-    plotno.czcionka.pogrubiona = styl.Pogrubiona;
-    plotno.czcionka.kursywa = styl.Kursywa;
+    UstawCzcionkeStylu(plotno, styl, s);
 
     const double y = umiejscowienie == Umiejscowienie::Ponizej ? gora + styl.Y * s
                                                                 : gora - (plotno.WysokoscTekstu(tekst) + styl.Y * s);
@@ -47,8 +65,8 @@ double RysujTekstParam(const _ReceptaInfo&, Plotno& plotno, double lewa, double 
         if (styl.Wyrownanie < 0 || styl.Wyrownanie > 2)
             return y;
         const int l = T(styl.X * s + lewa);
-        const int r = T(l + szerokosc - 2 * styl.X * s);
-        const QRect prostokat(QPoint(l, T(y)), QPoint(std::max(l, r) - 1, T(20 * szerokosc + y)));
+        const QRect prostokat(QPoint(l, T(y)),
+                              QPoint(l + SzerokoscZawijania(styl, lewa, szerokosc, s) - 1, T(20 * szerokosc + y)));
         return y + plotno.RysujTekstZawijany(prostokat, tekst, wyrownanieTekstu(styl.Wyrownanie));
     }
     const int wysokoscLinii = plotno.WysokoscTekstu(tekst.isEmpty() ? QStringLiteral("pP") : tekst);
@@ -88,11 +106,7 @@ QString PrzytnijDoLinii(const fonts::WinFont& font, double szerokosc, const QStr
     if (linie.size() <= linii)
         return tekst;
     linie = linie.mid(0, std::max(1, linii));
-    const QString wielokropek = QStringLiteral("…");
-    QString& ostatnia = linie.last();
-    while (!ostatnia.isEmpty() && font.width(ostatnia + wielokropek) > szerokosc)
-        ostatnia.chop(1);
-    ostatnia = ostatnia.trimmed() + wielokropek;
+    linie.last() = ZWielokropkiem(linie.last(), szerokosc, [&font](const QString& t) { return font.width(t); });
     return linie.join(QStringLiteral("\r\n"));
 }
 

@@ -25,6 +25,14 @@ double RysujTekstParam(const _ReceptaInfo& recepta, Plotno& plotno, double lewa,
                        Umiejscowienie umiejscowienie, _ReceptaParamItem styl, double skala, const QString& tekst,
                        bool zawijaj);
 
+// Sets the canvas font to the style's, as RysujTekstParam draws in it.
+void UstawCzcionkeStylu(Plotno& plotno, const _ReceptaParamItem& styl, double skala);
+// That font, for measuring without a canvas.
+const fonts::WinFont& CzcionkaStylu(const _ReceptaParamItem& styl, double skala);
+// The width in dots a text of the style wrapped from `lewa` in `szerokosc` is broken in, as
+// RysujTekstParam wraps it: the width less X x skala on both sides, not below 0.
+int SzerokoscZawijania(const _ReceptaParamItem& styl, double lewa, double szerokosc, double skala);
+
 // The text as word-broken in `szerokosc` dots in the font, cut to its first `linii` lines, the
 // last ending in "…" inside the width; the whole text when it has no more lines (or `linii` < 0).
 QString PrzytnijDoLinii(const fonts::WinFont& font, double szerokosc, const QString& tekst, int linii);

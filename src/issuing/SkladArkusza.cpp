@@ -47,8 +47,7 @@ RysownikDokumentu RysownikTrybu(TrybDokumentow tryb)
 {
     switch (tryb) {
     case TrybDokumentow::ERecepty:
-        return static_cast<void (*)(const _ReceptaInfo&, Plotno&, double, double, double, double, int, int, double,
-                                    double, int, int, int, int, bool)>(RysujInformacjeOReceptach);
+        return RysujInformacjeOReceptach;
     case TrybDokumentow::ESkierowania:
         return RysujInformacjeOSkierowaniu;
     case TrybDokumentow::Wystawione:
@@ -60,14 +59,16 @@ RysownikDokumentu RysownikTrybu(TrybDokumentow tryb)
     };
 }
 
-QList<MiejsceDokumentu> MiejscaDokumentow(const OpcjeArkusza& opcje, const _ReceptyLista& lista, int od, bool czesci)
+QList<MiejsceDokumentu> MiejscaDokumentow(const OpcjeArkusza& opcje, const _ReceptyLista& lista, int od, bool czesci,
+                                          int najwiecej)
 {
     QList<MiejsceDokumentu> miejsca;
     const int ile = LiczbaDokumentow(opcje.tryb, lista);
     const bool dzielone = czesci && opcje.tryb == TrybDokumentow::ERecepty;
-    for (int j = std::max(0, od); j < ile; ++j) {
+    const auto pelne = [&] { return najwiecej >= 0 && miejsca.size() >= najwiecej; };
+    for (int j = std::max(0, od); j < ile && !pelne(); ++j) {
         const int czesciDokumentu = dzielone ? int(PodzialInformacjiOReceptach(opcje.zestaw, j).size()) : 1;
-        for (int k = 0; k < czesciDokumentu; ++k)
+        for (int k = 0; k < czesciDokumentu && !pelne(); ++k)
             miejsca.append({j, k});
     }
     return miejsca;
@@ -106,7 +107,8 @@ QImage ObrazPodgladu(const OpcjeArkusza& opcje, const GeometriaStrony& strona, _
     const RysownikDokumentu rysuj = rysownik ? rysownik : RysownikTrybu(opcje.tryb);
     const bool czesci = !rysownik && opcje.tryb == TrybDokumentow::ERecepty;
     const int n = std::clamp(opcje.naKartce, 1, 3);
-    const QList<MiejsceDokumentu> miejsca = czesci ? MiejscaDokumentow(opcje, lista, pozycja) : QList<MiejsceDokumentu>();
+    // Only the sheet's own slots: the preview is drawn at every repaint.
+    const QList<MiejsceDokumentu> miejsca = czesci ? MiejscaDokumentow(opcje, lista, pozycja, true, n) : QList<MiejsceDokumentu>();
     for (int slot = 1; slot <= n; ++slot) {
         const MiejsceDokumentu m = czesci ? miejsca.value(slot - 1, {-1, 0}) : MiejsceDokumentu{pozycja + slot - 1, 0};
         const int indeks = m.dokument;

@@ -61,13 +61,14 @@ RysownikDokumentu RysownikTrybu(TrybDokumentow tryb);
 
 // The slots documents take, in order from document `od`: one each, but an e-prescription sheet
 // whose prescriptions do not all fit above its statement goes on over as many slots as it needs
-// (drawn by the mode's own drawer only; a drawer given in its place gets one slot a document).
+// (drawn by the mode's own drawer only; a drawer given in its place gets one slot a document);
+// no more than `najwiecej` slots when it is not negative.
 struct MiejsceDokumentu {
     int dokument = 0;
     int czesc = 0;
 };
 QList<MiejsceDokumentu> MiejscaDokumentow(const OpcjeArkusza& opcje, const _ReceptyLista& lista, int od = 0,
-                                          bool czesci = true);
+                                          bool czesci = true, int najwiecej = -1);
 
 // The preview picture of the sheet that begins at document `pozycja`: a quarter of the printer's
 // resolution, the documents of the sheet side by side, each prepared for the preview (issued

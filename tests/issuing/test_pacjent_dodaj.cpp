@@ -233,6 +233,35 @@ TEST_F(EdytorPacjenta, SaveChecksStopAtTheFirstFailure)
     EXPECT_EQ(w[0][QStringLiteral("inny_dokument_numer")].toString(), QStringLiteral("FX 123"));
 }
 
+TEST_F(EdytorPacjenta, EveryTextGoesToItsColumn)
+{
+    okno.PrzygotujEdycjePacjenta(true);
+    wypelnij();
+    const struct { QLineEdit* pole; const char* kolumna; const char* tekst; } pola[] = {
+        {okno.AdvEditDataUr, "data_ur", "05-03-1980"},
+        {okno.AdvEditKod, "kod", "90-001"},
+        {okno.AdvEditUlica, "ulica", "Piotrkowska"},
+        {okno.AdvEditNumerDomu, "numerDomu", "12a"},
+        {okno.AdvEditNumerMieszkania, "mumerMieszkania", "7"},
+        {okno.AdvEditTelefon, "telefon", "600 100 200"},
+        {okno.AdvEditPanstwo, "panstwo", "Polska"},
+        {okno.AdvEditPoczta, "poczta", "Łódź 1"},
+        {okno.AdvEditNumerDokumentuUprawnien, "upr_dokument_numer", "L-15"},
+    };
+    for (const auto& p : pola)
+        p.pole->setText(QString::fromUtf8(p.tekst));
+    EXPECT_TRUE(zapisz().isEmpty());
+    const QList<Wiersz> w = wiersze(QStringLiteral("D_PACJENT"));
+    ASSERT_EQ(w.size(), 1);
+    for (const auto& p : pola)
+        EXPECT_EQ(w[0][QString::fromLatin1(p.kolumna)].toString(), QString::fromUtf8(p.tekst)) << p.kolumna;
+    EXPECT_EQ(w[0][QStringLiteral("imie")].toString(), QStringLiteral("Anna"));
+    EXPECT_EQ(w[0][QStringLiteral("pesel")].toString(), QStringLiteral("80030512340"));
+    EXPECT_EQ(w[0][QStringLiteral("miejscowosc")].toString(), QStringLiteral("Łódź"));
+    EXPECT_EQ(w[0][QStringLiteral("oddzialNFZ")].toString(), QStringLiteral("05 - Łodzki"));
+    EXPECT_EQ(w[0][QStringLiteral("inny_dokument_panstwo")].toString(), QString());
+}
+
 TEST_F(EdytorPacjenta, MissingBirthDateComesFromThePesel)
 {
     okno.PrzygotujEdycjePacjenta(true);

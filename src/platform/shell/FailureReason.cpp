@@ -8,44 +8,37 @@ namespace shell {
 
 namespace {
 
-constexpr int kKnown[] = {ENOSPC, EDQUOT, EROFS, EACCES, EPERM, EIO, EFBIG, ENOENT, ENOTDIR, EISDIR, EMFILE, ENFILE,
-                          ENAMETOOLONG, ENXIO, ENODEV, ESTALE};
+// Each cause the user is told, with the error numbers the system gives it.
+const struct {
+    int errorNumber;
+    const char* reason;
+} kReasons[] = {
+    {ENOSPC, "na dysku zabrakło miejsca"},
+    {EDQUOT, "na dysku zabrakło miejsca"},
+    {EROFS, "dysk jest tylko do odczytu"},
+    {EACCES, "brak uprawnień do zapisu w tym miejscu"},
+    {EPERM, "brak uprawnień do zapisu w tym miejscu"},
+    {EIO, "wystąpił błąd odczytu lub zapisu na dysku"},
+    {EFBIG, "plik jest za duży dla tego dysku"},
+    {ENOENT, "folder nie istnieje"},
+    {ENOTDIR, "w ścieżce zamiast folderu jest plik"},
+    {EISDIR, "w tym miejscu jest folder"},
+    {EMFILE, "otwartych jest za dużo plików"},
+    {ENFILE, "otwartych jest za dużo plików"},
+    {ENAMETOOLONG, "nazwa pliku jest za długa"},
+    {ENXIO, "dysk jest niedostępny"},
+    {ENODEV, "dysk jest niedostępny"},
+    {ESTALE, "dysk jest niedostępny"},
+};
 
 } // namespace
 
 QString failureReason(int errorNumber)
 {
-    switch (errorNumber) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("na dysku zabrakło miejsca");
-    case EROFS:
-        return QStringLiteral("dysk jest tylko do odczytu");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("brak uprawnień do zapisu w tym miejscu");
-    case EIO:
-        return QStringLiteral("wystąpił błąd odczytu lub zapisu na dysku");
-    case EFBIG:
-        return QStringLiteral("plik jest za duży dla tego dysku");
-    case ENOENT:
-        return QStringLiteral("folder nie istnieje");
-    case ENOTDIR:
-        return QStringLiteral("w ścieżce zamiast folderu jest plik");
-    case EISDIR:
-        return QStringLiteral("w tym miejscu jest folder");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("otwartych jest za dużo plików");
-    case ENAMETOOLONG:
-        return QStringLiteral("nazwa pliku jest za długa");
-    case ENXIO:
-    case ENODEV:
-    case ESTALE:
-        return QStringLiteral("dysk jest niedostępny");
-    default:
-        return {};
-    }
+    for (const auto& r : kReasons)
+        if (r.errorNumber == errorNumber)
+            return QString::fromUtf8(r.reason);
+    return {};
 }
 
 QString failureReason(const QFileDevice& file, const QString& fallback)
@@ -54,9 +47,9 @@ QString failureReason(const QFileDevice& file, const QString& fallback)
         return fallback;
     // Qt writes the system's own text of the error number (fixed English for the common ones).
     const QString text = file.errorString();
-    for (const int e : kKnown)
-        if (text.contains(qt_error_string(e)))
-            return failureReason(e);
+    for (const auto& r : kReasons)
+        if (text.contains(qt_error_string(r.errorNumber)))
+            return QString::fromUtf8(r.reason);
     return fallback;
 }
 
