@@ -212,8 +212,10 @@ void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno,
     QString tytulTekst = QStringLiteral("Informacja o receptach elektronicznych");
     if (e.podzielona)
         tytulTekst += e.pierwszaCzesc ? QStringLiteral(" 1/2") : QStringLiteral(" 2/2");
-    else if (tu.liczba > 1)
-        tytulTekst += QStringLiteral(" %1/%2").arg(tu.numer).arg(tu.liczba);
+    // A part of a divided package that itself takes more sheets numbers them too: no two sheets
+    // of a package carry one title.
+    if (tu.liczba > 1)
+        tytulTekst += (e.podzielona ? QStringLiteral(", arkusz %1/%2") : QStringLiteral(" %1/%2")).arg(tu.numer).arg(tu.liczba);
     tekst(tytul, X, Y + 1 * u, W, tytulTekst);
     separator(Y + 6 * u);
     const double baza = Y + 7 * u + (zwarty ? 5 : 6) * dpm;

@@ -389,6 +389,26 @@ TEST_F(DlugieTresci, NumeracjaPodzielonegoArkuszaBezPrzepelnienia)
     EXPECT_FALSE(t.contains(QStringLiteral("-2147483")));
 }
 
+// A part of a divided package that takes more sheets says on each which sheet it is: no two
+// sheets of the package carry one title.
+TEST_F(DlugieTresci, CzescPodzielonegoPakietuNumerujeSwojeArkusze)
+{
+    eReceptaDane pierwsza = dokumentytest::recepty(110, 3);
+    for (int i = 0; i < 3; ++i)
+        pierwsza.pozycje[i].dane = tresc(700, 110 + i);
+    pierwsza.podzielona = pierwsza.pierwszaCzesc = true;
+    gERecepty.pozycje << pierwsza;
+    const QString pdf = drukuj(TrybDokumentow::ERecepty, 1, QStringLiteral("czesc-na-arkuszach.pdf"));
+    QStringList tytuly;
+    for (int s = 1; s <= pdftools::liczbaStron(pdf); ++s)
+        for (const QString& linia : pdftools::pdfText(pdf, false, s).split(QLatin1Char('\n')))
+            if (linia.startsWith(QStringLiteral("Informacja o receptach elektronicznych")))
+                tytuly << linia.trimmed();
+    EXPECT_EQ(tytuly, QStringList({QStringLiteral("Informacja o receptach elektronicznych 1/2, arkusz 1/3"),
+                                   QStringLiteral("Informacja o receptach elektronicznych 1/2, arkusz 2/3"),
+                                   QStringLiteral("Informacja o receptach elektronicznych 1/2, arkusz 3/3")}));
+}
+
 // The preview shows a divided package as the printout does: its second sheet in the next slot.
 TEST_F(DlugieTresci, PodgladPokazujeDalszyArkusz)
 {
