@@ -198,6 +198,7 @@ bool tekstCp1250(unsigned char b)
     switch (c.unicode()) {
     case 0x00A0: case 0x2013: case 0x2014: case 0x201E: case 0x201D: case 0x201C: case 0x2019: case 0x2018:
     case 0x00AB: case 0x00BB: case 0x2026: case 0x00A7: case 0x00B0:
+    case 0x00B4: // typed for an apostrophe in names: "O´Neill"
         return true;
     default:
         return false;

@@ -65,6 +65,9 @@ TEST(CzytnikCSV, DamagedLinesDoNotChooseTheEncoding)
     // quotes are text.
     EXPECT_EQ(DekodujPlikCSV(cp(QStringLiteral("Łódź;„Róża”–Ślęża\nGdańsk;")) + "\xa4\xa9"),
               QStringLiteral("Łódź;„Róża”–Ślęża\nGdańsk;") + zly + zly);
+    // An acute accent typed for an apostrophe is text.
+    const QString apostrof = QStringLiteral("Seán;O´Neill;Łódź\n");
+    EXPECT_EQ(DekodujPlikCSV(cp(apostrof)), apostrof);
     // A UTF-8 file with one windows-1250 line: that line is marked, the others read.
     const QString zCp1250 = DekodujPlikCSV(zdrowy.repeated(2).toUtf8() + cp(QStringLiteral("Paweł;Gęś;Łask\r\n")));
     EXPECT_TRUE(zCp1250.startsWith(zdrowy.repeated(2) + QStringLiteral("Pawe") + zly)) << zCp1250.toStdString();
