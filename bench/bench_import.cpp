@@ -183,6 +183,34 @@ bool duzyPlikBloczkow(const QString& sciezka, int pady)
     return f.error() == QFileDevice::NoError;
 }
 
+// The print window's import windows and record, as the program sets them up, for as long as
+// the object lives.
+struct OknaProgramu {
+    TFormPodsumowanieW wybor;
+    TFormSwiadczeniodawcaDodaj sw;
+    TFormLekarzDodaj lek;
+    _Wniosek w;
+    PamiecSwiadczeniodawcyDomyslnego pamiec;
+    OknoImportu okno{w, pamiec, nullptr, {}};
+
+    explicit OknaProgramu(const QString& folder)
+    {
+        gFolderDanych = folder + QLatin1Char('/');
+        AktualizacjaLekarz = false;
+        FormPodsumowanieW = &wybor;
+        FormSwiadczeniodawcaDodaj = &sw;
+        FormLekarzDodaj = &lek;
+    }
+    ~OknaProgramu()
+    {
+        FormPodsumowanieW = nullptr;
+        FormSwiadczeniodawcaDodaj = nullptr;
+        FormLekarzDodaj = nullptr;
+    }
+    OknaProgramu(const OknaProgramu&) = delete;
+    OknaProgramu& operator=(const OknaProgramu&) = delete;
+};
+
 // The child of the large import: the file into the data file, every pad chosen, through the
 // print window's road. Exit status 0 when every pad was stored without a message.
 int duzyImportWProcesie(const QString& plik, const QString& baza)
@@ -191,24 +219,11 @@ int duzyImportWProcesie(const QString& plik, const QString& baza)
     if (dm.PolaczZPlikiem(baza) != TDataModuleFak::WynikPolaczenia::Polaczono)
         return 2;
     QTemporaryDir katalog;
-    gFolderDanych = katalog.path() + QLatin1Char('/');
-    AktualizacjaLekarz = false;
-    TFormPodsumowanieW wybor;
-    TFormSwiadczeniodawcaDodaj sw;
-    TFormLekarzDodaj lek;
-    FormPodsumowanieW = &wybor;
-    FormSwiadczeniodawcaDodaj = &sw;
-    FormLekarzDodaj = &lek;
-    _Wniosek w;
-    PamiecSwiadczeniodawcyDomyslnego pamiec;
-    OknoImportu okno{w, pamiec, nullptr, {}};
+    OknaProgramu okna(katalog.path());
     Odpowiedzi odpowiedzi(plik);
     dialogs::setResponder(&odpowiedzi);
-    ImportujPlikNumerow(okno);
+    ImportujPlikNumerow(okna.okno);
     dialogs::setResponder(nullptr);
-    FormPodsumowanieW = nullptr;
-    FormSwiadczeniodawcaDodaj = nullptr;
-    FormLekarzDodaj = nullptr;
     if (odpowiedzi.komunikaty != 0) {
         std::fprintf(stderr, "unexpected messages: %d\n", odpowiedzi.komunikaty);
         return 3;
@@ -234,28 +249,18 @@ int importBloczkow(int pady, int zestawy, bool& wszystko)
         !dm.WykonajSQL(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values "
                                       "('Jan Kowalski', '44051401359', '1234567')"), false))
         return 1;
-    gFolderDanych = katalog.path() + QLatin1Char('/');
-    AktualizacjaLekarz = false;
     const QString plik = katalog.filePath(QStringLiteral("bloczki.xml"));
     if (!plikBloczkow(plik, pady))
         return 1;
 
-    TFormPodsumowanieW wybor;
-    TFormSwiadczeniodawcaDodaj sw;
-    TFormLekarzDodaj lek;
-    FormPodsumowanieW = &wybor;
-    FormSwiadczeniodawcaDodaj = &sw;
-    FormLekarzDodaj = &lek;
-    _Wniosek w;
-    PamiecSwiadczeniodawcyDomyslnego pamiec;
-    OknoImportu okno{w, pamiec, nullptr, {}};
+    OknaProgramu okna(katalog.path());
     int wynik = 0;
     for (const bool drugi : {false, true}) {
         Odpowiedzi odpowiedzi(plik);
         dialogs::setResponder(&odpowiedzi);
         QElapsedTimer t;
         t.start();
-        ImportujPlikNumerow(okno);
+        ImportujPlikNumerow(okna.okno);
         const double ms = t.nsecsElapsed() / 1e6;
         dialogs::setResponder(nullptr);
         const bool dobrze = drugi ? odpowiedzi.komunikaty == pady : odpowiedzi.komunikaty == 0;
@@ -268,9 +273,6 @@ int importBloczkow(int pady, int zestawy, bool& wszystko)
         std::printf("import %d pads into %d sets%s: %.0f ms, %.2f ms a pad (target <= %.0f ms) %s\n", pady, zestawy,
                     drugi ? " (all refused as stored)" : "", ms, ms / pady, kCelPadMs, ocena(ok));
     }
-    FormPodsumowanieW = nullptr;
-    FormSwiadczeniodawcaDodaj = nullptr;
-    FormLekarzDodaj = nullptr;
     return wynik;
 }
 
