@@ -601,23 +601,27 @@ bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& osta
 
 namespace {
 
-// A savepoint around a set's store: released when everything was written, otherwise rolled back
-// when the object ends (also when a write throws). Inside the caller's transaction if there is
-// one, a transaction of its own if not.
+// The store of a set with its tests: one write transaction of its own, taking the write lock
+// before the tests read (so no set another program commits can come between the test and the
+// write), or a savepoint inside the caller's transaction, which holds that lock (TransakcjaBazy).
+// Committed or released when everything was written, otherwise rolled back when the object ends
+// (also when a write throws).
 class PunktZapisu {
 public:
     PunktZapisu(jet::Database& db, bool potrzebny) : m_db(db)
     {
-        m_otwarty = !potrzebny || wykonaj(QStringLiteral("savepoint zapis_zestawu"));
+        m_wlasny = potrzebny && !db.inTransaction();
+        if (!potrzebny) {
+            m_otwarty = true;
+        } else if (m_wlasny) {
+            m_otwarty = db.transaction();
+            m_blad = db.transactionError();
+        } else {
+            m_otwarty = wykonaj(QStringLiteral("savepoint zapis_zestawu"));
+        }
         m_aktywny = potrzebny && m_otwarty;
     }
-    ~PunktZapisu()
-    {
-        if (!m_aktywny)
-            return;
-        wykonaj(QStringLiteral("rollback to zapis_zestawu"));
-        wykonaj(QStringLiteral("release zapis_zestawu"));
-    }
+    ~PunktZapisu() { wycofaj(); }
     PunktZapisu(const PunktZapisu&) = delete;
     PunktZapisu& operator=(const PunktZapisu&) = delete;
     bool otwarty() const { return m_otwarty; }
@@ -625,10 +629,23 @@ public:
     {
         if (!m_aktywny)
             return true;
-        if (!wykonaj(QStringLiteral("release zapis_zestawu")))
+        if (!wykonaj(m_wlasny ? QStringLiteral("commit") : QStringLiteral("release zapis_zestawu")))
             return false;
         m_aktywny = false;
         return true;
+    }
+    // Nothing is stored: undone now, so the lock is not held while the user reads why.
+    void wycofaj()
+    {
+        if (!m_aktywny)
+            return;
+        m_aktywny = false;
+        if (m_wlasny) {
+            wykonaj(QStringLiteral("rollback"));
+            return;
+        }
+        wykonaj(QStringLiteral("rollback to zapis_zestawu"));
+        wykonaj(QStringLiteral("release zapis_zestawu"));
     }
     QString blad() const { return m_blad; }
 
@@ -646,7 +663,7 @@ private:
     }
 
     jet::Database& m_db;
-    bool m_otwarty = false, m_aktywny = false;
+    bool m_wlasny = false, m_otwarty = false, m_aktywny = false;
     QString m_blad;
 };
 
@@ -750,7 +767,16 @@ bool TDataModuleFak::UstawWydrukowany(int idz, bool wydrukowany, const QDateTime
 bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
     const auto [zachowaj, numery, swiadczeniodawca, lekarz] = zapis;
+    // The tests and the row, and where its numbers lie, in one write transaction: stored together
+    // or not at all, and on what the tests saw.
+    PunktZapisu punkt(ADOBaza, numery);
+    if (!punkt.otwarty()) {
+        m_ostatniBlad = punkt.blad();
+        return false;
+    }
     if (idz == -1 && z.recepty_puste == RodzajZestawu::Kodowane && ZestawIstnieje(z.recepty_start, z.recepty_end)) {
+        punkt.wycofaj();
+        m_ostatniBlad.clear();
         dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QStringLiteral("\n") +
                          z.recepty_end + QStringLiteral("\n\njest już w bazie danych!"));
         return false;
@@ -761,6 +787,8 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     _DaneRecepty inny;
     const zakresy_zestawow::Nachodzenie nachodzenie =
         numery ? zakresy_zestawow::SzukajNachodzacego(ADOBaza, zapisywany, &inny, idz) : zakresy_zestawow::Nachodzenie{};
+    if (nachodzenie.wynik != zakresy_zestawow::Nachodzenie::Brak)
+        punkt.wycofaj();
     if (nachodzenie.wynik == zakresy_zestawow::Nachodzenie::Blad) {
         m_ostatniBlad = nachodzenie.blad; // not known to be free of shared numbers: not stored
         return false;
@@ -826,12 +854,6 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
 
     if (idz != -1 && !WykonajSQL(kZestaw + QString::number(idz), true))
         return false;
-    // The row and where its numbers lie are stored together or not at all.
-    PunktZapisu punkt(ADOBaza, numery);
-    if (!punkt.otwarty()) {
-        m_ostatniBlad = punkt.blad();
-        return false;
-    }
     int nowyIdz = idz;
     if (idz == -1) {
         // A new row: one insert prepared once for every set of the same columns, nothing read back.

@@ -95,7 +95,9 @@ public:
     // set whose first or last number is stored already, or a new or edited set of any kind with
     // numbers that shares one with another stored set (ZestawNachodzacy); or when it could not be
     // stored or the overlap test could not be made (`OstatniBlad` holds the driver's text); a
-    // failed write may also throw.
+    // failed write may also throw. The tests and the write are one write transaction (the
+    // caller's, when it has one open): another program holding the file longer than the busy
+    // time leaves nothing stored, with "database is locked".
     bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, const ZapisZestawu& zapis = {});
     // The driver's text of the last failed statement ("" after a statement that ran), or the
     // module's own reason in Polish (a set gone from the file).

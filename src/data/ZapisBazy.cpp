@@ -122,10 +122,9 @@ TransakcjaBazy::TransakcjaBazy(jet::Database& baza) : m_baza(baza)
 {
     m_otwarta = m_baza.transaction();
     if (!m_otwarta) {
-        const QSqlError e = m_baza.connection().lastError();
-        qCWarning(lcDane) << "cannot begin a transaction:" << e.text();
-        m_powod = PowodBleduBazy(e);
-        m_tekst = e.text();
+        m_tekst = m_baza.transactionError();
+        qCWarning(lcDane) << "cannot begin a transaction:" << m_tekst;
+        m_powod = PowodBleduBazy(m_tekst);
     }
 }
 

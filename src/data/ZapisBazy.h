@@ -31,7 +31,9 @@ bool PlikWUzyciu(const QString& tekstSterownika);
 // driver's text logged (installed by the data module).
 void PokazujBledyBazyPoPolsku();
 
-// One transaction of the data file. `zatwierdz` commits; a failed commit is rolled back at
+// One write transaction of the data file: the write lock is taken when it begins, so what it
+// reads stays true for what it writes ("plik z danymi jest używany przez inny program" when
+// another program held the lock too long). `zatwierdz` commits; a failed commit is rolled back at
 // once. Whatever is not committed when the object ends is rolled back.
 class TransakcjaBazy {
 public:

@@ -4,6 +4,7 @@
 #include "data/DataModuleFak.h"
 #include "data/NumeryRecepty.h"
 #include "data/ZapisBazy.h"
+#include "platform/dialogs/Dialogs.h"
 
 #include <exception>
 
@@ -140,13 +141,18 @@ _DaneRecepty NowyZestaw(int rodzaj)
 bool ZapiszZestawZEdytora(TDataModuleFak& dm, int idz, _DaneRecepty& zestaw)
 {
     try {
-        return dm.ZapiszZestawWBazie(idz, zestaw);
+        if (dm.ZapiszZestawWBazie(idz, zestaw))
+            return true;
+        // A refusal the store has told the user of leaves no driver's text: one message is enough.
+        if (dm.OstatniBlad().isEmpty())
+            return false;
     } catch (const std::exception& e) {
-        // The store left the row as it was; the caller tells the user, with the reason.
+        // The store left the row as it was.
         qCWarning(lcDane) << "set not stored:" << e.what();
         dm.ZapamietajBlad(QString::fromUtf8(e.what()));
-        return false;
     }
+    dialogs::message(dm.DopiszPowod(komunikaty_zestawu::NieZapisano));
+    return false;
 }
 
 QString komunikaty_zestawu::PytanieZapisu(int liczba)

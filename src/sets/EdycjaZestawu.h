@@ -56,8 +56,9 @@ QString TekstLiniiSwiadczeniodawcy(const _DaneRecepty& zestaw);
 // defaults, no provider data, the provider section printed except on veterinary forms.
 _DaneRecepty NowyZestaw(int rodzaj);
 // Stores a set the editor filled: a new row (`idz` -1) or over its row, with every group of
-// columns and the count taken from its number list. False when the data file refused it (a
-// duplicate range is reported by the store itself); the stored row is then as it was.
+// columns and the count taken from its number list. False when it was not stored, after telling
+// the user why in one message (the store's refusal of shared numbers, or NieZapisano with the
+// reason); the stored row is then as it was.
 bool ZapiszZestawZEdytora(TDataModuleFak& dm, int idz, _DaneRecepty& zestaw);
 
 namespace komunikaty_zestawu {

@@ -403,11 +403,8 @@ void TFormDrukRecept::ReceptyKodowaneClick(QObject* sender)
     FormReceptyZakres->WczytajZestaw(zestaw);
     if (dialogs::execModal(FormReceptyZakres) != 1)
         return;
-    if (!ZapiszZestawZEdytora(*DataModuleFak, -1, zestaw)) {
-        dialogs::message(DataModuleFak->DopiszPowod(komunikaty_zestawu::NieZapisano));
-        return;
-    }
-    OdswiezListeZestawow(zestaw.idz);
+    if (ZapiszZestawZEdytora(*DataModuleFak, -1, zestaw))
+        OdswiezListeZestawow(zestaw.idz);
 }
 
 void TFormDrukRecept::ButtonEdytujClick()
@@ -430,8 +427,7 @@ void TFormDrukRecept::ButtonEdytujClick()
         return;
     // The user's changes must not vanish without a word: a refused write is told, and the
     // stored set stays as it was.
-    if (!ZapiszZestawZEdytora(*DataModuleFak, id, zestaw))
-        dialogs::message(DataModuleFak->DopiszPowod(komunikaty_zestawu::NieZapisano));
+    ZapiszZestawZEdytora(*DataModuleFak, id, zestaw);
     OdswiezListeZestawow(id);
 }
 

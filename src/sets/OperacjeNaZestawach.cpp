@@ -70,19 +70,26 @@ WynikPodzialu PodzielNumeryZestawu(const _DaneRecepty& zestaw, int ilosc, _DaneR
 
 WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNowego)
 {
-    _DaneRecepty zestaw;
-    if (!dm.WczytajZestawZBazy(idz, zestaw))
-        return WynikPodzialu::BrakZestawu;
+    // The set is read inside the write transaction: split as it is stored now, not as it was
+    // before another program changed it.
+    WynikPodzialu wynik = WynikPodzialu::Podzielono;
     _DaneRecepty pierwszy, drugi;
-    const WynikPodzialu wynik = PodzielNumeryZestawu(zestaw, ilosc, pierwszy, drugi);
-    if (wynik != WynikPodzialu::Podzielono)
-        return wynik;
-    // The shortened set goes first: until then the stored set still ends on the new set's last
-    // number, and the duplicate test of the new set would refuse it.
     const bool zapisano = wTransakcji(dm, [&] {
+        _DaneRecepty zestaw;
+        if (!dm.WczytajZestawZBazy(idz, zestaw)) {
+            wynik = WynikPodzialu::BrakZestawu;
+            return false;
+        }
+        wynik = PodzielNumeryZestawu(zestaw, ilosc, pierwszy, drugi);
+        if (wynik != WynikPodzialu::Podzielono)
+            return false;
+        // The shortened set goes first: until then the stored set still ends on the new set's last
+        // number, and the duplicate test of the new set would refuse it.
         return dm.ZapiszZestawWBazie(pierwszy.idz, pierwszy, {.zachowaj = true}) &&
                dm.ZapiszZestawWBazie(-1, drugi, {.zachowaj = true});
     });
+    if (wynik != WynikPodzialu::Podzielono)
+        return wynik;
     if (!zapisano)
         return WynikPodzialu::NieZapisano;
     if (idNowego)
@@ -120,20 +127,21 @@ int WklejDaneZestawu(TDataModuleFak& dm, int idSkopiowanego, const QList<int>& c
     for (const int idz : cele) {
         if (idz == idSkopiowanego)
             continue;
-        _DaneRecepty cel;
-        if (!dm.WczytajZestawZBazy(idz, cel))
-            continue;
-        // Every save writes the printed flag and date; the target keeps its own.
-        _DaneRecepty z = wzor;
-        z.druk = cel.druk;
-        z.data_druk = cel.data_druk;
+        bool jest = true;
         const bool ok = wTransakcji(dm, [&] {
+            // Every save writes the printed flag and date; the target keeps its own, as stored now.
+            _DaneRecepty cel;
+            if (!dm.WczytajZestawZBazy(idz, cel))
+                return jest = false;
+            _DaneRecepty z = wzor;
+            z.druk = cel.druk;
+            z.data_druk = cel.data_druk;
             return dm.ZapiszZestawWBazie(
                 idz, z, {.numery = false, .swiadczeniodawca = swiadczeniodawca, .lekarz = !swiadczeniodawca});
         });
         if (ok)
             ++zapisane;
-        else if (powod.isEmpty())
+        else if (jest && powod.isEmpty())
             powod = dm.OstatniBlad();
     }
     if (!powod.isEmpty())

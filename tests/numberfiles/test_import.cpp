@@ -8,6 +8,7 @@
 #include "numberfiles/ZapisBloczkow.h"
 #include "registers/FormLekarzDodaj.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
+#include "support/DrugiProgram.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -502,6 +503,45 @@ TEST_F(ImportBaza, StoppedInTheProgressStoresNothing)
     EXPECT_EQ(kolumna(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), QStringLiteral("n")),
               QStringList{QStringLiteral("0")});
     EXPECT_EQ(odswiezone, QList<int>{-1});
+}
+
+// Another program holds numbers of the second pad in its write transaction when the import starts:
+// the import waits for its lock and then sees its set, so that pad is refused and the others are
+// stored; the file never holds one number twice.
+TEST_F(ImportBaza, WaitsForAnotherProgramsSetAndRefusesThePadThatSharesItsNumbers)
+{
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, kod) values ('Z', '123456785', 'Zapisany', 0)"), {});
+    lekarzWBazie(QStringLiteral("Jan Nowak"), QStringLiteral("44051401359"), QStringLiteral("1"));
+    QByteArray xml = "<komunikat><wniosek><umowa_up regon=\"123456785\" nazwa=\"NZOZ\"/>"
+                     "<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\" imiona=\"Jan\" nr_prawa=\"1\"/>";
+    for (int i = 0; i < 4; ++i)
+        xml += "<bloczki nr_recepty_od=\"" + nr(100 + i * 10).toLatin1() + "\" liczba_recept=\"10\"/>";
+    xml += "</wniosek></komunikat>";
+    QFile f(testenv::path("cztery.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
+    f.close();
+
+    testenv::DrugiProgram a(dm.ADOBaza.path(), nr(112), nr(114));
+    ASSERT_TRUE(a.trzyma());
+    a.zatwierdzGdyCzeka(dm.ADOBaza);
+    OknaImportu okna = OknaImportuProgramu();
+    okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
+    okna.Postep = [](qsizetype) { return std::unique_ptr<PostepZapisuBloczkow>(); };
+    _Wniosek w;
+    PamiecSwiadczeniodawcyDomyslnego pamiec;
+    ImportNumerow import{w, pamiec, okna, [](int) {}};
+    testenv::dialogs().expectFile(dialogs::Kind::OpenFile, f.fileName());
+    testenv::dialogs().expectTask(0);   // load the stored provider
+    testenv::dialogs().expectMessage(); // loaded
+    testenv::dialogs().expectTask(1);   // not the prescriber's default provider
+    testenv::dialogs().expectMessage(); // the second pad refused
+    ImportujNumery(import);
+    EXPECT_TRUE(a.czekano());
+    EXPECT_TRUE(a.zatwierdzil());
+    EXPECT_TRUE(ostatni().contains(QStringLiteral("ma wspólne numery recept"))) << ostatni().toStdString();
+    EXPECT_EQ(kolumna(QStringLiteral("select recepty_start from ZESTAWY_RECEPT order by recepty_start"),
+                      QStringLiteral("recepty_start")),
+              (QStringList{nr(100), nr(112), nr(120), nr(130)}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "sets/EdycjaZestawu.h"
 #include "sets/FormDrukRecept.h"
 #include "sets/FormReceptyZakres.h"
+#include "support/DrugiProgram.h"
 #include "ZestawyTestowe.h"
 
 #include <QCheckBox>
@@ -88,6 +89,15 @@ protected:
         return ids;
     }
     QString ostatniTekst() const { return testenv::dialogs().shown().back().text; }
+    // The texts of the message boxes shown (not the questions), in order.
+    static QStringList komunikaty()
+    {
+        QStringList t;
+        for (const dialogs::Request& r : testenv::dialogs().shown())
+            if (r.kind == Kind::Message)
+                t << r.text;
+        return t;
+    }
 
     TFormSwiadczeniodawcaDodaj edytorSw;
     TFormBazaLekarzy lekarze;
@@ -259,17 +269,16 @@ TEST_F(NoweZestawy, FailuresOnTheWayAreToldAndChangeNothing)
     const int id = zestawy::zapisz(dm, zestawy::Zestaw{});
     okno->OdswiezListeZestawow(id);
 
-    // A duplicate range: the store's message, then the editor's; no second row.
+    // A duplicate range: the store's message alone; no second row.
     edytor(
         [](TFormReceptyZakres& e) {
             e.AdvEditReceptaStart->setText(zestawy::numer(1000));
             e.AdvEditReceptaEnd->setText(zestawy::numer(1004));
         },
-        5, 2);
+        5, 1);
     okno->AdvGlowButton1->click();
-    EXPECT_EQ(ostatniTekst(), QStringLiteral("Zestaw nie został zapisany do bazy danych! "));
-    EXPECT_TRUE(testenv::dialogs().texts().contains(QStringLiteral("Zestaw o numerach:\n\n") + zestawy::numer(1000) +
-                                                    "\n" + zestawy::numer(1004) + "\n\njest już w bazie danych!"));
+    EXPECT_EQ(komunikaty(), QStringList{QStringLiteral("Zestaw o numerach:\n\n") + zestawy::numer(1000) + "\n" +
+                                        zestawy::numer(1004) + "\n\njest już w bazie danych!"});
     EXPECT_EQ(liczbaZestawow(), 1);
 
     // An edited set the data file refuses: told, and the row stays as it was.
@@ -294,6 +303,26 @@ TEST_F(NoweZestawy, FailuresOnTheWayAreToldAndChangeNothing)
     testenv::dialogs().expectMessage();
     okno->ButtonEdytujClick();
     EXPECT_EQ(ostatniTekst(), QStringLiteral("Wybierz zestaw do edycji!"));
+}
+
+// Another program holds the data file past the busy time: the set is not stored, and one message
+// says why.
+TEST_F(NoweZestawy, AFileHeldByAnotherProgramIsToldInOneMessage)
+{
+    testenv::DrugiProgram a(dm.ADOBaza.path(), zestawy::numer(5000), zestawy::numer(5009));
+    ASSERT_TRUE(a.trzyma());
+    dm.ADOBaza.runDirect(QStringLiteral("pragma busy_timeout=300")); // the program waits five seconds
+    edytor(
+        [](TFormReceptyZakres& e) {
+            e.AdvEditReceptaStart->setText(zestawy::numer(1000));
+            e.AdvEditReceptaEnd->setText(zestawy::numer(1004));
+        },
+        5, 1);
+    okno->AdvGlowButton1->click();
+    EXPECT_EQ(komunikaty(), QStringList{QStringLiteral("Zestaw nie został zapisany do bazy danych! Powód: plik z danymi "
+                                                       "jest używany przez inny program.")});
+    a.wycofaj();
+    EXPECT_EQ(liczbaZestawow(), 0);
 }
 
 // A set made or edited so that it shares numbers with another stored set is refused after the
@@ -325,11 +354,10 @@ TEST_F(NoweZestawy, NumbersOfAnotherStoredSetAreRefusedAfterTheQuestion)
             e.AdvEditReceptaStart->setText(zestawy::numer(1009));
             e.AdvEditReceptaEnd->setText(zestawy::numer(2009));
         },
-        1001, 2);
+        1001, 1);
     okno->ButtonEdytuj->click();
-    EXPECT_TRUE(testenv::dialogs().texts().contains(odmowa(zestawy::numer(1009), zestawy::numer(2009),
-                                                           zestawy::numer(1000), zestawy::numer(1009), "lek. Jan Nowak")));
-    EXPECT_EQ(ostatniTekst(), QStringLiteral("Zestaw nie został zapisany do bazy danych! "));
+    EXPECT_EQ(komunikaty(), QStringList{odmowa(zestawy::numer(1009), zestawy::numer(2009), zestawy::numer(1000),
+                                               zestawy::numer(1009), "lek. Jan Nowak")});
     EXPECT_EQ(zestaw(idB), przed);
 
     // Veterinary sets meeting each other.
@@ -349,12 +377,10 @@ TEST_F(NoweZestawy, NumbersOfAnotherStoredSetAreRefusedAfterTheQuestion)
             e.AdvEditReceptaStart->setText(zestawy::numer(9, "03"));
             e.AdvEditReceptaEnd->setText(zestawy::numer(12, "03"));
         },
-        4, 2);
+        4, 1);
     okno->AdvGlowButtonRecWetRpw->click();
-    EXPECT_TRUE(testenv::dialogs().texts().contains(odmowa(zestawy::numer(9, "03"), zestawy::numer(12, "03"),
-                                                           zestawy::numer(7, "03"), zestawy::numer(9, "03"),
-                                                           "lek. wet. Ola Łoś")));
-    EXPECT_EQ(ostatniTekst(), QStringLiteral("Zestaw nie został zapisany do bazy danych! "));
+    EXPECT_EQ(komunikaty(), QStringList{odmowa(zestawy::numer(9, "03"), zestawy::numer(12, "03"), zestawy::numer(7, "03"),
+                                               zestawy::numer(9, "03"), "lek. wet. Ola Łoś")});
     EXPECT_EQ(liczbaZestawow(), 3);
 }
 

@@ -2,6 +2,7 @@
 // nothing when a part is refused, and pastes that write one group of columns only.
 #include "platform/jet/Dataset.h"
 #include "sets/OperacjeNaZestawach.h"
+#include "support/DrugiProgram.h"
 #include "support/TestEnv.h"
 #include "ZestawyTestowe.h"
 
@@ -75,6 +76,30 @@ TEST_F(OperacjeZestawow, SplitAfterTheThreeHundredthNumberKeepsTheNumbersConsecu
         GenerujNumeryZestawu(drugi);
         EXPECT_EQ(pierwszy.recepty_lista + drugi.recepty_lista, przed.recepty_lista);
     }
+}
+
+// Another program moves the set onto other numbers while the split waits for its lock: the
+// split reads the set after that program's commit and divides the numbers it has now.
+TEST_F(OperacjeZestawow, SplitWaitsForAnotherProgramAndDividesTheSetAsItIsThen)
+{
+    zestawy::Zestaw s;
+    s.ilosc = 400;
+    const int id = zestawy::zapisz(dm, s); // 1000-1399
+    ASSERT_GT(id, 0);
+    testenv::DrugiProgram a(dm.ADOBaza.path(), zestawy::numer(5000), zestawy::numer(5399), id);
+    ASSERT_TRUE(a.trzyma());
+    a.zatwierdzGdyCzeka(dm.ADOBaza);
+    int idNowego = -1;
+    EXPECT_EQ(PodzielZestaw(dm, id, 400, &idNowego), WynikPodzialu::Podzielono);
+    EXPECT_TRUE(a.czekano());
+    EXPECT_TRUE(a.zatwierdzil());
+    ASSERT_GT(idNowego, id);
+    const _DaneRecepty pierwszy = wczytaj(id), drugi = wczytaj(idNowego);
+    EXPECT_EQ(pierwszy.recepty_start, zestawy::numer(5000));
+    EXPECT_EQ(pierwszy.recepty_end, zestawy::numer(5299));
+    EXPECT_EQ(drugi.recepty_start, zestawy::numer(5300));
+    EXPECT_EQ(drugi.recepty_end, zestawy::numer(5399));
+    EXPECT_EQ(liczbaZestawow(), 2);
 }
 
 TEST_F(OperacjeZestawow, SplitRefusedByTheDataFileChangesNothing)

@@ -109,7 +109,7 @@ void Database::open(const QString& path)
     m_path = path;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // mode=rw: SQLite itself must not create the file should it vanish after the check above.
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     m_db.setDatabaseName(QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)
                          + QStringLiteral("?mode=rw"));
 
@@ -361,7 +361,27 @@ bool changesSchema(const QStringList& statements)
     return false;
 }
 
-bool Database::transaction() { return m_db.transaction(); }
+bool Database::transaction()
+{
+    // Qt's own transaction() is a deferred BEGIN: the lock would come only with the first write,
+    // after the reads that decided it, and another program's commit could fall in between.
+    m_transactionError.clear();
+    try {
+        runDirect(QStringLiteral("begin immediate"));
+        return true;
+    } catch (const DatabaseError& e) {
+        m_transactionError = e.text();
+        return false;
+    }
+}
+
+bool Database::inTransaction()
+{
+    sqlite3* handle = sqliteHandle(m_db);
+    return handle && !sqlite3_get_autocommit(handle);
+}
+
+
 bool Database::commit() { return m_db.commit(); }
 bool Database::rollback() { return m_db.rollback(); }
 

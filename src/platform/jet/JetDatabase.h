@@ -51,9 +51,18 @@ public:
     // Runs one Jet statement that returns no rows. Throws DatabaseError.
     void execute(const QString& jetSql);
 
+    // A write transaction: it takes the file's write lock at once (BEGIN IMMEDIATE), waiting for
+    // another program's at most kBusyTimeoutMs, so nothing another program commits can come
+    // between what the transaction reads and what it writes. False when it could not begin
+    // (`transactionError` holds the driver's text: "database is locked" when the wait ran out).
     bool transaction();
     bool commit();
     bool rollback();
+    QString transactionError() const { return m_transactionError; }
+    // A transaction (or a savepoint) is open on the connection.
+    bool inTransaction();
+    // How long a statement waits for another program's lock on the file before it fails.
+    static constexpr int kBusyTimeoutMs = 5000;
 
     QSqlDatabase& connection() { return m_db; }
 
@@ -82,6 +91,7 @@ private:
     QHash<QString, QSqlQuery> m_kept;
     QHash<QString, sqlite3_stmt*> m_direct;
     QHash<QString, QString> m_keys;
+    QString m_transactionError;
 };
 
 // Whether one of the (translated) statements creates, changes or drops a table or an index.

@@ -211,6 +211,28 @@ TEST(DatabaseExecute, MultiStatementInsideTheCallersTransactionFollowsIt)
     EXPECT_EQ(columnsOf(db, QStringLiteral("T")), QStringList{"a"});
 }
 
+// A transaction takes the file's write lock when it begins, before anything is written: a second
+// connection cannot begin one until it ends, and says why after its busy time.
+TEST(DatabaseTransaction, TakesTheWriteLockAtOnce)
+{
+    const QString plik = jettest::newDataFile();
+    jet::Database a, b;
+    a.open(plik);
+    b.open(plik);
+    a.execute(QStringLiteral("create table T (a int)"));
+    EXPECT_FALSE(a.inTransaction());
+    ASSERT_TRUE(a.transaction());
+    EXPECT_TRUE(a.inTransaction());
+    b.runDirect(QStringLiteral("pragma busy_timeout=100"));
+    EXPECT_FALSE(b.transaction());
+    EXPECT_EQ(b.transactionError(), QStringLiteral("database is locked"));
+    EXPECT_FALSE(b.inTransaction());
+    ASSERT_TRUE(a.commit());
+    ASSERT_TRUE(b.transaction());
+    EXPECT_EQ(b.transactionError(), QString());
+    ASSERT_TRUE(b.rollback());
+}
+
 TEST(DatabaseExecute, ErrorsThrowTheDriverText)
 {
     jet::Database db;

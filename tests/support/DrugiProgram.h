@@ -1,0 +1,107 @@
+// Another program on the test's data file, a process of its own (drugi_program): it stores a set
+// in a write transaction and holds the file's write lock until it is told to commit, or rolls
+// back when it ends. `zatwierdzGdyCzeka` makes it commit at the moment the test's connection
+// starts waiting for that lock, so the order of the two programs is fixed, not timed.
+#pragma once
+
+#include "platform/jet/JetDatabase.h"
+#include "support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlDriver>
+#include <QThread>
+
+#include <sqlite3.h>
+
+namespace testenv {
+
+class DrugiProgram {
+public:
+    // Starts it on `plik`: a new coded range set `od`-`doo` (or the set `idz` moved onto them),
+    // and waits until it holds the lock (`trzyma`).
+    DrugiProgram(const QString& plik, const QString& od, const QString& doo, int idz = -1)
+    {
+        QStringList argumenty{plik, od, doo};
+        if (idz != -1)
+            argumenty << QString::number(idz);
+        m_proces.start(binDir() + QStringLiteral("/drugi_program"), argumenty);
+        m_trzyma = m_proces.waitForStarted(10000) && czekajNa("trzymam");
+        if (!m_trzyma)
+            ADD_FAILURE() << "the other program holds no lock: " << m_proces.readAllStandardError().toStdString();
+    }
+    ~DrugiProgram()
+    {
+        if (m_baza)
+            sqlite3_busy_timeout(m_baza, jet::Database::kBusyTimeoutMs);
+        wycofaj();
+    }
+    DrugiProgram(const DrugiProgram&) = delete;
+    DrugiProgram& operator=(const DrugiProgram&) = delete;
+
+    bool trzyma() const { return m_trzyma; }
+    // The first time `baza` waits for another program's lock, this program is told to commit and
+    // `baza` waits on for the lock as the program does (at most its busy time).
+    void zatwierdzGdyCzeka(jet::Database& baza)
+    {
+        const QVariant v = baza.connection().driver()->handle();
+        ASSERT_STREQ(v.typeName(), "sqlite3*");
+        m_baza = *static_cast<sqlite3* const*>(v.constData());
+        sqlite3_busy_handler(m_baza, &DrugiProgram::czekanie, this);
+    }
+    // The test's connection waited for this program's lock and it committed then.
+    bool czekano() const { return m_czekano; }
+    bool zatwierdzil()
+    {
+        if (!m_zatwierdzil && m_czekano)
+            m_zatwierdzil = czekajNa("zatwierdzono");
+        return m_zatwierdzil;
+    }
+    // Ends it without a commit.
+    void wycofaj()
+    {
+        if (m_proces.state() == QProcess::NotRunning)
+            return;
+        m_proces.closeWriteChannel();
+        if (!m_proces.waitForFinished(10000))
+            m_proces.kill();
+        m_proces.waitForFinished(1000);
+    }
+
+private:
+    bool czekajNa(const QByteArray& linia)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000) {
+            if (m_proces.canReadLine())
+                return m_proces.readLine().trimmed() == linia;
+            if (!m_proces.waitForReadyRead(200) && m_proces.state() == QProcess::NotRunning && !m_proces.canReadLine())
+                return false;
+        }
+        return false;
+    }
+    static int czekanie(void* ja, int ile)
+    {
+        auto* p = static_cast<DrugiProgram*>(ja);
+        if (ile == 0) {
+            p->m_czekano = true;
+            p->m_zegar.start();
+            p->m_proces.write("zatwierdz\n");
+            p->m_proces.waitForBytesWritten(5000);
+        }
+        if (p->m_zegar.elapsed() > jet::Database::kBusyTimeoutMs)
+            return 0;
+        QThread::msleep(5);
+        return 1;
+    }
+
+    QProcess m_proces;
+    bool m_trzyma = false, m_czekano = false, m_zatwierdzil = false;
+    sqlite3* m_baza = nullptr;
+    QElapsedTimer m_zegar;
+};
+
+} // namespace testenv
