@@ -54,6 +54,13 @@ public:
     bool transaction();
     bool commit();
     bool rollback();
+    // A transaction (begun by SQL or by transaction()) is open on this connection.
+    bool inTransaction();
+
+    // `watcher` is called with the rowid of every row a statement of this connection inserts,
+    // changes or deletes in `table` (also of rows a later rollback takes back); one watcher a
+    // connection, until the connection closes or an empty watcher is set.
+    void watchRows(const QString& table, std::function<void(qint64)> watcher);
 
     QSqlDatabase& connection() { return m_db; }
 
@@ -82,6 +89,8 @@ private:
     QHash<QString, QSqlQuery> m_kept;
     QHash<QString, sqlite3_stmt*> m_direct;
     QHash<QString, QString> m_keys;
+    QByteArray m_watchedTable;
+    std::function<void(qint64)> m_watcher;
 };
 
 // Whether one of the (translated) statements creates, changes or drops a table or an index.
