@@ -1,7 +1,8 @@
 // Timings of the print window's set list and of set expansion: the list's select, the duplicate
 // and overlap tests of a new or edited set (ranges and pads listed in no order), and full refreshes of the list (filtered and not) over a data file of many
-// sets (the 1000 newest shown), each beside its target; and the expansion of many 300-form sets
-// into their numbers.
+// sets (the 1000 newest shown), each beside its target; the refused saves over sets written with
+// SQL (queued, not indexed), also on a disk with 16 MB free (a tmpfs: root only); and the expansion
+// of many 300-form sets into their numbers.
 //
 //   bench_zestawy [number of sets, default 100000 and then 300000] [sets to expand, default 10000]
 #include "data/DataModuleFak.h"
@@ -15,7 +16,11 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStorageInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -262,6 +267,135 @@ int zmierzListe(TDataModuleFak& dm, const QString& plik, int liczbaZestawow)
     return 0;
 }
 
+namespace {
+
+// Answers every message and keeps its text.
+class Odpowiedzi : public dialogs::Responder {
+public:
+    QVariant respond(const dialogs::Request& r) override
+    {
+        teksty << r.text;
+        return {};
+    }
+    QStringList teksty;
+};
+
+// A set sharing ten numbers with the stored set `k` (its first and last numbers are none of the
+// stored ones, so the overlap test, not the duplicate test, refuses it).
+_DaneRecepty wewnatrz(int k)
+{
+    _DaneRecepty z;
+    z.recepty_zakres = true;
+    z.recepty_start = numer(1000 + qint64(k) * 300 + 10);
+    z.recepty_end = numer(1000 + qint64(k) * 300 + 19);
+    z.lek_nazwa = QStringLiteral("lek. Test");
+    return z;
+}
+
+constexpr double kCelTestuKolejkiMs = 5.0;
+constexpr double kCelZapisuNaPelnymDyskuMs = 1000.0;
+
+// Sets written with SQL on the program's connection, as another program or an older file leaves
+// them (queued, not indexed): the refused saves that follow, and, on a disk with 16 MB free, on
+// which their index cannot fit, the opening and the save of one set.
+int zmierzZapisanePozaProgramem(TDataModuleFak& dm, const QTemporaryDir& katalog, int liczba)
+{
+    const QString plik = katalog.filePath(QStringLiteral("poza%1.rec").arg(liczba));
+    const QString kopia = plik + QStringLiteral(".kopia");
+    if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/tempdb"), plik) ||
+        dm.PolaczZPlikiem(plik) != TDataModuleFak::WynikPolaczenia::Polaczono || !wypelnij(dm, liczba))
+        return 1;
+    std::printf("Sets written outside the program's save: %d, with SQL on the program's connection\n", liczba);
+    if (!QFile::copy(plik, kopia)) // committed, and not indexed: the full disk's file
+        return 1;
+    Odpowiedzi odpowiedzi;
+    dialogs::setResponder(&odpowiedzi);
+    std::vector<double> czasy;
+    bool odmowione = true;
+    for (int i = 0; i < 11; ++i) {
+        _DaneRecepty z = wewnatrz((i * 7919) % liczba);
+        QElapsedTimer t;
+        t.start();
+        odmowione = !dm.ZapiszZestawWBazie(-1, z) && odmowione;
+        czasy.push_back(t.nsecsElapsed() / 1e6);
+    }
+    dm.ZamknijBaze();
+    const double pierwszy = czasy.front();
+    std::sort(czasy.begin(), czasy.end());
+    wypisz("eleven refused saves (the first indexes the queue)", {czasy[czasy.size() / 2], czasy.front()}, 11,
+           kCelTestuKolejkiMs);
+    std::printf("    the first: %.0f ms; refusals told: %lld of 11\n", pierwszy, qlonglong(odpowiedzi.teksty.size()));
+    if (!odmowione || odpowiedzi.teksty.size() != 11)
+        std::fprintf(stderr, "the refused saves answered wrong\n");
+
+    // A disk with 16 MB free: a tmpfs as large as the file and 16 MB.
+    const QString punkt = katalog.filePath(QStringLiteral("maly_dysk"));
+    QDir().mkpath(punkt);
+    const qint64 rozmiar = QFileInfo(kopia).size();
+    const qint64 wolne = 16LL * 1024 * 1024;
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=%1k").arg((rozmiar + wolne) / 1024 + 64),
+                                                    QStringLiteral("tmpfs"), punkt}) != 0) {
+        std::printf("  on a disk with 16 MB free: not measured (mounting a tmpfs needs root)\n");
+        dialogs::setResponder(nullptr);
+        return 0;
+    }
+    const QString naDysku = punkt + QStringLiteral("/dane.rec");
+    int wynik = 1;
+    if (QFile::copy(kopia, naDysku)) {
+        // The rest of the disk filled to leave exactly 16 MB.
+        QFile wypelniacz(punkt + QStringLiteral("/wypelniacz"));
+        const qint64 nadmiar = QStorageInfo(punkt).bytesAvailable() - wolne;
+        if (nadmiar > 0 && wypelniacz.open(QIODevice::WriteOnly)) {
+            wypelniacz.write(QByteArray(nadmiar, 'x'));
+            wypelniacz.close();
+        }
+        std::printf("  on a tmpfs with %.1f MB free (the file %.0f MB):\n", QStorageInfo(punkt).bytesAvailable() / 1048576.0,
+                    rozmiar / 1048576.0);
+        odpowiedzi.teksty.clear();
+        QElapsedTimer t;
+        t.start();
+        const bool polaczono = dm.PolaczZPlikiem(naDysku) == TDataModuleFak::WynikPolaczenia::Polaczono;
+        std::printf("    opening (indexing until the disk keeps its reserve): %.0f ms, %.1f MB left\n",
+                    t.nsecsElapsed() / 1e6, QStorageInfo(punkt).bytesAvailable() / 1048576.0);
+        for (const QString& tekst : std::as_const(odpowiedzi.teksty))
+            std::printf("    told: %s\n", qPrintable(tekst.section(QLatin1Char('\n'), 0, 0)));
+        if (polaczono) {
+            _DaneRecepty nowy;
+            nowy.recepty_zakres = true;
+            nowy.recepty_start = numer(1000 + qint64(liczba + 10) * 300);
+            nowy.recepty_end = numer(1000 + qint64(liczba + 10) * 300 + 299);
+            t.restart();
+            const bool zapisany = dm.ZapiszZestawWBazie(-1, nowy);
+            const Wynik w{t.nsecsElapsed() / 1e6, t.nsecsElapsed() / 1e6};
+            wypisz("the save of one set", w, 1, kCelZapisuNaPelnymDyskuMs);
+            if (!zapisany) {
+                gWszystkieCele = false;
+                std::printf("    not stored: %s\n", qPrintable(dm.PowodOstatniegoBledu()));
+            }
+            czasy.clear();
+            for (int i = 0; i < 11; ++i) {
+                _DaneRecepty z = wewnatrz((i * 7919) % liczba);
+                QElapsedTimer r;
+                r.start();
+                if (dm.ZapiszZestawWBazie(-1, z))
+                    std::fprintf(stderr, "a set sharing numbers was stored\n");
+                czasy.push_back(r.nsecsElapsed() / 1e6);
+            }
+            std::sort(czasy.begin(), czasy.end());
+            wypisz("eleven refused saves, the sets left out in memory", {czasy[czasy.size() / 2], czasy.front()}, 11,
+                   kCelTestuKolejkiMs);
+            dm.ZamknijBaze();
+            wynik = zapisany ? 0 : 1;
+        }
+    }
+    QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), punkt});
+    dialogs::setResponder(nullptr);
+    return wynik;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -278,6 +412,8 @@ int main(int argc, char** argv)
         if (wynik != 0)
             return wynik;
     }
+    if (const int wynik = zmierzZapisanePozaProgramem(dm, katalog, liczby.last()); wynik != 0)
+        return wynik;
     std::printf("All targets %s\n", gWszystkieCele ? "ok" : "MISSED");
 
     // Expansion of 300-form range sets, as the print launch does for each set it prints.

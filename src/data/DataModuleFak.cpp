@@ -277,6 +277,7 @@ bool TDataModuleFak::SchematKompletny()
 
 void TDataModuleFak::UzupelnijBaze()
 {
+    m_bladUzupelnienia.clear();
     QSqlDatabase& db = ADOBaza.connection();
     QStringList polecenia; // Jet index statements first
     QStringList zwykle;    // then plain SQLite
@@ -324,7 +325,8 @@ void TDataModuleFak::UzupelnijBaze()
     for (const QString& s : std::as_const(sql)) {
         if (!q.exec(s)) {
             // A read-only file stays as it is: it still reads, only slower.
-            qCWarning(lcDane) << "data file not tidied:" << q.lastError().text();
+            m_bladUzupelnienia = jet::errorText(q.lastError());
+            qCWarning(lcDane) << "data file not tidied:" << m_bladUzupelnienia;
             db.rollback();
             return;
         }
@@ -669,10 +671,45 @@ private:
 
 } // namespace
 
-bool TDataModuleFak::IndeksujZakresyZestawow(bool wlasnyPunkt)
+namespace {
+
+// The line of the refusal that names a shared number: a list set is named by its first and last
+// number in file order, which need not enclose the number it shares.
+QString KomunikatWspolnychNumerow(const QString& pierwszy, qint64 liczba)
+{
+    if (pierwszy.isEmpty())
+        return {};
+    QString s = QStringLiteral("\n\nWspólny numer recepty: ") + pierwszy;
+    if (liczba > 1)
+        s += QStringLiteral(" (pierwszy z %1 wspólnych)").arg(liczba);
+    return s;
+}
+
+} // namespace
+
+bool TDataModuleFak::IndeksujZakresyZestawow()
+{
+    const zakresy_zestawow::Indeksowanie w = zakresy_zestawow::IndeksujKolejke(ADOBaza);
+    if (w.udane)
+        return true;
+    // Told once, at the opening (or the save) that met it; the overlap test stays exact without
+    // the index. A file whose index was never tried (no reason known) is not a failure to tell.
+    const QString blad = w.blad.isEmpty() ? m_bladUzupelnienia : w.blad;
+    if (w.nowe && !blad.isEmpty())
+        dialogs::message(QStringLiteral("Nie udało się zapisać w pliku z danymi indeksu numerów recept (zestawy poza "
+                                        "indeksem: %1). Powód: %2.\n\nNumery nowych zestawów są nadal porównywane ze "
+                                        "wszystkimi zapisanymi i żaden numer recepty nie zostanie powtórzony, ale "
+                                        "otwieranie pliku z danymi potrwa dłużej, dopóki indeks nie zostanie "
+                                        "uzupełniony.\n\nUsuń przyczynę i otwórz plik z danymi ponownie.")
+                             .arg(w.pozostale)
+                             .arg(PowodBleduBazy(blad)));
+    return false;
+}
+
+bool TDataModuleFak::IndeksujZakresZestawu(int idz)
 {
     QString blad;
-    if (zakresy_zestawow::Indeksuj(ADOBaza, wlasnyPunkt, blad))
+    if (zakresy_zestawow::IndeksujZestaw(ADOBaza, idz, blad))
         return true;
     m_ostatniBlad = blad;
     return false;
@@ -680,6 +717,7 @@ bool TDataModuleFak::IndeksujZakresyZestawow(bool wlasnyPunkt)
 
 bool TDataModuleFak::ZestawNachodzacy(const _DaneRecepty& z, _DaneRecepty* zapisany, int pominiety)
 {
+    IndeksujZakresyZestawow();
     const zakresy_zestawow::Nachodzenie n = zakresy_zestawow::SzukajNachodzacego(ADOBaza, z, zapisany, pominiety);
     if (n.wynik == zakresy_zestawow::Nachodzenie::Blad)
         m_ostatniBlad = n.blad;
@@ -767,6 +805,10 @@ bool TDataModuleFak::UstawWydrukowany(int idz, bool wydrukowany, const QDateTime
 bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
     const auto [zachowaj, numery, swiadczeniodawca, lekarz] = zapis;
+    // Sets queued by other writers are indexed first, in transactions of their own: the test
+    // then seeks them instead of reading each one. A failure only leaves them to memory.
+    if (numery)
+        IndeksujZakresyZestawow();
     // The tests and the row, and where its numbers lie, in one write transaction: stored together
     // or not at all, and on what the tests saw.
     PunktZapisu punkt(ADOBaza, numery);
@@ -797,6 +839,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
                          QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
                          inny.recepty_start + QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +
+                         KomunikatWspolnychNumerow(nachodzenie.wspolnyNumer, nachodzenie.wspolnych) +
                          QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany."));
         m_ostatniBlad.clear();
         return false;
@@ -902,7 +945,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         }
     }
     // Where the set's numbers lie, for the overlap test of the next set.
-    if (numery && !IndeksujZakresyZestawow(false))
+    if (numery && !IndeksujZakresZestawu(nowyIdz))
         return false; // the row is taken back with them
     if (!punkt.zwolnij()) {
         m_ostatniBlad = punkt.blad();

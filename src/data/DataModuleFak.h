@@ -80,13 +80,16 @@ public:
     // a list or the interleaving of the stored sets' spans. False with the driver's text in
     // `OstatniBlad` also when the test could not be made (see zakresy_zestawow::SzukajNachodzacego).
     bool ZestawNachodzacy(const _DaneRecepty& zestaw, _DaneRecepty* zapisany = nullptr, int pominiety = -1);
-    // Indexes where the numbers lie of the sets added or changed since the last call (every set,
-    // once, in a file that had no such index); run by the save, with the row, and on connecting.
-    // False when the index could not be written (`OstatniBlad` holds the driver's text); the sets
-    // then stay queued, and the overlap test compares them one by one.
-    // `wlasnyPunkt` false: inside a savepoint of the caller's, which takes everything back on a
-    // failure (the store of a set).
-    bool IndeksujZakresyZestawow(bool wlasnyPunkt = true);
+    // Indexes where the numbers lie of the sets queued since the last call (every set, once, in
+    // a file that had no such index), in batches, each in a transaction of its own: run on
+    // connecting and before a set's overlap test, never inside the save's own transaction.
+    // False when it could not be done: the sets left out are then looked up in memory (the test
+    // stays exact), the batches are not tried again on this connection, and the user is told
+    // once, with the reason.
+    bool IndeksujZakresyZestawow();
+    // Where the numbers of the set just stored lie, inside the save's savepoint; false when they
+    // could not be written (`OstatniBlad` holds the driver's text).
+    bool IndeksujZakresZestawu(int idz);
     // The same on connecting, under the hourglass.
     void IndeksujPoPolaczeniu();
     bool WczytajZestawZBazy(int idz, _DaneRecepty& zestaw);
@@ -128,6 +131,7 @@ private:
     QStringList m_oczekiwaneBledy; // failures the schema check expects: not written to stderr
     QString m_ostatniBlad;         // the driver's text of the last failed statement
     QString m_powodWlasny;         // a reason in Polish of the module's own, while it is m_ostatniBlad
+    QString m_bladUzupelnienia;    // why the last opening could not add what the file lacked
     bool wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params);
     void wypelnijZestaw(_DaneRecepty& z);
 };

@@ -282,6 +282,31 @@ bool NumeryWspolne(const NumeryZestawu& a, const NumeryZestawu& b)
     return std::any_of(l.lista.begin(), l.lista.end(), [&](const QString& x) { return zawiera(inny, x); });
 }
 
+WspolneNumeryZestawow WspolneNumery(const NumeryZestawu& a, const NumeryZestawu& b)
+{
+    WspolneNumeryZestawow w;
+    if (a.zakres && b.zakres) {
+        if (!NumeryWspolne(a, b))
+            return w;
+        const qint64 od = std::max(a.od, b.od);
+        w.liczba = std::min(a.doo, b.doo) - od + 1;
+        // Prefix, running part and fixed digit, as the print counts a range up.
+        w.pierwszy = DopiszCyfreKontrolna(a.rodzina.left(8) + QString::number(od).rightJustified(12, u'0') +
+                                          a.rodzina.at(8));
+        return w;
+    }
+    const NumeryZestawu& l = a.zakres ? b : (b.zakres ? a : (a.lista.size() <= b.lista.size() ? a : b));
+    const NumeryZestawu& inny = &l == &a ? b : a;
+    for (const QString& x : l.lista) {
+        if (!zawiera(inny, x))
+            continue;
+        ++w.liczba;
+        if (w.pierwszy.isEmpty() || x.size() < w.pierwszy.size() || (x.size() == w.pierwszy.size() && x < w.pierwszy))
+            w.pierwszy = x;
+    }
+    return w;
+}
+
 QList<ZakresRodziny> ZakresyRodzin(const NumeryZestawu& n)
 {
     if (n.zakres)

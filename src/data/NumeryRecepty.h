@@ -81,6 +81,13 @@ NumeryZestawu NumeryFormularzy(const _DaneRecepty& zestaw);
 _DaneRecepty NumeryJakZapisane(const _DaneRecepty& zestaw, bool zachowajIlosc);
 // True when the two sets share at least one prescription number.
 bool NumeryWspolne(const NumeryZestawu& a, const NumeryZestawu& b);
+// The prescription numbers two sets share: how many, and the lowest of them (numbers of one
+// length and family compare as their running parts), as the forms carry it. None: 0 and "".
+struct WspolneNumeryZestawow {
+    qint64 liczba = 0;
+    QString pierwszy;
+};
+WspolneNumeryZestawow WspolneNumery(const NumeryZestawu& a, const NumeryZestawu& b);
 
 // Where a set's numbers lie in one family: its lowest and highest running part. A listed
 // number of no known family (or not all digits) is a family of its own ("#" and the number),

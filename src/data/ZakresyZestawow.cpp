@@ -4,9 +4,15 @@
 #include "data/NumeryRecepty.h"
 #include "data/ZapisBazy.h"
 
+#include <QFileInfo>
+#include <QHash>
 #include <QList>
+#include <QStorageInfo>
 #include <QSet>
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace zakresy_zestawow {
@@ -26,60 +32,325 @@ _DaneRecepty zestawWiersza(const QVariantList& w, int od)
     return z;
 }
 
-bool Indeksuj(jet::Database& baza, bool wlasnyPunkt, QString& blad)
-{
-    struct Zakres {
-        int idz;
-        ZakresRodziny z;
-    };
-    std::vector<Zakres> zakresy;
-    bool jest = false;
-    try {
-        baza.runDirect(QStringLiteral("select z.idz, ") + kKolumnyNumerow +
-                           QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on z.idz = n.idz"),
-                       {}, [&](const QVariantList& w) {
-                           jest = true;
-                           const int idz = w.at(0).toInt();
-                           for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(w, 1)))
-                               zakresy.push_back({idz, z});
-                           return true;
-                       });
-    } catch (const jet::DatabaseError&) {
-        return true; // no index to keep (a file that could not take it)
+namespace {
+
+// A batch's transaction: one of its own, or a savepoint inside the caller's. Rolled back unless
+// committed (also when the commit itself fails, which leaves SQLite's transaction open).
+class Partia {
+public:
+    explicit Partia(jet::Database& baza) : m_baza(baza), m_wlasna(!baza.inTransaction())
+    {
+        // Its own: the write lock first, so that no set is queued between the read and the write.
+        m_baza.runDirect(m_wlasna ? QStringLiteral("begin immediate") : QStringLiteral("savepoint zakresy_partia"));
+        m_otwarta = true;
     }
-    if (!jest)
-        return true;
-    // All or nothing, inside the caller's transaction if there is one.
-    try {
-        if (wlasnyPunkt)
-            baza.runDirect(QStringLiteral("savepoint zakresy_zestawow"));
-    } catch (const jet::DatabaseError& e) {
-        blad = QString::fromUtf8(e.what());
-        qCWarning(lcDane) << "set spans not indexed:" << blad;
-        return false;
-    }
-    try {
-        baza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY where idz in (select idz from ZESTAWY_ZAKRESY_NOWE)"));
-        const QString wstaw =
-            QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) values (?, ?, ?, ?, ?)");
-        for (const Zakres& z : zakresy)
-            baza.runDirect(wstaw, {z.z.rodzina, KlasaZakresu(z.z.od, z.z.doo), z.z.od, z.z.doo, z.idz});
-        baza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE"));
-        if (wlasnyPunkt)
-            baza.runDirect(QStringLiteral("release zakresy_zestawow"));
-        return true;
-    } catch (const jet::DatabaseError& e) {
-        blad = QString::fromUtf8(e.what());
-    }
-    qCWarning(lcDane) << "set spans not indexed:" << blad;
-    if (!wlasnyPunkt)
-        return false;
-    for (const char* sql : {"rollback to zakresy_zestawow", "release zakresy_zestawow"}) {
-        try {
-            baza.runDirect(QString::fromLatin1(sql));
-        } catch (const jet::DatabaseError&) {
+    ~Partia()
+    {
+        if (!m_otwarta)
+            return;
+        const QStringList cofnij = m_wlasna ? QStringList{QStringLiteral("rollback")}
+                                            : QStringList{QStringLiteral("rollback to zakresy_partia"),
+                                                          QStringLiteral("release zakresy_partia")};
+        for (const QString& sql : cofnij) {
+            try {
+                m_baza.runDirect(sql);
+            } catch (const jet::DatabaseError& e) {
+                qCWarning(lcDane) << "batch of set spans not rolled back:" << e.what();
+            }
         }
     }
+    Partia(const Partia&) = delete;
+    Partia& operator=(const Partia&) = delete;
+    void zatwierdz()
+    {
+        m_baza.runDirect(m_wlasna ? QStringLiteral("commit") : QStringLiteral("release zakresy_partia"));
+        m_otwarta = false;
+    }
+
+private:
+    jet::Database& m_baza;
+    bool m_wlasna;
+    bool m_otwarta = false;
+};
+
+// The spans of the sets the file's index leaves out, kept in memory for one connection once their
+// indexing failed: the queued sets, or every set with numbers in a file without the index. Spans
+// are only ever added (a set changed again keeps its older spans too), so a rollback that brings
+// back a set's earlier numbers never hides them; a span of a set gone only makes a candidate that
+// is read and dropped.
+struct Pamiec {
+    QString polaczenie;
+    int indeks = -1;         // the file holds the index tables (1) or not (0); -1: not looked yet
+    bool nieudane = false;   // indexing failed on this connection: not tried again
+    QString blad;
+    qint64 pozostale = 0;
+    bool zbudowana = false;
+    bool wTransakcji = false; // read inside a transaction, which may still be rolled back
+    qint64 wersja = -1;       // pragma data_version when read: another connection's commit changes it
+    // (family, size class) -> first running part -> (last running part, set)
+    std::map<std::pair<QString, int>, std::multimap<qint64, std::pair<qint64, int>>> zakresy;
+    QSet<int> zmienione;      // sets this connection wrote since: their spans are read at the next test
+};
+
+// Past this many sets written since, the memory is read anew in one go.
+constexpr qsizetype kZmienioneDoOdczytu = 1000;
+
+// One a connection (the connection's name is unique to each opening of the file).
+Pamiec& pamiec(jet::Database& baza)
+{
+    static QHash<const jet::Database*, std::shared_ptr<Pamiec>> wszystkie;
+    std::shared_ptr<Pamiec>& p = wszystkie[&baza];
+    const QString nazwa = baza.connection().connectionName();
+    if (!p || p->polaczenie != nazwa) {
+        p = std::make_shared<Pamiec>();
+        p->polaczenie = nazwa;
+    }
+    return *p;
+}
+
+bool maIndeks(jet::Database& baza)
+{
+    qint64 n = 0;
+    baza.runDirect(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name collate nocase in "
+                                  "('ZESTAWY_ZAKRESY', 'ZESTAWY_ZAKRESY_NOWE')"),
+                   {}, [&](const QVariantList& w) {
+                       n = w.at(0).toLongLong();
+                       return false;
+                   });
+    return n == 2;
+}
+
+qint64 wersjaDanych(jet::Database& baza)
+{
+    qint64 v = -1;
+    baza.runDirect(QStringLiteral("pragma data_version"), {}, [&](const QVariantList& w) {
+        v = w.at(0).toLongLong();
+        return false;
+    });
+    return v;
+}
+
+void dodaj(Pamiec& p, int idz, const QList<ZakresRodziny>& zakresy)
+{
+    for (const ZakresRodziny& z : zakresy)
+        p.zakresy[{z.rodzina, KlasaZakresu(z.od, z.doo)}].insert({z.od, {z.doo, idz}});
+}
+
+// The same seek as the index's, over the spans in memory.
+void szukaj(const Pamiec& p, const QList<ZakresRodziny>& nowe, QSet<int>& kandydaci)
+{
+    for (const ZakresRodziny& z : nowe) {
+        for (int k = 0; k <= MaksKlasaZakresu; ++k) {
+            const auto klasa = p.zakresy.find({z.rodzina, k});
+            if (klasa == p.zakresy.end())
+                continue;
+            for (auto s = klasa->second.lower_bound(z.od - (qint64(1) << k) + 1);
+                 s != klasa->second.end() && s->first <= z.doo; ++s)
+                if (s->second.first >= z.od)
+                    kandydaci.insert(s->second.second);
+        }
+    }
+}
+
+// Reads into memory the spans of every set the file's index leaves out. Throws.
+void zbuduj(jet::Database& baza, Pamiec& p)
+{
+    p.zbudowana = false;
+    p.zakresy.clear();
+    p.zmienione.clear();
+    p.wersja = wersjaDanych(baza);
+    p.wTransakcji = baza.inTransaction();
+    Pamiec* wskaznik = &p;
+    baza.watchRows(QStringLiteral("ZESTAWY_RECEPT"), [wskaznik](qint64 idz) { wskaznik->zmienione.insert(int(idz)); });
+    const QString sql =
+        p.indeks == 1 ? QStringLiteral("select z.idz, ") + kKolumnyNumerow +
+                            QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on z.idz = n.idz")
+                      : QStringLiteral("select idz, ") + kKolumnyNumerow +
+                            QStringLiteral(" from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")
+                                .arg(RodzajZestawu::Kodowane)
+                                .arg(RodzajZestawu::WetRp)
+                                .arg(RodzajZestawu::WetRpw);
+    qint64 n = 0;
+    baza.runDirect(sql, {}, [&](const QVariantList& w) {
+        ++n;
+        dodaj(p, w.at(0).toInt(), ZakresyZestawu(zestawWiersza(w, 1)));
+        return true;
+    });
+    p.pozostale = n;
+    p.zbudowana = true;
+}
+
+// Brings the memory up to the file: read anew when another connection wrote, when the transaction
+// it was read in has ended (it may have been rolled back) or after many writes of this one;
+// otherwise the sets this connection wrote since are read. Throws; the memory is then read anew
+// at the next test.
+void uzupelnij(jet::Database& baza, Pamiec& p)
+{
+    if (!p.zbudowana || wersjaDanych(baza) != p.wersja || (p.wTransakcji && !baza.inTransaction()) ||
+        p.zmienione.size() > kZmienioneDoOdczytu) {
+        zbuduj(baza, p);
+        return;
+    }
+    if (p.zmienione.isEmpty())
+        return;
+    const QSet<int> zmienione = std::exchange(p.zmienione, {});
+    p.zbudowana = false; // until every one is read
+    // Only those still out of the index (a set the save indexed is sought there).
+    const QString sql = p.indeks == 1 ? QStringLiteral("select z.idz, ") + kKolumnyNumerow +
+                                            QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on "
+                                                           "z.idz = n.idz where n.idz = ?")
+                                      : QStringLiteral("select idz, ") + kKolumnyNumerow +
+                                            QStringLiteral(" from ZESTAWY_RECEPT where idz = ?");
+    for (const int idz : zmienione)
+        baza.runDirect(sql, {idz}, [&](const QVariantList& w) {
+            dodaj(p, idz, ZakresyZestawu(zestawWiersza(w, 1)));
+            return false;
+        });
+    p.zbudowana = true;
+}
+
+Indeksowanie nieudane(jet::Database& baza, Pamiec& p, const QString& blad)
+{
+    p.nieudane = true;
+    p.blad = blad;
+    if (!blad.isEmpty())
+        qCWarning(lcDane) << "set spans not indexed:" << blad;
+    try {
+        zbuduj(baza, p);
+    } catch (const jet::DatabaseError& e) {
+        // Tried again at the next test, which fails if this does.
+        qCWarning(lcDane) << "spans of the sets left out not read:" << e.what();
+    }
+    return {false, true, blad, p.pozostale};
+}
+
+// Room the batches leave on the disk (and under SQLite's page cap) for the saves that follow, and
+// what a span takes with its two index entries and the journal, generously.
+constexpr qint64 kZapasMiejsca = 2 * 1024 * 1024;
+constexpr qint64 kMiejsceZakresu = 256;
+
+// Bytes the data file may still grow by: the disk's free space, or less under a page cap.
+qint64 wolneMiejsce(jet::Database& baza)
+{
+    qint64 wolne = QStorageInfo(QFileInfo(baza.path()).absolutePath()).bytesAvailable();
+    qint64 strona = 0, strony = 0, maks = 0;
+    const auto czytaj = [&](const char* pragma, qint64& v) {
+        baza.runDirect(QString::fromLatin1(pragma), {}, [&](const QVariantList& w) {
+            v = w.at(0).toLongLong();
+            return false;
+        });
+    };
+    czytaj("pragma page_size", strona);
+    czytaj("pragma page_count", strony);
+    czytaj("pragma max_page_count", maks);
+    if (maks > 0 && strona > 0)
+        wolne = wolne < 0 ? (maks - strony) * strona : std::min(wolne, (maks - strony) * strona);
+    return wolne;
+}
+
+QString tekstBledu(const jet::DatabaseError& e)
+{
+    const QString t = QString::fromUtf8(e.what());
+    return t.isEmpty() ? QStringLiteral("set spans not indexed") : t;
+}
+
+} // namespace
+
+Indeksowanie IndeksujKolejke(jet::Database& baza)
+{
+    Pamiec& p = pamiec(baza);
+    if (p.nieudane)
+        return {false, false, p.blad, p.pozostale};
+    const QString sqlPartii = QStringLiteral("select n.idz, ") + kKolumnyNumerow +
+                              QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n left join ZESTAWY_RECEPT z on z.idz = n.idz "
+                                             "where n.idz > ? order by n.idz limit %1")
+                                  .arg(kPartiaIndeksowania);
+    const QString wstaw =
+        QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) values (?, ?, ?, ?, ?)");
+    qint64 ostatni = 0;
+    for (;;) {
+        // Nothing queued (a save's usual case): no transaction, no lock.
+        bool jest = false;
+        try {
+            baza.runDirect(QStringLiteral("select 1 from ZESTAWY_ZAKRESY_NOWE where idz > ? limit 1"), {ostatni},
+                           [&](const QVariantList&) { return !(jest = true); });
+        } catch (const jet::DatabaseError& e) {
+            try {
+                p.indeks = maIndeks(baza) ? 1 : 0;
+            } catch (const jet::DatabaseError&) {
+                p.indeks = 1;
+            }
+            return nieudane(baza, p, p.indeks == 1 ? tekstBledu(e) : QString());
+        }
+        p.indeks = 1;
+        if (!jest)
+            return {};
+        try {
+            Partia partia(baza);
+            struct Zakres {
+                int idz;
+                ZakresRodziny z;
+            };
+            std::vector<Zakres> zakresy;
+            const qint64 od = ostatni;
+            baza.runDirect(sqlPartii, {ostatni}, [&](const QVariantList& w) {
+                ostatni = w.at(0).toLongLong();
+                if (!w.at(1).isNull()) // a queued set gone from the table only leaves the queue
+                    for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(w, 1)))
+                        zakresy.push_back({int(ostatni), z});
+                return true;
+            });
+            // A batch that would leave the disk too full for the next save is not begun: the save
+            // must not fail for sets written by someone else.
+            if (const qint64 wolne = wolneMiejsce(baza);
+                wolne >= 0 && wolne < kZapasMiejsca + qint64(zakresy.size()) * kMiejsceZakresu)
+                throw jet::DatabaseError(QStringLiteral("database or disk is full"));
+            const QVariantList zakres{od, ostatni};
+            baza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY where idz in (select idz from "
+                                          "ZESTAWY_ZAKRESY_NOWE where idz > ? and idz <= ?)"),
+                           zakres);
+            for (const Zakres& z : zakresy)
+                baza.runDirect(wstaw, {z.z.rodzina, KlasaZakresu(z.z.od, z.z.doo), z.z.od, z.z.doo, z.idz});
+            baza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE where idz > ? and idz <= ?"), zakres);
+            partia.zatwierdz();
+        } catch (const jet::DatabaseError& e) {
+            return nieudane(baza, p, tekstBledu(e));
+        }
+    }
+}
+
+bool IndeksujZestaw(jet::Database& baza, int idz, QString& blad)
+{
+    Pamiec& p = pamiec(baza);
+    try {
+        if (p.indeks == -1)
+            p.indeks = maIndeks(baza) ? 1 : 0;
+        if (p.indeks == 0)
+            return true; // no index to keep
+        std::vector<ZakresRodziny> zakresy;
+        bool kolejka = false;
+        baza.runDirect(QStringLiteral("select z.idz, ") + kKolumnyNumerow +
+                           QStringLiteral(" from ZESTAWY_ZAKRESY_NOWE n join ZESTAWY_RECEPT z on z.idz = n.idz "
+                                          "where n.idz = ?"),
+                       {idz}, [&](const QVariantList& w) {
+                           kolejka = true;
+                           for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(w, 1)))
+                               zakresy.push_back(z);
+                           return false;
+                       });
+        if (!kolejka)
+            return true; // its numbers unchanged: indexed already
+        baza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY where idz = ?"), {idz});
+        for (const ZakresRodziny& z : zakresy)
+            baza.runDirect(QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) "
+                                          "values (?, ?, ?, ?, ?)"),
+                           {z.rodzina, KlasaZakresu(z.od, z.doo), z.od, z.doo, idz});
+        baza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE where idz = ?"), {idz});
+        return true;
+    } catch (const jet::DatabaseError& e) {
+        blad = tekstBledu(e);
+    }
+    qCWarning(lcDane) << "set spans not indexed:" << blad;
     return false;
 }
 
@@ -93,24 +364,35 @@ Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _Dane
         kandydaci.insert(w.at(0).toInt());
         return true;
     };
-    bool indeks = true;
-    try {
-        // Sets not indexed yet (written by another program, or their spans refused) are
-        // candidates as they are.
-        baza.runDirect(QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"), {}, dodaj);
-    } catch (const jet::DatabaseError&) {
-        indeks = false; // a file without the span index (it could not be added)
-    }
     // A test that could not be made says nothing: read as "no overlap", the set would be stored
     // and a number could print twice.
     auto nieudany = [](const jet::DatabaseError& e) {
-        Nachodzenie n{Nachodzenie::Blad, QString::fromUtf8(e.what())};
+        Nachodzenie n;
+        n.wynik = Nachodzenie::Blad;
+        n.blad = QString::fromUtf8(e.what());
         if (n.blad.isEmpty())
             n.blad = QStringLiteral("overlap test failed");
         qCWarning(lcDane) << "overlap test failed:" << n.blad;
         return n;
     };
+    Pamiec& p = pamiec(baza);
+    bool indeks = true, wszystkie = false;
     try {
+        if (p.nieudane) {
+            // The sets the index leaves out, from memory.
+            uzupelnij(baza, p);
+            szukaj(p, ZakresyRodzin(nowy), kandydaci);
+            indeks = p.indeks == 1;
+        } else {
+            try {
+                // Sets not indexed yet (queued since the indexing before this test) are
+                // candidates as they are.
+                baza.runDirect(QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"), {}, dodaj);
+            } catch (const jet::DatabaseError&) {
+                indeks = false; // a file without the span index (it could not be added)
+                wszystkie = true;
+            }
+        }
         if (indeks) {
             // For each span of the new set's numbers, the stored spans of that family that meet it:
             // of each size class k, those starting from 2^k - 1 below its first running part up to
@@ -125,7 +407,7 @@ Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _Dane
                     .arg(MaksKlasaZakresu);
             for (const ZakresRodziny& zakres : ZakresyRodzin(nowy))
                 baza.runDirect(sql, {zakres.rodzina, zakres.rodzina, zakres.od, zakres.doo, zakres.od}, dodaj);
-        } else {
+        } else if (wszystkie) {
             // Every set with numbers.
             baza.runDirect(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")
                                .arg(RodzajZestawu::Kodowane)
@@ -146,11 +428,14 @@ Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _Dane
         QStringLiteral("select ") + kKolumnyNumerow + QStringLiteral(", lek_nazwa from ZESTAWY_RECEPT where idz = ?");
     for (const int idz : std::as_const(kolejne)) {
         bool wspolne = false;
+        WspolneNumeryZestawow ktore;
         try {
             baza.runDirect(sql, {idz}, [&](const QVariantList& w) {
-                if (!NumeryWspolne(nowy, NumeryFormularzy(zestawWiersza(w, 0))))
+                const NumeryZestawu zapisane = NumeryFormularzy(zestawWiersza(w, 0));
+                if (!NumeryWspolne(nowy, zapisane))
                     return false;
                 wspolne = true;
+                ktore = WspolneNumery(nowy, zapisane);
                 if (zapisany) {
                     zapisany->idz = idz;
                     zapisany->recepty_start = w.at(2).toString();
@@ -163,7 +448,7 @@ Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _Dane
             return nieudany(e); // a stored set that cannot be read may share a number
         }
         if (wspolne)
-            return {Nachodzenie::Jest, {}};
+            return {Nachodzenie::Jest, QString(), ktore.pierwszy, ktore.liczba};
     }
     return {};
 }

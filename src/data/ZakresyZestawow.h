@@ -15,22 +15,41 @@ extern const QString kKolumnyNumerow;
 // The numbers and kind of a set from a row read with kKolumnyNumerow starting at column `od`.
 _DaneRecepty zestawWiersza(const QVariantList& w, int od);
 
-// Indexes where the numbers lie of the sets queued in ZESTAWY_ZAKRESY_NOWE (added or changed
-// since the last call). True when done or when there is nothing to index (also in a file without
-// the index); false with the driver's text in `blad` when the index could not be written, the
-// sets then staying queued. `wlasnyPunkt` false: inside a savepoint of the caller's, which takes
-// everything back on a failure.
-bool Indeksuj(jet::Database& baza, bool wlasnyPunkt, QString& blad);
+// Sets indexed in one transaction.
+constexpr int kPartiaIndeksowania = 5000;
+
+struct Indeksowanie {
+    bool udane = true;
+    bool nowe = false;     // failed now: the first failure on this connection
+    QString blad;          // the driver's text; "" when the file has no index at all
+    qint64 pozostale = 0;  // sets left out of the file's index
+};
+// Indexes where the numbers lie of the sets queued in ZESTAWY_ZAKRESY_NOWE (written outside the
+// save, or every set of an older file), in batches of kPartiaIndeksowania, each in a transaction
+// of its own (a savepoint inside the caller's transaction): run before a set is tested, outside
+// the save's own transaction. When a batch cannot be written (a full disk, a read-only file, the
+// file locked) or the file has no index at all, the sets left out are read once into memory and
+// the overlap tests on this connection look them up there; the batches are not tried again until
+// the file is opened again, so no later save waits for them.
+Indeksowanie IndeksujKolejke(jet::Database& baza);
+
+// Where the numbers of the stored set `idz` lie, into the index (the set leaves the queue): the
+// save's own part, inside its savepoint. True also in a file without the index; false with the
+// driver's text in `blad`.
+bool IndeksujZestaw(jet::Database& baza, int idz, QString& blad);
 
 struct Nachodzenie {
     enum Wynik { Brak, Jest, Blad };
     Wynik wynik = Brak;
-    QString blad; // Blad: the driver's text (never empty)
+    QString blad;              // Blad: the driver's text (never empty)
+    QString wspolnyNumer;      // Jest: the lowest prescription number the two sets share
+    qint64 wspolnych = 0;      // Jest: how many they share
 };
 // Whether a stored set other than `pominiety` shares a prescription number its forms carry with
 // `zestaw` (Jest: its id, numbers and prescriber in `zapisany`). Blad when the test could not be
 // made (a query failed, a stored row could not be read): nothing is known then, and a set must
-// not be stored on it.
+// not be stored on it. Exact also for sets not indexed yet: those IndeksujKolejke left in memory
+// are looked up there, any other queued set is compared number by number.
 Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& zestaw, _DaneRecepty* zapisany = nullptr,
                                int pominiety = -1);
 

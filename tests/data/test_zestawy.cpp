@@ -387,16 +387,51 @@ protected:
         _DaneRecepty numery = lista({1000, 1002, 1004});
         ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, numery));
     }
-    int liczba()
+    int liczba(const char* tabela = "ZESTAWY_RECEPT")
     {
-        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), true));
+        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("select count(*) as n from %1").arg(QLatin1String(tabela)), true));
         return dm.ADOQuery2.asInteger(QStringLiteral("n"));
     }
-    static QString komunikat(const _DaneRecepty& nowy, const QString& od, const QString& doo, const char* lekarz)
+    // A set written by another program, straight into the table: a range, or a list in this order.
+    void obcy(const QList<qint64>& biezace, bool zakres, const char* lekarz = "lek. Obcy Program")
+    {
+        QStringList numery;
+        for (const qint64 b : biezace)
+            numery << nr(b);
+        ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("insert into ZESTAWY_RECEPT (recepty_puste, recepty_zakres, "
+                                                  "recepty_start, recepty_end, recepty_ilosc, recepty_lista, lek_nazwa) "
+                                                  "values (0, %1, '%2', '%3', %4, '%5', '%6')")
+                                       .arg(zakres ? 1 : 0)
+                                       .arg(numery.first(), numery.last())
+                                       .arg(numery.size())
+                                       .arg(zakres ? QString() : numery.join(QLatin1Char(',')), QString::fromUtf8(lekarz)),
+                                   false));
+    }
+    // The span index's tables and triggers gone, as in a file from before it.
+    void bezIndeksu()
+    {
+        for (const char* obiekt : {"trigger ZESTAWY_ZAKRESY_WSTAW", "trigger ZESTAWY_ZAKRESY_USUN",
+                                   "trigger ZESTAWY_ZAKRESY_ZMIEN", "table ZESTAWY_ZAKRESY", "table ZESTAWY_ZAKRESY_NOWE"})
+            ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("drop %1").arg(QLatin1String(obiekt)), false)) << obiekt;
+    }
+    static QString nieZaindeksowano(int zestawy, const char* powod)
+    {
+        return QStringLiteral("Nie udało się zapisać w pliku z danymi indeksu numerów recept (zestawy poza indeksem: %1). "
+                              "Powód: %2.\n\nNumery nowych zestawów są nadal porównywane ze wszystkimi zapisanymi i "
+                              "żaden numer recepty nie zostanie powtórzony, ale otwieranie pliku z danymi potrwa dłużej, "
+                              "dopóki indeks nie zostanie uzupełniony.\n\nUsuń przyczynę i otwórz plik z danymi ponownie.")
+            .arg(zestawy)
+            .arg(QString::fromUtf8(powod));
+    }
+    // The refusal, naming the stored set and the lowest shared number (of `ile`).
+    static QString komunikat(const _DaneRecepty& nowy, const QString& od, const QString& doo, const char* lekarz,
+                             qint64 wspolny, int ile = 1)
     {
         return QStringLiteral("Zestaw o numerach:\n\n") + nowy.recepty_start + QLatin1Char('\n') + nowy.recepty_end +
                QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + od +
                QLatin1Char('\n') + doo + QLatin1Char('\n') + QString::fromUtf8(lekarz) +
+               QStringLiteral("\n\nWspólny numer recepty: ") + nr(wspolny) +
+               (ile > 1 ? QStringLiteral(" (pierwszy z %1 wspólnych)").arg(ile) : QString()) +
                QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany.");
     }
     TDataModuleFak dm;
@@ -409,14 +444,16 @@ TEST_F(Nakladanie, ASetSharingANumberWithAStoredSetIsRefusedNamingIt)
         _DaneRecepty z;
         bool zapisany; // false: refused as overlapping the stored set
         bool zakres;   // which stored set it meets: the range 100-199 or the list 1000, 1002, 1004
+        qint64 wspolny = 0; // the lowest shared number
+        int ile = 0;        // of how many
     } przypadki[] = {
-        {kodowany(150, 160), false, true},  // inside
-        {kodowany(50, 101), false, true},   // its first numbers
-        {kodowany(198, 250), false, true},  // its last numbers
-        {kodowany(20, 300), false, true},   // around it
-        {lista({99, 150}), false, true},    // a list with one of its numbers
-        {kodowany(1003, 1008), false, false}, // a range over a listed number
-        {lista({1001, 1004, 1006}), false, false},
+        {kodowany(150, 160), false, true, 150, 11},  // inside
+        {kodowany(50, 101), false, true, 100, 2},    // its first numbers
+        {kodowany(198, 250), false, true, 198, 2},   // its last numbers
+        {kodowany(20, 300), false, true, 100, 100},  // around it
+        {lista({99, 150}), false, true, 150, 1},     // a list with one of its numbers
+        {kodowany(1003, 1008), false, false, 1004, 1}, // a range over a listed number
+        {lista({1006, 1004, 1001, 1002}), false, false, 1002, 2},
         {kodowany(200, 210), true, true},   // next to it
         {kodowany(150, 160, '1'), true, true},            // another fixed digit: other numbers
         {kodowany(150, 160, '0', "03123457"), true, true}, // another prefix
@@ -438,7 +475,8 @@ TEST_F(Nakladanie, ASetSharingANumberWithAStoredSetIsRefusedNamingIt)
         }
         EXPECT_EQ(dm.OstatniBlad(), QString());
         EXPECT_EQ(testenv::dialogs().texts().value(0),
-                  p.zakres ? komunikat(z, nr(100), nr(199), "lek. Anna Żak") : komunikat(z, nr(1000), nr(1004), "lek. Jan Nowak"));
+                  p.zakres ? komunikat(z, nr(100), nr(199), "lek. Anna Żak", p.wspolny, p.ile)
+                           : komunikat(z, nr(1000), nr(1004), "lek. Jan Nowak", p.wspolny, p.ile));
     }
 }
 
@@ -459,19 +497,22 @@ TEST_F(Nakladanie, SharedNumbersAreFoundWhateverTheOrderAndInterleaving)
         std::vector<_DaneRecepty> zapisane; // stored first, in this order
         int ktory;                          // the stored set the new one meets
         _DaneRecepty nowy;
+        qint64 wspolny; // the lowest shared number
+        int ile;        // of how many
     } przypadki[] = {
-        {"a list in descending order, then its middle number alone", {lista({50200, 50000, 49800})}, 0, lista({50000})},
+        {"a list in descending order, then its middle number alone", {lista({50200, 50000, 49800})}, 0, lista({50000}),
+         50000, 1},
         {"five lists whose spans nest, then a list with a number of the outermost",
          {lista({1, 11, 999}), lista({2, 12, 998}), lista({3, 13, 997}), lista({4, 14, 996}), lista({5, 15, 995})},
-         0, lista({11})},
+         0, lista({11}), 11, 1},
         {"five lists whose spans interleave, last numbers first, then a range over a number of the first",
          {lista({20001, 20201, 20101}), lista({20002, 20202, 20102}), lista({20003, 20203, 20103}),
           lista({20004, 20204, 20104}), lista({20005, 20205, 20105})},
-         0, kodowany(20201, 20201)},
-        {"veterinary Rp sets", {wet(100, 5000, 10)}, 0, wet(100, 5009, 3)},
-        {"veterinary Rpw against Rp", {wet(100, 5000, 10)}, 0, wet(101, 4990, 11)},
-        {"a veterinary set over a coded range", {}, -1, wet(101, 150, 2)},
-        {"a coded range over a veterinary set", {wet(100, 5000, 10)}, 0, kodowany(5005, 5100)},
+         0, kodowany(20201, 20201), 20201, 1},
+        {"veterinary Rp sets", {wet(100, 5000, 10)}, 0, wet(100, 5009, 3), 5009, 1},
+        {"veterinary Rpw against Rp", {wet(100, 5000, 10)}, 0, wet(101, 4990, 11), 5000, 1},
+        {"a veterinary set over a coded range", {}, -1, wet(101, 150, 2), 150, 2},
+        {"a coded range over a veterinary set", {wet(100, 5000, 10)}, 0, kodowany(5005, 5100), 5005, 5},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -489,7 +530,7 @@ TEST_F(Nakladanie, SharedNumbersAreFoundWhateverTheOrderAndInterleaving)
         const _DaneRecepty& inny = p.ktory < 0 ? kodowany(100, 199) : zapisane[size_t(p.ktory)];
         const QString lekarz = p.ktory < 0 ? QStringLiteral("lek. Anna Żak") : inny.lek_nazwa;
         EXPECT_EQ(testenv::dialogs().texts().value(0),
-                  komunikat(z, inny.recepty_start, inny.recepty_end, lekarz.toUtf8().constData()));
+                  komunikat(z, inny.recepty_start, inny.recepty_end, lekarz.toUtf8().constData(), p.wspolny, p.ile));
         // The same set apart from the shared numbers is stored.
         z = p.nowy;
         z.recepty_start = z.recepty_end = nr(777777);
@@ -535,8 +576,8 @@ TEST_F(Nakladanie, AnEditedSetMayNotMeetAnotherStoredSet)
         EXPECT_EQ(testenv::dialogs().texts().size(), p.zapisany ? 0 : 1);
         if (!p.zapisany) {
             EXPECT_EQ(testenv::dialogs().texts().value(0),
-                      p.doo < 1000 ? komunikat(z, nr(100), nr(199), "lek. Anna Żak")
-                                   : komunikat(z, nr(1000), nr(1004), "lek. Jan Nowak"));
+                      p.doo < 1000 ? komunikat(z, nr(100), nr(199), "lek. Anna Żak", 150, 50)
+                                   : komunikat(z, nr(1000), nr(1004), "lek. Jan Nowak", 1000, 2));
         }
     }
     EXPECT_EQ(liczba(), 3);
@@ -559,12 +600,11 @@ TEST_F(Nakladanie, SetsStoredOutsideTheProgramAndInOlderFilesAreFound)
     _DaneRecepty z = lista({9500});
     testenv::dialogs().expectMessage();
     EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, z));
-    EXPECT_EQ(testenv::dialogs().texts().value(0), komunikat(z, nr(9000), nr(8000), "lek. Ola Nowak"));
+    // Named by its first and last number in file order, which do not enclose the one it shares.
+    EXPECT_EQ(testenv::dialogs().texts().value(0), komunikat(z, nr(9000), nr(8000), "lek. Ola Nowak", 9500));
 
     // A file from before the span index: it gets the index when opened, every set in it.
-    for (const char* obiekt : {"trigger ZESTAWY_ZAKRESY_WSTAW", "trigger ZESTAWY_ZAKRESY_USUN",
-                               "trigger ZESTAWY_ZAKRESY_ZMIEN", "table ZESTAWY_ZAKRESY", "table ZESTAWY_ZAKRESY_NOWE"})
-        ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("drop %1").arg(QLatin1String(obiekt)), false)) << obiekt;
+    bezIndeksu();
     ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("update ZESTAWY_RECEPT set recepty_lista = '%1,%2,%3' where "
                                               "lek_nazwa = 'lek. Ola Nowak'").arg(nr(9000), nr(9700), nr(8000)),
                                false));
@@ -583,7 +623,7 @@ TEST_F(Nakladanie, SetsStoredOutsideTheProgramAndInOlderFilesAreFound)
     z = lista({9700});
     testenv::dialogs().expectMessage();
     EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, z));
-    EXPECT_EQ(testenv::dialogs().texts().value(0), komunikat(z, nr(9000), nr(8000), "lek. Ola Nowak"));
+    EXPECT_EQ(testenv::dialogs().texts().value(0), komunikat(z, nr(9000), nr(8000), "lek. Ola Nowak", 9700));
     z = lista({9500}); // no longer in that set
     EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, z));
     // A deleted set frees its numbers.
@@ -600,8 +640,11 @@ TEST_F(Nakladanie, SetsStoredOutsideTheProgramAndInOlderFilesAreFound)
                                               "'lek. Adam Łoś')").arg(nr(9900), nr(9800)),
                                false));
     _DaneRecepty inny;
+    testenv::dialogs().clear();
+    testenv::dialogs().expectMessage(); // told once that the index could not be written
     EXPECT_TRUE(dm.ZestawNachodzacy(lista({9800}), &inny));
     EXPECT_EQ(inny.lek_nazwa, QStringLiteral("lek. Adam Łoś"));
+    EXPECT_EQ(testenv::dialogs().texts(), QStringList{nieZaindeksowano(1, "plik z danymi jest tylko do odczytu")});
     EXPECT_FALSE(dm.ZestawNachodzacy(lista({9850})));
     ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("select count(*) as n from ZESTAWY_ZAKRESY_NOWE"), true));
     EXPECT_EQ(dm.ADOQuery2.asInteger(QStringLiteral("n")), 1);
@@ -673,6 +716,145 @@ TEST_F(Nakladanie, ASetIsNotStoredWhenAStoredSetCannotBeRead)
     EXPECT_EQ(dm.PowodOstatniegoBledu(), QStringLiteral("plik z danymi jest uszkodzony"));
     EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
     EXPECT_EQ(liczba(), przed);
+}
+
+// Sets written around the save are indexed once, before the test that meets them, not read one
+// by one at every test until the file is opened again.
+TEST_F(Nakladanie, SetsWrittenAroundTheSaveAreIndexedBeforeTheTest)
+{
+    obcy({60000, 60099}, true);
+    obcy({61000, 71000, 81000}, false);
+    ASSERT_EQ(liczba("ZESTAWY_ZAKRESY_NOWE"), 2);
+    testenv::dialogs().expectMessage();
+    _DaneRecepty z = lista({71000});
+    EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, z)); // refused: the queue is indexed all the same
+    EXPECT_EQ(testenv::dialogs().texts().value(0), komunikat(z, nr(61000), nr(81000), "lek. Obcy Program", 71000));
+    EXPECT_EQ(liczba("ZESTAWY_ZAKRESY_NOWE"), 0);
+    EXPECT_EQ(liczba("ZESTAWY_ZAKRESY"), 2 + 1 + 3); // the fixture's two sets, the range, the list's three spans
+}
+
+// Sets whose spans cannot be written (a full disk) hold back no save of another set: the opening
+// tells once why, the save stores its set, and the test still finds every set left out.
+TEST_F(Nakladanie, ASaveIsNotHeldBackBySetsThatCannotBeIndexed)
+{
+    obcy({60000, 60099}, true);
+    obcy({61000, 71000, 81000}, false);
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("create trigger pelny before insert on ZESTAWY_ZAKRESY when new.idz in "
+                                              "(select idz from ZESTAWY_RECEPT where lek_nazwa like 'lek. Obcy%') begin "
+                                              "select raise(abort, 'database or disk is full'); end"),
+                               false));
+    dm.ZamknijBaze();
+    testenv::dialogs().clear();
+    testenv::dialogs().expectMessage();
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    EXPECT_EQ(testenv::dialogs().texts(), QStringList{nieZaindeksowano(2, "na dysku zabrakło miejsca")});
+
+    testenv::dialogs().clear();
+    _DaneRecepty z = kodowany(3000, 3099);
+    EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, z)) << dm.OstatniBlad().toStdString();
+    EXPECT_TRUE(testenv::dialogs().texts().isEmpty()) << "told once";
+    // Sets left out, written by this program's connection since, and by another connection.
+    obcy({62000, 62200, 62400}, false, "lek. Obcy Drugi");
+    {
+        jet::Database drugi;
+        drugi.open(plik);
+        drugi.runDirect(QStringLiteral("insert into ZESTAWY_RECEPT (recepty_puste, recepty_zakres, recepty_start, "
+                                       "recepty_end, recepty_ilosc, lek_nazwa) values (0, 1, ?, ?, 1, 'lek. Obcy Trzeci')"),
+                        {nr(63000), nr(63000)});
+    }
+    const struct {
+        _DaneRecepty z;
+        const char* lekarz; // nullptr: stored
+    } przypadki[] = {
+        {kodowany(60050, 60050), "lek. Obcy Program"}, {lista({71000}), "lek. Obcy Program"},
+        {lista({62200}), "lek. Obcy Drugi"},           {kodowany(62990, 63010), "lek. Obcy Trzeci"},
+        {lista({3050}), "lek. Anna Żak"},              {kodowany(71001, 80999), nullptr},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.z.recepty_start.toStdString());
+        testenv::dialogs().clear();
+        _DaneRecepty nowy = p.z;
+        if (p.lekarz)
+            testenv::dialogs().expectMessage();
+        EXPECT_EQ(dm.ZapiszZestawWBazie(-1, nowy), !p.lekarz);
+        EXPECT_EQ(testenv::dialogs().texts().size(), p.lekarz ? 1 : 0);
+        EXPECT_TRUE(testenv::dialogs().texts().value(0).contains(QString::fromUtf8(p.lekarz ? p.lekarz : "")))
+            << testenv::dialogs().texts().value(0).toStdString();
+    }
+    // Left queued for the next opening.
+    EXPECT_EQ(liczba("ZESTAWY_ZAKRESY_NOWE"), 4);
+}
+
+// A file whose span index cannot even be added when it is opened (a full disk) is told so, and
+// its sets are still tested, every one.
+TEST_F(Nakladanie, AFileThatCannotTakeTheIndexIsToldAndStillTested)
+{
+    bezIndeksu();
+    // An entry date in the older form, which the opening rewrites in the same transaction, and
+    // which the "disk" refuses.
+    obcy({40000, 40009}, true);
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("update ZESTAWY_RECEPT set data_wpr = '2020-01-02'"), false));
+    ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("create trigger pelny before update of data_wpr on ZESTAWY_RECEPT begin "
+                                              "select raise(abort, 'database or disk is full'); end"),
+                               false));
+    dm.ZamknijBaze();
+    testenv::dialogs().clear();
+    testenv::dialogs().expectMessage();
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    EXPECT_EQ(testenv::dialogs().texts(), QStringList{nieZaindeksowano(3, "na dysku zabrakło miejsca")});
+    testenv::dialogs().clear();
+    _DaneRecepty z = kodowany(3000, 3099);
+    EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, z));
+    for (const _DaneRecepty& p : {kodowany(40009, 40010), lista({1004}), lista({3099})}) {
+        testenv::dialogs().clear();
+        testenv::dialogs().expectMessage();
+        _DaneRecepty nowy = p;
+        EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, nowy)) << p.recepty_start.toStdString();
+        EXPECT_EQ(testenv::dialogs().texts().size(), 1);
+    }
+}
+
+// Spans of a single number (a one-form pad, a one-number range, list numbers lying far apart)
+// are found like any other: in the file's index, in the memory of sets left out, and in a file
+// without the index.
+TEST_F(Nakladanie, SpansOfASingleNumberAreFound)
+{
+    enum Tryb { Indeks, Pamiec, BezIndeksu };
+    for (const Tryb tryb : {Indeks, Pamiec, BezIndeksu}) {
+        SCOPED_TRACE(int(tryb));
+        SetUp();
+        _DaneRecepty pad = lista({70000}), jeden = kodowany(80000, 80000), daleko = lista({90000, 100000, 110000});
+        for (_DaneRecepty* z : {&pad, &jeden, &daleko})
+            ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, *z));
+        testenv::dialogs().clear();
+        if (tryb == Pamiec) {
+            // Every set queued again, and none can be indexed.
+            for (const char* sql : {"delete from ZESTAWY_ZAKRESY", "insert into ZESTAWY_ZAKRESY_NOWE select idz from "
+                                                                   "ZESTAWY_RECEPT",
+                                    "create trigger pelny before insert on ZESTAWY_ZAKRESY begin select "
+                                    "raise(abort, 'database or disk is full'); end"})
+                ASSERT_TRUE(dm.WykonajSQL2(QString::fromLatin1(sql), false)) << sql;
+            testenv::dialogs().expectMessage();
+        }
+        if (tryb == BezIndeksu)
+            bezIndeksu();
+        const struct {
+            _DaneRecepty z;
+            const _DaneRecepty* zapisany; // nullptr: meets none
+        } przypadki[] = {
+            {lista({70000}), &pad},         {kodowany(69990, 70010), &pad}, {kodowany(80000, 80000), &jeden},
+            {lista({79999, 80000}), &jeden}, {kodowany(99990, 100010), &daleko}, {lista({110000}), &daleko},
+            {kodowany(70001, 79999), nullptr}, {lista({100001, 89999}), nullptr},
+        };
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(p.z.recepty_start.toStdString());
+            _DaneRecepty inny;
+            EXPECT_EQ(dm.ZestawNachodzacy(p.z, &inny), p.zapisany != nullptr);
+            EXPECT_EQ(inny.idz, p.zapisany ? p.zapisany->idz : -1);
+            EXPECT_EQ(dm.OstatniBlad(), QString());
+        }
+        EXPECT_EQ(testenv::dialogs().texts().size(), tryb == Pamiec ? 1 : 0);
+    }
 }
 
 } // namespace

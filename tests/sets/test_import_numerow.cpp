@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <ostream>
+#include <tuple>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -607,11 +608,13 @@ TEST_F(ImportNumerow, PadsOverlappingAStoredSetAreRefusedNamingIt)
     d().expectMessage(); // pad 2 (125-149) too
     importuj();
     const QStringList t = d().texts();
-    for (const auto& [od, doo] : {std::pair{100, 124}, std::pair{125, 149}})
+    // Each naming the first number it shares, of how many.
+    for (const auto& [od, doo, wspolny, ile] : {std::tuple{100, 124, 110, 15}, std::tuple{125, 149, 125, 6}})
         EXPECT_TRUE(t.contains(QStringLiteral("Zestaw o numerach:\n\n") + nr(od) + QLatin1Char('\n') + nr(doo) +
                                QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + nr(110) +
-                               QLatin1Char('\n') + nr(130) +
-                               QStringLiteral("\nlek. Jan Nowak\n\nTen sam numer recepty zostałby wydrukowany dwa razy. "
+                               QLatin1Char('\n') + nr(130) + QStringLiteral("\nlek. Jan Nowak\n\nWspólny numer recepty: ") +
+                               nr(wspolny) + QStringLiteral(" (pierwszy z %1 wspólnych)").arg(ile) +
+                               QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. "
                                               "Zestaw nie został zapisany.")))
             << od;
     const auto s = zestawy();

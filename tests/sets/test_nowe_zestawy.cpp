@@ -338,11 +338,13 @@ TEST_F(NoweZestawy, NumbersOfAnotherStoredSetAreRefusedAfterTheQuestion)
     const int idB = zestawy::zapisz(dm, b); // 2000-2009
     ASSERT_GT(idA, 0);
     ASSERT_GT(idB, 0);
+    // Naming the stored set and the one number they share.
     const auto odmowa = [](const QString& od, const QString& doo, const QString& inneOd, const QString& inneDo,
-                           const char* lekarz) {
+                           const char* lekarz, const QString& wspolny) {
         return QStringLiteral("Zestaw o numerach:\n\n") + od + QLatin1Char('\n') + doo +
                QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + inneOd +
                QLatin1Char('\n') + inneDo + QLatin1Char('\n') + QString::fromUtf8(lekarz) +
+               QStringLiteral("\n\nWspólny numer recepty: ") + wspolny +
                QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany.");
     };
 
@@ -357,7 +359,7 @@ TEST_F(NoweZestawy, NumbersOfAnotherStoredSetAreRefusedAfterTheQuestion)
         1001, 1);
     okno->ButtonEdytuj->click();
     EXPECT_EQ(komunikaty(), QStringList{odmowa(zestawy::numer(1009), zestawy::numer(2009), zestawy::numer(1000),
-                                               zestawy::numer(1009), "lek. Jan Nowak")});
+                                               zestawy::numer(1009), "lek. Jan Nowak", zestawy::numer(1009))});
     EXPECT_EQ(zestaw(idB), przed);
 
     // Veterinary sets meeting each other.
@@ -380,7 +382,7 @@ TEST_F(NoweZestawy, NumbersOfAnotherStoredSetAreRefusedAfterTheQuestion)
         4, 1);
     okno->AdvGlowButtonRecWetRpw->click();
     EXPECT_EQ(komunikaty(), QStringList{odmowa(zestawy::numer(9, "03"), zestawy::numer(12, "03"), zestawy::numer(7, "03"),
-                                               zestawy::numer(9, "03"), "lek. wet. Ola Łoś")});
+                                               zestawy::numer(9, "03"), "lek. wet. Ola Łoś", zestawy::numer(9, "03"))});
     EXPECT_EQ(liczbaZestawow(), 3);
 }
 

@@ -155,6 +155,8 @@ void Database::open(const QString& path)
 void Database::close()
 {
     forgetSchema(); // no statement may outlive its connection
+    m_watcher = {}; // the hook ends with the connection
+    m_watchedTable.clear();
     if (m_name.isEmpty())
         return;
     if (m_db.isOpen())
@@ -384,5 +386,27 @@ bool Database::inTransaction()
 
 bool Database::commit() { return m_db.commit(); }
 bool Database::rollback() { return m_db.rollback(); }
+
+
+void Database::watchRows(const QString& table, std::function<void(qint64)> watcher)
+{
+    sqlite3* handle = sqliteHandle(m_db);
+    if (!handle)
+        return;
+    m_watchedTable = table.toUtf8();
+    m_watcher = std::move(watcher);
+    if (!m_watcher) {
+        sqlite3_update_hook(handle, nullptr, nullptr);
+        return;
+    }
+    sqlite3_update_hook(
+        handle,
+        [](void* self, int, const char*, const char* name, sqlite3_int64 rowid) {
+            auto* db = static_cast<Database*>(self);
+            if (db->m_watcher && qstricmp(name, db->m_watchedTable.constData()) == 0)
+                db->m_watcher(rowid);
+        },
+        this);
+}
 
 } // namespace jet

@@ -59,10 +59,15 @@ public:
     bool commit();
     bool rollback();
     QString transactionError() const { return m_transactionError; }
-    // A transaction (or a savepoint) is open on the connection.
+    // A transaction (begun by SQL or by transaction(), or a savepoint) is open on this connection.
     bool inTransaction();
     // How long a statement waits for another program's lock on the file before it fails.
     static constexpr int kBusyTimeoutMs = 5000;
+
+    // `watcher` is called with the rowid of every row a statement of this connection inserts,
+    // changes or deletes in `table` (also of rows a later rollback takes back); one watcher a
+    // connection, until the connection closes or an empty watcher is set.
+    void watchRows(const QString& table, std::function<void(qint64)> watcher);
 
     QSqlDatabase& connection() { return m_db; }
 
@@ -92,6 +97,8 @@ private:
     QHash<QString, sqlite3_stmt*> m_direct;
     QHash<QString, QString> m_keys;
     QString m_transactionError;
+    QByteArray m_watchedTable;
+    std::function<void(qint64)> m_watcher;
 };
 
 // Whether one of the (translated) statements creates, changes or drops a table or an index.
