@@ -450,6 +450,48 @@ TEST(ListaNiezapisanych, AFewPadsNamedThenHowManyMore)
         EXPECT_EQ(ListaNiezapisanych(nazwy(p.podane), p.wszystkie), p.tekst) << p.wszystkie;
 }
 
+TEST_F(ImportBaza, AFileImportedAgainTellsTheFirstStoredPadThenOneSummary)
+{
+    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Jan Nowak', '44051401359', '1')"), {});
+    QByteArray xml = "<komunikat><wniosek><umowa_up nazwa=\"NZOZ\"/>"
+                     "<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\" imiona=\"Jan\" nr_prawa=\"1\"/>\n";
+    for (int i = 0; i < 20; ++i)
+        xml += "<bloczki nr_recepty_od=\"" + nr(100 + i * 10).toLatin1() + "\" liczba_recept=\"5\"/>\n";
+    xml += "</wniosek></komunikat>";
+    QFile f(testenv::path("dwadziescia.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
+    f.close();
+
+    OknaImportu okna = OknaImportuProgramu();
+    okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
+    _Wniosek w;
+    PamiecSwiadczeniodawcyDomyslnego pamiec;
+    ImportNumerow import{w, pamiec, okna, {}};
+    const auto importuj = [&](int komunikaty) {
+        testenv::dialogs().clear();
+        testenv::dialogs().expectFile(dialogs::Kind::OpenFile, f.fileName());
+        testenv::dialogs().expectTask(1); // no REGON in the file: not the default provider
+        for (int i = 0; i < komunikaty; ++i)
+            testenv::dialogs().expectMessage();
+        ImportujNumery(import);
+    };
+    importuj(0);
+    ASSERT_EQ(kolumna(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), QStringLiteral("n")),
+              QStringList{QStringLiteral("20")});
+
+    importuj(2); // pad 1, then the other 19 in one message
+    const QStringList t = testenv::dialogs().texts();
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_EQ(t.mid(2), (QStringList{QStringLiteral("Zestaw o numerach:\n\n") + nr(100) + QLatin1Char('\n') + nr(104) +
+                                         QStringLiteral("\n\njest już w bazie danych!"),
+                                     QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba "
+                                                    "takich bloczków: 19.\n\nNie zapisano ponownie: pula 2 (Jan Nowak), pula 3 "
+                                                    "(Jan Nowak), pula 4 (Jan Nowak), pula 5 (Jan Nowak), pula 6 (Jan Nowak) i "
+                                                    "14 innych.")}));
+    EXPECT_EQ(kolumna(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), QStringLiteral("n")),
+              QStringList{QStringLiteral("20")});
+}
+
 // A progress that asks to stop at the given pad.
 class PostepDoKroku : public PostepZapisuBloczkow {
 public:
