@@ -55,10 +55,11 @@ bool mozeMiecKsztalt(const uint8_t* data, size_t size)
     return !ascii || b.count('=') > 256 || b.count("xmlns") > 100;
 }
 
-void sprawdzTekst(const QString& t, int maks, const char* co)
+// Line breaks only in numbers: a listed number may stand on lines of its own.
+void sprawdzTekst(const QString& t, int maks, const char* co, bool liniaDozwolona = false)
 {
     fuzz::check(t.size() <= maks, co, t.left(100));
-    fuzz::check(SprawdzZnakiPola(t, false) == ZnakiPola::Dobre, co, t.left(100));
+    fuzz::check(SprawdzZnakiPola(t, liniaDozwolona) == ZnakiPola::Dobre, co, t.left(100));
 }
 
 } // namespace
@@ -109,12 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             sprawdzTekst(*t, 100, "a place's text past its bound or with hidden characters");
     }
     for (const _Bloczek& b : w.bloczki) {
-        for (const QString* t : {&b.nr_od, &b.nr_do, &b.kod_miejsca})
-            sprawdzTekst(*t, 50, "a pad's text past its bound or with hidden characters");
-        for (const QString& n : b.numery) {
-            fuzz::check(n.size() <= 50, "a listed number past its bound", n.left(100));
-            fuzz::check(SprawdzZnakiPola(n, true) == ZnakiPola::Dobre, "a listed number with hidden characters", n.left(100));
-        }
+        sprawdzTekst(b.kod_miejsca, 50, "a place code past its bound or with hidden characters");
+        for (const QString* t : {&b.nr_od, &b.nr_do})
+            sprawdzTekst(*t, 50, "a pad's number past its bound or with hidden characters", true);
+        for (const QString& n : b.numery)
+            sprawdzTekst(n, 50, "a listed number past its bound or with hidden characters", true);
         if (!b.numery.isEmpty()) {
             fuzz::check(b.liczba_recept == b.numery.size(), "a list pad whose count is not its numbers");
             fuzz::check(b.nr_od == b.numery.first() && b.nr_do == b.numery.last(), "a list pad's ends are not its numbers");
