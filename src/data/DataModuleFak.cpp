@@ -802,9 +802,15 @@ bool TDataModuleFak::UstawWydrukowany(int idz, bool wydrukowany, const QDateTime
     return true;
 }
 
+QString TDataModuleFak::KomunikatZestawJestWBazie(const _DaneRecepty& z)
+{
+    return QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QStringLiteral("\n") + z.recepty_end +
+           QStringLiteral("\n\njest już w bazie danych!");
+}
+
 bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
-    const auto [zachowaj, numery, swiadczeniodawca, lekarz] = zapis;
+    const auto [zachowaj, numery, swiadczeniodawca, lekarz, juzWBazie] = zapis;
     // Sets queued by other writers are indexed first, in transactions of their own: the test
     // then seeks them instead of reading each one. A failure only leaves them to memory.
     if (numery)
@@ -819,8 +825,10 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     if (idz == -1 && z.recepty_puste == RodzajZestawu::Kodowane && ZestawIstnieje(z.recepty_start, z.recepty_end)) {
         punkt.wycofaj();
         m_ostatniBlad.clear();
-        dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QStringLiteral("\n") +
-                         z.recepty_end + QStringLiteral("\n\njest już w bazie danych!"));
+        if (juzWBazie)
+            *juzWBazie = true;
+        else
+            dialogs::message(KomunikatZestawJestWBazie(z));
         return false;
     }
     // A number shared with another stored set would print twice: a new or edited set of any kind

@@ -19,6 +19,9 @@ struct ZapisZestawu {
     bool numery = true;             // the numbers and the kind
     bool swiadczeniodawca = true;   // the provider columns (with `lekarz`, the patient's too)
     bool lekarz = true;             // the prescriber columns
+    // Given: a new coded set refused because its numbers are stored already is reported here
+    // instead of with its message (the import says it once for many pads).
+    bool* juzWBazie = nullptr;
 };
 
 class TDataModuleFak : public QObject {
@@ -74,6 +77,8 @@ public:
 
     // Prescription sets in ZESTAWY_RECEPT.
     bool ZestawIstnieje(const QString& pierwszy, const QString& ostatni);
+    // The message of a new coded set refused because its numbers are stored already.
+    static QString KomunikatZestawJestWBazie(const _DaneRecepty& zestaw);
     // A stored set other than `pominiety` that shares a prescription number its forms carry with
     // this one's (same prefix and fixed digit; ranges and lists of every kind with numbers, in
     // any order): true, its id, numbers and prescriber in `zapisany`. Exact, whatever the order of

@@ -34,3 +34,12 @@ QString PlecZPeselu(const QString& pesel);
 // 0, 0, 0 when `od` is later. Always true.
 bool ObliczWiek(const QDateTime& od, const QDateTime& do_, int& lata, int& miesiace, int& dni);
 bool ObliczWiek(const QDate& od, const QDate& do_, int& lata, int& miesiace, int& dni);
+
+// Characters a text typed or read from a file never holds, by the reason the user is given:
+// control characters (C0, DEL, C1, a half of a surrogate pair; a CR or LF is text where
+// `liniaDozwolona`) and invisible format characters (Unicode's format characters and line and
+// paragraph separators: the right-to-left override turns what follows around on screen and
+// paper, a zero-width space hides in a name). The patient import and editor and the number-file
+// reader refuse the same characters through this one check.
+enum class ZnakiPola { Dobre, Formatujace, Sterujace };
+ZnakiPola SprawdzZnakiPola(QStringView tekst, bool liniaDozwolona);

@@ -410,33 +410,6 @@ QString DataUrodzeniaZPeselu(const QString& pesel)
     return data.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-ZnakiPola SprawdzZnakiPola(QStringView tekst, bool liniaDozwolona)
-{
-    ZnakiPola wynik = ZnakiPola::Dobre;
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        char32_t u = tekst[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate()) {
-            u = QChar::surrogateToUcs4(tekst[i], tekst[i + 1]);
-            ++i;
-        }
-        if (liniaDozwolona && (u == U'\r' || u == U'\n'))
-            continue;
-        switch (QChar::category(u)) {
-        case QChar::Other_Control:
-        case QChar::Other_Surrogate: // half of a pair alone
-            return ZnakiPola::Sterujace;
-        case QChar::Other_Format:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            wynik = ZnakiPola::Formatujace;
-            break;
-        default:
-            break;
-        }
-    }
-    return wynik;
-}
-
 OcenaRekordu OcenRekord(const RekordCSV& rekord, const UstawieniaImportu& u)
 {
     OcenaRekordu o;

@@ -3,6 +3,8 @@
 // by the user's column mapping, and storing the records in one transaction.
 #pragma once
 
+#include "data/Walidatory.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -89,14 +91,6 @@ struct RekordCSV {
 // the end of the text, or a record over the cap, makes a damaged record of the line it begins
 // on (its text left empty when over the cap), and reading goes on with the next line.
 QList<RekordCSV> RekordyCSV(const QString& tekst, QChar separator);
-
-// Characters a patient's text never holds, by the reason the user is given: control characters
-// (C0, DEL, C1; a CR or LF is text where `liniaDozwolona`) and invisible format characters
-// (Unicode's format characters and line and paragraph separators: the right-to-left override
-// turns what follows around on screen and paper, a zero-width space hides in a name). The import
-// and the patient editor refuse the same characters through this one check.
-enum class ZnakiPola { Dobre, Formatujace, Sterujace };
-ZnakiPola SprawdzZnakiPola(QStringView tekst, bool liniaDozwolona);
 
 // The ten patient values an import takes from a record, in the order of the mapping lists.
 enum PoleImportu { PI_Imie, PI_Nazwisko, PI_Pesel, PI_Kod, PI_Miejscowosc, PI_Ulica, PI_NumerDomu,

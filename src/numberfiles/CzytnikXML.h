@@ -28,7 +28,10 @@ enum class WynikCzytania {
 
 // Reads one number file into `wniosek` (emptied first) and, for a number-allocation message,
 // into `miejsca` (emptied first). Asks and shows nothing. Throws BladPlikuNumerow after a value
-// it cannot take; the record then holds what was read before it.
+// it cannot take (an integer that is not one, a text longer than its field holds or with a
+// control or invisible format character) or a shape no number file has (too many attributes on
+// one element, too many namespace declarations in scope); the record then holds what was read
+// before a refused value, and nothing after a refused shape.
 WynikCzytania CzytajPlikNumerow(QIODevice& zrodlo, _Wniosek& wniosek, SL_Miejsca& miejsca);
 
 // The largest number file read (and XMZ entry unpacked), in bytes.

@@ -340,6 +340,12 @@ SL_Miejsce ZnajdzMiejsce(const SL_Miejsca& miejsca, const QString& kod)
 
 void UzupelnijSwiadczeniodawceBloczkow(_Wniosek& w, const SL_Miejsca& miejsca)
 {
+    // Each code's first place, found at once: a file of many places and pads would otherwise
+    // compare every pad with every place.
+    QHash<QString, int> pierwszeMiejsca;
+    pierwszeMiejsca.reserve(miejsca.LiczbaMiejsc());
+    for (int i = miejsca.LiczbaMiejsc() - 1; i >= 0; --i)
+        pierwszeMiejsca.insert(miejsca.Miejsce(i).kod_miejsca, i); // from the last: the first one stays
     for (int i = 0; i < w.bloczki.size(); ++i) {
         _Bloczek b = w.bloczki.at(i);
         QString nazwa, regon;
@@ -350,7 +356,8 @@ void UzupelnijSwiadczeniodawceBloczkow(_Wniosek& w, const SL_Miejsca& miejsca)
             adres = w;
             regon = w.regon;
         } else {
-            const SL_Miejsce m = ZnajdzMiejsce(miejsca, b.kod_miejsca);
+            const int k = pierwszeMiejsca.value(b.kod_miejsca, -1);
+            const SL_Miejsce m = k < 0 ? SL_Miejsce{} : miejsca.Miejsce(k);
             nazwa = b.imiona + QLatin1Char(' ') + b.nazwisko;
             adres = m;
             regon = m.regon;

@@ -111,10 +111,15 @@ public:
     bool zapisz(_DaneRecepty& z, int pozycja)
     {
         QString blad;
+        bool juzWBazie = false;
         try {
-            if (DataModuleFak->ZapiszZestawWBazie(-1, z)) {
+            if (DataModuleFak->ZapiszZestawWBazie(-1, z, {.juzWBazie = &juzWBazie})) {
                 m_niezapisane << pozycja; // until the commit
                 return true;
+            }
+            if (juzWBazie) {
+                juzZapisany(z, pozycja);
+                return false;
             }
             blad = DataModuleFak->OstatniBlad();
         } catch (const std::exception& e) {
@@ -149,7 +154,7 @@ public:
                         m_powod + QLatin1Char('.');
             } else {
                 tekst = QStringLiteral("Bloczki recept nie zostały zapisane w bazie danych, ponieważ ") + m_powod +
-                        QStringLiteral(".\n\nNie zapisano: ") + ListaNiezapisanych(pierwszeNazwy(), m_niezapisane.size()) +
+                        QStringLiteral(".\n\nNie zapisano: ") + ListaNiezapisanych(pierwszeNazwy(m_niezapisane), m_niezapisane.size()) +
                         QLatin1Char('.');
                 if (dodani)
                     tekst += QStringLiteral("\n\nŚwiadczeniodawcy dodani podczas importu również nie zostali zapisani.");
@@ -169,15 +174,38 @@ public:
         return false;
     }
 
+    // The pads after the first one whose sets were stored already, in one message.
+    void podsumujJuzZapisane() const
+    {
+        const qsizetype kolejne = m_juzWBazie - 1;
+        if (kolejne < 1)
+            return;
+        dialogs::message(QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba takich "
+                                        "bloczków: %1.\n\nNie zapisano ponownie: ")
+                             .arg(kolejne) +
+                         ListaNiezapisanych(pierwszeNazwy(m_kolejneWBazie), kolejne) + QLatin1Char('.'));
+    }
+
 private:
-    QStringList pierwszeNazwy() const
+    // The names of the first pads of a list of positions (from 1), enough for ListaNiezapisanych.
+    QStringList pierwszeNazwy(const QList<int>& pozycje) const
     {
         QStringList nazwy;
-        for (qsizetype i = 0; i < m_niezapisane.size() && i < 6; ++i) {
-            const int k = m_niezapisane.at(i);
+        for (qsizetype i = 0; i < pozycje.size() && i < 6; ++i) {
+            const int k = pozycje.at(i);
             nazwy << nazwaPuli(k, m_import.Wniosek.bloczki.at(k - 1));
         }
         return nazwy;
+    }
+    // A pad whose set is stored already: the first one is told with the set's own message, the
+    // others are gathered for one message at the end (a file imported again would otherwise give
+    // a message a pad, a thousand for a thousand pads).
+    void juzZapisany(const _DaneRecepty& z, int pozycja)
+    {
+        if (m_juzWBazie++ == 0)
+            dialogs::message(TDataModuleFak::KomunikatZestawJestWBazie(z));
+        else if (m_kolejneWBazie.size() < 6)
+            m_kolejneWBazie << pozycja;
     }
 
     ImportNumerow& m_import;
@@ -188,6 +216,8 @@ private:
     qsizetype m_zrobione = 0;
     bool m_zatrzymany = false;
     QList<int> m_niezapisane; // positions (from 1) of the pads of the transaction: stored in it, or never reached
+    qsizetype m_juzWBazie = 0;  // pads whose sets were stored already
+    QList<int> m_kolejneWBazie; // the first few of them after the first (positions from 1)
     QString m_powod;
 };
 
@@ -225,6 +255,7 @@ void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, cons
         }
         if (!zapis.zakoncz())
             ostatni = -1;
+        zapis.podsumujJuzZapisane();
     }
     zakonczImport(import, ostatni, plik);
 }

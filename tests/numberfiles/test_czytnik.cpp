@@ -537,6 +537,24 @@ TEST(CzytnikXML, ValuesTheReaderCannotTakeEndTheReadWithAClearText)
     }
 }
 
+TEST(CzytnikXML, TextsAtTheirBoundsAreRead)
+{
+    // Each at the most characters its field takes (Polish letters count as one), a plain blank
+    // and a combining accent being text.
+    const QByteArray nazwa = QString(200, u'Ż').toUtf8(), pesel = QByteArray(20, '4'), numer = QByteArray(50, '3');
+    const Odczyt o = czytaj("<recepty><wniosek><umowa_up regon=\"12345678901234567890\" nazwa=\"" + nazwa +
+                            "\"/></wniosek><lekarz pesel=\"" + pesel + "\" nazwisko=\"Jo\xCC\x81zef Nowak\"><n>" + numer +
+                            "</n><n>\n  " + nr(1).toLatin1() + "\n</n></lekarz></recepty>");
+    EXPECT_TRUE(o.blad.isEmpty()) << o.blad.toStdString();
+    ASSERT_EQ(o.wynik, WynikCzytania::Wczytano);
+    EXPECT_EQ(o.w.nazwa, QString::fromUtf8(nazwa));
+    EXPECT_EQ(o.w.umowa, QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(o.w.pesel, QString::fromLatin1(pesel));
+    EXPECT_EQ(o.w.nazwisko, QStringLiteral("Jo\u0301zef Nowak"));
+    ASSERT_EQ(o.w.bloczki.size(), 1);
+    EXPECT_EQ(o.w.bloczki[0].numery.naListe(), (QStringList{QString::fromLatin1(numer), QStringLiteral("\n  ") + nr(1) + u'\n'}));
+}
+
 TEST(CzytnikXML, TitleCase)
 {
     const struct {

@@ -4,6 +4,7 @@
 #include "data/DataModuleFak.h"
 #include "data/NumeryRecepty.h"
 #include "data/Ustawienia.h"
+#include "numberfiles/CzytnikXML.h"
 #include "numberfiles/ImportNumerow.h"
 #include "numberfiles/ZapisBloczkow.h"
 #include "registers/FormLekarzDodaj.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -327,6 +330,35 @@ TEST_F(ImportBaza, PractitionerStampsFromThePlaces)
     EXPECT_EQ(ZnajdzMiejsce(m, QStringLiteral("m1")).kod_miejsca, QString());
 }
 
+TEST_F(ImportBaza, ManyPlacesAndPadsGetTheirStampsAtOnce)
+{
+    // Every pad names the last of 40,000 places: looked up one by one, 1.6 billion comparisons.
+    constexpr int ile = 40000;
+    QByteArray xml = "<komunikat typ=\"NR_REC\">\n";
+    for (int i = 0; i < ile; ++i)
+        xml += "<miejsce kod-miejsca=\"M" + QByteArray::number(i) + "\" miejscowosc=\"Łódź\" regon=\"123456785\"/>\n";
+    // A second place of a code: the first one counts.
+    xml += "<miejsce kod-miejsca=\"M" + QByteArray::number(ile - 1) + "\" miejscowosc=\"Kraków\"/>\n";
+    xml += "<swiadczeniodawca><osoba nazwisko=\"MAJ\" imiona=\"ANNA\">\n";
+    for (int i = 0; i < ile; ++i)
+        xml += "<zakres_numerow kod-miejsca=\"M" + QByteArray::number(ile - 1) + "\" nr-pocz=\"" + nr(i * 10).toLatin1() +
+               "\" liczba-recept=\"10\"/>\n";
+    xml += "</osoba></swiadczeniodawca></komunikat>\n";
+    QFile f(testenv::path("miejsca.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
+    f.close();
+    _Wniosek w;
+    SL_Miejsca m;
+    ASSERT_TRUE(WczytajPlikXML(f.fileName(), w, m));
+    ASSERT_EQ(w.bloczki.size(), ile);
+    QElapsedTimer czas;
+    czas.start();
+    UzupelnijSwiadczeniodawceBloczkow(w, m);
+    EXPECT_LT(czas.elapsed(), 2000);
+    EXPECT_EQ(w.bloczki.last().sw_adres, QStringLiteral("Łódź, "));
+    EXPECT_EQ(w.bloczki.last().sw_regon, QStringLiteral("123456785"));
+}
+
 TEST_F(ImportBaza, ProviderOfAPadComparedExactly)
 {
     wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, kod_miejsca, kod) values ('GAB', '123456785', 'M1', 0)"), {});
@@ -449,6 +481,159 @@ TEST(ListaNiezapisanych, AFewPadsNamedThenHowManyMore)
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(ListaNiezapisanych(nazwy(p.podane), p.wszystkie), p.tekst) << p.wszystkie;
+}
+
+TEST_F(ImportBaza, AFileImportedAgainTellsTheFirstStoredPadThenOneSummary)
+{
+    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Jan Nowak', '44051401359', '1')"), {});
+    QByteArray xml = "<komunikat><wniosek><umowa_up nazwa=\"NZOZ\"/>"
+                     "<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\" imiona=\"Jan\" nr_prawa=\"1\"/>\n";
+    for (int i = 0; i < 20; ++i)
+        xml += "<bloczki nr_recepty_od=\"" + nr(100 + i * 10).toLatin1() + "\" liczba_recept=\"5\"/>\n";
+    xml += "</wniosek></komunikat>";
+    QFile f(testenv::path("dwadziescia.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
+    f.close();
+
+    OknaImportu okna = OknaImportuProgramu();
+    okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
+    _Wniosek w;
+    PamiecSwiadczeniodawcyDomyslnego pamiec;
+    ImportNumerow import{w, pamiec, okna, {}};
+    const auto importuj = [&](int komunikaty) {
+        testenv::dialogs().clear();
+        testenv::dialogs().expectFile(dialogs::Kind::OpenFile, f.fileName());
+        testenv::dialogs().expectTask(1); // no REGON in the file: not the default provider
+        for (int i = 0; i < komunikaty; ++i)
+            testenv::dialogs().expectMessage();
+        ImportujNumery(import);
+    };
+    importuj(0);
+    ASSERT_EQ(kolumna(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), QStringLiteral("n")),
+              QStringList{QStringLiteral("20")});
+
+    importuj(2); // pad 1, then the other 19 in one message
+    const QStringList t = testenv::dialogs().texts();
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_EQ(t.mid(2), (QStringList{QStringLiteral("Zestaw o numerach:\n\n") + nr(100) + QLatin1Char('\n') + nr(104) +
+                                         QStringLiteral("\n\njest już w bazie danych!"),
+                                     QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba "
+                                                    "takich bloczków: 19.\n\nNie zapisano ponownie: pula 2 (Jan Nowak), pula 3 "
+                                                    "(Jan Nowak), pula 4 (Jan Nowak), pula 5 (Jan Nowak), pula 6 (Jan Nowak) i "
+                                                    "14 innych.")}));
+    EXPECT_EQ(kolumna(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), QStringLiteral("n")),
+              QStringList{QStringLiteral("20")});
+}
+
+// Files no number file is like: refused before anything is asked or stored, with one message
+// naming the field (and the line) or the shape, and soon.
+TEST_F(ImportBaza, HostileFilesAreRefusedNamingTheFieldNothingStored)
+{
+    const QByteArray wniosek = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<komunikat>\n<wniosek>\n"
+                               "<umowa_up regon=\"123456785\" nazwa=\"NAZWA\"/>\n"
+                               "<lekarz pesel=\"PESEL\" nazwisko=\"NAZWISKO\" imiona=\"Jan\" nr_prawa=\"1\"/>\n"
+                               "<bloczki nr_recepty_od=\"" + nr(100).toLatin1() + "\" liczba_recept=\"LICZBA\"/>\n"
+                               "</wniosek>\n</komunikat>\n";
+    const QByteArray przydzial = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<komunikat typ=\"NR_REC\">\n"
+                                 "<miejsce kod-miejsca=\"M1\" ulica=\"ULICA\" miejscowosc=\"MIASTO\"/>\n"
+                                 "<swiadczeniodawca nazwa=\"NAZWA\" regon=\"123456785\">\n"
+                                 "<osoba nazwisko=\"Maj\" imiona=\"Anna\" nr-prawa=\"1\" pesel=\"44051401359\">\n"
+                                 "<zakres_numerow kod-miejsca=\"M1\" nr-pocz=\"" + nr(100).toLatin1() + "\" liczba-recept=\"5\"/>\n"
+                                 "</osoba></swiadczeniodawca></komunikat>\n";
+    const QByteArray lista = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<recepty>\n<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\">\n"
+                             "<n>NUMER</n>\n</lekarz>\n</recepty>\n";
+    const QByteArray wydruk = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<wydruk>\n<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\">\n"
+                              "<pula>NUMER</pula>\n</lekarz>\n</wydruk>\n";
+    auto w = [&](QByteArray x) {
+        return x.replace("NAZWA", "NZOZ").replace("PESEL", "44051401359").replace("NAZWISKO", "Nowak").replace("LICZBA", "5");
+    };
+    auto p = [&](QByteArray x) { return x.replace("NAZWA", "NZOZ").replace("ULICA", "Polna").replace("MIASTO", "Łódź"); };
+    QByteArray zagniezdzone = "<recepty xmlns:q=\"u\">\n";
+    for (int i = 0; i < 250; ++i) {
+        zagniezdzone += "<d";
+        for (int k = 0; k < 250; ++k)
+            zagniezdzone += " xmlns:p" + QByteArray::number(k) + "=\"u\"";
+        zagniezdzone += ">";
+    }
+    zagniezdzone += QByteArray("<q:x/>").repeated(600000) + QByteArray("</d>").repeated(250) + "</recepty>";
+    QByteArray atrybuty = "<?xml version=\"1.0\"?>\n<recepty";
+    for (int i = 0; i < 400000; ++i)
+        atrybuty += " a" + QByteArray::number(i) + "=\"\"";
+    atrybuty += "/>";
+
+    const auto pole = [](const char* opis, const char* gdzie, const char* co) {
+        return QStringLiteral("Pole „%1” (%2) %3").arg(QString::fromUtf8(opis), QString::fromUtf8(gdzie), QString::fromUtf8(co));
+    };
+    const char* formatujace = "zawiera niewidoczne znaki formatujące.";
+    const char* sterujace = "zawiera znaki sterujące.";
+    const struct {
+        QByteArray xml;
+        QString tekst;
+    } przypadki[] = {
+        // A 9 MB provider name once went into the question, the chooser and three sets.
+        {QByteArray(wniosek).replace("NAZWA", QByteArray(9 * 1024 * 1024, 'N')).replace("PESEL", "44051401359")
+             .replace("NAZWISKO", "Nowak").replace("LICZBA", "5"),
+         pole("nazwa świadczeniodawcy", "atrybut „nazwa” w wierszu 4 pliku XML", "ma więcej niż 200 znaków.")},
+        {w(QByteArray(wniosek).replace("NAZWA", QByteArray(201, 'N'))),
+         pole("nazwa świadczeniodawcy", "atrybut „nazwa” w wierszu 4 pliku XML", "ma więcej niż 200 znaków.")},
+        {w(QByteArray(wniosek).replace("PESEL", "440514013591234567890")),
+         pole("PESEL", "atrybut „pesel” w wierszu 5 pliku XML", "ma więcej niż 20 znaków.")},
+        {w(QByteArray(wniosek).replace("NAZWISKO", "No\u200Bwak")),
+         pole("nazwisko", "atrybut „nazwisko” w wierszu 5 pliku XML", formatujace)},
+        {w(QByteArray(wniosek).replace("PESEL", "4405140\u00851359")), pole("PESEL", "atrybut „pesel” w wierszu 5 pliku XML", sterujace)},
+        // A long value that is no number is not shown.
+        {w(QByteArray(wniosek).replace("LICZBA", QByteArray(30, '7') + "x")),
+         QStringLiteral("Wartość atrybutu „liczba_recept” w wierszu 6 pliku XML nie jest liczbą całkowitą.")},
+        {p(QByteArray(przydzial).replace("NAZWA", "Praktyka \u202Eakswe\u0142k\u00f3\u017b")),
+         pole("nazwa świadczeniodawcy", "atrybut „nazwa” w wierszu 4 pliku XML", formatujace)},
+        {p(QByteArray(przydzial).replace("ULICA", "Polna\u20281")), pole("ulica", "atrybut „ulica” w wierszu 3 pliku XML", formatujace)},
+        {p(QByteArray(przydzial).replace("MIASTO", "Łódź&#10;Bałuty")),
+         pole("miejscowość", "atrybut „miejscowosc” w wierszu 3 pliku XML", sterujace)},
+        {QByteArray(lista).replace("NUMER", nr(1).toLatin1().repeated(3)),
+         pole("numer recepty", "element „n” w wierszu 4 pliku XML", "ma więcej niż 50 znaków.")},
+        {QByteArray(lista).replace("NUMER", nr(1).toLatin1().insert(2, "\xEF\xBB\xBF")), pole("numer recepty", "element „n” w wierszu 4 pliku XML", formatujace)},
+        {QByteArray(wydruk).replace("NUMER", nr(1).toLatin1() + "\u2029"), pole("numer recepty", "element „pula” w wierszu 4 pliku XML", formatujace)},
+        // Over three minutes in the XML library before the first element (4.7 MB).
+        {atrybuty, QStringLiteral("Element w wierszu 2 pliku XML ma ponad 256 atrybutów. Plik z numerami recept nie ma takich elementów.")},
+        {zagniezdzone, QStringLiteral("W wierszu 2 pliku XML obowiązuje ponad 100 deklaracji przestrzeni nazw (xmlns). Plik z numerami "
+                                      "recept nie ma takich deklaracji.")},
+    };
+    gFolderDanych = testenv::home() + QStringLiteral("/Dokumenty/velsano/");
+    const QString przed = kolumna(QStringLiteral("select (select count(*) from ZESTAWY_RECEPT) || '/' || (select count(*) from "
+                                                 "DANE_JEDNOSTKI) || '/' || (select count(*) from LEKARZE) as n"),
+                                  QStringLiteral("n")).value(0);
+    _Wniosek wn;
+    PamiecSwiadczeniodawcyDomyslnego pamiec;
+    ImportNumerow import{wn, pamiec, OknaImportuProgramu(), {}};
+    const QString sciezka = testenv::path("wrogi.xml");
+    auto importuj = [&](const QString& plik) {
+        testenv::dialogs().clear();
+        testenv::dialogs().expectFile(dialogs::Kind::OpenFile, plik);
+        testenv::dialogs().expectMessage();
+        QElapsedTimer czas;
+        czas.start();
+        ImportujNumery(import);
+        EXPECT_LT(czas.elapsed(), 2000);
+        EXPECT_EQ(testenv::dialogs().texts().size(), 2);
+        return testenv::dialogs().texts().last();
+    };
+    for (const auto& c : przypadki) {
+        QFile f(sciezka);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(c.xml) == c.xml.size());
+        f.close();
+        EXPECT_EQ(importuj(sciezka), c.tekst + QStringLiteral("\n\nNie można wczytać danych z pliku: ") + QDir::toNativeSeparators(sciezka))
+            << c.xml.left(300).constData();
+        EXPECT_TRUE(wn.bloczki.isEmpty());
+    }
+    // In an archive: the override in a number-allocation message's provider name.
+    EXPECT_EQ(importuj(testenv::fixture(QStringLiteral("numberfiles/przydzial_rlo.xmz"))),
+              pole("nazwa świadczeniodawcy", "atrybut „nazwa” w wierszu 5 pliku XML", formatujace) +
+                  QStringLiteral("\n\nNie można wczytać danych z pliku: ") +
+                  QDir::toNativeSeparators(gFolderDanych + QStringLiteral("pliki_xml/plik_recepty.xml")));
+    EXPECT_EQ(kolumna(QStringLiteral("select (select count(*) from ZESTAWY_RECEPT) || '/' || (select count(*) from "
+                                     "DANE_JEDNOSTKI) || '/' || (select count(*) from LEKARZE) as n"),
+                      QStringLiteral("n")).value(0),
+              przed);
 }
 
 // A progress that asks to stop at the given pad.

@@ -229,13 +229,17 @@ TEST_F(ImportNumerow, ApplicationFileOfANewUserThenTheSameFileAgain)
     d().expectTask(0); // load the stored provider
     d().expectMessage();
     wybierz({});
-    for (int i = 0; i < 3; ++i)
-        d().expectMessage();
+    d().expectMessage(); // the first pad, stored already
+    d().expectMessage(); // the other two in one message
     importuj();
     EXPECT_EQ(d().texts().value(1), QStringLiteral("W bazie danych jest świadczeniodawca [") + nzoz +
                                         QStringLiteral("] o numerze REGON: 123456785\n\nCzy wczytać dane z bazy danych?"));
-    EXPECT_EQ(d().texts().last(), QStringLiteral("Zestaw o numerach:\n\n") + nr(500) + QLatin1Char('\n') + nr(509) +
-                                      QStringLiteral("\n\njest już w bazie danych!"));
+    EXPECT_EQ(d().texts().mid(d().texts().size() - 2),
+              (QStringList{QStringLiteral("Zestaw o numerach:\n\n") + nr(100) + QLatin1Char('\n') + nr(124) +
+                               QStringLiteral("\n\njest już w bazie danych!"),
+                           QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba takich "
+                                          "bloczków: 2.\n\nNie zapisano ponownie: pula 2 (Anna Żółkiewska), pula 3 (Piotr "
+                                          "Świętochowski).")}));
     EXPECT_EQ(zestawy().size(), 3);
 }
 

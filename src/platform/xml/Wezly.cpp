@@ -9,6 +9,7 @@
 #include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -74,6 +75,19 @@ struct Wezly::Stan {
 
     Rodzaj ostatni = Rodzaj::Koniec;  // of the last event queued, also in an earlier chunk
 
+    Wezly::Przekroczenie przekroczenie = Wezly::Przekroczenie::Brak;
+    int wierszPrzekroczenia = 0;
+    std::vector<int> deklaracje;      // namespace declarations of each open element
+    int wZasiegu = 0;                 // their sum
+    // The start tag the parser holds back until its end has come, counted as it grows: its
+    // place in the stream, how much of it was read, and its "=" outside quoted values.
+    struct Znacznik {
+        unsigned long od = ULONG_MAX;
+        qsizetype przeczytane = 0;
+        xmlChar cudzyslow = 0;
+        int atrybuty = 0;
+    } znacznik;
+
     Stan() {}
     void dodaj(const Zdarzenie& z)
     {
@@ -103,7 +117,43 @@ struct Wezly::Stan {
     QByteArrayView widok(qsizetype od, qsizetype dlugosc) const { return QByteArrayView(bajty.data() + od, dlugosc); }
     int wiersz() const { return p && p->input ? p->input->line : 0; }
     // Whether the stream may still be well-formed.
-    bool dobry() const { return p && p->wellFormed && !blad && !doctype; }
+    bool dobry() const { return p && p->wellFormed && !blad && !doctype && przekroczenie == Wezly::Przekroczenie::Brak; }
+
+    void przekrocz(Wezly::Przekroczenie co, int w)
+    {
+        if (przekroczenie == Wezly::Przekroczenie::Brak) {
+            przekroczenie = co;
+            wierszPrzekroczenia = w;
+        }
+        xmlStopParser(p);
+    }
+    // A start tag of many attributes is parsed only when its end has come, and then costs the
+    // square of their number: one still waiting is refused once it holds too many.
+    void sprawdzOczekujacyZnacznik()
+    {
+        const xmlParserInputPtr we = p->input;
+        if (p->instate != XML_PARSER_START_TAG || !we || !we->base || !we->cur || !we->end) {
+            znacznik.od = ULONG_MAX;
+            return;
+        }
+        const unsigned long od = we->consumed + static_cast<unsigned long>(we->cur - we->base);
+        if (od != znacznik.od)
+            znacznik = Znacznik{od};
+        // The parser's buffer holds UTF-8 whatever the file's encoding.
+        for (const xmlChar* c = we->cur + znacznik.przeczytane; c < we->end; ++c) {
+            if (znacznik.cudzyslow) {
+                if (*c == znacznik.cudzyslow)
+                    znacznik.cudzyslow = 0;
+            } else if (*c == '"' || *c == '\'') {
+                znacznik.cudzyslow = *c;
+            } else if (*c == '=') {
+                ++znacznik.atrybuty;
+            }
+        }
+        znacznik.przeczytane = we->end - we->cur;
+        if (znacznik.atrybuty > Wezly::MaksAtrybutow)
+            przekrocz(Wezly::Przekroczenie::Atrybuty, we->line);
+    }
 
     // The parser's messages outside a context (the encoder's, the input buffer's) are faults of
     // this parse: they come while it runs, in this thread.
@@ -171,6 +221,8 @@ struct Wezly::Stan {
             if (n == 0)
                 wejscieSkonczone = true;
             parsuj(porcja.constData(), int(n), n == 0);
+            if (dobry() && n > 0)
+                sprawdzOczekujacyZnacznik();
             if (!dobry())
                 wejscieSkonczone = true; // the events before the fault are still handed out
         }
@@ -184,6 +236,16 @@ struct Wezly::Stan {
                       const xmlChar** ns, int ileAtr, int, const xmlChar** atr)
     {
         Stan* s = ze(ctx);
+        if (ileAtr + ileNs > MaksAtrybutow) {
+            s->przekrocz(Przekroczenie::Atrybuty, s->wiersz());
+            return;
+        }
+        s->deklaracje.push_back(ileNs);
+        s->wZasiegu += ileNs;
+        if (s->wZasiegu > MaksDeklaracji) {
+            s->przekrocz(Przekroczenie::Deklaracje, s->wiersz());
+            return;
+        }
         const Fragment n = s->dopiszNazwe(prefiks, nazwa);
         const auto atrOd = qsizetype(s->atrybuty.size());
         // Namespace declarations first, then the attributes, as a document tree lists them.
@@ -215,7 +277,12 @@ struct Wezly::Stan {
     }
     static void koniec(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
     {
-        ze(ctx)->dodaj({Rodzaj::Koniec, 0, 0, 0, 0, 0});
+        Stan* s = ze(ctx);
+        if (!s->deklaracje.empty()) {
+            s->wZasiegu -= s->deklaracje.back();
+            s->deklaracje.pop_back();
+        }
+        s->dodaj({Rodzaj::Koniec, 0, 0, 0, 0, 0});
     }
     static void tekst(void* ctx, const xmlChar* t, int n)
     {
@@ -427,6 +494,16 @@ Atrybuty Wezly::atrybuty()
         a.append({QString::fromUtf8(s->widok(n.od, n.dlugosc)), naTekst(s->widok(w.od, w.dlugosc))});
     }
     return a;
+}
+
+Wezly::Przekroczenie Wezly::przekroczenie() const
+{
+    return s->przekroczenie;
+}
+
+int Wezly::wierszPrzekroczenia() const
+{
+    return s->wierszPrzekroczenia;
 }
 
 int Wezly::wiersz() const

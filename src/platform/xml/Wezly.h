@@ -4,6 +4,8 @@
 // file of a million elements reads fast and in little memory. Names are read whole, prefix included.
 // External entities are never fetched, and a document type declaration makes the file count as
 // not well-formed (it is the way to entity tricks; plain data files carry none).
+// Shapes no data file has and whose cost grows with the square inside libxml2 are refused before
+// that cost is paid (see Przekroczenie).
 #pragma once
 
 #include <QByteArray>
@@ -25,6 +27,16 @@ using Atrybuty = QList<QPair<QString, QString>>;
 class Wezly {
 public:
     enum Typ { Element, Tekst, Komentarz, Instrukcja, Koniec };
+    // A limit that ended the read. libxml2 compares each attribute of an element with every
+    // other one before anything is handed out (400,000 attributes on one element took minutes),
+    // and looks every name up among the namespace declarations in scope one by one.
+    enum class Przekroczenie {
+        Brak,
+        Atrybuty,   // more than MaksAtrybutow attributes (namespace declarations included) on one element
+        Deklaracje  // more than MaksDeklaracji namespace declarations in scope
+    };
+    static constexpr int MaksAtrybutow = 256;
+    static constexpr int MaksDeklaracji = 100;
 
     // Reads from the device (open for reading); the encoding comes from the XML declaration,
     // UTF-8 without one.
@@ -60,6 +72,9 @@ public:
     // no fault reported (a byte its encoding cannot decode is one, wherever it stands).
     bool doKonca();
     bool blad() const { return m_blad; }
+    // Which limit ended the read (the read then failed) and on which line.
+    Przekroczenie przekroczenie() const;
+    int wierszPrzekroczenia() const;
 
 private:
     struct Stan;

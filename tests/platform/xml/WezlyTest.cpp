@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QStringList>
 
 namespace {
@@ -178,6 +179,84 @@ TEST(Wezly, NodesAcrossChunkEnds)
     // A fault far into the stream still makes it not well-formed.
     slad(xml.left(xml.size() - 2), &ok);
     EXPECT_FALSE(ok);
+}
+
+// `wzor` with "%1" for 0 .. n - 1, joined.
+QByteArray powtorz(const char* wzor, int n)
+{
+    QByteArray w;
+    for (int i = 0; i < n; ++i)
+        w += QByteArray(wzor).replace("%1", QByteArray::number(i));
+    return w;
+}
+
+// Shapes whose cost grows with the square inside libxml2 end the walk at once, whatever the
+// chunks: it counts as failed, and says which limit and on which line.
+TEST(Wezly, ShapesThatCostTheSquareAreRefusedAtOnce)
+{
+    using P = xml::Wezly::Przekroczenie;
+    // 250 elements, one in another, of 250 declarations each, around 600,000 elements of a
+    // prefix declared outside them: every element's prefix is looked for among 62,500.
+    QByteArray zagniezdzone = "<a xmlns:q='u'>\n";
+    for (int i = 0; i < 250; ++i)
+        zagniezdzone += "<d" + powtorz(" xmlns:p%1='u'", 250) + ">";
+    zagniezdzone += QByteArray("<q:x/>").repeated(600000) + QByteArray("</d>").repeated(250) + "</a>";
+    const struct {
+        const char* opis;
+        QByteArray xml;
+        P co;
+        int wiersz;
+    } przypadki[] = {
+        // Over three minutes in libxml2's test of repeated names before the first node.
+        {"400,000 attributes", "<?xml version='1.0'?>\n<a" + powtorz(" a%1=''", 400000) + "/>", P::Atrybuty, 2},
+        {"300,000 declarations", "<a" + powtorz(" xmlns:p%1='u'", 300000) + "/>", P::Atrybuty, 1},
+        {"300,000 attributes of a namespace", "<a xmlns:p='u'" + powtorz(" p:a%1=''", 300000) + "/>", P::Atrybuty, 1},
+        {"declarations in scope", zagniezdzone, P::Deklaracje, 2},
+        // At the limit plus one, in one chunk: the attributes with the declarations.
+        {"257 attributes", "<a" + powtorz(" a%1=''", 257) + "/>", P::Atrybuty, 1},
+        {"256 and a declaration", "<a xmlns:p='u'" + powtorz(" a%1=''", 256) + "/>", P::Atrybuty, 1},
+        {"101 declarations in scope", "<a" + powtorz(" xmlns:a%1='u'", 60) + ">\n<b" + powtorz(" xmlns:b%1='u'", 41) + "/></a>",
+         P::Deklaracje, 2},
+    };
+    for (const auto& p : przypadki) {
+        QBuffer b;
+        b.setData(p.xml);
+        b.open(QIODevice::ReadOnly);
+        QElapsedTimer czas;
+        czas.start();
+        xml::Wezly x(b);
+        while (x.nastepny() != xml::Wezly::Koniec)
+            ;
+        EXPECT_FALSE(x.doKonca()) << p.opis;
+        EXPECT_LT(czas.elapsed(), 2000) << p.opis;
+        EXPECT_EQ(x.przekroczenie(), p.co) << p.opis;
+        EXPECT_EQ(x.wierszPrzekroczenia(), p.wiersz) << p.opis;
+    }
+}
+
+TEST(Wezly, AsManyAttributesAsTheLimitAreRead)
+{
+    // 256 attributes whose values hold "=", ">" and the other quote, spread over several chunks
+    // (the start tag waits in the parser until its end has come), and 100 declarations in scope.
+    const QByteArray wartosc = "a=b>" + QByteArray(2000, 'v');
+    QByteArray xml = "<a" + powtorz(" xmlns:p%1='u'", 99) + ">\n<b";
+    for (int i = 0; i < 255; ++i)
+        xml += " a" + QByteArray::number(i) + (i % 2 ? "=\"'" + wartosc + "\"" : "='\"" + wartosc + "'");
+    xml += " xmlns='u'/></a>";
+    ASSERT_GT(xml.size(), 7 * 64 * 1024);
+    QBuffer b;
+    b.setData(xml);
+    b.open(QIODevice::ReadOnly);
+    xml::Wezly x(b);
+    ASSERT_EQ(x.nastepny(), xml::Wezly::Element);
+    EXPECT_EQ(x.atrybuty().size(), 99);
+    ASSERT_EQ(x.nastepny(), xml::Wezly::Element);
+    const xml::Atrybuty a = x.atrybuty();
+    ASSERT_EQ(a.size(), 256);
+    EXPECT_EQ(a.at(1), (QPair<QString, QString>{QStringLiteral("a0"), QLatin1Char('"') + QString::fromLatin1(wartosc)}));
+    EXPECT_EQ(a.last(), (QPair<QString, QString>{QStringLiteral("a254"), QLatin1Char('"') + QString::fromLatin1(wartosc)}));
+    EXPECT_TRUE(x.doKonca());
+    EXPECT_EQ(x.przekroczenie(), xml::Wezly::Przekroczenie::Brak);
 }
 
 } // namespace
