@@ -747,6 +747,11 @@ bool TDataModuleFak::UstawWydrukowany(int idz, bool wydrukowany, const QDateTime
     return true;
 }
 
+void TDataModuleFak::UstawChwileWpisu(const QDateTime& chwila)
+{
+    m_chwilaWpisu = jet::storageValue(chwila); // the text stored, made once
+}
+
 bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
     const auto [zachowaj, numery, swiadczeniodawca, lekarz] = zapis;
@@ -778,7 +783,9 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     kolumny.reserve(40);
     auto set = [&](const char* c, const QVariant& v) { kolumny.append({c, v}); };
     if (idz == -1)
-        set("data_wpr", zachowaj ? z.data_wpr : QDateTime::currentDateTime());
+        set("data_wpr", zachowaj                 ? z.data_wpr
+                        : m_chwilaWpisu.isNull() ? QVariant(QDateTime::currentDateTime())
+                                                 : m_chwilaWpisu);
     if (swiadczeniodawca) {
         set("sw_p", z.sw_p);
         set("sw_logo", z.sw_logo);

@@ -97,6 +97,10 @@ public:
     // stored or the overlap test could not be made (`OstatniBlad` holds the driver's text); a
     // failed write may also throw.
     bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, const ZapisZestawu& zapis = {});
+    // The entry date (data_wpr) of the new sets stored from now on: the given moment, or the
+    // time of each store when invalid (the default). A store of many sets fixes its start once:
+    // reading the clock checks the time-zone file each time.
+    void UstawChwileWpisu(const QDateTime& chwila);
     // The driver's text of the last failed statement ("" after a statement that ran), or the
     // module's own reason in Polish (a set gone from the file).
     QString OstatniBlad() const { return m_ostatniBlad; }
@@ -126,6 +130,7 @@ private:
     QStringList m_oczekiwaneBledy; // failures the schema check expects: not written to stderr
     QString m_ostatniBlad;         // the driver's text of the last failed statement
     QString m_powodWlasny;         // a reason in Polish of the module's own, while it is m_ostatniBlad
+    QVariant m_chwilaWpisu;        // UstawChwileWpisu's moment as stored, null: the time of each store
     bool wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params);
     void wypelnijZestaw(_DaneRecepty& z);
 };

@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace jet {
 
 namespace {
@@ -32,6 +34,16 @@ QString headerProblem(const QString& path)
     if (f.read(16) != kHeader)
         return QStringLiteral("the file %1 is not a data file (not an SQLite database)").arg(path);
     return {};
+}
+
+// SQLite keeps statistics of its memory (every allocation counted under a lock of its own),
+// which nothing of the program reads: a fifth of the time of a large import went to them. They
+// can be turned off only before SQLite starts, that is before the first connection of the
+// process: every connection and new file of the program is opened here, first of all.
+void setUpSqlite()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 }
 
 } // namespace
@@ -105,6 +117,7 @@ void Database::open(const QString& path)
     if (const QString problem = headerProblem(path); !problem.isEmpty())
         throw DatabaseError(problem);
 
+    setUpSqlite();
     m_name = QStringLiteral("jet-%1").arg(gConnectionCounter.fetchAndAddRelaxed(1));
     m_path = path;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
@@ -176,6 +189,7 @@ void Database::createEmpty(const QString& path)
         throw DatabaseError(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
     file.close();
 
+    setUpSqlite();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     QString error;
