@@ -589,9 +589,13 @@ bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& osta
 {
     try {
         bool jest = false;
-        ADOBaza.runDirect(QStringLiteral("select 1 from ZESTAWY_RECEPT where recepty_start = ? or recepty_start = ?"
-                                         " or recepty_end = ? or recepty_end = ? limit 1"),
-                          {pierwszy, ostatni, pierwszy, ostatni}, [&](const QVariantList&) { return !(jest = true); });
+        // One index seek a number and column, until one finds a row (an "or" of the four builds a
+        // set of row ids first).
+        ADOBaza.runDirect(QStringLiteral("select 1 from ZESTAWY_RECEPT where recepty_start = ?1 union all "
+                                         "select 1 from ZESTAWY_RECEPT where recepty_start = ?2 union all "
+                                         "select 1 from ZESTAWY_RECEPT where recepty_end = ?1 union all "
+                                         "select 1 from ZESTAWY_RECEPT where recepty_end = ?2 limit 1"),
+                          {pierwszy, ostatni}, [&](const QVariantList&) { return !(jest = true); });
         return jest;
     } catch (const jet::DatabaseError& e) {
         m_ostatniBlad = QString::fromUtf8(e.what());

@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -282,7 +283,18 @@ qint64 Database::runDirect(const QString& sql, const QVariantList& values,
             forgetSchema();
         m_direct.insert(sql, stmt);
     }
-    sqlite3_clear_bindings(stmt);
+    // Texts are bound as UTF-8, the data file's own encoding, straight from buffers kept until
+    // the statement is done (bound as UTF-16, every text was copied and converted by SQLite on
+    // each run); the statement is reset and let go of them on every way out.
+    QVarLengthArray<QByteArray, 16> texts;
+    struct Done {
+        sqlite3_stmt* stmt;
+        ~Done()
+        {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    } done{stmt};
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& v = values.at(i);
         int rc = SQLITE_OK;
@@ -309,7 +321,12 @@ qint64 Database::runDirect(const QString& sql, const QVariantList& values,
             }
             default: {
                 const QString t = v.toString();
-                rc = sqlite3_bind_text16(stmt, i + 1, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+                if (t.isEmpty()) {
+                    rc = sqlite3_bind_text(stmt, i + 1, "", 0, SQLITE_STATIC);
+                } else {
+                    texts.append(t.toUtf8());
+                    rc = sqlite3_bind_text(stmt, i + 1, texts.back().constData(), int(texts.back().size()), SQLITE_STATIC);
+                }
                 break;
             }
             }
@@ -342,16 +359,16 @@ qint64 Database::runDirect(const QString& sql, const QVariantList& values,
             case SQLITE_NULL:
                 columns[c] = QVariant();
                 break;
-            default:
-                columns[c] = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_text16(stmt, c)),
-                                                sqlite3_column_bytes16(stmt, c) / qsizetype(sizeof(char16_t)));
+            default: {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                columns[c] = QString::fromUtf8(text, sqlite3_column_bytes(stmt, c));
                 break;
+            }
             }
         }
         if (!row(columns))
             break;
     }
-    sqlite3_reset(stmt);
     return sqlite3_last_insert_rowid(handle);
 }
 
