@@ -4,13 +4,14 @@
 //
 //   bench_import [numbers, default 850000] [file.xml, default a temporary file]
 //                [pads, default 1000] [sets in the data file, default 100000]
-//                [pads of the large import, default 500000]
+//                [pads of the large import, default 500000] [turns of the large import, default 3]
 // The number list is generated (and kept when a path is given), and one of twice as many numbers
 // beside it. The reads run as whole processes (the program czytnik_numerow, which holds only the
 // reader), so time and peak memory are the process's own, as for xmllint. The large import (a
 // file of that many pads, near the 64 MB cap, every pad chosen and stored into a new data file)
 // runs as a whole process too: this program started again with --import, through the print
-// window's road (the pad chooser's list and the progress window included).
+// window's road (the pad chooser's list and the progress window included); in turns with it,
+// the floor (--podloga): the rows it stored, stored again by SQLite alone.
 #include "data/Bloczki.h"
 #include "data/DataModuleFak.h"
 #include "data/Slowniki.h"
@@ -23,6 +24,7 @@
 #include "registers/FormSwiadczeniodawcaDodaj.h"
 
 #include <QApplication>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QElapsedTimer>
@@ -31,10 +33,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 
 namespace {
@@ -46,6 +53,7 @@ constexpr double kCelBajtowNaNumer = 25;
 constexpr double kCelPadMs = 1.0;
 constexpr double kCelDuzyImportS = 60;
 constexpr double kCelDuzyImportMB = 300;
+constexpr double kCelPodloga = 2.0; // the large import against SQLite alone storing the same rows
 
 QByteArray numer(qint64 biezaca, const QByteArray& prefiks = "07")
 {
@@ -231,6 +239,234 @@ int duzyImportWProcesie(const QString& plik, const QString& baza)
     return 0;
 }
 
+sqlite3* uchwyt(jet::Database& db)
+{
+    const QVariant v = db.connection().driver() ? db.connection().driver()->handle() : QVariant();
+    return v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(v.constData()) : nullptr;
+}
+
+// Values of many rows, each distinct value kept once (the sets of an import repeat their
+// provider's and prescriber's texts): a row is the positions of its values. Bound to a statement
+// straight from here, as SQLite's own types.
+class Wartosci {
+public:
+    int dodaj(sqlite3_value* v)
+    {
+        std::string w(1, char('0' + sqlite3_value_type(v)));
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 i = sqlite3_value_int64(v);
+            w.append(reinterpret_cast<const char*>(&i), sizeof i);
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_value_double(v);
+            w.append(reinterpret_cast<const char*>(&d), sizeof d);
+            break;
+        }
+        case SQLITE_TEXT:
+            w.append(reinterpret_cast<const char*>(sqlite3_value_text(v)), size_t(sqlite3_value_bytes(v)));
+            break;
+        case SQLITE_BLOB:
+            w.append(static_cast<const char*>(sqlite3_value_blob(v)), size_t(sqlite3_value_bytes(v)));
+            break;
+        default:
+            break;
+        }
+        const auto [it, nowa] = m_numery.try_emplace(std::move(w), int(m_wartosci.size()));
+        if (nowa)
+            m_wartosci.push_back(&it->first);
+        return it->second;
+    }
+    int przypisz(sqlite3_stmt* s, int kolumna, int numer) const
+    {
+        const std::string& w = *m_wartosci[size_t(numer)];
+        const char* dane = w.data() + 1;
+        const int n = int(w.size() - 1);
+        switch (w[0] - '0') {
+        case SQLITE_INTEGER: {
+            sqlite3_int64 i;
+            std::memcpy(&i, dane, sizeof i);
+            return sqlite3_bind_int64(s, kolumna, i);
+        }
+        case SQLITE_FLOAT: {
+            double d;
+            std::memcpy(&d, dane, sizeof d);
+            return sqlite3_bind_double(s, kolumna, d);
+        }
+        case SQLITE_TEXT:
+            return sqlite3_bind_text(s, kolumna, dane, n, SQLITE_STATIC);
+        case SQLITE_BLOB:
+            return sqlite3_bind_blob(s, kolumna, dane, n, SQLITE_STATIC);
+        default:
+            return sqlite3_bind_null(s, kolumna);
+        }
+    }
+
+private:
+    std::unordered_map<std::string, int> m_numery;
+    std::vector<const std::string*> m_wartosci;
+};
+
+// The floor of the large import's store: the sets and spans the import stored in `zrodlo`,
+// stored again into `baza` (a copy of the data file the import started from) by a bare SQLite
+// loop on a connection opened as the program opens one (the same schema, indexes, triggers,
+// collation and settings, statement copies in memory as during an import): in one
+// transaction, for each set its insert (the triggers fire), its span rows and the removal of
+// its queue row, one statement a row, every statement prepared once. Prints the seconds from
+// the transaction's start to its commit; then checks that the two files hold the same rows.
+int podlogaWProcesie(const QString& zrodlo, const QString& baza)
+{
+    jet::Database wzor, cel;
+    try {
+        wzor.open(zrodlo);
+        cel.open(baza);
+    } catch (const jet::DatabaseError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+    sqlite3* w = uchwyt(wzor);
+    sqlite3* c = uchwyt(cel);
+    auto blad = [](sqlite3* h) {
+        std::fprintf(stderr, "floor: %s\n", sqlite3_errmsg(h));
+        return 2;
+    };
+    auto przygotuj = [](sqlite3* h, const std::string& sql) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(s);
+            return static_cast<sqlite3_stmt*>(nullptr);
+        }
+        return s;
+    };
+
+    // The rows as the import stored them, in their order, outside the time.
+    std::vector<std::string> kolumny;
+    sqlite3_stmt* s = przygotuj(w, "select name from pragma_table_info('ZESTAWY_RECEPT') where name <> 'idz' order by cid");
+    if (!s)
+        return blad(w);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        kolumny.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    std::string lista, znaki;
+    for (const std::string& k : kolumny) {
+        lista += (lista.empty() ? "\"" : ", \"") + k + '"';
+        znaki += znaki.empty() ? "?" : ", ?";
+    }
+    Wartosci wartosci;
+    std::vector<int> wiersze;
+    std::vector<sqlite3_int64> idzWzoru;
+    s = przygotuj(w, "select idz, " + lista + " from ZESTAWY_RECEPT order by idz");
+    if (!s)
+        return blad(w);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        idzWzoru.push_back(sqlite3_column_int64(s, 0));
+        for (int k = 0; k < int(kolumny.size()); ++k)
+            wiersze.push_back(wartosci.dodaj(sqlite3_column_value(s, k + 1)));
+    }
+    sqlite3_finalize(s);
+    struct Zakres {
+        int rodzina, klasa;
+        sqlite3_int64 od, ostatni;
+    };
+    std::vector<Zakres> zakresy;
+    std::vector<size_t> pierwszyZakres(idzWzoru.size() + 1, 0); // of each set, in `zakresy`
+    s = przygotuj(w, "select idz, rodzina, klasa, od, ostatni from ZESTAWY_ZAKRESY order by idz, rowid");
+    if (!s)
+        return blad(w);
+    size_t r = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const sqlite3_int64 idz = sqlite3_column_int64(s, 0);
+        while (r < idzWzoru.size() && idzWzoru[r] < idz)
+            pierwszyZakres[++r] = zakresy.size();
+        if (r == idzWzoru.size() || idzWzoru[r] != idz) {
+            std::fprintf(stderr, "floor: a span of no set (%lld)\n", static_cast<long long>(idz));
+            return 2;
+        }
+        zakresy.push_back({wartosci.dodaj(sqlite3_column_value(s, 1)), sqlite3_column_int(s, 2),
+                           sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 4)});
+    }
+    sqlite3_finalize(s);
+    while (r < idzWzoru.size())
+        pierwszyZakres[++r] = zakresy.size();
+
+    if (sqlite3_exec(c, "pragma temp_store=memory", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return blad(c);
+    sqlite3_stmt* zestaw = przygotuj(c, "insert into ZESTAWY_RECEPT (" + lista + ") values (" + znaki + ")");
+    sqlite3_stmt* zakres =
+        przygotuj(c, "insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) values (?, ?, ?, ?, ?)");
+    sqlite3_stmt* kolejka = przygotuj(c, "delete from ZESTAWY_ZAKRESY_NOWE where idz = ?");
+    if (!zestaw || !zakres || !kolejka)
+        return blad(c);
+    QElapsedTimer t;
+    t.start();
+    if (sqlite3_exec(c, "begin", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return blad(c);
+    const int n = int(kolumny.size());
+    for (size_t i = 0; i < idzWzoru.size(); ++i) {
+        for (int k = 0; k < n; ++k)
+            wartosci.przypisz(zestaw, k + 1, wiersze[i * size_t(n) + size_t(k)]);
+        if (sqlite3_step(zestaw) != SQLITE_DONE)
+            return blad(c);
+        sqlite3_reset(zestaw);
+        const sqlite3_int64 idz = sqlite3_last_insert_rowid(c);
+        for (size_t j = pierwszyZakres[i]; j < pierwszyZakres[i + 1]; ++j) {
+            const Zakres& z = zakresy[j];
+            wartosci.przypisz(zakres, 1, z.rodzina);
+            sqlite3_bind_int(zakres, 2, z.klasa);
+            sqlite3_bind_int64(zakres, 3, z.od);
+            sqlite3_bind_int64(zakres, 4, z.ostatni);
+            sqlite3_bind_int64(zakres, 5, idz);
+            if (sqlite3_step(zakres) != SQLITE_DONE)
+                return blad(c);
+            sqlite3_reset(zakres);
+        }
+        sqlite3_bind_int64(kolejka, 1, idz);
+        if (sqlite3_step(kolejka) != SQLITE_DONE)
+            return blad(c);
+        sqlite3_reset(kolejka);
+    }
+    if (sqlite3_exec(c, "commit", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return blad(c);
+    const double sekundy = t.nsecsElapsed() / 1e9;
+    for (sqlite3_stmt* x : {zestaw, zakres, kolejka})
+        sqlite3_finalize(x);
+
+    // The same rows, byte for byte (ids included), in the sets, their spans, the name counts
+    // and the queue.
+    const std::string dolacz = "attach database '" + QString(zrodlo).replace(QLatin1Char('\''), QLatin1String("''")).toStdString() + "' as wzor";
+    if (sqlite3_exec(c, dolacz.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return blad(c);
+    std::string binarnie = "idz";
+    for (const std::string& k : kolumny)
+        binarnie += ", \"" + k + "\" collate binary";
+    const std::pair<std::string, std::string> tabele[] = {
+        {"ZESTAWY_RECEPT", binarnie},
+        {"ZESTAWY_ZAKRESY", "rodzina collate binary, klasa, od, ostatni, idz"},
+        {"ZESTAWY_NAZWY", "kolumna, nazwa collate binary, liczba"},
+        {"ZESTAWY_ZAKRESY_NOWE", "idz"}};
+    for (const auto& [tabela, pola] : tabele) {
+        for (const char* kierunek : {"main", "wzor"}) {
+            const char* drugi = std::strcmp(kierunek, "main") == 0 ? "wzor" : "main";
+            const std::string sql = "select (select count(*) from " + std::string(kierunek) + '.' + tabela +
+                                    ") - (select count(*) from " + drugi + '.' + tabela + "), count(*) from (select " +
+                                    pola + " from " + kierunek + '.' + tabela + " except select " + pola + " from " +
+                                    drugi + '.' + tabela + ")";
+            s = przygotuj(c, sql);
+            if (!s || sqlite3_step(s) != SQLITE_ROW)
+                return blad(c);
+            const bool rowne = sqlite3_column_int64(s, 0) == 0 && sqlite3_column_int64(s, 1) == 0;
+            sqlite3_finalize(s);
+            if (!rowne) {
+                std::fprintf(stderr, "floor: %s differs from the import's\n", tabela.c_str());
+                return 4;
+            }
+        }
+    }
+    std::printf("%.6f\n", sekundy);
+    return 0;
+}
+
 // The import of `pady` chosen pads into a data file of `zestawy` sets: the time a pad, first
 // stored, then the same file again with every pad refused as already stored.
 int importBloczkow(int pady, int zestawy, bool& wszystko)
@@ -331,24 +567,30 @@ std::optional<Odczyt> zmierzOdczyt(const QString& plik, int liczba, int razy)
     return o;
 }
 
-// The large import as a whole process: its wall time and peak memory, then the sets counted.
-int duzyImport(int pady, bool& wszystko)
+// The large import as a whole process (its wall time and peak memory, then the sets counted),
+// and in turns with it the floor: SQLite alone storing the rows the import stored. Best of
+// `razy` each; the import's time is its whole process (reading the file, the chooser, the
+// store), the floor's only its store.
+int duzyImport(int pady, int razy, bool& wszystko)
 {
-    // BENCH_IMPORT_KATALOG keeps the file and the data file there, for a profiler to run the
-    // child (bench_import --import duzy.xml duzy.rec) on a copy of the data file.
+    // BENCH_IMPORT_KATALOG keeps the file and the data files there, for a profiler to run the
+    // child (bench_import --import duzy.xml duzy.rec) on a copy of the empty data file
+    // (duzy.rec.pusta), or the floor (bench_import --podloga duzy.rec podloga.rec) on another.
     QTemporaryDir tymczasowy;
     const QString katalog = qEnvironmentVariableIsSet("BENCH_IMPORT_KATALOG")
                                 ? qEnvironmentVariable("BENCH_IMPORT_KATALOG")
                                 : tymczasowy.path();
     const QString baza = katalog + QStringLiteral("/duzy.rec");
+    const QString pusta = baza + QStringLiteral(".pusta");
+    const QString podloga = katalog + QStringLiteral("/podloga.rec");
     const QString plik = katalog + QStringLiteral("/duzy.xml");
-    QFile::remove(baza);
-    if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/tempdb"), baza) ||
+    QFile::remove(pusta);
+    if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/tempdb"), pusta) ||
         !duzyPlikBloczkow(plik, pady))
         return 1;
     {
         TDataModuleFak dm;
-        if (dm.PolaczZPlikiem(baza) != TDataModuleFak::WynikPolaczenia::Polaczono)
+        if (dm.PolaczZPlikiem(pusta) != TDataModuleFak::WynikPolaczenia::Polaczono)
             return 1;
         for (int i = 0; i < (pady + 999) / 1000; ++i)
             if (!dm.WykonajSQL(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values "
@@ -360,30 +602,58 @@ int duzyImport(int pady, bool& wszystko)
     }
     std::printf("import file: %d pads, %.1f MB\n", pady, QFileInfo(plik).size() / (1024.0 * 1024.0));
     std::fflush(stdout);
-    if (qEnvironmentVariableIsSet("BENCH_IMPORT_KATALOG")) {
-        QFile::remove(baza + QStringLiteral(".pusta"));
-        QFile::copy(baza, baza + QStringLiteral(".pusta"));
+    const QString tylko = qEnvironmentVariable("BENCH_TYLKO");
+    double import = -1, szczyt = 0, sqlite = -1;
+    for (int i = 0; i < razy; ++i) {
+        QFile::remove(baza);
+        if (!QFile::copy(pusta, baza))
+            return 1;
+        const Proces p = uruchom({QCoreApplication::applicationFilePath(), QStringLiteral("--import"), plik, baza});
+        if (!p.ok) {
+            std::fprintf(stderr, "the large import failed\n");
+            return 1;
+        }
+        {
+            TDataModuleFak dm;
+            if (dm.PolaczZPlikiem(baza) != TDataModuleFak::WynikPolaczenia::Polaczono ||
+                !dm.WykonajSQL(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), true))
+                return 1;
+            const int zapisane = dm.ADOQuery.asInteger(QStringLiteral("n"));
+            if (zapisane != pady) {
+                std::fprintf(stderr, "%d sets stored of %d pads\n", zapisane, pady);
+                return 1;
+            }
+        }
+        import = import < 0 ? p.sekundy : std::min(import, p.sekundy);
+        szczyt = std::max(szczyt, p.szczytMB);
+        if (tylko == QLatin1String("import"))
+            continue;
+        QFile::remove(podloga);
+        if (!QFile::copy(pusta, podloga))
+            return 1;
+        QProcess f;
+        f.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--podloga"), baza, podloga});
+        bool ok = f.waitForFinished(600000) && f.exitStatus() == QProcess::NormalExit && f.exitCode() == 0;
+        const double s = ok ? f.readAllStandardOutput().trimmed().toDouble(&ok) : 0;
+        if (!ok) {
+            std::fprintf(stderr, "the floor failed: %s\n", f.readAllStandardError().constData());
+            return 1;
+        }
+        sqlite = sqlite < 0 ? s : std::min(sqlite, s);
     }
-    const Proces p = uruchom({QCoreApplication::applicationFilePath(), QStringLiteral("--import"), plik, baza});
-    if (!p.ok) {
-        std::fprintf(stderr, "the large import failed\n");
-        return 1;
-    }
-    TDataModuleFak dm;
-    if (dm.PolaczZPlikiem(baza) != TDataModuleFak::WynikPolaczenia::Polaczono ||
-        !dm.WykonajSQL(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), true))
-        return 1;
-    const int zapisane = dm.ADOQuery.asInteger(QStringLiteral("n"));
-    if (zapisane != pady) {
-        std::fprintf(stderr, "%d sets stored of %d pads\n", zapisane, pady);
-        return 1;
-    }
-    const bool czasOk = p.sekundy <= kCelDuzyImportS, pamiecOk = p.szczytMB <= kCelDuzyImportMB;
+    const bool czasOk = import <= kCelDuzyImportS, pamiecOk = szczyt <= kCelDuzyImportMB;
     wszystko = wszystko && czasOk && pamiecOk;
-    std::printf("import %d pads into a new data file (whole process): %.1f s (target <= %.0f s) %s\n", pady, p.sekundy,
-                kCelDuzyImportS, ocena(czasOk));
-    std::printf("import %d pads: peak memory %.0f MB (target <= %.0f MB) %s\n", pady, p.szczytMB, kCelDuzyImportMB,
+    std::printf("import %d pads into a new data file (whole process, best of %d): %.1f s (target <= %.0f s) %s\n",
+                pady, razy, import, kCelDuzyImportS, ocena(czasOk));
+    std::printf("import %d pads: peak memory %.0f MB (target <= %.0f MB) %s\n", pady, szczyt, kCelDuzyImportMB,
                 ocena(pamiecOk));
+    if (sqlite > 0) {
+        const bool ok = import <= kCelPodloga * sqlite;
+        wszystko = wszystko && ok;
+        std::printf("store of the same %d sets by SQLite alone (the same rows, one statement a row, best of %d): %.1f s; "
+                    "the import %.1f s, ratio %.2f (target <= %.1f) %s\n",
+                    pady, razy, sqlite, import, import / sqlite, kCelPodloga, ocena(ok));
+    }
     return 0;
 }
 
@@ -395,6 +665,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--import") == 0)
         return duzyImportWProcesie(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "--podloga") == 0)
+        return podlogaWProcesie(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     const int liczba = argc > 1 ? std::max(1, std::atoi(argv[1])) : 850000;
     const int pady = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1000;
     const int zestawy = argc > 4 ? std::max(1, std::atoi(argv[4])) : 100000;
@@ -403,37 +675,43 @@ int main(int argc, char** argv)
     const QString plik2 = tmp.filePath(QStringLiteral("lista2.xml"));
 
     bool wszystko = true;
-    std::optional<Odczyt> odczyty[2];
-    const int liczby[2] = {liczba, 2 * liczba};
-    for (int k = 0; k < 2; ++k) {
-        const QString& p = k == 0 ? plik : plik2;
-        if (!generuj(p, liczby[k])) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(p));
-            return 1;
+    int wynik = 0;
+    // BENCH_TYLKO=duzy: only the large import and its floor (BENCH_TYLKO=import: not even the floor).
+    const QString tylko = qEnvironmentVariable("BENCH_TYLKO");
+    if (tylko.isEmpty()) {
+        std::optional<Odczyt> odczyty[2];
+        const int liczby[2] = {liczba, 2 * liczba};
+        for (int k = 0; k < 2; ++k) {
+            const QString& p = k == 0 ? plik : plik2;
+            if (!generuj(p, liczby[k])) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(p));
+                return 1;
+            }
+            std::printf("number list: %d numbers, %.1f MB\n", liczby[k], QFileInfo(p).size() / (1024.0 * 1024.0));
+            odczyty[k] = zmierzOdczyt(p, liczby[k], 5);
+            if (!odczyty[k])
+                return 1;
+            const Odczyt& o = *odczyty[k];
+            const bool ok = o.czas <= kCelStosunek * o.xmllint;
+            wszystko = wszystko && ok;
+            std::printf("read %d numbers (whole process, best of 5): %.3f s, xmllint --stream --noout %.3f s, ratio %.2f "
+                        "(target <= %.1f) %s\n",
+                        liczby[k], o.czas, o.xmllint, o.czas / o.xmllint, kCelStosunek, ocena(ok));
         }
-        std::printf("number list: %d numbers, %.1f MB\n", liczby[k], QFileInfo(p).size() / (1024.0 * 1024.0));
-        odczyty[k] = zmierzOdczyt(p, liczby[k], 5);
-        if (!odczyty[k])
-            return 1;
-        const Odczyt& o = *odczyty[k];
-        const bool ok = o.czas <= kCelStosunek * o.xmllint;
-        wszystko = wszystko && ok;
-        std::printf("read %d numbers (whole process, best of 5): %.3f s, xmllint --stream --noout %.3f s, ratio %.2f "
-                    "(target <= %.1f) %s\n",
-                    liczby[k], o.czas, o.xmllint, o.czas / o.xmllint, kCelStosunek, ocena(ok));
+        QFile::remove(plik2);
+        const bool szczytOk = odczyty[0]->szczyt <= kCelSzczytMB;
+        std::printf("peak memory reading %d numbers: %.1f MB, xmllint %.1f MB (target <= %.0f MB) %s\n", liczba,
+                    odczyty[0]->szczyt, odczyty[0]->szczytXmllint, kCelSzczytMB, ocena(szczytOk));
+        const double naNumer = (odczyty[1]->szczyt - odczyty[0]->szczyt) * 1024.0 * 1024.0 / liczba;
+        const bool wzrostOk = naNumer <= kCelBajtowNaNumer;
+        std::printf("peak memory reading %d numbers: %.1f MB, growth %.1f bytes a number (target <= %.0f) %s\n",
+                    2 * liczba, odczyty[1]->szczyt, naNumer, kCelBajtowNaNumer, ocena(wzrostOk));
+        wszystko = wszystko && szczytOk && wzrostOk;
+        wynik = importBloczkow(pady, zestawy, wszystko);
     }
-    QFile::remove(plik2);
-    const bool szczytOk = odczyty[0]->szczyt <= kCelSzczytMB;
-    std::printf("peak memory reading %d numbers: %.1f MB, xmllint %.1f MB (target <= %.0f MB) %s\n", liczba,
-                odczyty[0]->szczyt, odczyty[0]->szczytXmllint, kCelSzczytMB, ocena(szczytOk));
-    const double naNumer = (odczyty[1]->szczyt - odczyty[0]->szczyt) * 1024.0 * 1024.0 / liczba;
-    const bool wzrostOk = naNumer <= kCelBajtowNaNumer;
-    std::printf("peak memory reading %d numbers: %.1f MB, growth %.1f bytes a number (target <= %.0f) %s\n",
-                2 * liczba, odczyty[1]->szczyt, naNumer, kCelBajtowNaNumer, ocena(wzrostOk));
-    wszystko = wszystko && szczytOk && wzrostOk;
-    int wynik = importBloczkow(pady, zestawy, wszystko);
     const int duze = argc > 5 ? std::max(1, std::atoi(argv[5])) : 500000;
-    if (duzyImport(duze, wszystko) != 0)
+    const int razy = argc > 6 ? std::max(1, std::atoi(argv[6])) : 3;
+    if (duzyImport(duze, razy, wszystko) != 0)
         wynik = 1;
     std::printf("All targets %s\n", wszystko ? "ok" : "MISSED");
     return wynik;

@@ -591,9 +591,13 @@ bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& osta
 {
     try {
         bool jest = false;
-        ADOBaza.runDirect(QStringLiteral("select 1 from ZESTAWY_RECEPT where recepty_start = ? or recepty_start = ?"
-                                         " or recepty_end = ? or recepty_end = ? limit 1"),
-                          {pierwszy, ostatni, pierwszy, ostatni}, [&](const QVariantList&) { return !(jest = true); });
+        // One index seek a number and column, until one finds a row (an "or" of the four builds a
+        // set of row ids first).
+        ADOBaza.runDirect(QStringLiteral("select 1 from ZESTAWY_RECEPT where recepty_start = ?1 union all "
+                                         "select 1 from ZESTAWY_RECEPT where recepty_start = ?2 union all "
+                                         "select 1 from ZESTAWY_RECEPT where recepty_end = ?1 union all "
+                                         "select 1 from ZESTAWY_RECEPT where recepty_end = ?2 limit 1"),
+                          {pierwszy, ostatni}, [&](const QVariantList&) { return !(jest = true); });
         return jest;
     } catch (const jet::DatabaseError& e) {
         m_ostatniBlad = QString::fromUtf8(e.what());
@@ -808,6 +812,11 @@ QString TDataModuleFak::KomunikatZestawJestWBazie(const _DaneRecepty& z)
            QStringLiteral("\n\njest już w bazie danych!");
 }
 
+void TDataModuleFak::UstawChwileWpisu(const QDateTime& chwila)
+{
+    m_chwilaWpisu = jet::storageValue(chwila); // the text stored, made once
+}
+
 bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
     const auto [zachowaj, numery, swiadczeniodawca, lekarz, juzWBazie] = zapis;
@@ -857,7 +866,9 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     kolumny.reserve(40);
     auto set = [&](const char* c, const QVariant& v) { kolumny.append({c, v}); };
     if (idz == -1)
-        set("data_wpr", zachowaj ? z.data_wpr : QDateTime::currentDateTime());
+        set("data_wpr", zachowaj                 ? z.data_wpr
+                        : m_chwilaWpisu.isNull() ? QVariant(QDateTime::currentDateTime())
+                                                 : m_chwilaWpisu);
     if (swiadczeniodawca) {
         set("sw_p", z.sw_p);
         set("sw_logo", z.sw_logo);

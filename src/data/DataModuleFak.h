@@ -107,6 +107,10 @@ public:
     // caller's, when it has one open): another program holding the file longer than the busy
     // time leaves nothing stored, with "database is locked".
     bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, const ZapisZestawu& zapis = {});
+    // The entry date (data_wpr) of the new sets stored from now on: the given moment, or the
+    // time of each store when invalid (the default). A store of many sets fixes its start once:
+    // reading the clock checks the time-zone file each time.
+    void UstawChwileWpisu(const QDateTime& chwila);
     // The driver's text of the last failed statement ("" after a statement that ran), or the
     // module's own reason in Polish (a set gone from the file).
     QString OstatniBlad() const { return m_ostatniBlad; }
@@ -137,6 +141,7 @@ private:
     QString m_ostatniBlad;         // the driver's text of the last failed statement
     QString m_powodWlasny;         // a reason in Polish of the module's own, while it is m_ostatniBlad
     QString m_bladUzupelnienia;    // why the last opening could not add what the file lacked
+    QVariant m_chwilaWpisu;        // UstawChwileWpisu's moment as stored, null: the time of each store
     bool wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params);
     void wypelnijZestaw(_DaneRecepty& z);
 };

@@ -75,6 +75,16 @@ private:
     QVariant m_bylo;
 };
 
+// The sets of one import are entered at one moment, when their store began: the clock is read
+// once, not once a set.
+class ChwilaWpisu {
+public:
+    ChwilaWpisu() { DataModuleFak->UstawChwileWpisu(QDateTime::currentDateTime()); }
+    ~ChwilaWpisu() { DataModuleFak->UstawChwileWpisu({}); }
+    ChwilaWpisu(const ChwilaWpisu&) = delete;
+    ChwilaWpisu& operator=(const ChwilaWpisu&) = delete;
+};
+
 // The sets of one import are written in one transaction: one write to disk instead of one a set,
 // and the import is stored whole or not at all. A store or commit that fails, or a stop asked for
 // in the progress, is rolled back, the user is told which pads were not stored and why, and no
@@ -211,6 +221,7 @@ private:
     ImportNumerow& m_import;
     JournalWPamieci m_journal; // before the transaction, which ends first
     TransakcjaBazy m_transakcja;
+    ChwilaWpisu m_chwila;
     int m_dodaniSwiadczeniodawcy;
     std::unique_ptr<PostepZapisuBloczkow> m_postep;
     qsizetype m_zrobione = 0;

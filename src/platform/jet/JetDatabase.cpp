@@ -12,8 +12,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
+
+#include <mutex>
 
 namespace jet {
 
@@ -32,6 +35,16 @@ QString headerProblem(const QString& path)
     if (f.read(16) != kHeader)
         return QStringLiteral("the file %1 is not a data file (not an SQLite database)").arg(path);
     return {};
+}
+
+// SQLite keeps statistics of its memory (every allocation counted under a lock of its own),
+// which nothing of the program reads: a fifth of the time of a large import went to them. They
+// can be turned off only before SQLite starts, that is before the first connection of the
+// process: every connection and new file of the program is opened here, first of all.
+void setUpSqlite()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 }
 
 } // namespace
@@ -105,6 +118,7 @@ void Database::open(const QString& path)
     if (const QString problem = headerProblem(path); !problem.isEmpty())
         throw DatabaseError(problem);
 
+    setUpSqlite();
     m_name = QStringLiteral("jet-%1").arg(gConnectionCounter.fetchAndAddRelaxed(1));
     m_path = path;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
@@ -178,6 +192,7 @@ void Database::createEmpty(const QString& path)
         throw DatabaseError(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
     file.close();
 
+    setUpSqlite();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     QString error;
@@ -270,7 +285,18 @@ qint64 Database::runDirect(const QString& sql, const QVariantList& values,
             forgetSchema();
         m_direct.insert(sql, stmt);
     }
-    sqlite3_clear_bindings(stmt);
+    // Texts are bound as UTF-8, the data file's own encoding, straight from buffers kept until
+    // the statement is done (bound as UTF-16, every text was copied and converted by SQLite on
+    // each run); the statement is reset and let go of them on every way out.
+    QVarLengthArray<QByteArray, 16> texts;
+    struct Done {
+        sqlite3_stmt* stmt;
+        ~Done()
+        {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    } done{stmt};
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& v = values.at(i);
         int rc = SQLITE_OK;
@@ -297,7 +323,12 @@ qint64 Database::runDirect(const QString& sql, const QVariantList& values,
             }
             default: {
                 const QString t = v.toString();
-                rc = sqlite3_bind_text16(stmt, i + 1, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+                if (t.isEmpty()) {
+                    rc = sqlite3_bind_text(stmt, i + 1, "", 0, SQLITE_STATIC);
+                } else {
+                    texts.append(t.toUtf8());
+                    rc = sqlite3_bind_text(stmt, i + 1, texts.back().constData(), int(texts.back().size()), SQLITE_STATIC);
+                }
                 break;
             }
             }
@@ -330,16 +361,16 @@ qint64 Database::runDirect(const QString& sql, const QVariantList& values,
             case SQLITE_NULL:
                 columns[c] = QVariant();
                 break;
-            default:
-                columns[c] = QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_text16(stmt, c)),
-                                                sqlite3_column_bytes16(stmt, c) / qsizetype(sizeof(char16_t)));
+            default: {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                columns[c] = QString::fromUtf8(text, sqlite3_column_bytes(stmt, c));
                 break;
+            }
             }
         }
         if (!row(columns))
             break;
     }
-    sqlite3_reset(stmt);
     return sqlite3_last_insert_rowid(handle);
 }
 

@@ -11,9 +11,12 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
+#include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
@@ -128,6 +131,26 @@ TEST(DatabaseCreate, MakesAnOwnerOnlyDataFileThatOpens)
     db.execute(QStringLiteral("create table T (a int)"));
     db.close();
     EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+}
+
+// Memory statistics cost SQLite a lock on every allocation and nothing reads them: they are off
+// from the first connection of a process on (a fresh process, as the program starts).
+TEST(DatabaseOpen, SqliteKeepsNoMemoryStatistics)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // The child runs the statement alone, without the test's home.
+            const QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("data.rec"));
+            jet::Database::createEmpty(path);
+            jet::Database db;
+            db.open(path);
+            db.execute(QStringLiteral("create table T (a text)"));
+            db.execute(QStringLiteral("insert into T values ('abc')"));
+            std::_Exit(sqlite3_memory_used() == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(DatabaseCreate, RefusesAnExistingFile)
