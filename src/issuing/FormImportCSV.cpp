@@ -4,6 +4,7 @@
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
+#include "platform/dialogs/WidgetDialogs.h"
 #include "platform/jet/Dataset.h"
 
 #include <QComboBox>
@@ -248,8 +249,9 @@ void TFormImportCSV::ImportujDane(bool podglad)
         // The hourglass until the progress window shows; over the window it would say "Przerwij"
         // cannot be clicked.
         std::optional<TWaitCursor> klepsydra(std::in_place);
-        QProgressDialog okno(QStringLiteral("Import pacjentów z pliku CSV…"), QStringLiteral("Przerwij"), 0,
+        QProgressDialog okno(QStringLiteral("Import pacjentów z pliku CSV…"), QString(), 0,
                              int(std::max<qsizetype>(rekordy.size() - 1, 1)), this);
+        dialogs::setStopButton(okno, QStringLiteral("Przerwij"));
         okno.setWindowTitle(windowTitle());
         okno.setWindowModality(Qt::WindowModal);
         okno.setMinimumDuration(500);

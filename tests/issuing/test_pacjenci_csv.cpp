@@ -16,9 +16,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QLocale>
 #include <QStringEncoder>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -768,8 +770,17 @@ TEST_F(OknaPacjentow, ProgressWindowCancelsWithNothingStored)
         ASSERT_NE(import->OknoPostepu, nullptr);
         etykieta = import->OknoPostepu->labelText();
         kroki << zrobione;
+        QProgressDialog* okno = import->OknoPostepu;
+        if (zrobione == 256) {
+            // Enter, meant for a question not yet in front, does not stop the import.
+            okno->show();
+            for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+                QTest::keyClick(okno->focusWidget() ? okno->focusWidget() : okno, k);
+                QTest::keyClick(okno, k);
+            }
+        }
         if (zrobione >= 512)
-            import->OknoPostepu->cancel(); // as "Przerwij" does
+            okno->findChild<QPushButton*>()->click(); // "Przerwij"
     });
     auto& r = testenv::dialogs();
     r.expectMessage();
