@@ -186,8 +186,7 @@ void TFormImportCSV::Button2Click()
     QList<RekordCSV> rekordy;
     if (!wczytajRekordy(rekordy, false))
         return;
-    QStringList naglowek;
-    TDataModuleFak::PodzielWierszCSV(rekordy.first().tekst, separator(), naglowek);
+    const QStringList naglowek = NazwyKolumnCSV(rekordy.first(), separator());
     for (QComboBox* c : ListyMapowania()) {
         c->clear();
         c->addItem(kPomin);

@@ -410,6 +410,15 @@ QString DataUrodzeniaZPeselu(const QString& pesel)
     return data.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
+namespace {
+// Unicode's format characters and line and paragraph separators: nothing of them shows.
+bool znakFormatujacy(char32_t u)
+{
+    const QChar::Category k = QChar::category(u);
+    return k == QChar::Other_Format || k == QChar::Separator_Line || k == QChar::Separator_Paragraph;
+}
+} // namespace
+
 ZnakiPola SprawdzZnakiPola(QStringView tekst, bool liniaDozwolona)
 {
     ZnakiPola wynik = ZnakiPola::Dobre;
@@ -421,20 +430,28 @@ ZnakiPola SprawdzZnakiPola(QStringView tekst, bool liniaDozwolona)
         }
         if (liniaDozwolona && (u == U'\r' || u == U'\n'))
             continue;
-        switch (QChar::category(u)) {
-        case QChar::Other_Control:
-        case QChar::Other_Surrogate: // half of a pair alone
+        const QChar::Category k = QChar::category(u);
+        if (k == QChar::Other_Control || k == QChar::Other_Surrogate) // a surrogate: half of a pair alone
             return ZnakiPola::Sterujace;
-        case QChar::Other_Format:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
+        if (znakFormatujacy(u))
             wynik = ZnakiPola::Formatujace;
-            break;
-        default:
-            break;
-        }
     }
     return wynik;
+}
+
+QStringList NazwyKolumnCSV(const RekordCSV& naglowek, QChar separator)
+{
+    QStringList nazwy;
+    TDataModuleFak::PodzielWierszCSV(naglowek.tekst, separator, nazwy);
+    for (QString& n : nazwy) {
+        QString widoczna;
+        widoczna.reserve(n.size());
+        for (const char32_t u : n.toUcs4())
+            if (!znakFormatujacy(u))
+                widoczna += QString::fromUcs4(&u, 1);
+        n = widoczna;
+    }
+    return nazwy;
 }
 
 OcenaRekordu OcenRekord(const RekordCSV& rekord, const UstawieniaImportu& u)
@@ -607,7 +624,7 @@ QString PodsumowanieImportu(const WynikImportu& w)
     };
     const QList<int>& zlyPesel = w.pominiete[int(Pominiecie::ZlyPesel)];
     if (!zlyPesel.isEmpty())
-        t += QStringLiteral("\n\nPominięto [PESEL nie ma 11 znaków]: %1").arg(zlyPesel.size());
+        t += QStringLiteral("\n\nPominięto [PESEL nie ma 11 znaków]: %1").arg(zlyPesel.size()) + wiersze(zlyPesel);
     const std::pair<Pominiecie, QString> powody[] = {
         {Pominiecie::BledneZnaki, QStringLiteral("błędne znaki w pliku")},
         {Pominiecie::NiezamknietyCudzyslow, QStringLiteral("niezamknięty cudzysłów")},
