@@ -98,7 +98,6 @@ void setStopButton(QProgressDialog& window, const QString& text)
     // A dialog makes its first auto-default button the default when it shows, and Enter
     // anywhere in the window presses the default.
     stop->setAutoDefault(false);
-    stop->setDefault(false);
     window.setCancelButton(stop);
 }
 
