@@ -4,7 +4,8 @@ set(VELSANO_WARNINGS -Wall -Wextra)
 # Each library's sources compile as a few combined units (batches of 8): the Qt headers are parsed
 # once a batch instead of once a file, which halves the build's processor time. A name defined in
 # one file's anonymous namespace must therefore not be defined again in another file of the same
-# library. -DVELSANO_UNITY=OFF compiles file by file.
+# library. -DVELSANO_UNITY=OFF compiles file by file; the target check_includes checks, at a
+# fraction of that build's cost, that every file still compiles on its own.
 option(VELSANO_UNITY "Compile each library's sources in a few combined units" ON)
 
 # One library from a list of files: a static library when it has a .cpp, else an interface.
@@ -20,6 +21,14 @@ function(velsano_library_files name files)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_compile_options(${name} PRIVATE ${VELSANO_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    # For check_includes (cmake/check_includes): window libraries are those linking Qt Widgets.
+    if("Qt6::Widgets" IN_LIST ARGN)
+      set(_group UI)
+    else()
+      set(_group LOGIC)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY VELSANO_CHECK_${_group}_SOURCES ${_cpp})
+    set_property(GLOBAL APPEND PROPERTY VELSANO_CHECK_${_group}_TARGETS ${name})
   else()
     add_library(${name} INTERFACE ${files})
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)

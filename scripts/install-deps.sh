@@ -2,7 +2,7 @@
 # Installs every package the build, the program and the tests need (Debian 12, as root).
 set -euo pipefail
 pkgs=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6network6 libgl-dev
   libzip-dev zlib1g-dev libzint-dev libxml2-dev libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev

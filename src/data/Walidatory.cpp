@@ -135,6 +135,12 @@ bool ObliczWiek(const QDate& od, const QDate& do_, int& lata, int& miesiace, int
     return ObliczWiek(od.startOfDay(Qt::UTC), do_.startOfDay(Qt::UTC), lata, miesiace, dni);
 }
 
+bool ZnakFormatujacy(char32_t u)
+{
+    const QChar::Category k = QChar::category(u);
+    return k == QChar::Other_Format || k == QChar::Separator_Line || k == QChar::Separator_Paragraph;
+}
+
 ZnakiPola SprawdzZnakiPola(QStringView tekst, bool liniaDozwolona)
 {
     ZnakiPola wynik = ZnakiPola::Dobre;

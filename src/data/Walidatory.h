@@ -43,3 +43,5 @@ bool ObliczWiek(const QDate& od, const QDate& do_, int& lata, int& miesiace, int
 // reader refuse the same characters through this one check.
 enum class ZnakiPola { Dobre, Formatujace, Sterujace };
 ZnakiPola SprawdzZnakiPola(QStringView tekst, bool liniaDozwolona);
+// An invisible format character of the kind SprawdzZnakiPola refuses.
+bool ZnakFormatujacy(char32_t u);

@@ -4,6 +4,7 @@
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
+#include "platform/dialogs/WidgetDialogs.h"
 #include "platform/jet/Dataset.h"
 
 #include <QComboBox>
@@ -185,8 +186,7 @@ void TFormImportCSV::Button2Click()
     QList<RekordCSV> rekordy;
     if (!wczytajRekordy(rekordy, false))
         return;
-    QStringList naglowek;
-    TDataModuleFak::PodzielWierszCSV(rekordy.first().tekst, separator(), naglowek);
+    const QStringList naglowek = NazwyKolumnCSV(rekordy.first(), separator());
     for (QComboBox* c : ListyMapowania()) {
         c->clear();
         c->addItem(kPomin);
@@ -248,8 +248,9 @@ void TFormImportCSV::ImportujDane(bool podglad)
         // The hourglass until the progress window shows; over the window it would say "Przerwij"
         // cannot be clicked.
         std::optional<TWaitCursor> klepsydra(std::in_place);
-        QProgressDialog okno(QStringLiteral("Import pacjentów z pliku CSV…"), QStringLiteral("Przerwij"), 0,
+        QProgressDialog okno(QStringLiteral("Import pacjentów z pliku CSV…"), QString(), 0,
                              int(std::max<qsizetype>(rekordy.size() - 1, 1)), this);
+        dialogs::setStopButton(okno, QStringLiteral("Przerwij"));
         okno.setWindowTitle(windowTitle());
         okno.setWindowModality(Qt::WindowModal);
         okno.setMinimumDuration(500);

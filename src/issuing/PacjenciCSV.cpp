@@ -410,6 +410,21 @@ QString DataUrodzeniaZPeselu(const QString& pesel)
     return data.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
+QStringList NazwyKolumnCSV(const RekordCSV& naglowek, QChar separator)
+{
+    QStringList nazwy;
+    TDataModuleFak::PodzielWierszCSV(naglowek.tekst, separator, nazwy);
+    for (QString& n : nazwy) {
+        QString widoczna;
+        widoczna.reserve(n.size());
+        for (const char32_t u : n.toUcs4())
+            if (!ZnakFormatujacy(u))
+                widoczna += QString::fromUcs4(&u, 1);
+        n = widoczna;
+    }
+    return nazwy;
+}
+
 OcenaRekordu OcenRekord(const RekordCSV& rekord, const UstawieniaImportu& u)
 {
     OcenaRekordu o;
@@ -580,7 +595,7 @@ QString PodsumowanieImportu(const WynikImportu& w)
     };
     const QList<int>& zlyPesel = w.pominiete[int(Pominiecie::ZlyPesel)];
     if (!zlyPesel.isEmpty())
-        t += QStringLiteral("\n\nPominięto [PESEL nie ma 11 znaków]: %1").arg(zlyPesel.size());
+        t += QStringLiteral("\n\nPominięto [PESEL nie ma 11 znaków]: %1").arg(zlyPesel.size()) + wiersze(zlyPesel);
     const std::pair<Pominiecie, QString> powody[] = {
         {Pominiecie::BledneZnaki, QStringLiteral("błędne znaki w pliku")},
         {Pominiecie::NiezamknietyCudzyslow, QStringLiteral("niezamknięty cudzysłów")},

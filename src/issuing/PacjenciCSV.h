@@ -92,6 +92,11 @@ struct RekordCSV {
 // on (its text left empty when over the cap), and reading goes on with the next line.
 QList<RekordCSV> RekordyCSV(const QString& tekst, QChar separator);
 
+// The column names of the header record as the mapping lists show them: each field without
+// invisible format characters (a byte-order mark, direction marks and overrides, zero-width
+// spaces), which make names that read alike differ and can turn a name around on screen.
+QStringList NazwyKolumnCSV(const RekordCSV& naglowek, QChar separator);
+
 // The ten patient values an import takes from a record, in the order of the mapping lists.
 enum PoleImportu { PI_Imie, PI_Nazwisko, PI_Pesel, PI_Kod, PI_Miejscowosc, PI_Ulica, PI_NumerDomu,
                    PI_NumerMieszkania, PI_Telefon, PI_Oddzial, PI_Liczba };

@@ -4,6 +4,7 @@
 #include "numberfiles/FormPodsumowanieW.h"
 #include "numberfiles/PomocXMZ.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/WidgetDialogs.h"
 #include "registers/FormLekarzDodaj.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
 
@@ -20,9 +21,10 @@ namespace {
 class OknoPostepu : public PostepZapisuBloczkow {
 public:
     OknoPostepu(QWidget* rodzic, qsizetype wszystkie)
-        : m_okno(QStringLiteral("Zapisywanie bloczków recept z pliku…"), QStringLiteral("Przerwij"), 0,
+        : m_okno(QStringLiteral("Zapisywanie bloczków recept z pliku…"), QString(), 0,
                  int(std::max<qsizetype>(wszystkie, 1)), rodzic)
     {
+        dialogs::setStopButton(m_okno, QStringLiteral("Przerwij"));
         m_okno.setWindowTitle(QStringLiteral("Import numerów recept"));
         m_okno.setMinimumWidth(420); // the title and the bar's percentage read whole
         m_okno.setWindowModality(Qt::WindowModal);

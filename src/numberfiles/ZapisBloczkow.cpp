@@ -1,6 +1,7 @@
 #include "numberfiles/ZapisBloczkow.h"
 
 #include "data/DataModuleFak.h"
+#include "data/Ustawienia.h"
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"

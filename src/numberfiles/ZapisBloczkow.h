@@ -12,7 +12,10 @@
 
 #include <functional>
 
-// Providers added through the editor during this run: a rolled-back store names them.
+// How many providers number imports have added through the editor since the program started.
+// The store compares it with the count at its start: providers added during the import are
+// committed with the pads even when no pad is stored, and a rolled-back store says that they
+// were not stored either (it does not name them).
 extern int gDodaniSwiadczeniodawcy;
 
 // Stores the chosen pads (positions from 0, in `import.Wniosek.bloczki`) as new sets, under the

@@ -7,6 +7,6 @@ class TFormPrzelew;
 // Lays the host's print list out and shows it in the preview. True only when the user printed
 // from the preview and the printer took every chosen page.
 bool DrukujRecepty(TFormPrzelew& host, int naStronie, bool rpwWeterynaryjne, bool pokwitowanieOdbioru);
-// The host's test layout (its `Button1`, which no window shows): lays it out and shows its pages
+// The host's test layout (no command of the program reaches it; the tests do): lays it out and shows its pages
 // in the preview from the first, keeping the zoom and the buttons the preview last had.
 void PokazPrzelew(TFormPrzelew& host);

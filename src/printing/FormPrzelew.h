@@ -56,12 +56,12 @@ public:
 
     MiaryStrony Miary() const;
 
-    // The test layout (`Button1`): the page document holds a table of one row and two cells, an
+    // The test layout, which no command of the program shows (PokazPrzelew of DrukujRecepty.h
+    // shows it, the tests call it): the page document holds a table of one row and two cells, an
     // empty first cell 350 pixels wide and, for a slip with the payer's stub, five empty lines
     // and the addressee ("Adresat:" and the lines of `adresat`) in the second; it is formatted
     // on the current printer into RVPrint1, whose pages the page drawing draws first, as the
-    // print's pages (the job data's slips under the table). PokazPrzelew of DrukujRecepty.h shows
-    // the pages.
+    // print's pages (the job data's slips under the table).
     void UlozPrzelew();
     QTextDocument RichViewEdit1;   // the page document
     StronyDokumentu RVPrint1;      // its pages, margins 0

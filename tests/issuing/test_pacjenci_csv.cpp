@@ -16,9 +16,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QLocale>
 #include <QStringEncoder>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -426,7 +428,7 @@ TEST_F(OknaPacjentow, ImportMapsPartsPreviewsAndSummarises)
     EXPECT_EQ(r.shown().size(), 5u);
     EXPECT_FALSE(r.shown()[3].text.contains(QStringLiteral("Data urodzenia")));
 
-    const QString dopisek = QStringLiteral("\n\nPominięto [PESEL nie ma 11 znaków]: 1\n\nUWAGA! Nie wszystkie rekordy "
+    const QString dopisek = QStringLiteral("\n\nPominięto [PESEL nie ma 11 znaków]: 1 (wiersz 4)\n\nUWAGA! Nie wszystkie rekordy "
                                            "z pliku zostały zaimportowane.");
     EXPECT_EQ(importuj(), podsumowanie(4, 4, 0) + dopisek);
     const QList<Wiersz> w = wiersze(QStringLiteral("D_PACJENT"));
@@ -447,6 +449,26 @@ TEST_F(OknaPacjentow, ImportMapsPartsPreviewsAndSummarises)
     // A second run rejects every record with an 11-character PESEL.
     EXPECT_EQ(importuj(), podsumowanie(4, 0, 4) + dopisek);
     EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 4);
+}
+
+TEST_F(OknaPacjentow, HeaderNamesAreOfferedWithoutInvisibleCharacters)
+{
+    // A mark before "imie" would offer two columns that read alike and differ; an override
+    // would show "pesel" turned around.
+    const QString plik = testenv::path(QStringLiteral("znaki.csv"));
+    zapisz(plik, QStringLiteral("nr;\"\u200Eimie\";\uFEFFnazwisko\u200B;\u202Epesel;imie\n"
+                                "1;Jan;Kowalski;80030512340;Janek\n").toUtf8());
+    przygotujImport(plik, {{PI_Imie, "imie"}, {PI_Nazwisko, "nazwisko"}, {PI_Pesel, "pesel"}});
+    QStringList nazwy;
+    for (int i = 1; i < import->AdvComboBoxPoleImie->count(); ++i)
+        nazwy << import->AdvComboBoxPoleImie->itemText(i);
+    EXPECT_EQ(nazwy, (QStringList{"nr", "imie", "nazwisko", "pesel", "imie"}));
+    EXPECT_EQ(import->AdvComboBoxPoleImie->currentIndex(), 2); // the first column of that name
+    EXPECT_EQ(importuj(), podsumowanie(1, 1, 0));
+    const QList<Wiersz> w = wiersze(QStringLiteral("D_PACJENT"));
+    ASSERT_EQ(w.size(), 1);
+    EXPECT_EQ(w[0].value("imie").toString(), QStringLiteral("Jan"));
+    EXPECT_EQ(w[0].value("pesel").toString(), QStringLiteral("80030512340"));
 }
 
 TEST_F(OknaPacjentow, ImportWithoutPeselComparesNameAndAddress)
@@ -768,8 +790,17 @@ TEST_F(OknaPacjentow, ProgressWindowCancelsWithNothingStored)
         ASSERT_NE(import->OknoPostepu, nullptr);
         etykieta = import->OknoPostepu->labelText();
         kroki << zrobione;
+        QProgressDialog* okno = import->OknoPostepu;
+        if (zrobione == 256) {
+            // Enter, meant for a question not yet in front, does not stop the import.
+            okno->show();
+            for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+                QTest::keyClick(okno->focusWidget() ? okno->focusWidget() : okno, k);
+                QTest::keyClick(okno, k);
+            }
+        }
         if (zrobione >= 512)
-            import->OknoPostepu->cancel(); // as "Przerwij" does
+            okno->findChild<QPushButton*>()->click(); // "Przerwij"
     });
     auto& r = testenv::dialogs();
     r.expectMessage();

@@ -149,9 +149,16 @@ TEST(Podsumowanie, TheStoresProgressOffersPrzerwij)
     EXPECT_EQ(przyciski, QStringList{QStringLiteral("Przerwij")});
     zrzuty::zachowaj(*okno, QStringLiteral("postep-importu.png"));
     okno->show(); // the store's window stays up until the store ends
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
     EXPECT_TRUE(postep->krok(1));
-    okno->cancel(); // as "Przerwij" does
-    EXPECT_FALSE(postep->krok(2));
+    // Enter, meant for a question not yet in front, does not stop the store.
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(okno->focusWidget() ? okno->focusWidget() : okno, k);
+        QTest::keyClick(okno, k);
+    }
+    EXPECT_TRUE(postep->krok(2));
+    okno->findChild<QPushButton*>()->click();
+    EXPECT_FALSE(postep->krok(3));
     postep.reset();
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr);

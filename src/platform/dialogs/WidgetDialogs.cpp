@@ -4,15 +4,15 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace dialogs {
 
 namespace {
-
-QWidget* parentWindow() { return QApplication::activeWindow(); }
 
 int questionBox(const Request& r)
 {
@@ -68,7 +68,38 @@ int okCancelBox(const Request& r)
     return box.exec() == QMessageBox::Ok ? Ok : Cancel;
 }
 
+// A window made at start has no parent of its own: it opens over the window in front, as the
+// message boxes do.
+int execOver(QDialog* window)
+{
+    if (!window->parentWidget()) {
+        QWidget* over = parentWindow();
+        if (over == window)
+            over = nullptr;
+        window->winId(); // its platform window, to take the transient parent
+        window->windowHandle()->setTransientParent(over ? over->windowHandle() : nullptr);
+    }
+    return window->exec();
+}
+
 } // namespace
+
+QWidget* parentWindow()
+{
+    for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (w && w->isVisible())
+            return w->window();
+    return nullptr;
+}
+
+void setStopButton(QProgressDialog& window, const QString& text)
+{
+    auto* stop = new QPushButton(text);
+    // A dialog makes its first auto-default button the default when it shows, and Enter
+    // anywhere in the window presses the default.
+    stop->setAutoDefault(false);
+    window.setCancelButton(stop);
+}
 
 QVariant WidgetResponder::respond(const Request& r)
 {
@@ -84,7 +115,7 @@ QVariant WidgetResponder::respond(const Request& r)
     case Kind::OpenFile:
     case Kind::SaveFile: return fileDialog(r);
     case Kind::Folder: return QFileDialog::getExistingDirectory(parentWindow(), r.caption, r.directory);
-    case Kind::Modal: return r.window ? r.window->exec() : 0;
+    case Kind::Modal: return r.window ? execOver(r.window) : 0;
     case Kind::OkCancel: return okCancelBox(r);
     }
     return {};
@@ -107,7 +138,7 @@ int execModal(QDialog* window)
         const QVariant v = r->respond(q);
         return v.isValid() ? v.toInt() : window->result();
     }
-    return window->exec();
+    return execOver(window);
 }
 
 } // namespace dialogs

@@ -4,6 +4,9 @@
 
 #include "platform/dialogs/Dialogs.h"
 
+class QProgressDialog;
+class QWidget;
+
 namespace dialogs {
 
 class WidgetResponder : public Responder {
@@ -14,5 +17,16 @@ public:
 // Makes the widget dialogs answer every dialog no test responder takes. Call once after the
 // application object is made.
 void installWidgetDialogs();
+
+// The window every dialog of the seam opens over: the modal window in front (a progress window,
+// an editor), else the active window, never a hidden one; none when neither is shown. A dialog
+// without a parent is stacked as the window manager likes (on X11 transient for a window of the
+// program that is never mapped) and can open behind the progress window the user is watching.
+QWidget* parentWindow();
+
+// Gives a progress window its stop button: a click or Escape stops, Enter never does. The
+// window has no default button, so a key meant for a question that has not come to the front
+// yet cannot stop the work behind it.
+void setStopButton(QProgressDialog& window, const QString& text);
 
 } // namespace dialogs
