@@ -264,14 +264,17 @@ TEST_F(PrinterTest, ChangingPrinterResetsItsSettingsSelectingTheSameKeepsThem)
     EXPECT_EQ(printer::current().copyCount(), 1);
 }
 
-// The page starts where the device starts printing: its margins are the queue's unprintable strips
-// (none, or the PPD's 11.91 pt) through every change of printer, paper and orientation, and
-// margins typed in the setup dialog do not stay.
+// The page's margins are the queue's unprintable strips (none, the PPD's 11.91 pt, or the unequal
+// strips of the sheet turned with a landscape page) through every change of printer, paper and
+// orientation, and margins typed in the setup dialog do not stay. The painter starts at the
+// sheet's corner; the printable area starts at the strips.
 TEST_F(PrinterTest, PageStartsAtTheDevicesPrintableOrigin)
 {
     SKIP_WITHOUT_TEST_QUEUES();
-    const auto margines = [] { return printer::current().pageLayout().margins(QPageLayout::Point); };
     const QMarginsF brak(0, 0, 0, 0), pasy(11.91, 11.91, 11.91, 11.91);
+    // The queue with unequal strips turns a landscape page a quarter counter-clockwise onto the
+    // sheet: the page's left edge on the sheet's bottom edge, its top edge on the sheet's left.
+    const QMarginsF pionowo(8.50, 14.17, 19.84, 34.02), poziomo(34.02, 8.50, 14.17, 19.84);
     const struct {
         const char* krok;
         std::function<void()> zrob;
@@ -297,6 +300,10 @@ TEST_F(PrinterTest, PageStartsAtTheDevicesPrintableOrigin)
              EXPECT_TRUE(printer::setupDialog());
          },
          brak},
+        {"the queue with unequal strips", [] { ASSERT_TRUE(printer::select(kUnevenQueue)); }, pionowo},
+        {"A4 landscape (three forms a sheet)", [] { printer::setOrientation(QPageLayout::Landscape); }, poziomo},
+        {"A3 landscape with unequal strips", [] { printer::setPageSize(QPageSize(QPageSize::A3)); }, poziomo},
+        {"A3 portrait (six forms a sheet)", [] { printer::setOrientation(QPageLayout::Portrait); }, pionowo},
         {"a user-defined paper on the queue with strips",
          [] { ASSERT_TRUE(printer::select(kMarginQueue)); printer::setCustomPageSizeMm(100, 150); }, pasy},
         {"back to the defaults", [] { printer::resetToDefaults(); }, pasy},
@@ -305,22 +312,55 @@ TEST_F(PrinterTest, PageStartsAtTheDevicesPrintableOrigin)
     for (const auto& k : kroki) {
         SCOPED_TRACE(k.krok);
         k.zrob();
+        const QPrinter& p = printer::current();
+        const QPageLayout uklad = p.pageLayout();
         // A new printer object is made for the default printer: its own strips.
         const QMarginsF oczekiwane = QLatin1String(k.krok) == QLatin1String("a new printer object")
-                                         ? printer::current().pageLayout().minimumMargins()
+                                         ? uklad.minimumMargins()
                                          : k.oczekiwane;
-        for (const QMarginsF& m : {margines(), printer::current().pageLayout().minimumMargins()}) {
-            EXPECT_NEAR(m.left(), oczekiwane.left(), 0.01);
-            EXPECT_NEAR(m.top(), oczekiwane.top(), 0.01);
-            EXPECT_NEAR(m.right(), oczekiwane.right(), 0.01);
-            EXPECT_NEAR(m.bottom(), oczekiwane.bottom(), 0.01);
-        }
-        // Qt places the origin in whole points.
-        const QPrinter& p = printer::current();
+        const QMarginsF m = uklad.margins(QPageLayout::Point);
+        EXPECT_NEAR(m.left(), oczekiwane.left(), 0.01);
+        EXPECT_NEAR(m.top(), oczekiwane.top(), 0.01);
+        EXPECT_NEAR(m.right(), oczekiwane.right(), 0.01);
+        EXPECT_NEAR(m.bottom(), oczekiwane.bottom(), 0.01);
+        // Qt places the printable area in whole points; the painter starts at the sheet's corner.
         const double kropkiNaPunkt = p.resolution() / 72.0;
-        EXPECT_EQ(p.pageRect(QPrinter::DevicePixel).topLeft(),
-                  QPointF(qRound(oczekiwane.left()) * kropkiNaPunkt, qRound(oczekiwane.top()) * kropkiNaPunkt));
+        const QRect druk = printer::printableRect(uklad, p.resolution());
+        EXPECT_EQ(druk.topLeft(), QPoint(qRound(qRound(oczekiwane.left()) * kropkiNaPunkt),
+                                         qRound(qRound(oczekiwane.top()) * kropkiNaPunkt)));
+        EXPECT_EQ(uklad.fullRectPixels(p.resolution()).width() - (druk.right() + 1),
+                  qRound(qRound(oczekiwane.right()) * kropkiNaPunkt));
+        EXPECT_EQ(p.pageRect(QPrinter::DevicePixel).topLeft(), QPointF(0, 0));
     }
+}
+
+// ---- a landscape page on the sheet
+
+TEST(LandscapeTurn, ReadFromThePpd)
+{
+    using printer::LandscapeTurn;
+    const struct {
+        QByteArray ppd;
+        LandscapeTurn turn;
+    } przypadki[] = {
+        {"*PPD-Adobe: \"4.3\"\n*LandscapeOrientation: Plus90\n", LandscapeTurn::CounterClockwise},
+        {"*LandscapeOrientation: Plus90\r\n*DefaultPageSize: A4\r\n", LandscapeTurn::CounterClockwise},
+        {"*LandscapeOrientation: Minus90\n", LandscapeTurn::Clockwise},
+        {"*LandscapeOrientation: Any\n", LandscapeTurn::Clockwise},
+        // CUPS turns the page clockwise when the PPD does not say.
+        {"*PPD-Adobe: \"4.3\"\n*% *LandscapeOrientation: Plus90\n", LandscapeTurn::Clockwise},
+        {QByteArray(), LandscapeTurn::Clockwise},
+    };
+    for (const auto& c : przypadki)
+        EXPECT_EQ(printer::landscapeTurnFromPpd(c.ppd), c.turn) << c.ppd.constData();
+}
+
+TEST(LandscapeTurn, EachPageEdgeTakesTheStripOfTheSheetEdgeItLiesOn)
+{
+    // The sheet in portrait: left 3, top 5, right 7, bottom 12.
+    const QMarginsF arkusz(3, 5, 7, 12);
+    EXPECT_EQ(printer::landscapeMargins(arkusz, printer::LandscapeTurn::CounterClockwise), QMarginsF(12, 3, 5, 7));
+    EXPECT_EQ(printer::landscapeMargins(arkusz, printer::LandscapeTurn::Clockwise), QMarginsF(5, 7, 12, 3));
 }
 
 TEST_F(PrinterTest, SelectIndexOutsideTheListMeansTheDefaultPrinter)
