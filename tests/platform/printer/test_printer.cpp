@@ -9,7 +9,13 @@
 
 #include <QDialog>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QMap>
+#include <QPushButton>
+#include <QTimer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -229,6 +235,69 @@ TEST_F(PrinterTest, ConfirmedSetupDialogKeepsTheChosenPrinter)
     EXPECT_TRUE(printer::setupDialog());
     EXPECT_EQ(printer::currentName(), kTrayQueue);
     EXPECT_EQ(printer::current().outputFormat(), QPrinter::NativeFormat);
+}
+
+// "Właściwości" of the setup dialog shows the page of the printer chosen in the dialog: its
+// unprintable strips, not the margins of the printer chosen before.
+TEST_F(PrinterTest, PropertiesShowTheStripsOfThePrinterChosenInTheDialog)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    const struct {
+        const QString& przedtem;
+        const QString& wybrana;
+        QMarginsF mm; // left, top, right, bottom as the properties show them
+    } przypadki[] = {
+        {kMarginQueue, kPdfQueue, {0, 0, 0, 0}},
+        {kPdfQueue, kUnevenQueue, {3, 5, 7, 12}},
+        {kUnevenQueue, kMarginQueue, {4.2, 4.2, 4.2, 4.2}},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.wybrana.toStdString());
+        ASSERT_TRUE(printer::select(c.przedtem));
+        QMap<QString, double> pokazane;
+        QString przycisk;
+        testenv::dialogs().expectModal([&](QDialog* d) {
+            d->show();
+            auto* drukarki = d->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* wlasciwosci = d->findChild<QPushButton*>(QStringLiteral("properties"));
+            if (!drukarki || !wlasciwosci) {
+                ADD_FAILURE() << "no printer list or properties button in the setup dialog";
+                return int(QDialog::Rejected);
+            }
+            drukarki->setCurrentIndex(drukarki->findText(c.wybrana));
+            przycisk = wlasciwosci->text();
+            // The properties window runs modally once the button is pressed: read from inside.
+            QTimer::singleShot(0, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (!w->isVisible() || qstrcmp(w->metaObject()->className(), "QPrintPropertiesDialog") != 0)
+                        continue;
+                    for (auto* pole : w->findChildren<QDoubleSpinBox*>())
+                        if (pole->objectName().endsWith(QLatin1String("Margin")))
+                            pokazane.insert(pole->objectName(), pole->value());
+                    const QString zrzuty = qEnvironmentVariable("VELSANO_ZRZUTY");
+                    if (!zrzuty.isEmpty())
+                        w->grab().save(QStringLiteral("%1/wlasciwosci_%2.png").arg(zrzuty, c.wybrana));
+                    if (auto* okno = qobject_cast<QDialog*>(w))
+                        okno->reject();
+                }
+            });
+            wlasciwosci->click();
+            d->reject();
+            return d->result();
+        });
+        EXPECT_FALSE(printer::setupDialog());
+        // Cancelled: the printer chosen before stays, on its own strips.
+        EXPECT_EQ(printer::currentName().toStdString(), c.przedtem.toStdString());
+        const QMarginsF przedtem = printer::current().pageLayout().margins(QPageLayout::Millimeter);
+        EXPECT_NEAR(przedtem.left(), c.przedtem == kPdfQueue ? 0 : c.przedtem == kMarginQueue ? 4.2 : 3, 0.01);
+        EXPECT_EQ(przycisk.remove(QLatin1Char('&')), QStringLiteral("Właściwości"));
+        ASSERT_EQ(pokazane.size(), 4) << "the properties show the page's four margins";
+        EXPECT_NEAR(pokazane.value(QStringLiteral("leftMargin")), c.mm.left(), 0.01);
+        EXPECT_NEAR(pokazane.value(QStringLiteral("topMargin")), c.mm.top(), 0.01);
+        EXPECT_NEAR(pokazane.value(QStringLiteral("rightMargin")), c.mm.right(), 0.01);
+        EXPECT_NEAR(pokazane.value(QStringLiteral("bottomMargin")), c.mm.bottom(), 0.01);
+    }
+    EXPECT_TRUE(testenv::dialogs().allAnswered());
 }
 
 TEST_F(PrinterTest, SelectIgnoresLetterCase)
