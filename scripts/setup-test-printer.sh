@@ -4,6 +4,8 @@
 #   VelsanoTestTrays - the same driver with three paper trays added to its PPD
 #   VelsanoTestMargins - the same driver with an unprintable strip of 11.91 pt (4.2 mm) on every
 #                        side of every paper, as a laser printer's PPD declares it
+#   VelsanoTestUneven  - the same driver with unequal strips on the portrait sheet: left 3 mm,
+#                        top 5 mm, right 7 mm, bottom 12 mm (8.50, 14.17, 19.84, 34.02 pt)
 # Needs the packages cups and printer-driver-cups-pdf (scripts/install-deps.sh). Starts cupsd when
 # it is not running. The printer tests skip themselves when these queues are missing.
 set -euo pipefail
@@ -44,21 +46,31 @@ if ! lpstat -p VelsanoTestTrays >/dev/null 2>&1; then
   $SUDO lpadmin -p VelsanoTestTrays -E -v cups-pdf:/ -P "$tmp"
 fi
 
-if ! lpstat -p VelsanoTestMargins >/dev/null 2>&1; then
-  # The imageable area of every paper shrinks by the margin on each side; HWMargins gives the
-  # same for user-defined papers.
-  awk -v m=11.91 '
-    /^\*HWMargins:/ { printf "*HWMargins: %s %s %s %s\n", m, m, m, m; next }
+# Writes the PPD with unprintable strips of `left bottom right top` points on the portrait sheet:
+# the imageable area of every paper shrinks by them; HWMargins gives the same for user-defined
+# papers. The A4 line it should give is checked.
+ppd_with_margins() {
+  awk -v l="$1" -v b="$2" -v r="$3" -v t="$4" '
+    /^\*HWMargins:/ { printf "*HWMargins: %s %s %s %s\n", l, b, r, t; next }
     /^\*ImageableArea / && match($0, /"[^"]*"/) {
       split(substr($0, RSTART + 1, RLENGTH - 2), v, " ")
-      printf "%s\"%.2f %.2f %.2f %.2f\"\n", substr($0, 1, RSTART - 1), v[1] + m, v[2] + m, v[3] - m, v[4] - m
+      printf "%s\"%.2f %.2f %.2f %.2f\"\n", substr($0, 1, RSTART - 1), v[1] + l, v[2] + b, v[3] - r, v[4] - t
       next
     }
     { print }
   ' "$PDF_PPD" >"$tmp"
-  grep -q '^\*ImageableArea A4/A4: "11.91 11.91 583.09 830.09"' "$tmp" ||
+  grep -qF "*ImageableArea A4/A4: \"$5\"" "$tmp" ||
     { echo "setup-test-printer: the margins were not written into the PPD" >&2; exit 1; }
+}
+
+if ! lpstat -p VelsanoTestMargins >/dev/null 2>&1; then
+  ppd_with_margins 11.91 11.91 11.91 11.91 "11.91 11.91 583.09 830.09"
   $SUDO lpadmin -p VelsanoTestMargins -E -v cups-pdf:/ -P "$tmp"
 fi
 
-lpstat -p VelsanoTestPDF; lpstat -p VelsanoTestTrays; lpstat -p VelsanoTestMargins
+if ! lpstat -p VelsanoTestUneven >/dev/null 2>&1; then
+  ppd_with_margins 8.50 34.02 19.84 14.17 "8.50 34.02 575.16 827.83"
+  $SUDO lpadmin -p VelsanoTestUneven -E -v cups-pdf:/ -P "$tmp"
+fi
+
+lpstat -p VelsanoTestPDF; lpstat -p VelsanoTestTrays; lpstat -p VelsanoTestMargins; lpstat -p VelsanoTestUneven

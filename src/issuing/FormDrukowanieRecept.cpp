@@ -552,9 +552,10 @@ void TFormDrukowanieRecept::ButtonDrukujClick()
     {
         TWaitCursor klepsydra;
         QPrinter& drukarka = printer::current();
-        const QRect papier = drukarka.paperRect(QPrinter::DevicePixel).toRect();
-        const QRect druk = drukarka.pageRect(QPrinter::DevicePixel).toRect();
-        StronyDokumentow strony(opcje, strona, listaRecept, receptaE, papier.size(), druk.topLeft() - papier.topLeft(),
+        const QPageLayout uklad = drukarka.pageLayout();
+        const QRect papier = uklad.fullRectPixels(drukarka.resolution());
+        const QRect druk = printer::printableRect(uklad, drukarka.resolution());
+        StronyDokumentow strony(opcje, strona, listaRecept, receptaE, papier.size(), druk.topLeft(),
                                 drukarka.resolution(), rysownik);
         wynik = DrukujStrony(strony, drukarka, QStringLiteral("Recepta"), 1, strony.iloscStron());
         bladRysowania = strony.blad();

@@ -139,7 +139,7 @@ void TFormPrzelew::ZmierzUrzadzenie(const QPagedPaintDevice& urzadzenie)
     const QPageLayout uklad = urzadzenie.pageLayout();
     const int rozdzielczosc = urzadzenie.logicalDpiX();
     const QRect kartka = uklad.fullRectPixels(rozdzielczosc);
-    const QRect druk = uklad.paintRectPixels(rozdzielczosc);
+    const QRect druk = printer::printableRect(uklad, rozdzielczosc);
     dpiX = rozdzielczosc;
     dpiY = urzadzenie.logicalDpiY();
     szerokoscFizyczna = kartka.width();

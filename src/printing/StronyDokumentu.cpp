@@ -3,6 +3,7 @@
 #include "printing/StronyDokumentu.h"
 
 #include "platform/fonts/WinFont.h"
+#include "platform/printer/Printer.h"
 #include "platform/units/Units.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -71,7 +72,7 @@ bool StronyDokumentu::formatuj(const QPagedPaintDevice& urzadzenie)
 {
     const QPageLayout uklad = urzadzenie.pageLayout();
     const int dpi = urzadzenie.logicalDpiX();
-    return formatuj(uklad.fullRectPixels(dpi).size(), uklad.paintRectPixels(dpi).topLeft(), dpi);
+    return formatuj(uklad.fullRectPixels(dpi).size(), printer::printableRect(uklad, dpi).topLeft(), dpi);
 }
 
 bool StronyDokumentu::formatuj(const QSize& kartka, const QPoint& poczatek, int dpi)

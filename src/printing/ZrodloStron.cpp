@@ -68,6 +68,10 @@ WynikDruku DrukujStrony(const ZrodloStron& zrodlo, QPagedPaintDevice& urzadzenie
         wynik.blad = QStringLiteral("Nie można rozpocząć wydruku na wybranej drukarce.");
         return wynik;
     }
+    // A device's painter starts at its layout's paint rectangle (a printer's in full-page mode: at
+    // the sheet's corner); the source draws from its own printable origin.
+    const QPoint przesuniecie =
+        zrodlo.poczatekDruku() - urzadzenie.pageLayout().paintRectPixels(urzadzenie.logicalDpiX()).topLeft();
     for (int strona = od; strona <= do_; ++strona) {
         if (strona > od && !urzadzenie.newPage()) {
             p.end();
@@ -76,6 +80,7 @@ WynikDruku DrukujStrony(const ZrodloStron& zrodlo, QPagedPaintDevice& urzadzenie
         }
         // Pen, brush and font anew on every page: nothing of the previous page leaks in.
         p.save();
+        p.translate(przesuniecie);
         zrodlo.rysujStrone(strona, p);
         p.restore();
         ++wynik.stronWydrukowanych;

@@ -47,5 +47,6 @@ struct WynikDruku {
 
 // Draws pages `od` … `do_` (from 1, clamped to the document) onto a printer or PDF writer
 // that is already set up (paper, orientation, resolution), one page at a time, under the job
-// title `tytul`. A range with nothing in it prints nothing and reports it.
+// title `tytul`, each from the source's printable origin on the sheet. A range with nothing in it
+// prints nothing and reports it.
 WynikDruku DrukujStrony(const ZrodloStron& zrodlo, QPagedPaintDevice& urzadzenie, const QString& tytul, int od, int do_);

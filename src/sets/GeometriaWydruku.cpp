@@ -134,8 +134,9 @@ MetrykiDrukarki MetrykiBiezacejDrukarki()
     MetrykiDrukarki m;
     m.dpiX = p.logicalDpiX();
     m.dpiY = p.logicalDpiY();
-    const QRect kartka = p.paperRect(QPrinter::DevicePixel).toRect();
-    const QRect druk = p.pageRect(QPrinter::DevicePixel).toRect();
+    const QPageLayout uklad = p.pageLayout();
+    const QRect kartka = uklad.fullRectPixels(p.resolution());
+    const QRect druk = printer::printableRect(uklad, p.resolution());
     m.marginesLewy = druk.x() - kartka.x();
     m.marginesGorny = druk.y() - kartka.y();
     m.szerokoscKartki = kartka.width();

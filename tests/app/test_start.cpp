@@ -318,16 +318,17 @@ TEST_F(Start, ConfiguredPrinterIsSelectedAtStartAndOnlyThreeOrSixASheetSetItsPap
 TEST_F(Start, PrinterAtStartPrintsFromTheDevicesOwnOrigin)
 {
     SKIP_WITHOUT_TEST_QUEUES();
-    // The queue's unprintable strip in points: none, or the PPD's 11.91 pt, placed in whole points.
+    // The corner of the queue's printable area in points, placed in whole points: none, the PPD's
+    // 11.91 pt, or on the queue with unequal strips the sheet's left and top strips for six forms
+    // (portrait A3) and its bottom and left strips for three (A4 turned a quarter counter-clockwise).
     const struct {
         const QString& kolejka;
         int liczba;
-        double marginesPt;
+        QPoint poczatekPt;
     } przypadki[] = {
-        {testprinters::kPdfQueue, 1, 0},
-        {testprinters::kPdfQueue, 2, 0},
-        {testprinters::kMarginQueue, 1, 12},
-        {testprinters::kMarginQueue, 2, 12},
+        {testprinters::kPdfQueue, 1, {0, 0}},        {testprinters::kPdfQueue, 2, {0, 0}},
+        {testprinters::kMarginQueue, 1, {12, 12}},   {testprinters::kMarginQueue, 2, {12, 12}},
+        {testprinters::kUnevenQueue, 1, {34, 9}},    {testprinters::kUnevenQueue, 2, {9, 14}},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.kolejka.toStdString() + " " + std::to_string(c.liczba));
@@ -342,9 +343,7 @@ TEST_F(Start, PrinterAtStartPrintsFromTheDevicesOwnOrigin)
 
         ASSERT_EQ(printer::currentName(), c.kolejka);
         const QPrinter& p = printer::current();
-        const int kropki = qRound(c.marginesPt * p.resolution() / 72);
-        EXPECT_EQ(p.pageLayout().paintRectPixels(p.resolution()).topLeft(), QPoint(kropki, kropki));
-        EXPECT_EQ(p.pageRect(QPrinter::DevicePixel).topLeft(), QPointF(kropki, kropki));
+        EXPECT_EQ(printer::printableRect(p.pageLayout(), p.resolution()).topLeft(), c.poczatekPt * p.resolution() / 72);
         panel.reset();
         FormPanelGlowny = nullptr;
         dm->ZamknijBaze();

@@ -1,8 +1,11 @@
 // Forms are placed from where the device starts printing: on a queue that prints the whole sheet
 // the first frame stands where the settings put it, on a queue with unprintable strips that much
-// further in. Each case starts the program again on the queue (the settings file read anew, a new
-// printer object, the start-up's printer and paper), lays the pages out on it, prints them as the
-// queue's job and measures the frames at 600 dpi, on paper and in the preview.
+// further in, from the printable area's own corner also where the strips differ from edge to edge
+// and the page lies sideways on the sheet. Each case starts the program again on the queue (the
+// settings file read anew, a new printer object, the start-up's printer and paper), lays the pages
+// out on it, prints them as the queue's job and measures the frames at 600 dpi, on paper and in
+// the preview. On the queue with unequal strips the job goes through CUPS and the sheet measured
+// is the one the queue printed.
 #include "data/Ustawienia.h"
 #include "platform/printer/Printer.h"
 #include "printing/Drukarki.h"
@@ -13,8 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
+#include <QThread>
+#include <QTransform>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,10 +41,14 @@ struct Przypadek {
     const char* opis;
     const QString& kolejka;
     int naStronie;
-    // The queue's unprintable strip: none, or the PPD's 11.91 pt, which Qt places in whole points.
-    double marginesPt;
+    // The printable area's corner on the page as it lies (landscape for three forms a sheet), in
+    // the whole points Qt places it in: none, the PPD's 11.91 pt, or the unequal strips.
+    int lewyPt, gornyPt;
     // Form width in mm: the default 93, or narrower where the strips leave less room across.
     double szerokosc;
+    // The job goes through the queue: its sheet is measured, turned back to the page's own way up
+    // where the page lay sideways.
+    bool przezKolejke = false;
 };
 
 void PrintTo(const Przypadek& c, std::ostream* os) { *os << c.opis; }
@@ -48,7 +63,7 @@ void uruchomPonownie(const QString& kolejka, int naStronie, double szerokosc)
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QString tekst = QStringLiteral("[Wydruk]\nDrukarkaNazwa=%1\n[Recepta]\nReceptyLiczba=%2\n")
                         .arg(kolejka)
-                        .arg(naStronie == 6 ? 2 : 1);
+                        .arg(naStronie == 1 ? 0 : naStronie == 3 ? 1 : 2);
     if (szerokosc != 93)
         tekst += QStringLiteral("gRecDrukSzerokoscNew=%1\n").arg(qRound(szerokosc * 100));
     ini.write(tekst.toUtf8());
@@ -60,8 +75,9 @@ void uruchomPonownie(const QString& kolejka, int naStronie, double szerokosc)
     printer::discard();
     PO_Podajniki podajniki;
     ASSERT_TRUE(podajniki.UstawDrukarkeIPodajnik(DrukarkaNazwa, QString()));
-    podajniki.UstawPapier(DrukarkaNazwa, ReceptyLiczba == 2 ? QStringLiteral("VELSANO_A3") : QStringLiteral("VELSANO_A4"),
-                          1, 1, true);
+    if (ReceptyLiczba != 0)
+        podajniki.UstawPapier(DrukarkaNazwa, ReceptyLiczba == 2 ? QStringLiteral("VELSANO_A3") : QStringLiteral("VELSANO_A4"),
+                              1, 1, true);
 }
 
 // The job the queue gets: the same page layout and resolution as the queue's printer object,
@@ -75,11 +91,59 @@ QString wydrukKolejki(const ZrodloStron& strony)
     pdf.setOutputFileName(plik);
     pdf.setResolution(kolejka.resolution());
     pdf.setPageLayout(kolejka.pageLayout());
-    EXPECT_EQ(pdf.pageLayout().paintRectPixels(pdf.resolution()),
-              kolejka.pageLayout().paintRectPixels(kolejka.resolution()));
+    EXPECT_EQ(printer::printableRect(pdf.pageLayout(), pdf.resolution()),
+              printer::printableRect(kolejka.pageLayout(), kolejka.resolution()));
     const WynikDruku wynik = DrukujStrony(strony, pdf, QStringLiteral("Wydruk"), 1, 1);
     EXPECT_TRUE(wynik.wydrukowano) << wynik.blad.toStdString();
+    const QString podglad = qEnvironmentVariable("VELSANO_PODGLAD");
+    if (!podglad.isEmpty())
+        QFile::copy(plik, QStringLiteral("%1/poczatek-%2-%3.pdf").arg(podglad, printer::currentName()).arg(strony.iloscStron()));
     return plik;
+}
+
+// The sheet the queue printed, upright as the page was drawn. The job goes to the queue's cups-pdf,
+// which writes it into the printing user's ~/PDF (the home of the user's account: the tests' HOME
+// is a folder of their own) under the job's title.
+QImage wydrukPrzezKolejke(const ZrodloStron& strony)
+{
+    static int numer = 0;
+    const QString tytul = QStringLiteral("VelsanoPoczatek%1n%2").arg(QCoreApplication::applicationPid()).arg(++numer);
+    const passwd* konto = getpwuid(getuid());
+    if (!konto) {
+        ADD_FAILURE() << "no account for the printing user";
+        return {};
+    }
+    const QDir folder(QString::fromLocal8Bit(konto->pw_dir) + QStringLiteral("/PDF"));
+    const WynikDruku wynik = DrukujStrony(strony, printer::current(), tytul, 1, 1);
+    EXPECT_TRUE(wynik.wydrukowano) << wynik.blad.toStdString();
+    // cups-pdf writes the file in place: it is there when pdfinfo reads it whole.
+    QString plik;
+    QElapsedTimer czas;
+    czas.start();
+    while (plik.isEmpty() && czas.elapsed() < 60000) {
+        QThread::msleep(100);
+        for (const QString& nazwa : folder.entryList({tytul + QStringLiteral("*.pdf")}, QDir::Files)) {
+            int kod = -1;
+            const QByteArray info = pdftools::run(QStringLiteral("pdfinfo"), {folder.filePath(nazwa)}, &kod);
+            if (kod == 0 && info.contains("Pages:"))
+                plik = folder.filePath(nazwa);
+        }
+    }
+    if (plik.isEmpty()) {
+        ADD_FAILURE() << "the queue printed nothing into " << folder.path().toStdString() << " in 60 s";
+        return {};
+    }
+    QImage arkusz = pdftools::pdfPage(plik, kDpiPomiaru);
+    const QString podglad = qEnvironmentVariable("VELSANO_PODGLAD");
+    if (!podglad.isEmpty())
+        QFile::copy(plik, QStringLiteral("%1/%2.pdf").arg(podglad, tytul));
+    QFile::remove(plik);
+    // The sheet comes out as it went through the printer, portrait; a landscape page lies on it
+    // turned a quarter counter-clockwise, so a quarter turn clockwise sets it upright.
+    EXPECT_LT(arkusz.width(), arkusz.height()) << "the sheet as printed is portrait";
+    if (printer::orientation() == QPageLayout::Landscape)
+        arkusz = arkusz.transformed(QTransform().rotate(90));
+    return arkusz;
 }
 
 // Runs of ink along row `y`, as (first, last) columns.
@@ -106,23 +170,24 @@ int pierwszyCiemnyWKolumnie(const QImage& img, int x, int od)
     return -1;
 }
 
-// Where the frames of a row of three forms stand on the sheet, in millimetres: a row across the
-// forms' middle (an empty part of the form) crosses exactly the frames' left and right edges.
+// Where the frames of a row of forms stand on the sheet, in millimetres: a row across the forms'
+// middle (an empty part of the form) crosses exactly the frames' left and right edges.
 struct Ramki {
     QList<double> lewe, prawe;
     double gora = -1;
 };
 
-Ramki zmierzRzad(const QImage& img, double srodekMm)
+Ramki zmierzRzad(const QImage& img, double srodekMm, int formularzy)
 {
     Ramki r;
     const auto odcinki = odcinkiWiersza(img, qRound(px(srodekMm)));
-    if (odcinki.size() != 6) {
-        ADD_FAILURE() << "a row of three frames crosses 6 lines, found " << odcinki.size();
+    if (odcinki.size() != 2 * formularzy) {
+        ADD_FAILURE() << "a row of " << formularzy << " frames crosses " << 2 * formularzy << " lines, found "
+                      << odcinki.size();
         return r;
     }
     const auto mm = [](int x) { return x * kMmNaCal / kDpiPomiaru; };
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < formularzy; ++k) {
         r.lewe << mm(odcinki.at(2 * k).first);
         r.prawe << mm(odcinki.at(2 * k + 1).first);
     }
@@ -132,8 +197,8 @@ Ramki zmierzRzad(const QImage& img, double srodekMm)
     return r;
 }
 
-// "To the dot": within one dot of 600 dpi.
-constexpr double kKropka = kMmNaCal / kDpiPomiaru;
+// "To the dot": within one dot of 600 dpi (and the last bit of a double).
+constexpr double kKropka = kMmNaCal / kDpiPomiaru + 1e-9;
 
 // Where the settings put the frames of a row, left 3 mm, top 3 mm, gap 6 mm, as the page counts
 // them in its own dots (the fractional millimetres cut to a dot, the whole ones rounded), from
@@ -146,23 +211,23 @@ struct Rzad {
 
 double mmZKropek(int kropki, int dpi) { return kropki * kMmNaCal / dpi; }
 
-void sprawdzRzad(const Ramki& r, const Rzad& rzad, double szerokoscKartkiMm, const char* gdzie)
+void sprawdzRzad(const Ramki& r, const Rzad& rzad, int formularzy, double szerokoscKartkiMm, const char* gdzie)
 {
     SCOPED_TRACE(gdzie);
-    ASSERT_EQ(r.lewe.size(), 3);
+    ASSERT_EQ(r.lewe.size(), formularzy);
     const int x0 = units::mmToDotsTruncated(3.0, rzad.dpi), w = units::mmToDotsTruncated(rzad.szerokosc, rzad.dpi);
     const int g = units::mmToDots(6, rzad.dpi), y0 = units::mmToDots(3, rzad.dpi);
     // The first frame where the settings say, to the dot.
     EXPECT_NEAR(r.lewe.at(0), rzad.poczatekX + 3.0, kKropka);
     EXPECT_NEAR(r.gora, rzad.poczatekY + 3.0, kKropka);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < formularzy; ++k) {
         SCOPED_TRACE(k);
         const double lewy = rzad.poczatekX + mmZKropek(x0 + k * (w + g), rzad.dpi);
         EXPECT_NEAR(r.lewe.at(k), lewy, kKropka);
         EXPECT_NEAR(r.prawe.at(k), lewy + mmZKropek(w, rzad.dpi), kKropka);
     }
     EXPECT_NEAR(r.gora, rzad.poczatekY + mmZKropek(y0, rzad.dpi), kKropka);
-    EXPECT_LT(r.prawe.at(2), szerokoscKartkiMm) << "the third form ends inside the paper";
+    EXPECT_LT(r.prawe.last(), szerokoscKartkiMm) << "the last form ends inside the paper";
 }
 
 class PoczatekDruku : public ::testing::TestWithParam<Przypadek> {
@@ -192,41 +257,50 @@ TEST_P(PoczatekDruku, RamkiOdPoczatkuDrukuUrzadzenia)
     host.UlozStrony(c.naStronie, false, false);
     ASSERT_EQ(host.iloscStron(), 1);
 
-    // The origin is the device's own: the queue's unprintable strip, in the queue's dots.
-    const double margines = c.marginesPt * kMmNaCal / 72;
-    const int kropek = qRound(c.marginesPt * host.rozdzielczosc() / 72);
-    EXPECT_EQ(host.poczatekDruku(), QPoint(kropek, kropek));
-
-    const QString plik = wydrukKolejki(host);
-    const QSizeF kartka = printer::current().pageLayout().fullRect(QPageLayout::Point).size() * (kMmNaCal / 72);
-    const QImage naPapierze = pdftools::pdfPage(plik, kDpiPomiaru);
-    ASSERT_NEAR(naPapierze.width(), px(kartka.width()), 1);
-    const QImage wPodgladzie = ObrazStrony(host, 1, double(kDpiPomiaru) / host.rozdzielczosc());
-
-    // The upper row from the origin; a lower row starts as far into the lower half of the sheet.
+    // The origin is the device's own: the corner of the queue's printable area, in the queue's dots.
     const int dpi = host.rozdzielczosc();
+    const double lewy = c.lewyPt * kMmNaCal / 72, gorny = c.gornyPt * kMmNaCal / 72;
+    EXPECT_EQ(host.poczatekDruku(), QPoint(qRound(c.lewyPt * dpi / 72.0), qRound(c.gornyPt * dpi / 72.0)));
+
+    const QSizeF kartka = printer::current().pageLayout().fullRect(QPageLayout::Point).size() * (kMmNaCal / 72);
+    const QImage naPapierze = c.przezKolejke ? wydrukPrzezKolejke(host) : pdftools::pdfPage(wydrukKolejki(host), kDpiPomiaru);
+    ASSERT_NEAR(naPapierze.width(), px(kartka.width()), 1);
+    ASSERT_NEAR(naPapierze.height(), px(kartka.height()), 1);
+    const QImage wPodgladzie = ObrazStrony(host, 1, double(kDpiPomiaru) / dpi);
+
+    // The upper row from the origin; a lower row starts as far below the middle of the printable
+    // height as the printable area starts below the sheet's top.
+    const int wRzedzie = std::min(c.naStronie, 3);
+    const double drugiRzad = gorny + mmZKropek(host.wysokoscDruku / 2 + host.marginesFizycznyY, dpi);
     const auto obrazy = {std::pair{&naPapierze, "na papierze"}, std::pair{&wPodgladzie, "w podglądzie"}};
     for (const auto& [obraz, gdzie] : obrazy) {
-        sprawdzRzad(zmierzRzad(*obraz, margines + 3 + 101), Rzad{margines, margines, c.szerokosc, dpi}, kartka.width(),
-                    gdzie);
+        sprawdzRzad(zmierzRzad(*obraz, gorny + 3 + 101, wRzedzie), Rzad{lewy, gorny, c.szerokosc, dpi}, wRzedzie,
+                    kartka.width(), gdzie);
         if (c.naStronie == 6)
-            sprawdzRzad(zmierzRzad(*obraz, kartka.height() / 2 + margines + 3 + 101),
-                        Rzad{margines, kartka.height() / 2 + margines, c.szerokosc, dpi}, kartka.width(), gdzie);
+            sprawdzRzad(zmierzRzad(*obraz, drugiRzad + 3 + 101, wRzedzie), Rzad{lewy, drugiRzad, c.szerokosc, dpi},
+                        wRzedzie, kartka.width(), gdzie);
     }
-
-    const QString podglad = qEnvironmentVariable("VELSANO_PODGLAD");
-    if (!podglad.isEmpty())
-        QFile::copy(plik, QStringLiteral("%1/poczatek-%2-%3.pdf").arg(podglad, c.kolejka).arg(c.naStronie));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kolejki, PoczatekDruku,
-    // With the strips of 4.2 mm, 93-mm forms would run 1.2 mm off the sheet: 92 mm fit.
-    ::testing::Values(Przypadek{"cala kartka, 3 na stronie", kPdfQueue, 3, 0, 93},
-                      Przypadek{"cala kartka, 6 na stronie", kPdfQueue, 6, 0, 93},
-                      Przypadek{"marginesy 4,2 mm, 3 na stronie", kMarginQueue, 3, 12, 92},
-                      Przypadek{"marginesy 4,2 mm, 6 na stronie", kMarginQueue, 6, 12, 92}),
-    [](const auto& info) { return std::string(info.param.naStronie == 3 ? "Trzy" : "Szesc") +
-                                  (info.param.marginesPt > 0 ? "ZMarginesami" : "CalaKartka"); });
+    // With the strips of 4.2 mm, 93-mm forms would run 1.2 mm off the sheet: 92 mm fit. With the
+    // unequal strips the printable width is 280 mm across A4 lying sideways (12 and 5 mm off) and
+    // 287 mm across A3 (3 and 7 mm off).
+    ::testing::Values(Przypadek{"cala kartka, 3 na stronie", kPdfQueue, 3, 0, 0, 93},
+                      Przypadek{"cala kartka, 6 na stronie", kPdfQueue, 6, 0, 0, 93},
+                      Przypadek{"marginesy 4,2 mm, 3 na stronie", kMarginQueue, 3, 12, 12, 92},
+                      Przypadek{"marginesy 4,2 mm, 6 na stronie", kMarginQueue, 6, 12, 12, 92},
+                      // The sheet's left strip (8.50 pt) and top strip (14.17 pt) in portrait; the
+                      // page lying sideways has the sheet's bottom strip (34.02 pt) at its left
+                      // and the sheet's left strip at its top.
+                      Przypadek{"marginesy nierowne, 1 na stronie", kUnevenQueue, 1, 9, 14, 93, true},
+                      Przypadek{"marginesy nierowne, 3 na stronie", kUnevenQueue, 3, 34, 9, 88, true},
+                      Przypadek{"marginesy nierowne, 6 na stronie", kUnevenQueue, 6, 9, 14, 90, true}),
+    [](const auto& info) {
+        const Przypadek& c = info.param;
+        return std::string(c.naStronie == 1 ? "Jedna" : c.naStronie == 3 ? "Trzy" : "Szesc") +
+               (c.przezKolejke ? "ZNierownymiMarginesami" : c.lewyPt > 0 ? "ZMarginesami" : "CalaKartka");
+    });
 
 } // namespace

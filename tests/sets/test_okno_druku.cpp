@@ -841,7 +841,9 @@ TEST_F(OknoDruku, SixFormsWithNoPrinterChosenCheckTheDefaultPrinter)
 
 // The automatic geometry takes the printer's own unprintable strip, after a start on the printer:
 // none on a queue that prints the whole sheet (the chosen margin, the short notice), the 4.23 mm
-// of the queue with strips (the gap twice the strip, the strip named in the notice).
+// of the queue with strips (the gap twice the strip, the strip named in the notice), and on the
+// queue with unequal strips the 12 mm that lie at the left of A4 turned sideways: the sheet's
+// bottom strip, not its 7 mm at the right.
 TEST_F(OknoDruku, AutomaticGeometryTakesThePrintersOwnMargin)
 {
     SKIP_WITHOUT_TEST_QUEUES();
@@ -859,6 +861,8 @@ TEST_F(OknoDruku, AutomaticGeometryTakesThePrintersOwnMargin)
         {testprinters::kPdfQueue, "3", "3,00", "6,00", "93,01", podsumowanie},
         {testprinters::kMarginQueue, "0", "0,00", "8,47", "90,54",
          podsumowanie + QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: 4,23).")},
+        {testprinters::kUnevenQueue, "0", "0,00", "24,00", "77,36",
+         podsumowanie + QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: 12).")},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.kolejka.toStdString());

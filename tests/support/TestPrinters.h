@@ -16,11 +16,16 @@ inline const QString kPdfQueue = QStringLiteral("VelsanoTestPDF");
 inline const QString kTrayQueue = QStringLiteral("VelsanoTestTrays");
 // The same driver as kPdfQueue with an unprintable strip of 11.91 pt (4.2 mm) on every side.
 inline const QString kMarginQueue = QStringLiteral("VelsanoTestMargins");
+// The same driver with unequal strips on the portrait sheet: left 8.50 pt (3 mm), top 14.17 pt
+// (5 mm), right 19.84 pt (7 mm), bottom 34.02 pt (12 mm); its PPD turns a landscape page a quarter
+// counter-clockwise onto the sheet ("LandscapeOrientation: Plus90").
+inline const QString kUnevenQueue = QStringLiteral("VelsanoTestUneven");
 inline const QString kNotInstalled = QStringLiteral("Velsano No Such Printer");
 
 inline bool testQueuesInstalled()
 {
-    return printer::indexOf(kPdfQueue) >= 0 && printer::indexOf(kTrayQueue) >= 0 && printer::indexOf(kMarginQueue) >= 0;
+    return printer::indexOf(kPdfQueue) >= 0 && printer::indexOf(kTrayQueue) >= 0 && printer::indexOf(kMarginQueue) >= 0 &&
+           printer::indexOf(kUnevenQueue) >= 0;
 }
 
 // True where the test printers must be there (VELSANO_PRINTERS_REQUIRED=1).

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QLibrary>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -20,19 +21,41 @@ namespace {
 
 std::unique_ptr<QPrinter> gPrinter;
 
+bool isNative(const QPrinter& p) { return p.outputFormat() == QPrinter::NativeFormat; }
+
 // The printer must go while the print plugin is still loaded, not at static destruction.
 void dropPrinter() { gPrinter.reset(); }
 
-// The page starts at the device's printable origin: the margins are the unprintable strips the
-// driver reports for the paper (a CUPS queue: its PPD's imageable area), not the 10 pt Qt starts
-// a page with. Qt only ever widens margins to a new paper's strips, so this follows every change
-// of printer, paper or orientation.
+QByteArray ppdOf(const QString& printerName);
+
+// How the queue turns a landscape page onto its sheet, read once per queue from its PPD.
+LandscapeTurn landscapeTurnOf(const QString& printerName)
+{
+    static QHash<QString, LandscapeTurn> known;
+    const auto it = known.constFind(printerName);
+    if (it != known.cend())
+        return *it;
+    const LandscapeTurn turn = landscapeTurnFromPpd(ppdOf(printerName));
+    known.insert(printerName, turn);
+    return turn;
+}
+
+// The page margins become the unprintable strips the driver reports for the paper (a CUPS queue:
+// its PPD's imageable area), not the 10 pt Qt starts a page with. Qt's CUPS backend reports the
+// strips of the sheet in portrait for a landscape page too, so they are turned the way the queue
+// turns the page. A landscape page may then start nearer an edge than Qt's portrait strips allow,
+// which only full-page mode accepts. Qt keeps the margins through a change of printer, paper or
+// orientation, so this follows every one of them.
 void fitToDevice(QPrinter& p)
 {
     QPageLayout layout = p.pageLayout();
-    if (layout.margins() == layout.minimumMargins())
+    QMarginsF strips = layout.minimumMargins();
+    if (layout.orientation() == QPageLayout::Landscape && isNative(p))
+        strips = landscapeMargins(strips, landscapeTurnOf(p.printerName()));
+    if (layout.mode() == QPageLayout::FullPageMode && layout.margins() == strips)
         return;
-    layout.setMargins(layout.minimumMargins());
+    layout.setMode(QPageLayout::FullPageMode);
+    layout.setMargins(strips);
     p.setPageLayout(layout);
 }
 
@@ -51,8 +74,6 @@ void install(std::unique_ptr<QPrinter> p)
 // name, value, name, value...; Qt leaves the key out of its public headers.
 constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 const QString kInputSlot = QStringLiteral("InputSlot");
-
-bool isNative(const QPrinter& p) { return p.outputFormat() == QPrinter::NativeFormat; }
 
 QStringList cupsOptions(QPrinter& p)
 {
@@ -278,6 +299,13 @@ bool setCurrentTray(int number)
 
 void useDeviceOrigin() { fitToDevice(current()); }
 
+QRect printableRect(const QPageLayout& layout, int dpi)
+{
+    QPageLayout inStandardMode = layout;
+    inStandardMode.setMode(QPageLayout::StandardMode);
+    return inStandardMode.paintRectPixels(dpi);
+}
+
 void setOrientation(QPageLayout::Orientation orientation)
 {
     current().setPageOrientation(orientation);
@@ -353,6 +381,28 @@ QList<Tray> traysFromPpd(const QByteArray& ppd)
         }
     }
     return result;
+}
+
+LandscapeTurn landscapeTurnFromPpd(const QByteArray& ppd)
+{
+    for (QByteArray line : ppd.split('\n')) {
+        if (!line.startsWith("*LandscapeOrientation:"))
+            continue;
+        line = line.mid(int(sizeof("*LandscapeOrientation:")) - 1).trimmed();
+        if (line == "Plus90")
+            return LandscapeTurn::CounterClockwise;
+        if (line == "Minus90")
+            return LandscapeTurn::Clockwise;
+    }
+    return LandscapeTurn::Clockwise;
+}
+
+QMarginsF landscapeMargins(const QMarginsF& portrait, LandscapeTurn turn)
+{
+    const qreal l = portrait.left(), t = portrait.top(), r = portrait.right(), b = portrait.bottom();
+    if (turn == LandscapeTurn::CounterClockwise)
+        return {b, l, t, r};
+    return {t, r, b, l};
 }
 
 } // namespace printer

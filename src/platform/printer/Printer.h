@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -18,14 +19,20 @@ namespace printer {
 // printer (the first installed one when none is the default). With no printer installed it prints
 // to a PDF file and has no name. The object lives until the application object goes; selecting
 // another printer changes it in place, so a reference stays valid for the run.
-// Its page starts at the device's printable origin: the page margins are the unprintable strips
-// the driver reports for the paper (none for a device that prints the whole sheet), so a painter
-// on it, its paint rectangle and its page rectangle all start where the device starts printing.
-// Every routine here that changes printer, paper or orientation keeps it so.
+// Its page margins are the unprintable strips of the device for the paper as it lies in the
+// page's orientation (none for a device that prints the whole sheet): printableRect() of its
+// page layout is where the device starts printing. The layout is in full-page mode, so a painter
+// on it starts at the sheet's corner (Qt would not let a landscape page's origin come nearer an
+// edge than the strip of the portrait sheet's edge in the same place). Every routine here that
+// changes printer, paper or orientation keeps it so.
 QPrinter& current();
-// Puts the current printer's page back on the device's printable origin, after the page layout
-// was changed from outside (the setup dialog).
+// Puts the current printer's page margins back on the device's unprintable strips, after the page
+// layout was changed from outside (the setup dialog).
 void useDeviceOrigin();
+
+// The printable area of a page layout in device dots at `dpi`: the sheet less the layout's
+// margins, whatever its mode (Qt places them in whole points).
+QRect printableRect(const QPageLayout& layout, int dpi);
 
 // Names of the installed printers, in the system's order.
 QStringList installedPrinters();
@@ -84,5 +91,15 @@ void discard();
 
 // Tray list of a PPD text: the choices of its InputSlot option.
 QList<Tray> traysFromPpd(const QByteArray& ppd);
+
+// How a CUPS queue lays a landscape page on the sheet, by its PPD's LandscapeOrientation: turned a
+// quarter counter-clockwise ("Plus90") or clockwise ("Minus90", and what CUPS does when the PPD
+// does not say).
+enum class LandscapeTurn { CounterClockwise, Clockwise };
+LandscapeTurn landscapeTurnFromPpd(const QByteArray& ppd);
+// The unprintable strips of a landscape page, from those of the sheet held in portrait: each
+// page edge lies on the sheet edge the turn brings it to (counter-clockwise: the page's left edge
+// on the sheet's bottom edge, its top edge on the sheet's left edge).
+QMarginsF landscapeMargins(const QMarginsF& portrait, LandscapeTurn turn);
 
 } // namespace printer

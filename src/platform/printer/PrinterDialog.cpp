@@ -4,6 +4,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/printer/Printer.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,8 +31,25 @@ bool setupDialog(QWidget* parent)
     }
     if (auto* output = dialog.findChild<QWidget*>(QStringLiteral("QPrintSettingsOutput")))
         output->hide();
-    if (dialogs::execModal(&dialog) != QDialog::Accepted)
+    // Qt switches the printer the moment another one is picked in the list and keeps the page of
+    // the one before, whose margins "Właściwości" would show: the page goes onto the new device's
+    // unprintable strips at once.
+    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+        QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, [] { useDeviceOrigin(); });
+    QPrinter& p = current();
+    const QPrinter::OutputFormat formatBefore = p.outputFormat();
+    const QString nameBefore = p.printerName();
+    const QPageLayout layoutBefore = p.pageLayout();
+    if (dialogs::execModal(&dialog) != QDialog::Accepted) {
+        // Cancelled: the printer picked in the list goes back, with the page it had.
+        if (p.outputFormat() != formatBefore || p.printerName() != nameBefore) {
+            p.setOutputFormat(formatBefore);
+            p.setPrinterName(nameBefore);
+            p.setPageLayout(layoutBefore);
+            useDeviceOrigin();
+        }
         return false;
+    }
     // Margins typed in the dialog's page set-up do not move the forms: they are placed by the
     // program's own settings from where the device starts printing.
     useDeviceOrigin();

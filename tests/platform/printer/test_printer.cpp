@@ -9,7 +9,13 @@
 
 #include <QDialog>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QMap>
+#include <QPushButton>
+#include <QTimer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -231,6 +237,69 @@ TEST_F(PrinterTest, ConfirmedSetupDialogKeepsTheChosenPrinter)
     EXPECT_EQ(printer::current().outputFormat(), QPrinter::NativeFormat);
 }
 
+// "Właściwości" of the setup dialog shows the page of the printer chosen in the dialog: its
+// unprintable strips, not the margins of the printer chosen before.
+TEST_F(PrinterTest, PropertiesShowTheStripsOfThePrinterChosenInTheDialog)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    const struct {
+        const QString& przedtem;
+        const QString& wybrana;
+        QMarginsF mm; // left, top, right, bottom as the properties show them
+    } przypadki[] = {
+        {kMarginQueue, kPdfQueue, {0, 0, 0, 0}},
+        {kPdfQueue, kUnevenQueue, {3, 5, 7, 12}},
+        {kUnevenQueue, kMarginQueue, {4.2, 4.2, 4.2, 4.2}},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.wybrana.toStdString());
+        ASSERT_TRUE(printer::select(c.przedtem));
+        QMap<QString, double> pokazane;
+        QString przycisk;
+        testenv::dialogs().expectModal([&](QDialog* d) {
+            d->show();
+            auto* drukarki = d->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* wlasciwosci = d->findChild<QPushButton*>(QStringLiteral("properties"));
+            if (!drukarki || !wlasciwosci) {
+                ADD_FAILURE() << "no printer list or properties button in the setup dialog";
+                return int(QDialog::Rejected);
+            }
+            drukarki->setCurrentIndex(drukarki->findText(c.wybrana));
+            przycisk = wlasciwosci->text();
+            // The properties window runs modally once the button is pressed: read from inside.
+            QTimer::singleShot(0, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (!w->isVisible() || qstrcmp(w->metaObject()->className(), "QPrintPropertiesDialog") != 0)
+                        continue;
+                    for (auto* pole : w->findChildren<QDoubleSpinBox*>())
+                        if (pole->objectName().endsWith(QLatin1String("Margin")))
+                            pokazane.insert(pole->objectName(), pole->value());
+                    const QString zrzuty = qEnvironmentVariable("VELSANO_ZRZUTY");
+                    if (!zrzuty.isEmpty())
+                        w->grab().save(QStringLiteral("%1/wlasciwosci_%2.png").arg(zrzuty, c.wybrana));
+                    if (auto* okno = qobject_cast<QDialog*>(w))
+                        okno->reject();
+                }
+            });
+            wlasciwosci->click();
+            d->reject();
+            return d->result();
+        });
+        EXPECT_FALSE(printer::setupDialog());
+        // Cancelled: the printer chosen before stays, on its own strips.
+        EXPECT_EQ(printer::currentName().toStdString(), c.przedtem.toStdString());
+        const QMarginsF przedtem = printer::current().pageLayout().margins(QPageLayout::Millimeter);
+        EXPECT_NEAR(przedtem.left(), c.przedtem == kPdfQueue ? 0 : c.przedtem == kMarginQueue ? 4.2 : 3, 0.01);
+        EXPECT_EQ(przycisk.remove(QLatin1Char('&')), QStringLiteral("Właściwości"));
+        ASSERT_EQ(pokazane.size(), 4) << "the properties show the page's four margins";
+        EXPECT_NEAR(pokazane.value(QStringLiteral("leftMargin")), c.mm.left(), 0.01);
+        EXPECT_NEAR(pokazane.value(QStringLiteral("topMargin")), c.mm.top(), 0.01);
+        EXPECT_NEAR(pokazane.value(QStringLiteral("rightMargin")), c.mm.right(), 0.01);
+        EXPECT_NEAR(pokazane.value(QStringLiteral("bottomMargin")), c.mm.bottom(), 0.01);
+    }
+    EXPECT_TRUE(testenv::dialogs().allAnswered());
+}
+
 TEST_F(PrinterTest, SelectIgnoresLetterCase)
 {
     SKIP_WITHOUT_TEST_QUEUES();
@@ -264,14 +333,17 @@ TEST_F(PrinterTest, ChangingPrinterResetsItsSettingsSelectingTheSameKeepsThem)
     EXPECT_EQ(printer::current().copyCount(), 1);
 }
 
-// The page starts where the device starts printing: its margins are the queue's unprintable strips
-// (none, or the PPD's 11.91 pt) through every change of printer, paper and orientation, and
-// margins typed in the setup dialog do not stay.
+// The page's margins are the queue's unprintable strips (none, the PPD's 11.91 pt, or the unequal
+// strips of the sheet turned with a landscape page) through every change of printer, paper and
+// orientation, and margins typed in the setup dialog do not stay. The painter starts at the
+// sheet's corner; the printable area starts at the strips.
 TEST_F(PrinterTest, PageStartsAtTheDevicesPrintableOrigin)
 {
     SKIP_WITHOUT_TEST_QUEUES();
-    const auto margines = [] { return printer::current().pageLayout().margins(QPageLayout::Point); };
     const QMarginsF brak(0, 0, 0, 0), pasy(11.91, 11.91, 11.91, 11.91);
+    // The queue with unequal strips turns a landscape page a quarter counter-clockwise onto the
+    // sheet: the page's left edge on the sheet's bottom edge, its top edge on the sheet's left.
+    const QMarginsF pionowo(8.50, 14.17, 19.84, 34.02), poziomo(34.02, 8.50, 14.17, 19.84);
     const struct {
         const char* krok;
         std::function<void()> zrob;
@@ -297,6 +369,10 @@ TEST_F(PrinterTest, PageStartsAtTheDevicesPrintableOrigin)
              EXPECT_TRUE(printer::setupDialog());
          },
          brak},
+        {"the queue with unequal strips", [] { ASSERT_TRUE(printer::select(kUnevenQueue)); }, pionowo},
+        {"A4 landscape (three forms a sheet)", [] { printer::setOrientation(QPageLayout::Landscape); }, poziomo},
+        {"A3 landscape with unequal strips", [] { printer::setPageSize(QPageSize(QPageSize::A3)); }, poziomo},
+        {"A3 portrait (six forms a sheet)", [] { printer::setOrientation(QPageLayout::Portrait); }, pionowo},
         {"a user-defined paper on the queue with strips",
          [] { ASSERT_TRUE(printer::select(kMarginQueue)); printer::setCustomPageSizeMm(100, 150); }, pasy},
         {"back to the defaults", [] { printer::resetToDefaults(); }, pasy},
@@ -305,22 +381,55 @@ TEST_F(PrinterTest, PageStartsAtTheDevicesPrintableOrigin)
     for (const auto& k : kroki) {
         SCOPED_TRACE(k.krok);
         k.zrob();
+        const QPrinter& p = printer::current();
+        const QPageLayout uklad = p.pageLayout();
         // A new printer object is made for the default printer: its own strips.
         const QMarginsF oczekiwane = QLatin1String(k.krok) == QLatin1String("a new printer object")
-                                         ? printer::current().pageLayout().minimumMargins()
+                                         ? uklad.minimumMargins()
                                          : k.oczekiwane;
-        for (const QMarginsF& m : {margines(), printer::current().pageLayout().minimumMargins()}) {
-            EXPECT_NEAR(m.left(), oczekiwane.left(), 0.01);
-            EXPECT_NEAR(m.top(), oczekiwane.top(), 0.01);
-            EXPECT_NEAR(m.right(), oczekiwane.right(), 0.01);
-            EXPECT_NEAR(m.bottom(), oczekiwane.bottom(), 0.01);
-        }
-        // Qt places the origin in whole points.
-        const QPrinter& p = printer::current();
+        const QMarginsF m = uklad.margins(QPageLayout::Point);
+        EXPECT_NEAR(m.left(), oczekiwane.left(), 0.01);
+        EXPECT_NEAR(m.top(), oczekiwane.top(), 0.01);
+        EXPECT_NEAR(m.right(), oczekiwane.right(), 0.01);
+        EXPECT_NEAR(m.bottom(), oczekiwane.bottom(), 0.01);
+        // Qt places the printable area in whole points; the painter starts at the sheet's corner.
         const double kropkiNaPunkt = p.resolution() / 72.0;
-        EXPECT_EQ(p.pageRect(QPrinter::DevicePixel).topLeft(),
-                  QPointF(qRound(oczekiwane.left()) * kropkiNaPunkt, qRound(oczekiwane.top()) * kropkiNaPunkt));
+        const QRect druk = printer::printableRect(uklad, p.resolution());
+        EXPECT_EQ(druk.topLeft(), QPoint(qRound(qRound(oczekiwane.left()) * kropkiNaPunkt),
+                                         qRound(qRound(oczekiwane.top()) * kropkiNaPunkt)));
+        EXPECT_EQ(uklad.fullRectPixels(p.resolution()).width() - (druk.right() + 1),
+                  qRound(qRound(oczekiwane.right()) * kropkiNaPunkt));
+        EXPECT_EQ(p.pageRect(QPrinter::DevicePixel).topLeft(), QPointF(0, 0));
     }
+}
+
+// ---- a landscape page on the sheet
+
+TEST(LandscapeTurn, ReadFromThePpd)
+{
+    using printer::LandscapeTurn;
+    const struct {
+        QByteArray ppd;
+        LandscapeTurn turn;
+    } przypadki[] = {
+        {"*PPD-Adobe: \"4.3\"\n*LandscapeOrientation: Plus90\n", LandscapeTurn::CounterClockwise},
+        {"*LandscapeOrientation: Plus90\r\n*DefaultPageSize: A4\r\n", LandscapeTurn::CounterClockwise},
+        {"*LandscapeOrientation: Minus90\n", LandscapeTurn::Clockwise},
+        {"*LandscapeOrientation: Any\n", LandscapeTurn::Clockwise},
+        // CUPS turns the page clockwise when the PPD does not say.
+        {"*PPD-Adobe: \"4.3\"\n*% *LandscapeOrientation: Plus90\n", LandscapeTurn::Clockwise},
+        {QByteArray(), LandscapeTurn::Clockwise},
+    };
+    for (const auto& c : przypadki)
+        EXPECT_EQ(printer::landscapeTurnFromPpd(c.ppd), c.turn) << c.ppd.constData();
+}
+
+TEST(LandscapeTurn, EachPageEdgeTakesTheStripOfTheSheetEdgeItLiesOn)
+{
+    // The sheet in portrait: left 3, top 5, right 7, bottom 12.
+    const QMarginsF arkusz(3, 5, 7, 12);
+    EXPECT_EQ(printer::landscapeMargins(arkusz, printer::LandscapeTurn::CounterClockwise), QMarginsF(12, 3, 5, 7));
+    EXPECT_EQ(printer::landscapeMargins(arkusz, printer::LandscapeTurn::Clockwise), QMarginsF(5, 7, 12, 3));
 }
 
 TEST_F(PrinterTest, SelectIndexOutsideTheListMeansTheDefaultPrinter)
