@@ -123,42 +123,20 @@ Wiersz wierszOdstepu(double po)
     return w;
 }
 
-} // namespace
-
-void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, double szerokoscObszaru,
-                                 double wysokoscObszaru, double punktowNaMm, double skala, int alignH, int alignV,
-                                 double offsetX, double offsetY, int indeks, int pozycja, int, int ramka,
-                                 bool pokazPesel)
+// The rows of the sheet under the key of entry `e`, top to bottom: the referral, the patient, the
+// issuer, the referral's content and the issuing person; u dots a millimetre, the sheet W wide.
+QList<Wiersz> wierszeSkierowania(const _ReceptaInfo& recepta, const eReceptaDane& e, const QStringList& skierowanie,
+                                 const QStringList& wystawca, double u, int W, bool pokazPesel)
 {
-    if (indeks < 0 || indeks >= LiczbaERecept(gERecepty))
-        return;
-    const eReceptaDane& e = PobierzERecepte(gERecepty, indeks);
-    const QStringList skierowanie = WczytajLinie(PobierzELek(gERecepty, indeks, 0).dane);
-    const QStringList wystawca = WczytajLinie(recepta.Wystawca.ereceptadane);
     auto ws = [&](const char* klucz) { return WartoscParametru(skierowanie, QString::fromLatin1(klucz)); };
     auto ww = [&](const char* klucz) { return WartoscParametru(wystawca, QString::fromLatin1(klucz)); };
-
-    const double dpm = punktowNaMm;
-    const PolozenieDokumentu p = PolozDokument(recepta.Wymiary, szerokoscObszaru, wysokoscObszaru, dpm, skala, alignH,
-                                               alignV, offsetX, offsetY);
-    const double u = p.u;
-    const int X = p.X, Y = p.Y, W = p.W;
-
-    _ReceptaParamItem tytul;
-    tytul.Wielkosc = 4.0;
-    tytul.Wyrownanie = 1;
     _ReceptaParamItem wiersz;
     wiersz.Wielkosc = 4.0;
-    _ReceptaParamItem podpis;
-    podpis.Wielkosc = 2.5;
-    podpis.Wyrownanie = 1;
     auto pogrubiony = [&](bool b) {
         _ReceptaParamItem s = wiersz;
         s.Pogrubiona = b;
         return s;
     };
-
-    // The rows, top to bottom, from under the key to the issuing person.
     QList<Wiersz> wiersze;
     double kolumna = 27 * u;   // the label column
     auto dodaj = [&](const QString& etykieta, bool pogrubionaEtykieta, double podEtykieta, const QString& tekst,
@@ -261,14 +239,14 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
                           ww("nazwiskoPracownik") + QLatin1Char(' ') + QStringLiteral("NPWZ ") + ww("idPracownikaExt");
     dodaj(QStringLiteral("Osoba wystawiająca:"), false, 5 * u, osoba, false, 2 * u, W - 2 * u, true, 1 * u);
 
-    // The signature box under the rows: its top and bottom from where they end.
-    auto gornaRamki = [&](double cur) { return cur + 3 * u; };
-    auto dolnaRamki = [&](double s) { return s + 14 * u + 2.5 * dpm; };
+    return wiersze;
+}
 
-    // First pass: the lines of each wrapped value, and where the rows end.
-    const double baza = Y + 15 * u + 6 * dpm;   // the key's base line
-    QList<int> linie(wiersze.size(), 0);
-    double cur = baza + 3 * dpm;
+// First pass: the lines each wrapped value takes in its box (0 for the other rows), and the
+// position where the rows starting at `cur` end.
+double zmierzWiersze(const QList<Wiersz>& wiersze, int X, double u, double cur, QList<int>& linie)
+{
+    linie = QList<int>(wiersze.size(), 0);
     for (int i = 0; i < wiersze.size(); ++i) {
         const Wiersz& w = wiersze.at(i);
         cur += w.podEtykieta;
@@ -280,12 +258,15 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
             cur += w.po;
         }
     }
+    return cur;
+}
 
-    // Too long for the sheet: the longest wrapped text loses a line at a time, those of the
-    // content first; the unit, issuer and issuing person only when the content is down to a line
-    // each. What is cut ends in "…", so that the signature box stays on the sheet.
+// The lines each wrapped value keeps when the rows end `nadmiar` dots too low: the longest loses
+// a line at a time, those of the content first; the unit, issuer and issuing person only when the
+// content is down to a line each.
+QList<int> liniePoSkroceniu(const QList<Wiersz>& wiersze, const QList<int>& linie, double nadmiar, double u)
+{
     QList<int> limity = linie;
-    double nadmiar = dolnaRamki(gornaRamki(cur)) - (Y + p.H - 2 * u);
     while (nadmiar > 0) {
         int k = -1;
         for (int runda = 0; runda < 2 && k < 0; ++runda)
@@ -298,33 +279,22 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
         --limity[k];
         nadmiar -= CzcionkaStylu(wiersze.at(k).styl, u).cellHeight();
     }
+    return limity;
+}
 
-    // Second pass: the sheet.
+// Second pass: the rows from `cur`, a wrapped value cut to the lines it keeps (the last ending in
+// "…"); separators in the line style. Returns where they end.
+double rysujWiersze(const _ReceptaInfo& recepta, Plotno& plotno, const QList<Wiersz>& wiersze, const QList<int>& linie,
+                    const QList<int>& limity, const _ReceptaParamSet& linia, int X, int W, double u, double cur)
+{
     auto tekst = [&](const _ReceptaParamItem& styl, double x, double y, double szer, const QString& t, bool zawijaj) {
         return RysujTekstParam(recepta, plotno, x, y, szer, Umiejscowienie::Ponizej, styl, u, t, zawijaj);
     };
-    _ReceptaParamSet linia;
-    linia.KolorLinii = 0;
-    linia.GruboscLinii = 0.5;
-    auto kreska = [&](double y) { RysujLinieGdiPlus(recepta, plotno, linia, X + 2 * u, y, X + W - 2 * u, y, 1, u); };
-
-    RysujRamkeDokumentu(plotno, p, ramka, pozycja, 2);
-    const Plotno::Granica granica(plotno, QRect(X, Y, W, p.H), u);
-    tekst(tytul, X, Y + 1 * u, W, QStringLiteral("Informacja o skierowaniu elektronicznym"), false);
-    kreska(Y + 6 * u);
-    _ReceptaParamItem id = tytul;
-    id.Wyrownanie = 0;
-    tekst(id, X, Y + 7 * u, W, QStringLiteral("ID z.w."), false);
-    id.Wyrownanie = 2;
-    tekst(id, X, Y + 7 * u, W, QStringLiteral("2.16.840.1.113883.3.4424.7.4.2 432231"), false);
-    RysujKodArkusza(recepta, plotno, X, baza, W, u, false, e.klucz);
-
-    cur = baza + 3 * dpm;
     for (int i = 0; i < wiersze.size(); ++i) {
         const Wiersz& w = wiersze.at(i);
         switch (w.rodzaj) {
         case Wiersz::Rodzaj::Separator:
-            kreska(cur);
+            RysujLinieGdiPlus(recepta, plotno, linia, X + 2 * u, cur, X + W - 2 * u, cur, 1, u);
             cur += w.po;
             continue;
         case Wiersz::Rodzaj::Odstep:
@@ -348,17 +318,74 @@ void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, do
                     PrzytnijDoLinii(font, SzerokoscZawijania(w.styl, X + w.lewa, w.szerokosc, u), w.tekst, ile), true) +
               w.po;
     }
+    return cur;
+}
 
-    // Signature box.
+} // namespace
+
+void RysujInformacjeOSkierowaniu(const _ReceptaInfo& recepta, Plotno& plotno, double szerokoscObszaru,
+                                 double wysokoscObszaru, double punktowNaMm, double skala, int alignH, int alignV,
+                                 double offsetX, double offsetY, int indeks, int pozycja, int, int ramka,
+                                 bool pokazPesel)
+{
+    if (indeks < 0 || indeks >= LiczbaERecept(gERecepty))
+        return;
+    const eReceptaDane& e = PobierzERecepte(gERecepty, indeks);
+    const QStringList skierowanie = WczytajLinie(PobierzELek(gERecepty, indeks, 0).dane);
+    const QStringList wystawca = WczytajLinie(recepta.Wystawca.ereceptadane);
+
+    const double dpm = punktowNaMm;
+    const PolozenieDokumentu p = PolozDokument(recepta.Wymiary, szerokoscObszaru, wysokoscObszaru, dpm, skala, alignH,
+                                               alignV, offsetX, offsetY);
+    const double u = p.u;
+    const int X = p.X, Y = p.Y, W = p.W;
+    const double baza = Y + 15 * u + 6 * dpm;   // the key's base line; the rows start 3 mm under it
+    // The signature box under the rows: its top and bottom from where they end.
+    auto gornaRamki = [&](double cur) { return cur + 3 * u; };
+    auto dolnaRamki = [&](double s) { return s + 14 * u + 2.5 * dpm; };
+
+    // All rows measured first: when they would push the signature box off the sheet, the longest
+    // wrapped texts are cut so that it stays on.
+    const QList<Wiersz> wiersze = wierszeSkierowania(recepta, e, skierowanie, wystawca, u, W, pokazPesel);
+    QList<int> linie;
+    const double koniec = zmierzWiersze(wiersze, X, u, baza + 3 * dpm, linie);
+    const QList<int> limity = liniePoSkroceniu(wiersze, linie, dolnaRamki(gornaRamki(koniec)) - (Y + p.H - 2 * u), u);
+
+    // Then drawn: frame, header, key, rows, signature box.
+    _ReceptaParamItem tytul;
+    tytul.Wielkosc = 4.0;
+    tytul.Wyrownanie = 1;
+    _ReceptaParamItem podpis;
+    podpis.Wielkosc = 2.5;
+    podpis.Wyrownanie = 1;
+    _ReceptaParamSet linia;
+    linia.KolorLinii = 0;
+    linia.GruboscLinii = 0.5;
+    auto tekst = [&](const _ReceptaParamItem& styl, double x, double y, const QString& t) {
+        RysujTekstParam(recepta, plotno, x, y, W, Umiejscowienie::Ponizej, styl, u, t, false);
+    };
+
+    RysujRamkeDokumentu(plotno, p, ramka, pozycja, 2);
+    const Plotno::Granica granica(plotno, QRect(X, Y, W, p.H), u);
+    tekst(tytul, X, Y + 1 * u, QStringLiteral("Informacja o skierowaniu elektronicznym"));
+    RysujLinieGdiPlus(recepta, plotno, linia, X + 2 * u, Y + 6 * u, X + W - 2 * u, Y + 6 * u, 1, u);
+    _ReceptaParamItem id = tytul;
+    id.Wyrownanie = 0;
+    tekst(id, X, Y + 7 * u, QStringLiteral("ID z.w."));
+    id.Wyrownanie = 2;
+    tekst(id, X, Y + 7 * u, QStringLiteral("2.16.840.1.113883.3.4424.7.4.2 432231"));
+    RysujKodArkusza(recepta, plotno, X, baza, W, u, false, e.klucz);
+    const double cur = rysujWiersze(recepta, plotno, wiersze, linie, limity, linia, X, W, u, baza + 3 * dpm);
+
     const double s = gornaRamki(cur);
     const double b = dolnaRamki(s);
     linia.BezLiniiPrzerywanych = false;
     linia.KolorLiniiPrzerywanej = 0;
     linia.GruboscLiniiPrzerywanej = 0.1;
     linia.DlugoscKreski = 0.5;
-    tekst(podpis, X, s + 2 * u, W, QStringLiteral("Oświadczam, że nie realizowałem/am wcześniej w/w skierowania."), false);
+    tekst(podpis, X, s + 2 * u, QStringLiteral("Oświadczam, że nie realizowałem/am wcześniej w/w skierowania."));
     RysujLinieGdiPlus(recepta, plotno, linia, X + 6 * u, s + 11 * u, X + W - 6 * u, s + 11 * u, 2, u);
-    tekst(podpis, X, s + 12 * u, W, QStringLiteral("podpis osoby wystawiającej"), false);
+    tekst(podpis, X, s + 12 * u, QStringLiteral("podpis osoby wystawiającej"));
     linia.GruboscLinii = 0.1;
     RysujLinieGdiPlus(recepta, plotno, linia, X + 4 * u, s, X + W - 4 * u, s, 3, u);
     RysujLinieGdiPlus(recepta, plotno, linia, X + 4 * u, b, X + W - 4 * u, b, 3, u);
