@@ -1,7 +1,8 @@
 // The name=value texts of the information sheets: lines hold no line breaks, the lines read back
 // from their own text, and every value found is the tail of a line of that key. The values read
 // are then drawn: the text is the referral, the drugs and the issuer of both information sheets,
-// painted onto a picture by the printouts' own drawing functions.
+// painted onto a picture by the printouts' own drawing functions; an e-prescription sheet with a
+// date that does not read stops with the lines naming it.
 #include "FuzzSupport.h"
 #include "data/RekordyRecept.h"
 #include "issuing/ArkuszeInformacyjne.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -70,8 +72,17 @@ void rysujArkusze(const QString& tekst, const QStringList& linie)
         const double offX = slot * r.Wymiary.SzerRec * dpm;
         RysujInformacjeOSkierowaniu(r, plotno, obraz.width(), obraz.height(), dpm, 1.0, trzy ? 0 : 1, 1, offX, 0, 0,
                                     slot + 1, trzy ? 3 : 1, trzy ? 2 : 1, !trzy);
-        RysujInformacjeOReceptach(r, plotno, obraz.width(), obraz.height(), dpm, 1.0, trzy ? 0 : 1, 1, offX, 0, 0,
-                                  slot + 1, trzy ? 3 : 1, trzy ? 2 : 1, trzy);
+        // A date that does not read stops the e-prescription sheet with the lines that name it, and
+        // nothing else does.
+        const QString bledy = BledneDatyInformacjiOReceptach(0).join(QLatin1Char('\n'));
+        try {
+            RysujInformacjeOReceptach(r, plotno, obraz.width(), obraz.height(), dpm, 1.0, trzy ? 0 : 1, 1, offX, 0, 0,
+                                      slot + 1, trzy ? 3 : 1, trzy ? 2 : 1, trzy);
+            fuzz::check(bledy.isEmpty(), "a sheet with a date that does not read was drawn", bledy);
+        } catch (const std::runtime_error& blad) {
+            fuzz::check(!bledy.isEmpty() && QString::fromUtf8(blad.what()) == bledy,
+                        "the sheet stopped for another reason", QString::fromUtf8(blad.what()));
+        }
     }
 }
 

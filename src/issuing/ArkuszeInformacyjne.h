@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class Plotno;
 
@@ -45,6 +46,13 @@ void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno,
                                      double wysokoscObszaru, double punktowNaMm, double skala, int alignH, int alignV,
                                      double offsetX, double offsetY, int indeks, int pozycja, int naKartce, int ramka,
                                      bool pokazPesel, int czesc);
+
+// What keeps entry `indeks` from being printed as an e-prescription sheet, one Polish line for each
+// date that does not read, naming the document (from 1), the prescription as its heading reads
+// and the date: a start date that is not yyyymmdd, or a year's prescription whose start (its own
+// date, else the package's) is not one or is missing. Empty when every date reads. The sheet of
+// such an entry is not drawn: its drawer throws these lines instead.
+QStringList BledneDatyInformacjiOReceptach(int indeks);
 
 // "5 marca 2024 r.": the day without a leading zero, the month's name from gNazwyMiesiecy, the year.
 QString DataSlownie(const QDate& data);

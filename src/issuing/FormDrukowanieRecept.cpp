@@ -531,9 +531,11 @@ void TFormDrukowanieRecept::ButtonDrukujClick()
 {
     const OpcjeArkusza opcje = Opcje();
     ZapiszOpcje();
-    // Nothing to print: no job, no question.
-    if (LiczbaDokumentow() == 0)
+    // Nothing to print: no job, no question, but a word.
+    if (LiczbaDokumentow() == 0) {
+        dialogs::message(QStringLiteral("Brak dokumentów do wydrukowania."));
         return;
+    }
     const GeometriaStrony strona{szerokoscStrony, wysokoscStrony, punktowNaMm};
     if (!strona.poprawna()) {
         dialogs::message(QStringLiteral("Nie można drukować: drukarka nie podaje rozmiaru strony."));
@@ -549,6 +551,8 @@ void TFormDrukowanieRecept::ButtonDrukujClick()
     }
     WynikDruku wynik;
     QString bladRysowania;
+    QStringList pominiete;
+    bool zadanie = false;   // a job was started: some document is left to print
     {
         TWaitCursor klepsydra;
         QPrinter& drukarka = printer::current();
@@ -557,12 +561,18 @@ void TFormDrukowanieRecept::ButtonDrukujClick()
         const QRect druk = printer::printableRect(uklad, drukarka.resolution());
         StronyDokumentow strony(opcje, strona, listaRecept, receptaE, papier.size(), druk.topLeft(),
                                 drukarka.resolution(), rysownik);
-        wynik = DrukujStrony(strony, drukarka, QStringLiteral("Recepta"), 1, strony.iloscStron());
-        bladRysowania = strony.blad();
+        pominiete = strony.pominiete();
+        zadanie = strony.iloscStron() > 0;
+        if (zadanie) {
+            wynik = DrukujStrony(strony, drukarka, QStringLiteral("Recepta"), 1, strony.iloscStron());
+            bladRysowania = strony.blad();
+        }
     }
     if (wybrana)
         podajniki.PrzywrocDrukarkeIPodajnik();
-    if (!bladRysowania.isEmpty() || !wynik.wydrukowano) {
+    if (!pominiete.isEmpty())
+        dialogs::message(QStringLiteral("Nie wydrukowano dokumentów z błędną datą:\n") + pominiete.join(QLatin1Char('\n')));
+    if (zadanie && (!bladRysowania.isEmpty() || !wynik.wydrukowano)) {
         wydrukowano = false;
         dialogs::message(!bladRysowania.isEmpty()
                              ? QStringLiteral("Wydruk został przerwany: ") + bladRysowania

@@ -10,6 +10,7 @@
 #include "platform/fonts/WrappedText.h"
 
 #include <cmath>
+#include <stdexcept>
 
 QString DataSlownie(const QDate& data)
 {
@@ -30,6 +31,20 @@ QDate DataZTekstuRRRRMMDD(const QString& tekst)
 }
 
 namespace {
+
+// "Recepta 2 z 3": a prescription's heading; on a package divided over two sheets the count goes
+// on from the first sheet's and ends "z 5".
+QString naglowekRecepty(const eReceptaDane& e, int i, int n)
+{
+    qint64 numer = i + 1;   // counted on from the first sheet's count, which may be anything
+    QString zIlu = QString::number(n);
+    if (e.podzielona) {
+        if (!e.pierwszaCzesc)
+            numer += gERecepty.liczbaWPierwszejCzesci;
+        zIlu = QStringLiteral("5");
+    }
+    return QStringLiteral("Recepta %1 z %2").arg(numer).arg(zIlu);
+}
 
 // The row style of the sheet: Tahoma 3.5 mm, no offset.
 _ReceptaParamItem stylWiersza()
@@ -69,19 +84,19 @@ struct MiaryArkusza {
     // From the top edge to the top of the statement at the foot.
     double stopka() const { return H - 4 * u - 3.1 * 2.5 * dpm; }
     // One prescription's block without its text, and its text's lines.
-    double blokBezTresci(const eReceptaDane& e, const eReceptaLek& lek, bool zwarty) const
+    double blokBezTresci(const eReceptaLek& lek, bool zwarty) const
     {
         double h = (3 + 1.5) * u + (zwarty ? 5 : 6) * dpm + (zwarty ? 2.5 : 3) * dpm + 0.3 * u;
-        if (!lek.dataOd.isEmpty() && DataZTekstuRRRRMMDD(lek.dataOd).isValid())
+        if (!lek.dataOd.isEmpty())
             h += 3 * u;
-        if (lek.rokRealizacji && DataZTekstuRRRRMMDD(lek.dataOd.isEmpty() ? e.dataRealizacji : lek.dataOd).isValid())
+        if (lek.rokRealizacji)
             h += 3 * u;
         return h + (zwarty ? 0.3 * u : 2 * u) + 1 * u;
     }
     double linia() const { return CzcionkaStylu(stylWiersza(), u).cellHeight(); }
-    double blok(const eReceptaDane& e, const eReceptaLek& lek, bool zwarty) const
+    double blok(const eReceptaLek& lek, bool zwarty) const
     {
-        return blokBezTresci(e, lek, zwarty) + linieTresci(lek.dane.trimmed(), u, W).size() * linia();
+        return blokBezTresci(lek, zwarty) + linieTresci(lek.dane.trimmed(), u, W).size() * linia();
     }
 };
 
@@ -101,6 +116,33 @@ constexpr double kPunktowNaMmPodzialu = 600 / 25.4;
 
 } // namespace
 
+QStringList BledneDatyInformacjiOReceptach(int indeks)
+{
+    QStringList bledy;
+    if (indeks < 0 || indeks >= LiczbaERecept(gERecepty))
+        return bledy;
+    const eReceptaDane& e = PobierzERecepte(gERecepty, indeks);
+    const int n = LiczbaELekow(gERecepty, indeks);
+    const QString dokument = QStringLiteral("Dokument %1 (informacja o receptach elektronicznych), „%2”: ");
+    for (int i = 0; i < n; ++i) {
+        const eReceptaLek& lek = PobierzELek(gERecepty, indeks, i);
+        const QString poczatek = dokument.arg(indeks + 1).arg(naglowekRecepty(e, i, n));
+        if (!lek.dataOd.isEmpty()) {
+            if (!DataZTekstuRRRRMMDD(lek.dataOd).isValid())
+                bledy << poczatek + QStringLiteral("data „%1” w wierszu „Realizacja od” nie jest datą w postaci rrrrmmdd.")
+                                        .arg(lek.dataOd);
+        } else if (lek.rokRealizacji) {
+            if (e.dataRealizacji.isEmpty())
+                bledy << poczatek + QStringLiteral("brak daty, od której liczy się wiersz „Realizacja do”.");
+            else if (!DataZTekstuRRRRMMDD(e.dataRealizacji).isValid())
+                bledy << poczatek + QStringLiteral("data realizacji pakietu „%1” w wierszu „Realizacja do” nie jest "
+                                                   "datą w postaci rrrrmmdd.")
+                                        .arg(e.dataRealizacji);
+        }
+    }
+    return bledy;
+}
+
 QList<CzescInformacjiOReceptach> PodzialInformacjiOReceptach(const _ReceptyWymiary& wymiary, int indeks, double skala)
 {
     QList<CzescInformacjiOReceptach> czesci;
@@ -117,7 +159,7 @@ QList<CzescInformacjiOReceptach> PodzialInformacjiOReceptach(const _ReceptyWymia
             const bool zwarty = ile == 4;
             double y = m.naglowek(zwarty);
             for (int j = od; j < od + ile && y <= miejsce; ++j)
-                y += m.blok(e, e.pozycje.at(j), zwarty);
+                y += m.blok(e.pozycje.at(j), zwarty);
             if (y <= miejsce)
                 c.ile = ile;
         }
@@ -125,7 +167,7 @@ QList<CzescInformacjiOReceptach> PodzialInformacjiOReceptach(const _ReceptyWymia
             // Too long even alone: its text is cut to the lines that fit.
             c.ile = 1;
             const eReceptaLek& lek = e.pozycje.at(od);
-            const double reszta = miejsce - m.naglowek(false) - m.blokBezTresci(e, lek, false);
+            const double reszta = miejsce - m.naglowek(false) - m.blokBezTresci(lek, false);
             c.liniiTresci = std::max(1, int(reszta / m.linia()));
         }
         czesci << c;
@@ -156,6 +198,9 @@ void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno,
 {
     if (indeks < 0 || indeks >= LiczbaERecept(gERecepty))
         return;
+    // A date that does not read ends the drawing before anything is drawn.
+    if (const QStringList bledy = BledneDatyInformacjiOReceptach(indeks); !bledy.isEmpty())
+        throw std::runtime_error(bledy.join(QLatin1Char('\n')).toStdString());
     const eReceptaDane& e = PobierzERecepte(gERecepty, indeks);
     const int n = LiczbaELekow(gERecepty, indeks);
     // The prescriptions of this sheet: all of them, or the part that fits above the statement.
@@ -268,14 +313,7 @@ void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno,
     const double rezerwa = kursywa.width(QStringLiteral("  Rpw  "));
     for (int i = tu.od; i < tu.od + tu.ile; ++i) {
         const eReceptaLek& lek = PobierzELek(gERecepty, indeks, i);
-        qint64 numer = i + 1;   // counted on from the first sheet's count, which may be anything
-        QString zIlu = QString::number(n);
-        if (e.podzielona) {
-            if (!e.pierwszaCzesc)
-                numer += gERecepty.liczbaWPierwszejCzesci;
-            zIlu = QStringLiteral("5");
-        }
-        tekst(styl(true), X, y, W, QStringLiteral("Recepta %1 z %2").arg(numer).arg(zIlu));
+        tekst(styl(true), X, y, W, naglowekRecepty(e, i, n));
         if (lek.proAuctoreFamiliae == QLatin1String("2"))
             tekst(styl(true, true, 2), X, y, W - rezerwa, QStringLiteral("pro familiae"));
         else if (lek.proAuctoreFamiliae == QLatin1String("1"))
@@ -288,20 +326,17 @@ void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno,
         tekst(styl(false), X, y, W, QStringLiteral("Przepisano"));
         y = tekst(styl(false), X + 20 * u, y, W - 20 * u, przytnijTresc(lek.dane.trimmed(), u, W, tu.liniiTresci), true) +
             0.3 * u;
-        // A date that is not yyyymmdd leaves its row out.
-        const QDate od = lek.dataOd.isEmpty() ? QDate() : DataZTekstuRRRRMMDD(lek.dataOd);
-        if (od.isValid()) {
+        // Every date reads here: a sheet with one that does not is stopped above.
+        if (!lek.dataOd.isEmpty()) {
             tekst(styl(false), X, y, W, QStringLiteral("Realizacja od"));
-            tekst(styl(false), X + 20 * u, y, W - 20 * u, DataSlownie(od));
+            tekst(styl(false), X + 20 * u, y, W - 20 * u, DataSlownie(DataZTekstuRRRRMMDD(lek.dataOd)));
             y += 3 * u;
         }
         if (lek.rokRealizacji) {
             const QDate start = DataZTekstuRRRRMMDD(lek.dataOd.isEmpty() ? e.dataRealizacji : lek.dataOd);
-            if (start.isValid()) {
-                tekst(styl(false), X, y, W, QStringLiteral("Realizacja do"));
-                tekst(styl(false), X + 20 * u, y, W - 20 * u, DataSlownie(start.addDays(365)));
-                y += 3 * u;
-            }
+            tekst(styl(false), X, y, W, QStringLiteral("Realizacja do"));
+            tekst(styl(false), X + 20 * u, y, W - 20 * u, DataSlownie(start.addDays(365)));
+            y += 3 * u;
         }
         y += zwarty ? 0.3 * u : 2 * u;
         separator(y);

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
+
 class Plotno;
 
 enum class LiniaLeku {
@@ -33,13 +35,17 @@ struct TekstLeku {
 // trimmed. A compounded drug is the last one drawn.
 QList<QList<TekstLeku>> TekstyLekow(const _ReceptaInfo& recepta, bool ukryjOdplatnosc);
 
+// Both drawers keep the drug area above `dol` (dots): when the lines run lower, those that do not
+// fit are left out and the last line drawn ends in "…"; lines that fit are drawn as they stand.
+
 // With the text styles 41 to 49 of the set, at `scale` dots per millimetre; the drug column spans
 // left ... left + width, the payment column of `szerokoscOdplatnosci` dots lies right of it. Drug
 // i starts at trunc(i x krok + top), or lower when the drug before ended lower. `wysokoscCzcionki`
 // and `milimetr` are not read.
 void RysujLekiParam(const _ReceptaInfo& recepta, const _ReceptaParamSet& zestaw, Plotno& plotno, double left,
                     double top, double width, double wysokoscCzcionki, double krok, int szerokoscOdplatnosci,
-                    bool ukryjOdplatnosc, int milimetr, double scale);
+                    bool ukryjOdplatnosc, int milimetr, double scale,
+                    double dol = std::numeric_limits<double>::infinity());
 
 // With the canvas font (face and height set by the caller): names bold when gUzyjBold is on,
 // package lines right-aligned, each text word-wrapped in the drug column. `milimetr` is one
@@ -47,4 +53,4 @@ void RysujLekiParam(const _ReceptaInfo& recepta, const _ReceptaParamSet& zestaw,
 // shown, stands one line below the name's top at left + width + przesuniecieOdplatnosci / 3.
 void RysujLeki(const _ReceptaInfo& recepta, Plotno& plotno, double left, double top, double width,
                double wysokoscCzcionki, double krok, int przesuniecieOdplatnosci, bool ukryjOdplatnosc,
-               int milimetr);
+               int milimetr, double dol = std::numeric_limits<double>::infinity());

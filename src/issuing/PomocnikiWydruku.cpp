@@ -98,12 +98,15 @@ double RysujTekstParam(const _ReceptaInfo&, Plotno& plotno, double lewa, double 
     return y + wysokoscLinii;
 }
 
-QString PrzytnijDoLinii(const fonts::WinFont& font, double szerokosc, const QString& tekst, int linii)
+QString PrzytnijDoLinii(const fonts::WinFont& font, double szerokosc, const QString& tekst, int linii,
+                        bool wielokropek)
 {
-    if (linii < 0)
+    if (linii < 0 && !wielokropek)
         return tekst;
     QStringList linie = fonts::wrapLines(font, szerokosc, tekst);
-    if (linie.size() <= linii)
+    if (linii < 0)
+        linii = int(linie.size());
+    if (linie.size() <= linii && !wielokropek)
         return tekst;
     linie = linie.mid(0, std::max(1, linii));
     linie.last() = ZWielokropkiem(linie.last(), szerokosc, [&font](const QString& t) { return font.width(t); });

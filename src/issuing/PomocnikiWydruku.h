@@ -34,8 +34,10 @@ const fonts::WinFont& CzcionkaStylu(const _ReceptaParamItem& styl, double skala)
 int SzerokoscZawijania(const _ReceptaParamItem& styl, double lewa, double szerokosc, double skala);
 
 // The text as word-broken in `szerokosc` dots in the font, cut to its first `linii` lines, the
-// last ending in "…" inside the width; the whole text when it has no more lines (or `linii` < 0).
-QString PrzytnijDoLinii(const fonts::WinFont& font, double szerokosc, const QString& tekst, int linii);
+// last ending in "…" inside the width; the whole text when it has no more lines (or `linii` < 0),
+// unless `wielokropek`: then its last line drawn ends in "…" even when nothing follows it.
+QString PrzytnijDoLinii(const fonts::WinFont& font, double szerokosc, const QString& tekst, int linii,
+                        bool wielokropek = false);
 
 // A line in the line style of a layout set (its head: KolorLinii, GruboscLinii, the dashed-line
 // fields): kind 1 solid with the canvas pen, trunc(GruboscLinii x skala) dots, whole dots;

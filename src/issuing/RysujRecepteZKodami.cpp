@@ -116,7 +116,7 @@ void rysujUkladStaly(const _ReceptaInfo& recepta, Plotno& plotno, const Geometri
 
     f.wysokosc = T(3.5 * u);
     RysujLeki(recepta, plotno, X4, g.yPac + T(wym.LekiOdstep * u), totW - 2 * (X4 - X), f.wysokosc,
-              wym.LekiWysLinii * c1, 0, true, c1);
+              wym.LekiWysLinii * c1, 0, true, c1, g.yDat);   // the drugs end above the date frames
     f = {kTahoma, T(3 * u), false, false, 0};
 
     if (wys.NIL_POKAZKODY != 0) {

@@ -128,9 +128,13 @@ void rysujZZestawem(const _ReceptaInfo& recepta, Plotno& plotno, const _ReceptaP
         }
     }
 
+    // The drugs end above the date frames, and above the number's bars when it has them.
+    double dolLekow = yDat;
+    if (!nadruk && !recepta.numer.isEmpty())
+        dolLekow -= (styl(15).Y + styl(15).Wysokosc) * u;
     plotno.czcionka.wysokosc = T(3.5 * u);
     RysujLekiParam(recepta, zestaw, plotno, X, yPac + T(wym.LekiOdstep * u), wPac, plotno.czcionka.wysokosc,
-                   wym.LekiWysLinii * g.c1, wOdd, false, g.c1, u);
+                   wym.LekiWysLinii * g.c1, wOdd, false, g.c1, u, dolLekow);
     plotno.czcionka.wysokosc = T(3 * u);
 
     // A source that is not all digits of its length gives no bars; its caption stays.

@@ -88,6 +88,19 @@ void rysujMiejsce(const RysownikDokumentu& rysuj, bool czesci, const MiejsceDoku
         rysuj(d, plotno, w, h, dpm, 1.0, alignH, alignV, offX, 0, m.dokument, pozycja, naKartce, ramka, pesel);
 }
 
+// In place of a document that will not be printed: why, in red inside its box.
+void rysujPowodPominiecia(Plotno& plotno, const PolozenieDokumentu& p, const QStringList& bledy)
+{
+    const Plotno::Czcionka poprzednia = plotno.czcionka;
+    plotno.czcionka = {QStringLiteral("Tahoma"), std::max(1, T(3 * p.u)), false, false, 0x0000FF};
+    const int margines = T(3 * p.u);
+    const QRect ramka(QPoint(p.X + margines, p.Y + margines), QPoint(p.X + p.W - margines - 1, p.Y + p.H - 1));
+    plotno.RysujTekstZawijany(ramka, QStringLiteral("Ten dokument nie zostanie wydrukowany:\r\n") +
+                                         bledy.join(QStringLiteral("\r\n")),
+                              fonts::Align::Left);
+    plotno.czcionka = poprzednia;
+}
+
 } // namespace
 
 QImage ObrazPodgladu(const OpcjeArkusza& opcje, const GeometriaStrony& strona, _ReceptyLista& lista, int pozycja,
@@ -118,6 +131,14 @@ QImage ObrazPodgladu(const OpcjeArkusza& opcje, const GeometriaStrony& strona, _
         _ReceptaInfo& dokument = opcje.tryb == TrybDokumentow::Wystawione ? lista[indeks] : nowy;
         PrzygotujDokument(dokument, opcje, false);
         const double offX = (slot - 1) * opcje.zestaw.SzerRec * dpm;
+        if (opcje.tryb == TrybDokumentow::ERecepty) {
+            if (const QStringList bledy = BledneDatyInformacjiOReceptach(indeks); !bledy.isEmpty()) {
+                rysujPowodPominiecia(plotno, PolozDokument(opcje.zestaw, w, h, dpm, 1.0, n > 1 ? 0 : opcje.alignH,
+                                                           opcje.alignV, offX, 0),
+                                     bledy);
+                continue;
+            }
+        }
         rysujMiejsce(rysuj, czesci, m, dokument, plotno, w, h, dpm, n > 1 ? 0 : opcje.alignH, opcje.alignV, offX, slot,
                      n, opcje.ramka, opcje.pesel);
     }
@@ -180,6 +201,16 @@ StronyDokumentow::StronyDokumentow(const OpcjeArkusza& opcje, const GeometriaStr
 {
     m_opcje.naKartce = std::clamp(m_opcje.naKartce, 1, 3);
     m_miejsca = MiejscaDokumentow(m_opcje, lista, 0, m_czesci);
+    if (m_opcje.tryb == TrybDokumentow::ERecepty) {
+        const int ile = LiczbaDokumentow(m_opcje.tryb, lista);
+        for (int j = 0; j < ile; ++j) {
+            const QStringList bledy = BledneDatyInformacjiOReceptach(j);
+            if (bledy.isEmpty())
+                continue;
+            m_pominiete << bledy;
+            m_miejsca.removeIf([j](const MiejsceDokumentu& m) { return m.dokument == j; });
+        }
+    }
     if (m_opcje.tryb == TrybDokumentow::Wystawione)
         for (_ReceptaInfo& d : m_lista)
             PrzygotujDokument(d, m_opcje, true);

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -72,7 +73,8 @@ QList<MiejsceDokumentu> MiejscaDokumentow(const OpcjeArkusza& opcje, const _Rece
 
 // The preview picture of the sheet that begins at document `pozycja`: a quarter of the printer's
 // resolution, the documents of the sheet side by side, each prepared for the preview (issued
-// prescriptions are changed in place in the list). A null image when there is nothing to show
+// prescriptions are changed in place in the list). An e-prescription sheet with a date that does
+// not read shows in red why it will not be printed. A null image when there is nothing to show
 // (no documents, or a page without size). `rysownik` replaces the mode's drawer when given.
 QImage ObrazPodgladu(const OpcjeArkusza& opcje, const GeometriaStrony& strona, _ReceptyLista& lista, int pozycja,
                      const RysownikDokumentu& rysownik = {});
@@ -96,8 +98,9 @@ void ZapiszPodgladJesliZmieniony(const QImage& obraz, QImage& ostatni, const QSt
 
 // The printed pages: one document a page, or two or three side by side, horizontally aligned
 // left. Documents are prepared for printing when the source is made (issued prescriptions in
-// place in the list; the sheets all use `receptaE`). A drawer that fails stops the drawing of
-// every later page and is told by blad().
+// place in the list; the sheets all use `receptaE`). An e-prescription sheet with a date that
+// does not read is left out, the others close up, and pominiete() names its dates. A drawer that
+// fails stops the drawing of every later page and is told by blad().
 class StronyDokumentow : public ZrodloStron {
 public:
     StronyDokumentow(const OpcjeArkusza& opcje, const GeometriaStrony& strona, _ReceptyLista& lista,
@@ -112,6 +115,8 @@ public:
 
     // Empty while every drawer returned; else what went wrong.
     QString blad() const { return m_blad; }
+    // The documents left out, one line for each date of theirs that does not read.
+    QStringList pominiete() const { return m_pominiete; }
 
 private:
     OpcjeArkusza m_opcje;
@@ -124,5 +129,6 @@ private:
     bool m_czesci;   // set before the drawer is taken over
     RysownikDokumentu m_rysownik;
     QList<MiejsceDokumentu> m_miejsca;
+    QStringList m_pominiete;
     mutable QString m_blad;
 };

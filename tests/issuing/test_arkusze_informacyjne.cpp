@@ -1,5 +1,5 @@
 // The information sheets drawn directly: the issuer text, dates in words, and the cases where a
-// sheet draws nothing, draws without its referral data, or leaves out a date row.
+// sheet draws nothing, draws without its referral data, or stops at a date that does not read.
 #include "DokumentyTestSupport.h"
 #include "WystawioneTestSupport.h"
 
@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <stdexcept>
 
 using namespace dokumentytest;
 
@@ -119,20 +121,69 @@ TEST_F(Arkusze, EReferralWithoutItemsDrawsWithEmptyReferralData)
     EXPECT_FALSE(t.contains(QStringLiteral("8521")));
 }
 
-TEST_F(Arkusze, DatesThatDoNotParseLeaveTheirRowOut)
+// A date that is not yyyymmdd (or a year's prescription with no date to count from) stops its
+// sheet before anything is drawn, with a line naming the document, the prescription and the date;
+// a valid date, also with further characters, draws its row.
+TEST_F(Arkusze, DatesThatDoNotReadStopTheSheetAndAreNamed)
 {
-    eReceptaDane e = recepty(10, 3);
-    e.pozycje[0].dataOd = QStringLiteral("2026131");    // not yyyymmdd
-    e.pozycje[1].dataOd = QStringLiteral("20260230");   // no such day
-    e.pozycje[2].dataOd.clear();
-    e.pozycje[2].rokRealizacji = true;
-    e.dataRealizacji.clear();                            // nothing to count the year from
+    const QString od = QStringLiteral("Dokument 2 (informacja o receptach elektronicznych), „Recepta 1 z 3”: data „%1” "
+                                      "w wierszu „Realizacja od” nie jest datą w postaci rrrrmmdd.");
+    struct Przypadek {
+        const char* dataOd;
+        bool rok;
+        const char* dataRealizacji;   // the package's
+        QString blad;                 // empty: drawn
+    };
+    const QList<Przypadek> przypadki = {
+        {"2026121", false, "20261212", od.arg(QStringLiteral("2026121"))},                 // short
+        {"2026I215", false, "20261212", od.arg(QStringLiteral("2026I215"))},               // a letter
+        {"abcdefgh", true, "20261212", od.arg(QStringLiteral("abcdefgh"))},
+        {"20261315", false, "20261212", od.arg(QStringLiteral("20261315"))},               // month 13
+        {"20261232", false, "20261212", od.arg(QStringLiteral("20261232"))},               // day 32
+        {"20250229", false, "20261212", od.arg(QStringLiteral("20250229"))},               // not a leap year
+        {"20260000", false, "20261212", od.arg(QStringLiteral("20260000"))},
+        {" 20261215", false, "20261212", od.arg(QStringLiteral(" 20261215"))},             // a leading blank
+        {"٢٠٢٦١٢١٥", false, "20261212", od.arg(QString::fromUtf8("٢٠٢٦١٢١٥"))},           // Arabic-Indic digits
+        {"", true, "2026121",
+         QStringLiteral("Dokument 2 (informacja o receptach elektronicznych), „Recepta 1 z 3”: data realizacji "
+                        "pakietu „2026121” w wierszu „Realizacja do” nie jest datą w postaci rrrrmmdd.")},
+        {"", true, "",
+         QStringLiteral("Dokument 2 (informacja o receptach elektronicznych), „Recepta 1 z 3”: brak daty, od której "
+                        "liczy się wiersz „Realizacja do”.")},
+        {"20240229", true, "", {}},            // a leap day; the year counts from it
+        {"20261215T10:00", false, "", {}},     // further characters are not read
+        {"", false, "", {}},                   // no date, no row
+    };
+    for (const Przypadek& c : przypadki) {
+        gERecepty = eReceptyLista();
+        gERecepty.pozycje << recepty(10, 3);
+        eReceptaDane e = recepty(20, 3);
+        e.pozycje[0].dataOd = QString::fromUtf8(c.dataOd);
+        e.pozycje[0].rokRealizacji = c.rok;
+        e.dataRealizacji = QString::fromUtf8(c.dataRealizacji);
+        gERecepty.pozycje << e;
+        const std::string opis = std::string("\"") + c.dataOd + "\" / \"" + c.dataRealizacji + "\"";
+        EXPECT_EQ(BledneDatyInformacjiOReceptach(1), c.blad.isEmpty() ? QStringList() : QStringList{c.blad}) << opis;
+        EXPECT_TRUE(BledneDatyInformacjiOReceptach(0).isEmpty()) << "the other document reads, " << opis;
+        if (c.blad.isEmpty()) {
+            EXPECT_TRUE(rysuje(&RysujInformacjeOReceptach, 1)) << opis;
+            continue;
+        }
+        try {
+            rysuje(&RysujInformacjeOReceptach, 1);
+            ADD_FAILURE() << "drawn without a word, " << opis;
+        } catch (const std::runtime_error& blad) {
+            EXPECT_EQ(QString::fromUtf8(blad.what()), c.blad) << opis;
+        }
+    }
+    // Dates that read: both rows, the end a year on.
+    gERecepty = eReceptyLista();
+    eReceptaDane e = recepty(10, 1);
+    e.pozycje[0].rokRealizacji = true;
     gERecepty.pozycje << e;
     const QString t = tekst(&RysujInformacjeOReceptach, 0);
-    EXPECT_TRUE(t.contains(QStringLiteral("Recepta 3 z 3")));
-    EXPECT_FALSE(t.contains(QStringLiteral("Realizacja od")));
-    EXPECT_FALSE(t.contains(QStringLiteral("Realizacja do")));
-    EXPECT_TRUE(t.contains(QStringLiteral("data i podpis")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Realizacja od"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Realizacja do")));
 }
 
 // The worked example of the placement: centred on an area 2000 dots wide at 10 dots a millimetre,

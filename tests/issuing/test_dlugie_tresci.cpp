@@ -429,3 +429,41 @@ TEST_F(DlugieTresci, PodgladPokazujeDalszyArkusz)
     EXPECT_GT(ciemnychWSlocie(1), 1000) << "the package's second sheet";
     EXPECT_EQ(ciemnychWSlocie(2), 0);
 }
+
+// A prescription of 100 drug lines, in both layouts: nothing outside its box, no drug text over
+// the date frames (nor over the number's bars of a layout set); the drugs that do not fit are left
+// out and the last line drawn ends in "…".
+TEST_F(DlugieTresci, StoLekowKonczySieNadDatami)
+{
+    _ReceptaInfo r = wystawione::recepta();
+    r.Leki.clear();
+    for (int i = 1; i <= 100; ++i)
+        r.Leki << wystawione::lek(QStringLiteral("Lek%1").arg(i));
+    const QStringList slowaLekow{QStringLiteral("tabletki"), QStringLiteral("powlekane"), QStringLiteral("(28"),
+                                 QStringLiteral("dziennie"), QStringLiteral("wieczorem")};
+    const double dpm = wystawione::dpmA4(100);
+    const wystawione::Miary m = wystawione::miaryWysrodkowane(r.Wymiary, dpm);
+    for (int typ : {0, 1}) {
+        r.Wystawca.TYP_PROFILU = typ;
+        const QString plik = wystawione::pdf(QStringLiteral("sto-lekow-%1.pdf").arg(typ), {{r, 0}},
+                                             RysujRecepteWystawiona, {100});
+        zachowaj(plik);
+        EXPECT_EQ(tuszPozaRamkami(szaraStrona(plik, 100, 1), {ramkaSlotu(0, dpm)}), 0) << "profile " << typ;
+        // The drugs end above the date frames; a layout set's number has its bars above them too.
+        const double dol = typ == 1 ? m.yDat - m.Y : m.yDat - m.Y - (3 + 6) * dpm;
+        QList<wystawione::Slowo> wielokropki;
+        double najnizszy = 0;
+        for (const wystawione::Slowo& s : wystawione::slowa(plik, 100)) {
+            const bool lek = s.tekst.startsWith(QStringLiteral("Lek")) || slowaLekow.contains(QString(s.tekst).remove(QStringLiteral("…")));
+            if (lek) {
+                EXPECT_LE(s.ramka.bottom(), dol) << s.tekst.toStdString() << " profile " << typ;
+                najnizszy = std::max(najnizszy, s.ramka.top());
+            }
+            if (s.tekst.endsWith(QStringLiteral("…")))
+                wielokropki << s;
+        }
+        ASSERT_EQ(wielokropki.size(), 1) << "profile " << typ;
+        EXPECT_NEAR(wielokropki.first().ramka.top(), najnizszy, 1.0) << "the last line drawn, profile " << typ;
+        EXPECT_FALSE(pdftools::pdfText(plik).contains(QStringLiteral("Lek100"))) << typ;
+    }
+}

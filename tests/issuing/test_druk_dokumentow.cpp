@@ -9,6 +9,7 @@
 #include "issuing/ArkuszeInformacyjne.h"
 #include "issuing/FormDrukowanieRecept.h"
 #include "issuing/GrupaOpcji.h"
+#include "issuing/SkladArkusza.h"
 #include "issuing/Plotno.h"
 #include "issuing/WidzetyLekow.h"
 #include "platform/barcode/Code128.h"
@@ -360,15 +361,79 @@ TEST_F(DrukDokumentow, IssuedPrescriptionsPrintOneToThreeASheetAndAsk)
     EXPECT_FALSE(wywolania[3].nadruk);
 }
 
-TEST_F(DrukDokumentow, EmptyListStartsNoJobAndAsksNothing)
+// An empty list in any mode: no job, no question, and the user is told why nothing printed.
+TEST_F(DrukDokumentow, EmptyListStartsNoJobAndSaysSo)
 {
-    const QString pdf = testenv::path(QStringLiteral("pusty.pdf"));
-    otworz(TrybDokumentow::Wystawione, 300, pdf);
-    f().wydrukowano = true;
+    for (TrybDokumentow tryb : {TrybDokumentow::Wystawione, TrybDokumentow::ERecepty, TrybDokumentow::ESkierowania}) {
+        const QString pdf = testenv::path(QStringLiteral("pusty.pdf"));
+        otworz(tryb, 300, pdf);
+        f().wydrukowano = true;
+        testenv::dialogs().expectMessage();
+        f().ButtonDrukujClick();
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(testenv::dialogs().texts(), QStringList{QStringLiteral("Brak dokumentów do wydrukowania.")});
+        EXPECT_TRUE(f().wydrukowano) << "nothing printed, nothing changed";
+        testenv::dialogs().clear();
+    }
+}
+
+// An e-prescription sheet with a date that does not read is not printed: the others print, closed
+// up, and one message names the document, its prescription and the date. The preview says it in
+// the document's place. When no document is left, no job starts.
+TEST_F(DrukDokumentow, EPrescriptionSheetWithABadDateIsLeftOutAndNamed)
+{
+    eReceptaDane zla = recepty(20, 2);
+    zla.pozycje[1].dataOd = QStringLiteral("20261315");
+    gERecepty.pozycje << recepty(10, 2) << zla << recepty(30, 2);
+    const QString pdf = testenv::path(QStringLiteral("zla-data.pdf"));
+    otworz(TrybDokumentow::ERecepty, 300, pdf, 3);
+    testenv::dialogs().expectMessage();
+    f().ButtonDrukujClick();
+    const QString blad = QStringLiteral("Dokument 2 (informacja o receptach elektronicznych), „Recepta 2 z 2”: data "
+                                        "„20261315” w wierszu „Realizacja od” nie jest datą w postaci rrrrmmdd.");
+    EXPECT_EQ(testenv::dialogs().texts(),
+              QStringList{QStringLiteral("Nie wydrukowano dokumentów z błędną datą:\n") + blad});
+    ASSERT_TRUE(QFile::exists(pdf));
+    zachowaj(pdf);
+    ASSERT_EQ(pdftools::liczbaStron(pdf), 1);
+    QStringList oczekiwane{klucz(10), klucz(11), klucz(12), klucz(30), klucz(31), klucz(32)};
+    oczekiwane.sort();
+    EXPECT_EQ(kodyStrony(pdf, 300, 1, QStringLiteral("CODE-128")), oczekiwane);
+    EXPECT_TRUE(tekstObszaru(pdf, 1, 98, 98).contains(QStringLiteral("Informacja o receptach elektronicznych")))
+        << "the third document closes up into the second slot";
+    EXPECT_TRUE(tekstObszaru(pdf, 1, 196, 98).isEmpty());
+
+    // The preview: the bad document's place says why, in red; its neighbours are drawn.
+    const QImage obraz = ObrazPodgladu(f().Opcje(), GeometriaStrony{f().szerokoscStrony, f().wysokoscStrony,
+                                                                   f().punktowNaMm}, f().listaRecept, 0);
+    ASSERT_FALSE(obraz.isNull());
+    if (const QString folder = qEnvironmentVariable("VELSANO_PODGLAD"); !folder.isEmpty())
+        obraz.save(folder + QStringLiteral("/podglad-zla-data.png"));
+    const double dpm = f().punktowNaMm * 0.25;
+    auto licz = [&](int slot, bool czerwone) {
+        int n = 0;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = T(slot * 98 * dpm) + 2; x < std::min(obraz.width(), T((slot + 1) * 98 * dpm) - 2); ++x) {
+                const QColor c = obraz.pixelColor(x, y);
+                n += czerwone ? c.red() > 180 && c.green() < 90 && c.blue() < 90 : qGray(c.rgb()) < 128;
+            }
+        return n;
+    };
+    EXPECT_GT(licz(1, true), 100);
+    EXPECT_GT(licz(0, false), 1000);
+    EXPECT_GT(licz(2, false), 1000);
+    EXPECT_EQ(licz(0, true), 0);
+
+    // Every document with a bad date: nothing to print, no job, the message only.
+    testenv::dialogs().clear();
+    gERecepty.pozycje = {zla};
+    QFile::remove(pdf);
+    testenv::dialogs().expectMessage();
     f().ButtonDrukujClick();
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_TRUE(testenv::dialogs().shown().empty());
-    EXPECT_TRUE(f().wydrukowano) << "nothing printed, nothing changed";
+    EXPECT_EQ(testenv::dialogs().texts(), QStringList{QStringLiteral("Nie wydrukowano dokumentów z błędną datą:\n") +
+                                                      QString(blad).replace(QStringLiteral("Dokument 2"),
+                                                                            QStringLiteral("Dokument 1"))});
 }
 
 TEST_F(DrukDokumentow, DrawerFailingMidJobEndsItWithOneMessage)

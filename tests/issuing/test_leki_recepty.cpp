@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+
+#include <cmath>
+#include <limits>
+
 using namespace wystawione;
 
 namespace {
@@ -129,7 +134,8 @@ namespace {
 
 // The drugs drawn with the canvas font at 300 dpi, Tahoma with a cell of `komorka` dots, from
 // (100, 200) in a column 900 dots wide, drugs `krok` dots apart; the PDF file.
-QString rysujLeki(const _ReceptaInfo& r, int komorka, double krok, bool ukryj = false, int milimetr = 12)
+QString rysujLeki(const _ReceptaInfo& r, int komorka, double krok, bool ukryj = false, int milimetr = 12,
+                  double dol = std::numeric_limits<double>::infinity())
 {
     const QString plik = testenv::path(QStringLiteral("leki.pdf"));
     QPdfWriter w(plik);
@@ -138,7 +144,7 @@ QString rysujLeki(const _ReceptaInfo& r, int komorka, double krok, bool ukryj = 
     QPainter p(&w);
     Plotno plotno(p, true);
     plotno.czcionka.wysokosc = komorka;
-    RysujLeki(r, plotno, 100, 200, 900, komorka, krok, 300, ukryj, milimetr);
+    RysujLeki(r, plotno, 100, 200, 900, komorka, krok, 300, ukryj, milimetr, dol);
     p.end();
     return plik;
 }
@@ -206,4 +212,51 @@ TEST(RysujLeki, OdstepyIReceptura)
     EXPECT_TRUE(t.contains(QStringLiteral("Hydrocortisoni 1,0")));
     EXPECT_TRUE(t.contains(QStringLiteral("R")));
     EXPECT_FALSE(t.contains(QStringLiteral("Euthyrox")));
+}
+
+// The drug area ends at a given level: what fits above it is drawn as it stands, down to the dot;
+// the first line that does not fit is left out with everything after it, and the last line drawn
+// ends in "…" (also when the cut falls between two texts).
+TEST(RysujLeki, ObszarKonczySieNadPoziomem)
+{
+    const int h = fonts::WinFont::sharedCell(QStringLiteral("Tahoma"), 41).cellHeight();
+    _ReceptaInfo r;
+    r.typRecepty = QStringLiteral("Rp");
+    r.Leki = {lek(QStringLiteral("Ketonal")), lek(QStringLiteral("Euthyrox"))};
+    // Ketonal: four lines from 200 (name, form, package, dosage); Euthyrox from 200 + 10 lines.
+    struct Przypadek {
+        int dol;
+        const char* ostatni;   // the text that ends the drawing
+        bool wielokropek;
+        bool drugi;            // the second drug drawn
+    };
+    const int pelny = 200 + 10 * h + 4 * h;
+    for (const Przypadek& c : {Przypadek{pelny, "1 x dziennie wieczorem", false, true},
+                               Przypadek{pelny - 1, "(28 w op) x 2 op.…", true, true},
+                               Przypadek{200 + 4 * h, "1 x dziennie wieczorem…", true, false},
+                               Przypadek{200 + 2 * h, "tabletki powlekane 20 mg…", true, false},
+                               Przypadek{200 + h - 1, "", false, false}}) {
+        // The drug column's lines (the payment stands right of it, from 1100), top to bottom.
+        const QList<Slowo> s = slowa(rysujLeki(r, 41, 10 * h, false, 12, c.dol), 300);
+        QMap<int, QStringList> wiersze;
+        bool odplatnosc = false;
+        for (const Slowo& w : s) {
+            if (w.ramka.left() < 1050)
+                wiersze[int(std::lround(w.ramka.top()))] << w.tekst;
+            odplatnosc = odplatnosc || w.tekst == QStringLiteral("30%");
+        }
+        QStringList linie;
+        for (const QStringList& w : std::as_const(wiersze))
+            linie << w.join(QLatin1Char(' '));
+        const std::string opis = "bottom at " + std::to_string(c.dol - 200) + " dots for lines of " + std::to_string(h);
+        EXPECT_EQ(linie.join(QLatin1Char('|')).count(QStringLiteral("…")), c.wielokropek ? 1 : 0) << opis;
+        if (*c.ostatni == 0) {
+            EXPECT_TRUE(linie.isEmpty()) << opis << ": " << linie.join(QLatin1Char('|')).toStdString();
+            continue;
+        }
+        ASSERT_FALSE(linie.isEmpty()) << opis;
+        EXPECT_EQ(linie.last().trimmed(), QString::fromUtf8(c.ostatni)) << opis;
+        EXPECT_EQ(linie.join(QLatin1Char('|')).contains(QStringLiteral("Euthyrox")), c.drugi) << opis;
+        EXPECT_TRUE(odplatnosc) << "the payment stays with its name, " << opis;
+    }
 }

@@ -15,7 +15,10 @@
 #include <QImage>
 #include <QPalette>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -294,6 +297,41 @@ TEST_F(TekstParam, PictureFittedIntoItsBox)
     EXPECT_EQ(RysujObrazProporcjonalnie(plotno, QImage(), 0, 0, 100, 100), 0);
     EXPECT_EQ(RysujObrazProporcjonalnie(plotno, szeroki, 0, 0, 0, 100), 0);
     EXPECT_TRUE(atrament(img).isNull());
+}
+
+// A line too wide for its room is set smaller down to a floor: 65 % of its cell height, never
+// under 2 mm (whichever is more). A line that fits exactly at the floor is drawn whole there; with
+// one dot less room it stays at the floor and is cut with "…".
+TEST(TekstWZakresie, NotSmallerThanTheFloor)
+{
+    const QString t = QStringLiteral("Konstantynopolitańczykiewiczówna");
+    struct Przypadek { const char* co; int komorka; double milimetr; int podloga; };
+    // A 40-dot cell: 65 % is 26 dots; 2 mm is 20 dots at 10 dots a millimetre, 32 at 16.
+    for (const Przypadek& c : {Przypadek{"65 %", 40, 10.0, 26}, Przypadek{"2 mm", 40, 16.0, 32}}) {
+        const int szer = int(std::lround(fonts::WinFont::sharedCell(QStringLiteral("Tahoma"), c.podloga).width(t)));
+        ASSERT_LT(fonts::WinFont::sharedCell(QStringLiteral("Tahoma"), c.podloga - 4).width(t), szer - 1)
+            << c.co << ": a smaller size would fit the narrower room";
+        for (const int zapas : {0, -1}) {
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("linia.pdf"));
+            {
+                QPdfWriter w(pdf);
+                w.setResolution(300);
+                QPainter p(&w);
+                Plotno plotno(p, true);
+                plotno.czcionka.wysokosc = c.komorka;
+                plotno.milimetr = c.milimetr;
+                plotno.TekstWZakresie(100, t, 100, 100 + szer + zapas, [](double) { return 100.0; });
+            }
+            const QString tekst = pdftools::pdfText(pdf).trimmed();
+            if (zapas == 0) {
+                EXPECT_EQ(tekst, t) << c.co << ": whole at the floor";
+            } else {
+                EXPECT_TRUE(tekst.endsWith(QStringLiteral("…")) && t.startsWith(tekst.chopped(1)))
+                    << c.co << ": cut, not set smaller: " << tekst.toStdString();
+            }
+        }
+    }
 }
 
 TEST(Polozenie, AlignmentMarginsOffsetsWithTruncation)
