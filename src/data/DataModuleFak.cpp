@@ -605,92 +605,6 @@ bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& osta
     }
 }
 
-namespace {
-
-// The store of a set with its tests: one write transaction of its own, taking the write lock
-// before the tests read (so no set another program commits can come between the test and the
-// write), or a savepoint inside the caller's transaction, which holds that lock (TransakcjaBazy).
-// Committed or released when everything was written, otherwise rolled back when the object ends
-// (also when a write throws).
-class PunktZapisu {
-public:
-    PunktZapisu(jet::Database& db, bool potrzebny) : m_db(db)
-    {
-        m_wlasny = potrzebny && !db.inTransaction();
-        if (!potrzebny) {
-            m_otwarty = true;
-        } else if (m_wlasny) {
-            m_otwarty = db.transaction();
-            m_blad = db.transactionError();
-        } else {
-            m_otwarty = wykonaj(QStringLiteral("savepoint zapis_zestawu"));
-        }
-        m_aktywny = potrzebny && m_otwarty;
-    }
-    ~PunktZapisu() { wycofaj(); }
-    PunktZapisu(const PunktZapisu&) = delete;
-    PunktZapisu& operator=(const PunktZapisu&) = delete;
-    bool otwarty() const { return m_otwarty; }
-    bool zwolnij()
-    {
-        if (!m_aktywny)
-            return true;
-        if (!wykonaj(m_wlasny ? QStringLiteral("commit") : QStringLiteral("release zapis_zestawu")))
-            return false;
-        m_aktywny = false;
-        return true;
-    }
-    // Nothing is stored: undone now, so the lock is not held while the user reads why.
-    void wycofaj()
-    {
-        if (!m_aktywny)
-            return;
-        m_aktywny = false;
-        if (m_wlasny) {
-            wykonaj(QStringLiteral("rollback"));
-            return;
-        }
-        wykonaj(QStringLiteral("rollback to zapis_zestawu"));
-        wykonaj(QStringLiteral("release zapis_zestawu"));
-    }
-    QString blad() const { return m_blad; }
-
-private:
-    // Run often (a set at a time): prepared once.
-    bool wykonaj(const QString& sql)
-    {
-        try {
-            m_db.runDirect(sql);
-            return true;
-        } catch (const jet::DatabaseError& e) {
-            m_blad = QString::fromUtf8(e.what());
-        }
-        return false;
-    }
-
-    jet::Database& m_db;
-    bool m_wlasny = false, m_otwarty = false, m_aktywny = false;
-    QString m_blad;
-};
-
-} // namespace
-
-namespace {
-
-// The line of the refusal that names a shared number: a list set is named by its first and last
-// number in file order, which need not enclose the number it shares.
-QString KomunikatWspolnychNumerow(const QString& pierwszy, qint64 liczba)
-{
-    if (pierwszy.isEmpty())
-        return {};
-    QString s = QStringLiteral("\n\nWspólny numer recepty: ") + pierwszy;
-    if (liczba > 1)
-        s += QStringLiteral(" (pierwszy z %1 wspólnych)").arg(liczba);
-    return s;
-}
-
-} // namespace
-
 bool TDataModuleFak::IndeksujZakresyZestawow()
 {
     const zakresy_zestawow::Indeksowanie w = zakresy_zestawow::IndeksujKolejke(ADOBaza);
@@ -700,13 +614,7 @@ bool TDataModuleFak::IndeksujZakresyZestawow()
     // the index. A file whose index was never tried (no reason known) is not a failure to tell.
     const QString blad = w.blad.isEmpty() ? m_bladUzupelnienia : w.blad;
     if (w.nowe && !blad.isEmpty())
-        dialogs::message(QStringLiteral("Nie udało się zapisać w pliku z danymi indeksu numerów recept (zestawy poza "
-                                        "indeksem: %1). Powód: %2.\n\nNumery nowych zestawów są nadal porównywane ze "
-                                        "wszystkimi zapisanymi i żaden numer recepty nie zostanie powtórzony, ale "
-                                        "otwieranie pliku z danymi potrwa dłużej, dopóki indeks nie zostanie "
-                                        "uzupełniony.\n\nUsuń przyczynę i otwórz plik z danymi ponownie.")
-                             .arg(w.pozostale)
-                             .arg(PowodBleduBazy(blad)));
+        dialogs::message(zakresy_zestawow::KomunikatNieZaindeksowanych(w.pozostale, PowodBleduBazy(blad)));
     return false;
 }
 
@@ -856,7 +764,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
                          QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
                          inny.recepty_start + QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +
-                         KomunikatWspolnychNumerow(nachodzenie.wspolnyNumer, nachodzenie.wspolnych) +
+                         zakresy_zestawow::KomunikatWspolnychNumerow(nachodzenie.wspolnyNumer, nachodzenie.wspolnych) +
                          QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany."));
         m_ostatniBlad.clear();
         return false;

@@ -17,6 +17,27 @@
 
 namespace zakresy_zestawow {
 
+QString KomunikatWspolnychNumerow(const QString& pierwszy, qint64 liczba)
+{
+    if (pierwszy.isEmpty())
+        return {};
+    QString s = QStringLiteral("\n\nWspólny numer recepty: ") + pierwszy;
+    if (liczba > 1)
+        s += QStringLiteral(" (pierwszy z %1 wspólnych)").arg(liczba);
+    return s;
+}
+
+
+QString KomunikatNieZaindeksowanych(qint64 pozostale, const QString& powod)
+{
+    return QStringLiteral("Nie udało się zapisać w pliku z danymi indeksu numerów recept (zestawy poza indeksem: %1). "
+                          "Powód: %2.\n\nNumery nowych zestawów są nadal porównywane ze wszystkimi zapisanymi i żaden "
+                          "numer recepty nie zostanie powtórzony, ale otwieranie pliku z danymi potrwa dłużej, dopóki "
+                          "indeks nie zostanie uzupełniony.\n\nUsuń przyczynę i otwórz plik z danymi ponownie.")
+        .arg(pozostale)
+        .arg(powod);
+}
+
 const QString kKolumnyNumerow =
     QStringLiteral("recepty_puste, recepty_zakres, recepty_start, recepty_end, recepty_ilosc, recepty_lista");
 

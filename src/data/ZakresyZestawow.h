@@ -10,6 +10,13 @@
 
 namespace zakresy_zestawow {
 
+// The line of the refusal that names a shared number ("" when none is known): a list set is named
+// by its first and last number in file order, which need not enclose the number it shares.
+QString KomunikatWspolnychNumerow(const QString& pierwszy, qint64 liczba);
+// What the user is told once when the index could not be written: how many sets are left out of
+// it and the reason in Polish.
+QString KomunikatNieZaindeksowanych(qint64 pozostale, const QString& powod);
+
 // The number columns of a set row, in the order zestawWiersza reads them from column `od` on.
 extern const QString kKolumnyNumerow;
 // The numbers and kind of a set from a row read with kKolumnyNumerow starting at column `od`.

@@ -163,3 +163,52 @@ void TransakcjaBazy::wycofaj()
     if (!m_baza.rollback())
         qCWarning(lcDane) << "rollback:" << m_baza.connection().lastError().text();
 }
+
+PunktZapisu::PunktZapisu(jet::Database& db, bool potrzebny) : m_db(db)
+{
+    m_wlasny = potrzebny && !db.inTransaction();
+    if (!potrzebny) {
+        m_otwarty = true;
+    } else if (m_wlasny) {
+        m_otwarty = db.transaction();
+        m_blad = db.transactionError();
+    } else {
+        m_otwarty = wykonaj(QStringLiteral("savepoint zapis_zestawu"));
+    }
+    m_aktywny = potrzebny && m_otwarty;
+}
+
+bool PunktZapisu::zwolnij()
+{
+    if (!m_aktywny)
+        return true;
+    if (!wykonaj(m_wlasny ? QStringLiteral("commit") : QStringLiteral("release zapis_zestawu")))
+        return false;
+    m_aktywny = false;
+    return true;
+}
+
+void PunktZapisu::wycofaj()
+{
+    if (!m_aktywny)
+        return;
+    m_aktywny = false;
+    if (m_wlasny) {
+        wykonaj(QStringLiteral("rollback"));
+        return;
+    }
+    wykonaj(QStringLiteral("rollback to zapis_zestawu"));
+    wykonaj(QStringLiteral("release zapis_zestawu"));
+}
+
+// Run often (a set at a time): prepared once.
+bool PunktZapisu::wykonaj(const QString& sql)
+{
+    try {
+        m_db.runDirect(sql);
+        return true;
+    } catch (const jet::DatabaseError& e) {
+        m_blad = QString::fromUtf8(e.what());
+    }
+    return false;
+}

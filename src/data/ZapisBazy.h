@@ -59,3 +59,29 @@ private:
     QString m_powod;
     QString m_tekst;
 };
+
+// The store of a set with its tests: one write transaction of its own, taking the write lock
+// before the tests read (so no set another program commits can come between the test and the
+// write), or a savepoint inside the caller's transaction, which holds that lock (TransakcjaBazy).
+// Committed or released when everything was written, otherwise rolled back when the object ends
+// (also when a write throws). `potrzebny` false: nothing is begun.
+class PunktZapisu {
+public:
+    PunktZapisu(jet::Database& db, bool potrzebny);
+    ~PunktZapisu() { wycofaj(); }
+    PunktZapisu(const PunktZapisu&) = delete;
+    PunktZapisu& operator=(const PunktZapisu&) = delete;
+    bool otwarty() const { return m_otwarty; }
+    // Commits or releases; false with the driver's text in blad().
+    bool zwolnij();
+    // Nothing is stored: undone now, so the lock is not held while the user reads why.
+    void wycofaj();
+    QString blad() const { return m_blad; }
+
+private:
+    bool wykonaj(const QString& sql);
+
+    jet::Database& m_db;
+    bool m_wlasny = false, m_otwarty = false, m_aktywny = false;
+    QString m_blad;
+};
