@@ -819,14 +819,14 @@ void TDataModuleFak::UstawChwileWpisu(const QDateTime& chwila)
 
 bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
-    const auto [zachowaj, numery, swiadczeniodawca, lekarz, juzWBazie] = zapis;
+    const auto [zachowaj, numery, swiadczeniodawca, lekarz, juzWBazie, wycofanieCalosci, zachowajIlosc] = zapis;
     // Sets queued by other writers are indexed first, in transactions of their own: the test
     // then seeks them instead of reading each one. A failure only leaves them to memory.
     if (numery)
         IndeksujZakresyZestawow();
     // The tests and the row, and where its numbers lie, in one write transaction: stored together
     // or not at all, and on what the tests saw.
-    PunktZapisu punkt(ADOBaza, numery);
+    PunktZapisu punkt(ADOBaza, numery && !(wycofanieCalosci && ADOBaza.inTransaction()));
     if (!punkt.otwarty()) {
         m_ostatniBlad = punkt.blad();
         return false;
@@ -842,7 +842,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     }
     // A number shared with another stored set would print twice: a new or edited set of any kind
     // with numbers, compared as it will be stored (its form count too).
-    const _DaneRecepty zapisywany = numery ? NumeryJakZapisane(z, zachowaj) : _DaneRecepty{};
+    const _DaneRecepty zapisywany = numery ? NumeryJakZapisane(z, zachowaj || zachowajIlosc) : _DaneRecepty{};
     _DaneRecepty inny;
     const zakresy_zestawow::Nachodzenie nachodzenie =
         numery ? zakresy_zestawow::SzukajNachodzacego(ADOBaza, zapisywany, &inny, idz) : zakresy_zestawow::Nachodzenie{};
@@ -917,6 +917,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     if (idz != -1 && !WykonajSQL(kZestaw + QString::number(idz), true))
         return false;
     int nowyIdz = idz;
+    QVariantList wierszNumerow; // a new set's number columns as bound: its spans are made from them
     if (idz == -1) {
         // A new row: one insert prepared once for every set of the same columns, nothing read back.
         // The columns follow from what is written: the statement's text is made once for each.
@@ -935,6 +936,22 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         wartosci.reserve(kolumny.size());
         for (const auto& [c, v] : std::as_const(kolumny))
             wartosci << jet::storageValue(v);
+        if (numery) {
+            const auto wartosc = [&](const char* c) {
+                for (qsizetype i = 0; i < kolumny.size(); ++i)
+                    if (qstrcmp(kolumny.at(i).first, c) == 0)
+                        return wartosci.at(i);
+                return QVariant();
+            };
+            wierszNumerow = {wartosc("recepty_puste"), wartosc("recepty_zakres"), wartosc("recepty_start"),
+                             wartosc("recepty_end"),   wartosc("recepty_ilosc"),  wartosc("recepty_lista")};
+            // A text SQLite would not store as it is (UTF-8 of broken UTF-16): its spans are read
+            // back from the row.
+            if (!std::all_of(wierszNumerow.begin() + 2, wierszNumerow.end(), [](const QVariant& v) {
+                    return v.typeId() != QMetaType::QString || QStringView(v.toString()).isValidUtf16();
+                }))
+                wierszNumerow.clear();
+        }
         try {
             nowyIdz = int(ADOBaza.runDirect(sql, wartosci));
         } catch (const std::exception& e) {
@@ -964,8 +981,15 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         }
     }
     // Where the set's numbers lie, for the overlap test of the next set.
-    if (numery && !IndeksujZakresZestawu(nowyIdz))
+    if (numery && !wierszNumerow.isEmpty()) {
+        QString blad;
+        if (!zakresy_zestawow::IndeksujNowyZestaw(ADOBaza, nowyIdz, wierszNumerow, blad)) {
+            m_ostatniBlad = blad;
+            return false; // the row is taken back with them
+        }
+    } else if (numery && !IndeksujZakresZestawu(nowyIdz)) {
         return false; // the row is taken back with them
+    }
     if (!punkt.zwolnij()) {
         m_ostatniBlad = punkt.blad();
         return false;

@@ -22,6 +22,12 @@ struct ZapisZestawu {
     // Given: a new coded set refused because its numbers are stored already is reported here
     // instead of with its message (the import says it once for many pads).
     bool* juzWBazie = nullptr;
+    // Inside the caller's transaction, which is rolled back whole when a save fails (an import):
+    // no savepoint of its own a set. A refused set has written nothing by then.
+    bool wycofanieCalosci = false;
+    // A new set's form count is its stored count, though its list is not given (a range given
+    // by its first and last number only).
+    bool zachowajIlosc = false;
 };
 
 class TDataModuleFak : public QObject {

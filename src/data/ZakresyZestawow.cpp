@@ -254,6 +254,23 @@ QString tekstBledu(const jet::DatabaseError& e)
     return t.isEmpty() ? QStringLiteral("set spans not indexed") : t;
 }
 
+// The seek of every size class in one statement prepared once (a recursive query over the
+// classes built a table of them for every test): ?1 family, ?2 and ?3 the first and last running
+// part sought, ?4 the family's largest stored class.
+const QString& sqlNachodzacych()
+{
+    static const QString sql = [] {
+        QStringList klasy;
+        for (int k = 0; k <= MaksKlasaZakresu; ++k)
+            klasy << QStringLiteral("select idz from ZESTAWY_ZAKRESY where ?4 >= %1 and rodzina = ?1 and klasa = %1 "
+                                    "and od >= ?2 - %2 and od <= ?3 and ostatni >= ?2")
+                         .arg(k)
+                         .arg((qint64(1) << k) - 1);
+        return klasy.join(QStringLiteral(" union all "));
+    }();
+    return sql;
+}
+
 } // namespace
 
 Indeksowanie IndeksujKolejke(jet::Database& baza)
@@ -354,6 +371,27 @@ bool IndeksujZestaw(jet::Database& baza, int idz, QString& blad)
     return false;
 }
 
+bool IndeksujNowyZestaw(jet::Database& baza, int idz, const QVariantList& wiersz, QString& blad)
+{
+    Pamiec& p = pamiec(baza);
+    try {
+        if (p.indeks == -1)
+            p.indeks = maIndeks(baza) ? 1 : 0;
+        if (p.indeks == 0)
+            return true; // no index to keep
+        for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(wiersz, 0)))
+            baza.runDirect(QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) "
+                                          "values (?, ?, ?, ?, ?)"),
+                           {z.rodzina, KlasaZakresu(z.od, z.doo), z.od, z.doo, idz});
+        baza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE where idz = ?"), {idz});
+        return true;
+    } catch (const jet::DatabaseError& e) {
+        blad = tekstBledu(e);
+    }
+    qCWarning(lcDane) << "set spans not indexed:" << blad;
+    return false;
+}
+
 Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _DaneRecepty* zapisany, int pominiety)
 {
     const NumeryZestawu nowy = NumeryFormularzy(z);
@@ -397,16 +435,18 @@ Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _Dane
             // For each span of the new set's numbers, the stored spans of that family that meet it:
             // of each size class k, those starting from 2^k - 1 below its first running part up to
             // its last (an index seek a class), and reaching its first. Classes above the
-            // family's largest stored one hold nothing: not sought.
-            const QString sql =
-                QStringLiteral("with recursive k(n) as (select 0 union all select n + 1 from k where n < %1 "
-                               "and n < (select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?)) "
-                               "select z.idz from k cross join ZESTAWY_ZAKRESY z "
-                               "where z.rodzina = ? and z.klasa = k.n and z.od >= ? - (1 << k.n) + 1 and z.od <= ? "
-                               "and z.ostatni >= ?")
-                    .arg(MaksKlasaZakresu);
-            for (const ZakresRodziny& zakres : ZakresyRodzin(nowy))
-                baza.runDirect(sql, {zakres.rodzina, zakres.rodzina, zakres.od, zakres.doo, zakres.od}, dodaj);
+            // family's largest stored one hold nothing: their seeks are skipped (the test on ?4
+            // is made before the seek).
+            for (const ZakresRodziny& zakres : ZakresyRodzin(nowy)) {
+                QVariant maks;
+                baza.runDirect(QStringLiteral("select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?"),
+                               {zakres.rodzina}, [&](const QVariantList& w) {
+                                   maks = w.at(0);
+                                   return false;
+                               });
+                if (!maks.isNull())
+                    baza.runDirect(sqlNachodzacych(), {zakres.rodzina, zakres.od, zakres.doo, maks}, dodaj);
+            }
         } else if (wszystkie) {
             // Every set with numbers.
             baza.runDirect(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")

@@ -19,11 +19,9 @@ namespace {
 bool numeryDoZestawu(_DaneRecepty& z, const _Bloczek& b, int pozycja, int typPliku)
 {
     QString powod;
-    const std::optional<QStringList> numery = NumeryBloczka(b, typPliku, &powod);
-    if (numery && !numery->isEmpty()) {
-        UstawNumeryZestawu(z, *numery, typPliku);
+    const std::optional<bool> numery = NumeryBloczkaDoZestawu(z, b, typPliku, &powod);
+    if (numery && *numery)
         return true;
-    }
     const QString pula = QStringLiteral("Pula %1 (%2)").arg(pozycja).arg(z.lek_nazwa);
     if (!numery)
         dialogs::message(pula + QStringLiteral(" została pominięta: ") + powod + QLatin1Char('.'));
@@ -123,7 +121,8 @@ public:
         QString blad;
         bool juzWBazie = false;
         try {
-            if (DataModuleFak->ZapiszZestawWBazie(-1, z, {.juzWBazie = &juzWBazie})) {
+            if (DataModuleFak->ZapiszZestawWBazie(
+                    -1, z, {.juzWBazie = &juzWBazie, .wycofanieCalosci = true, .zachowajIlosc = true})) {
                 m_niezapisane << pozycja; // until the commit
                 return true;
             }
