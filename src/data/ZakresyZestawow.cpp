@@ -254,23 +254,6 @@ QString tekstBledu(const jet::DatabaseError& e)
     return t.isEmpty() ? QStringLiteral("set spans not indexed") : t;
 }
 
-// The seek of every size class in one statement prepared once (a recursive query over the
-// classes built a table of them for every test): ?1 family, ?2 and ?3 the first and last running
-// part sought, ?4 the family's largest stored class.
-const QString& sqlNachodzacych()
-{
-    static const QString sql = [] {
-        QStringList klasy;
-        for (int k = 0; k <= MaksKlasaZakresu; ++k)
-            klasy << QStringLiteral("select idz from ZESTAWY_ZAKRESY where ?4 >= %1 and rodzina = ?1 and klasa = %1 "
-                                    "and od >= ?2 - %2 and od <= ?3 and ostatni >= ?2")
-                         .arg(k)
-                         .arg((qint64(1) << k) - 1);
-        return klasy.join(QStringLiteral(" union all "));
-    }();
-    return sql;
-}
-
 } // namespace
 
 Indeksowanie IndeksujKolejke(jet::Database& baza)
@@ -434,18 +417,23 @@ Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _Dane
         if (indeks) {
             // For each span of the new set's numbers, the stored spans of that family that meet it:
             // of each size class k, those starting from 2^k - 1 below its first running part up to
-            // its last (an index seek a class), and reaching its first. Classes above the
-            // family's largest stored one hold nothing: their seeks are skipped (the test on ?4
-            // is made before the seek).
+            // its last (an index seek a class), and reaching its first. Classes outside the
+            // family's smallest and largest stored ones hold nothing: not sought.
             for (const ZakresRodziny& zakres : ZakresyRodzin(nowy)) {
-                QVariant maks;
-                baza.runDirect(QStringLiteral("select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?"),
+                QVariant najmniejsza, najwieksza;
+                baza.runDirect(QStringLiteral("select (select min(klasa) from ZESTAWY_ZAKRESY where rodzina = ?1), "
+                                              "(select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?1)"),
                                {zakres.rodzina}, [&](const QVariantList& w) {
-                                   maks = w.at(0);
+                                   najmniejsza = w.at(0);
+                                   najwieksza = w.at(1);
                                    return false;
                                });
-                if (!maks.isNull())
-                    baza.runDirect(sqlNachodzacych(), {zakres.rodzina, zakres.od, zakres.doo, maks}, dodaj);
+                if (najmniejsza.isNull() || najwieksza.isNull())
+                    continue; // no stored span of the family
+                for (int k = std::max(0, najmniejsza.toInt()); k <= std::min(MaksKlasaZakresu, najwieksza.toInt()); ++k)
+                    baza.runDirect(QStringLiteral("select idz from ZESTAWY_ZAKRESY where rodzina = ? and klasa = ? "
+                                                  "and od >= ? and od <= ? and ostatni >= ?"),
+                                   {zakres.rodzina, k, zakres.od - (qint64(1) << k) + 1, zakres.doo, zakres.od}, dodaj);
             }
         } else if (wszystkie) {
             // Every set with numbers.
