@@ -819,10 +819,11 @@ void TDataModuleFak::UstawChwileWpisu(const QDateTime& chwila)
 
 bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
-    const auto [zachowaj, numery, swiadczeniodawca, lekarz, juzWBazie, wycofanieCalosci, zachowajIlosc] = zapis;
+    const auto [zachowaj, numery, swiadczeniodawca, lekarz, juzWBazie, wycofanieCalosci, zachowajIlosc,
+                kolejkaZaindeksowana] = zapis;
     // Sets queued by other writers are indexed first, in transactions of their own: the test
     // then seeks them instead of reading each one. A failure only leaves them to memory.
-    if (numery)
+    if (numery && !kolejkaZaindeksowana)
         IndeksujZakresyZestawow();
     // The tests and the row, and where its numbers lie, in one write transaction: stored together
     // or not at all, and on what the tests saw.
@@ -901,6 +902,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         set("lek_pwzkod", z.lek_pwzkod);
         set("lek_drukuj", z.lek_drukuj ? 1 : 0);
     }
+    const qsizetype odNumerow = kolumny.size(); // where the number columns begin
     if (numery) {
         set("recepty_start", z.recepty_start);
         set("recepty_end", z.recepty_end);
@@ -937,14 +939,9 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         for (const auto& [c, v] : std::as_const(kolumny))
             wartosci << jet::storageValue(v);
         if (numery) {
-            const auto wartosc = [&](const char* c) {
-                for (qsizetype i = 0; i < kolumny.size(); ++i)
-                    if (qstrcmp(kolumny.at(i).first, c) == 0)
-                        return wartosci.at(i);
-                return QVariant();
-            };
-            wierszNumerow = {wartosc("recepty_puste"), wartosc("recepty_zakres"), wartosc("recepty_start"),
-                             wartosc("recepty_end"),   wartosc("recepty_ilosc"),  wartosc("recepty_lista")};
+            // In the order of kKolumnyNumerow.
+            const auto w = [&](qsizetype k) { return wartosci.at(odNumerow + k); };
+            wierszNumerow = {w(2), w(3), w(0), w(1), w(4), w(5)};
             // A text SQLite would not store as it is (UTF-8 of broken UTF-16): its spans are read
             // back from the row.
             if (!std::all_of(wierszNumerow.begin() + 2, wierszNumerow.end(), [](const QVariant& v) {

@@ -28,6 +28,10 @@ struct ZapisZestawu {
     // A new set's form count is its stored count, though its list is not given (a range given
     // by its first and last number only).
     bool zachowajIlosc = false;
+    // The caller indexed the queued sets before its transaction (an import: while it holds the
+    // write lock nobody else queues one). Not looked at again a set; the overlap test compares
+    // any set still queued all the same.
+    bool kolejkaZaindeksowana = false;
 };
 
 class TDataModuleFak : public QObject {

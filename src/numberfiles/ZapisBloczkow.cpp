@@ -91,7 +91,8 @@ public:
 class ZapisZestawow {
 public:
     ZapisZestawow(ImportNumerow& import, qsizetype wybrane)
-        : m_import(import), m_journal(DataModuleFak->ADOBaza), m_transakcja(DataModuleFak->ADOBaza),
+        : m_import(import), m_kolejka(DataModuleFak->IndeksujZakresyZestawow()), m_journal(DataModuleFak->ADOBaza),
+          m_transakcja(DataModuleFak->ADOBaza),
           m_dodaniSwiadczeniodawcy(gDodaniSwiadczeniodawcy)
     {
         if (!m_transakcja.otwarta())
@@ -122,7 +123,10 @@ public:
         bool juzWBazie = false;
         try {
             if (DataModuleFak->ZapiszZestawWBazie(
-                    -1, z, {.juzWBazie = &juzWBazie, .wycofanieCalosci = true, .zachowajIlosc = true})) {
+                    -1, z, {.juzWBazie = &juzWBazie,
+                                                .wycofanieCalosci = true,
+                                                .zachowajIlosc = true,
+                                                .kolejkaZaindeksowana = true})) {
                 m_niezapisane << pozycja; // until the commit
                 return true;
             }
@@ -218,6 +222,8 @@ private:
     }
 
     ImportNumerow& m_import;
+    // The sets queued by other writers indexed once, before the transaction, not before each pad.
+    bool m_kolejka;
     JournalWPamieci m_journal; // before the transaction, which ends first
     TransakcjaBazy m_transakcja;
     ChwilaWpisu m_chwila;
