@@ -591,6 +591,20 @@ bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& osta
 {
     try {
         bool jest = false;
+        // Numbers above every stored first and last number (in the columns' own order) equal
+        // none of them: the usual case of an import, whose pads follow one another. The largest
+        // of each column is the last entry of its index, found without comparing keys.
+        ADOBaza.runDirect(QStringLiteral("select coalesce((select max(recepty_start) from ZESTAWY_RECEPT) >= "
+                                         "min(?1 collate PL, ?2) collate PL, 0) or "
+                                         "coalesce((select max(recepty_end) from ZESTAWY_RECEPT) >= "
+                                         "min(?1 collate PL, ?2) collate PL, 0)"),
+                          {pierwszy, ostatni}, [&](const QVariantList& w) {
+                              jest = w.at(0).toInt() != 0;
+                              return false;
+                          });
+        if (!jest)
+            return false;
+        jest = false;
         // One index seek a number and column, until one finds a row (an "or" of the four builds a
         // set of row ids first).
         ADOBaza.runDirect(QStringLiteral("select 1 from ZESTAWY_RECEPT where recepty_start = ?1 union all "
@@ -727,14 +741,15 @@ void TDataModuleFak::UstawChwileWpisu(const QDateTime& chwila)
 
 bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
-    const auto [zachowaj, numery, swiadczeniodawca, lekarz, juzWBazie] = zapis;
+    const auto [zachowaj, numery, swiadczeniodawca, lekarz, juzWBazie, wycofanieCalosci, zachowajIlosc,
+                kolejkaZaindeksowana] = zapis;
     // Sets queued by other writers are indexed first, in transactions of their own: the test
     // then seeks them instead of reading each one. A failure only leaves them to memory.
-    if (numery)
+    if (numery && !kolejkaZaindeksowana)
         IndeksujZakresyZestawow();
     // The tests and the row, and where its numbers lie, in one write transaction: stored together
     // or not at all, and on what the tests saw.
-    PunktZapisu punkt(ADOBaza, numery);
+    PunktZapisu punkt(ADOBaza, numery && !(wycofanieCalosci && ADOBaza.inTransaction()));
     if (!punkt.otwarty()) {
         m_ostatniBlad = punkt.blad();
         return false;
@@ -750,7 +765,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     }
     // A number shared with another stored set would print twice: a new or edited set of any kind
     // with numbers, compared as it will be stored (its form count too).
-    const _DaneRecepty zapisywany = numery ? NumeryJakZapisane(z, zachowaj) : _DaneRecepty{};
+    const _DaneRecepty zapisywany = numery ? NumeryJakZapisane(z, zachowaj || zachowajIlosc) : _DaneRecepty{};
     _DaneRecepty inny;
     const zakresy_zestawow::Nachodzenie nachodzenie =
         numery ? zakresy_zestawow::SzukajNachodzacego(ADOBaza, zapisywany, &inny, idz) : zakresy_zestawow::Nachodzenie{};
@@ -809,6 +824,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         set("lek_pwzkod", z.lek_pwzkod);
         set("lek_drukuj", z.lek_drukuj ? 1 : 0);
     }
+    const qsizetype odNumerow = kolumny.size(); // where the number columns begin
     if (numery) {
         set("recepty_start", z.recepty_start);
         set("recepty_end", z.recepty_end);
@@ -825,6 +841,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     if (idz != -1 && !WykonajSQL(kZestaw + QString::number(idz), true))
         return false;
     int nowyIdz = idz;
+    QVariantList wierszNumerow; // a new set's number columns as bound: its spans are made from them
     if (idz == -1) {
         // A new row: one insert prepared once for every set of the same columns, nothing read back.
         // The columns follow from what is written: the statement's text is made once for each.
@@ -843,6 +860,17 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         wartosci.reserve(kolumny.size());
         for (const auto& [c, v] : std::as_const(kolumny))
             wartosci << jet::storageValue(v);
+        if (numery) {
+            // In the order of kKolumnyNumerow.
+            const auto w = [&](qsizetype k) { return wartosci.at(odNumerow + k); };
+            wierszNumerow = {w(2), w(3), w(0), w(1), w(4), w(5)};
+            // A text SQLite would not store as it is (UTF-8 of broken UTF-16): its spans are read
+            // back from the row.
+            if (!std::all_of(wierszNumerow.begin() + 2, wierszNumerow.end(), [](const QVariant& v) {
+                    return v.typeId() != QMetaType::QString || QStringView(v.toString()).isValidUtf16();
+                }))
+                wierszNumerow.clear();
+        }
         try {
             nowyIdz = int(ADOBaza.runDirect(sql, wartosci));
         } catch (const std::exception& e) {
@@ -872,8 +900,15 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         }
     }
     // Where the set's numbers lie, for the overlap test of the next set.
-    if (numery && !IndeksujZakresZestawu(nowyIdz))
+    if (numery && !wierszNumerow.isEmpty()) {
+        QString blad;
+        if (!zakresy_zestawow::IndeksujNowyZestaw(ADOBaza, nowyIdz, wierszNumerow, blad)) {
+            m_ostatniBlad = blad;
+            return false; // the row is taken back with them
+        }
+    } else if (numery && !IndeksujZakresZestawu(nowyIdz)) {
         return false; // the row is taken back with them
+    }
     if (!punkt.zwolnij()) {
         m_ostatniBlad = punkt.blad();
         return false;

@@ -22,6 +22,16 @@ struct ZapisZestawu {
     // Given: a new coded set refused because its numbers are stored already is reported here
     // instead of with its message (the import says it once for many pads).
     bool* juzWBazie = nullptr;
+    // Inside the caller's transaction, which is rolled back whole when a save fails (an import):
+    // no savepoint of its own a set. A refused set has written nothing by then.
+    bool wycofanieCalosci = false;
+    // A new set's form count is its stored count, though its list is not given (a range given
+    // by its first and last number only).
+    bool zachowajIlosc = false;
+    // The caller indexed the queued sets before its transaction (an import: while it holds the
+    // write lock nobody else queues one). Not looked at again a set; the overlap test compares
+    // any set still queued all the same.
+    bool kolejkaZaindeksowana = false;
 };
 
 class TDataModuleFak : public QObject {

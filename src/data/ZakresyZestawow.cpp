@@ -375,6 +375,27 @@ bool IndeksujZestaw(jet::Database& baza, int idz, QString& blad)
     return false;
 }
 
+bool IndeksujNowyZestaw(jet::Database& baza, int idz, const QVariantList& wiersz, QString& blad)
+{
+    Pamiec& p = pamiec(baza);
+    try {
+        if (p.indeks == -1)
+            p.indeks = maIndeks(baza) ? 1 : 0;
+        if (p.indeks == 0)
+            return true; // no index to keep
+        for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(wiersz, 0)))
+            baza.runDirect(QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) "
+                                          "values (?, ?, ?, ?, ?)"),
+                           {z.rodzina, KlasaZakresu(z.od, z.doo), z.od, z.doo, idz});
+        baza.runDirect(QStringLiteral("delete from ZESTAWY_ZAKRESY_NOWE where idz = ?"), {idz});
+        return true;
+    } catch (const jet::DatabaseError& e) {
+        blad = tekstBledu(e);
+    }
+    qCWarning(lcDane) << "set spans not indexed:" << blad;
+    return false;
+}
+
 Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _DaneRecepty* zapisany, int pominiety)
 {
     const NumeryZestawu nowy = NumeryFormularzy(z);
@@ -417,17 +438,24 @@ Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _Dane
         if (indeks) {
             // For each span of the new set's numbers, the stored spans of that family that meet it:
             // of each size class k, those starting from 2^k - 1 below its first running part up to
-            // its last (an index seek a class), and reaching its first. Classes above the
-            // family's largest stored one hold nothing: not sought.
-            const QString sql =
-                QStringLiteral("with recursive k(n) as (select 0 union all select n + 1 from k where n < %1 "
-                               "and n < (select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?)) "
-                               "select z.idz from k cross join ZESTAWY_ZAKRESY z "
-                               "where z.rodzina = ? and z.klasa = k.n and z.od >= ? - (1 << k.n) + 1 and z.od <= ? "
-                               "and z.ostatni >= ?")
-                    .arg(MaksKlasaZakresu);
-            for (const ZakresRodziny& zakres : ZakresyRodzin(nowy))
-                baza.runDirect(sql, {zakres.rodzina, zakres.rodzina, zakres.od, zakres.doo, zakres.od}, dodaj);
+            // its last (an index seek a class), and reaching its first. Classes outside the
+            // family's smallest and largest stored ones hold nothing: not sought.
+            for (const ZakresRodziny& zakres : ZakresyRodzin(nowy)) {
+                QVariant najmniejsza, najwieksza;
+                baza.runDirect(QStringLiteral("select (select min(klasa) from ZESTAWY_ZAKRESY where rodzina = ?1), "
+                                              "(select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?1)"),
+                               {zakres.rodzina}, [&](const QVariantList& w) {
+                                   najmniejsza = w.at(0);
+                                   najwieksza = w.at(1);
+                                   return false;
+                               });
+                if (najmniejsza.isNull() || najwieksza.isNull())
+                    continue; // no stored span of the family
+                for (int k = std::max(0, najmniejsza.toInt()); k <= std::min(MaksKlasaZakresu, najwieksza.toInt()); ++k)
+                    baza.runDirect(QStringLiteral("select idz from ZESTAWY_ZAKRESY where rodzina = ? and klasa = ? "
+                                                  "and od >= ? and od <= ? and ostatni >= ?"),
+                                   {zakres.rodzina, k, zakres.od - (qint64(1) << k) + 1, zakres.doo, zakres.od}, dodaj);
+            }
         } else if (wszystkie) {
             // Every set with numbers.
             baza.runDirect(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")

@@ -45,6 +45,12 @@ Indeksowanie IndeksujKolejke(jet::Database& baza);
 // driver's text in `blad`.
 bool IndeksujZestaw(jet::Database& baza, int idz, QString& blad);
 
+// The spans of a set the save has just inserted, written straight from `wiersz` (its number
+// columns as bound, in the order of kKolumnyNumerow), and the set taken off the queue its insert
+// put it on. The same rows IndeksujZestaw would read back; a new set's id was never used before
+// (autoincrement), so it has no older spans to drop. False with the driver's text in `blad`.
+bool IndeksujNowyZestaw(jet::Database& baza, int idz, const QVariantList& wiersz, QString& blad);
+
 struct Nachodzenie {
     enum Wynik { Brak, Jest, Blad };
     Wynik wynik = Brak;

@@ -109,7 +109,16 @@ qint64 SumaReceptDoWyboru(const _Wniosek& w)
     return suma;
 }
 
-std::optional<QStringList> NumeryBloczka(const _Bloczek& b, int typPliku, QString* powod)
+namespace {
+
+bool typZakresu(int typPliku)
+{
+    return typPliku == TypPlikuNumerow::Wniosek || typPliku == TypPlikuNumerow::PrzydzialNumerow;
+}
+
+// NumeryBloczka; with `konce`, a range the set keeps by its ends only (see UstawNumeryZestawu) is
+// not counted out: its first and last number are returned and `*konce` set.
+std::optional<QStringList> numeryBloczka(const _Bloczek& b, int typPliku, QString* powod, bool* konce)
 {
     auto odmowa = [&](const QString& p) -> std::optional<QStringList> {
         if (powod)
@@ -149,6 +158,10 @@ std::optional<QStringList> NumeryBloczka(const _Bloczek& b, int typPliku, QStrin
         return odmowa(S("%1 numerów od „%2” wychodzi poza największy numer 999999999999 w części kolejnej")
                           .arg(ile)
                           .arg(f));
+    if (konce && f.size() == 22 && ile >= 2 && typZakresu(typPliku)) {
+        *konce = true;
+        return QStringList{NumerWZakresie(f, 0), NumerWZakresie(f, ile - 1)};
+    }
     for (int k = 0; k < ile; ++k) {
         if (f.size() == 22) {
             wynik.append(NumerWZakresie(f, k));
@@ -160,9 +173,36 @@ std::optional<QStringList> NumeryBloczka(const _Bloczek& b, int typPliku, QStrin
     return wynik;
 }
 
+} // namespace
+
+std::optional<QStringList> NumeryBloczka(const _Bloczek& b, int typPliku, QString* powod)
+{
+    return numeryBloczka(b, typPliku, powod, nullptr);
+}
+
+std::optional<bool> NumeryBloczkaDoZestawu(_DaneRecepty& z, const _Bloczek& b, int typPliku, QString* powod)
+{
+    bool konce = false;
+    const std::optional<QStringList> numery = numeryBloczka(b, typPliku, powod, &konce);
+    if (!numery)
+        return std::nullopt;
+    if (numery->isEmpty())
+        return false;
+    if (!konce) {
+        UstawNumeryZestawu(z, *numery, typPliku);
+        return true;
+    }
+    z.recepty_lista.clear();
+    z.recepty_start = numery->first();
+    z.recepty_end = numery->last();
+    z.recepty_zakres = true;
+    z.recepty_ilosc = b.liczba_recept;
+    return true;
+}
+
 void UstawNumeryZestawu(_DaneRecepty& z, const QStringList& numery, int typPliku)
 {
-    const bool zakres = typPliku == TypPlikuNumerow::Wniosek || typPliku == TypPlikuNumerow::PrzydzialNumerow;
+    const bool zakres = typZakresu(typPliku);
     z.recepty_lista = numery;
     z.recepty_start = numery.isEmpty() ? QString() : numery.first();
     z.recepty_end = numery.isEmpty() ? QString() : numery.last();

@@ -106,6 +106,13 @@ std::optional<QStringList> NumeryBloczka(const _Bloczek& bloczek, int typPliku, 
 // Puts the numbers into the set: a range set when they are a 22-digit range of two or more,
 // otherwise the explicit list (a one-number range pad too, so that it prints its form).
 void UstawNumeryZestawu(_DaneRecepty& zestaw, const QStringList& numery, int typPliku);
+// The numbers of a chosen pad into its set, as UstawNumeryZestawu(NumeryBloczka) puts them, but
+// a range the set keeps by its ends (a 22-digit range of two or more) is not counted out number
+// by number: the set gets its ends, no list, and the pad's count as its form count (stored as it
+// is: ZapisZestawu::zachowajIlosc). nullopt with `powod` set for a pad whose numbers are not sound,
+// false for a pad without numbers.
+std::optional<bool> NumeryBloczkaDoZestawu(_DaneRecepty& zestaw, const _Bloczek& bloczek, int typPliku,
+                                           QString* powod = nullptr);
 
 // Fills the default-provider cache by short name (nothing when it holds that name already).
 void WczytajSwiadczeniodawcePoSkrocie(PamiecSwiadczeniodawcyDomyslnego& pamiec, const QString& skrot);

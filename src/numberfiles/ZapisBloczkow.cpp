@@ -20,11 +20,9 @@ namespace {
 bool numeryDoZestawu(_DaneRecepty& z, const _Bloczek& b, int pozycja, int typPliku)
 {
     QString powod;
-    const std::optional<QStringList> numery = NumeryBloczka(b, typPliku, &powod);
-    if (numery && !numery->isEmpty()) {
-        UstawNumeryZestawu(z, *numery, typPliku);
+    const std::optional<bool> numery = NumeryBloczkaDoZestawu(z, b, typPliku, &powod);
+    if (numery && *numery)
         return true;
-    }
     const QString pula = QStringLiteral("Pula %1 (%2)").arg(pozycja).arg(z.lek_nazwa);
     if (!numery)
         dialogs::message(pula + QStringLiteral(" została pominięta: ") + powod + QLatin1Char('.'));
@@ -94,7 +92,8 @@ public:
 class ZapisZestawow {
 public:
     ZapisZestawow(ImportNumerow& import, qsizetype wybrane)
-        : m_import(import), m_journal(DataModuleFak->ADOBaza), m_transakcja(DataModuleFak->ADOBaza),
+        : m_import(import), m_kolejka(DataModuleFak->IndeksujZakresyZestawow()), m_journal(DataModuleFak->ADOBaza),
+          m_transakcja(DataModuleFak->ADOBaza),
           m_dodaniSwiadczeniodawcy(gDodaniSwiadczeniodawcy)
     {
         if (!m_transakcja.otwarta())
@@ -124,7 +123,11 @@ public:
         QString blad;
         bool juzWBazie = false;
         try {
-            if (DataModuleFak->ZapiszZestawWBazie(-1, z, {.juzWBazie = &juzWBazie})) {
+            if (DataModuleFak->ZapiszZestawWBazie(
+                    -1, z, {.juzWBazie = &juzWBazie,
+                                                .wycofanieCalosci = true,
+                                                .zachowajIlosc = true,
+                                                .kolejkaZaindeksowana = true})) {
                 m_niezapisane << pozycja; // until the commit
                 return true;
             }
@@ -220,6 +223,8 @@ private:
     }
 
     ImportNumerow& m_import;
+    // The sets queued by other writers indexed once, before the transaction, not before each pad.
+    bool m_kolejka;
     JournalWPamieci m_journal; // before the transaction, which ends first
     TransakcjaBazy m_transakcja;
     ChwilaWpisu m_chwila;

@@ -11,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringEncoder>
 #include <QUrl>
 #include <QVarLengthArray>
 
@@ -288,15 +289,25 @@ qint64 Database::runDirect(const QString& sql, const QVariantList& values,
     // Texts are bound as UTF-8, the data file's own encoding, straight from buffers kept until
     // the statement is done (bound as UTF-16, every text was copied and converted by SQLite on
     // each run); the statement is reset and let go of them on every way out.
-    QVarLengthArray<QByteArray, 16> texts;
+    // Converted into the connection's buffer while it has room (no allocation a text), or into
+    // buffers of their own; the buffer is not moved while the statement runs.
+    QVarLengthArray<QByteArray, 4> texts;
+    const bool outer = m_directDepth == 0;
+    if (outer && m_directTexts.size() < 65536)
+        m_directTexts.resize(65536);
+    char* room = outer ? m_directTexts.data() : nullptr;
+    char* const roomEnd = outer ? room + m_directTexts.size() : nullptr;
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
     struct Done {
         sqlite3_stmt* stmt;
+        int& depth;
         ~Done()
         {
             sqlite3_reset(stmt);
             sqlite3_clear_bindings(stmt);
+            --depth;
         }
-    } done{stmt};
+    } done{stmt, ++m_directDepth};
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& v = values.at(i);
         int rc = SQLITE_OK;
@@ -325,6 +336,10 @@ qint64 Database::runDirect(const QString& sql, const QVariantList& values,
                 const QString t = v.toString();
                 if (t.isEmpty()) {
                     rc = sqlite3_bind_text(stmt, i + 1, "", 0, SQLITE_STATIC);
+                } else if (room && roomEnd - room >= utf8.requiredSpace(t.size())) {
+                    char* const start = room;
+                    room = utf8.appendToBuffer(room, t);
+                    rc = sqlite3_bind_text(stmt, i + 1, start, int(room - start), SQLITE_STATIC);
                 } else {
                     texts.append(t.toUtf8());
                     rc = sqlite3_bind_text(stmt, i + 1, texts.back().constData(), int(texts.back().size()), SQLITE_STATIC);

@@ -95,6 +95,10 @@ private:
     QSqlDatabase m_db;
     QHash<QString, QSqlQuery> m_kept;
     QHash<QString, sqlite3_stmt*> m_direct;
+    // The UTF-8 of the texts runDirect binds, reused from run to run; a statement run from inside
+    // another's row callback converts into buffers of its own.
+    QByteArray m_directTexts;
+    int m_directDepth = 0;
     QHash<QString, QString> m_keys;
     QString m_transactionError;
     QByteArray m_watchedTable;

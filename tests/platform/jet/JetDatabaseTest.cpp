@@ -256,6 +256,38 @@ TEST(DatabaseTransaction, TakesTheWriteLockAtOnce)
     ASSERT_TRUE(b.rollback());
 }
 
+// Texts are bound from one buffer the connection reuses: a statement run from a row callback of
+// another must not write over the texts that one still compares, and texts of any length and
+// letter arrive whole.
+TEST(DatabaseRunDirect, TextsOfNestedRunsAndLongTextsArriveWhole)
+{
+    const QString plik = jettest::newDataFile();
+    jet::Database db;
+    db.open(plik);
+    db.execute(QStringLiteral("create table T (a varchar(200), b int)"));
+    const QString dlugi = QString(70000, QChar(u'ż')) + QStringLiteral("koniec");
+    for (const QString& t : {u("Zażółć gęślą jaźń"), QStringLiteral("0512345600000000000002"), dlugi})
+        db.runDirect(QStringLiteral("insert into T (a, b) values (?, ?)"), {t, t.size()});
+    QStringList wewnatrz;
+    qint64 wiersze = 0;
+    db.runDirect(QStringLiteral("select b from T where a <> ?"), {QStringLiteral("0512345600000000000002")},
+                 [&](const QVariantList& w) {
+                     ++wiersze;
+                     // A nested run with texts of its own, while the outer one still reads rows.
+                     db.runDirect(QStringLiteral("select a from T where b = ? and a <> ?"),
+                                  {w.at(0), QStringLiteral("inny tekst, dłuższy niż tamte")},
+                                  [&](const QVariantList& x) {
+                                      wewnatrz << x.at(0).toString();
+                                      return true;
+                                  });
+                     return true;
+                 });
+    EXPECT_EQ(wiersze, 2);
+    EXPECT_TRUE(wewnatrz == (QStringList{u("Zażółć gęślą jaźń"), dlugi})); // not printed: 70,000 letters
+    EXPECT_EQ(jettest::rows(db, QStringLiteral("select length(a) from T order by b")),
+              (QStringList{"17", "22", "70006"}));
+}
+
 TEST(DatabaseExecute, ErrorsThrowTheDriverText)
 {
     jet::Database db;
