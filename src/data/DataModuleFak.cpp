@@ -590,29 +590,7 @@ QStringList TekstPrzecinkowyNaListe(const QString& tekst)
 bool TDataModuleFak::ZestawIstnieje(const QString& pierwszy, const QString& ostatni)
 {
     try {
-        bool jest = false;
-        // Numbers above every stored first and last number (in the columns' own order) equal
-        // none of them: the usual case of an import, whose pads follow one another. The largest
-        // of each column is the last entry of its index, found without comparing keys.
-        ADOBaza.runDirect(QStringLiteral("select coalesce((select max(recepty_start) from ZESTAWY_RECEPT) >= "
-                                         "min(?1 collate PL, ?2) collate PL, 0) or "
-                                         "coalesce((select max(recepty_end) from ZESTAWY_RECEPT) >= "
-                                         "min(?1 collate PL, ?2) collate PL, 0)"),
-                          {pierwszy, ostatni}, [&](const QVariantList& w) {
-                              jest = w.at(0).toInt() != 0;
-                              return false;
-                          });
-        if (!jest)
-            return false;
-        jest = false;
-        // One index seek a number and column, until one finds a row (an "or" of the four builds a
-        // set of row ids first).
-        ADOBaza.runDirect(QStringLiteral("select 1 from ZESTAWY_RECEPT where recepty_start = ?1 union all "
-                                         "select 1 from ZESTAWY_RECEPT where recepty_start = ?2 union all "
-                                         "select 1 from ZESTAWY_RECEPT where recepty_end = ?1 union all "
-                                         "select 1 from ZESTAWY_RECEPT where recepty_end = ?2 limit 1"),
-                          {pierwszy, ostatni}, [&](const QVariantList&) { return !(jest = true); });
-        return jest;
+        return zakresy_zestawow::PierwszyLubOstatniZapisany(ADOBaza, pierwszy, ostatni);
     } catch (const jet::DatabaseError& e) {
         m_ostatniBlad = QString::fromUtf8(e.what());
         return false;

@@ -10,6 +10,9 @@
 
 namespace zakresy_zestawow {
 
+// Whether a stored set begins or ends with `pierwszy` or `ostatni` (the test of a new coded set
+// stored already). Throws jet::DatabaseError when the query fails.
+bool PierwszyLubOstatniZapisany(jet::Database& baza, const QString& pierwszy, const QString& ostatni);
 // The line of the refusal that names a shared number ("" when none is known): a list set is named
 // by its first and last number in file order, which need not enclose the number it shares.
 QString KomunikatWspolnychNumerow(const QString& pierwszy, qint64 liczba);
