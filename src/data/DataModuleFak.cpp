@@ -1,5 +1,6 @@
 #include "data/DataModuleFak.h"
 
+#include "data/KolumnyZestawu.h"
 #include "data/NumeryRecepty.h"
 #include "data/SchematBazy.h"
 #include "data/ZakresyZestawow.h"
@@ -763,58 +764,15 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         return false;
     }
     // The columns written, in the order set.
-    QList<std::pair<const char*, QVariant>> kolumny;
-    kolumny.reserve(40);
-    auto set = [&](const char* c, const QVariant& v) { kolumny.append({c, v}); };
-    if (idz == -1)
-        set("data_wpr", zachowaj                 ? z.data_wpr
-                        : m_chwilaWpisu.isNull() ? QVariant(QDateTime::currentDateTime())
-                                                 : m_chwilaWpisu);
-    if (swiadczeniodawca) {
-        set("sw_p", z.sw_p);
-        set("sw_logo", z.sw_logo);
-        set("sw_skrot", z.sw_skrot);
-        set("sw_nazwa", z.sw_nazwa);
-        set("sw_linia1", z.sw_linia1);
-        set("sw_linia2", z.sw_linia2);
-        set("sw_linia3", z.sw_linia3);
-        set("sw_linia4", z.sw_linia4);
-        set("sw_linia5", z.sw_linia5);
-        set("sw_linia6", z.sw_linia6);
-        set("DANE_SW_RTF", z.DANE_SW_RTF);
-        set("sw_regon", z.sw_regon);
-        set("sw_drukuj", z.sw_drukuj ? 1 : 0);
-        set("sw_drukuj_regon", z.sw_drukuj_regon ? 1 : 2);
-    }
-    if (swiadczeniodawca && lekarz) {
-        set("PacjentDane", z.PacjentDane);
-        set("PacjentUlica", z.PacjentUlica);
-        set("PacjentAdres", z.PacjentAdres);
-        set("PacjentPESEL", z.PacjentPESEL);
-        set("PacjentAdnotacja", z.PacjentAdnotacja);
-    }
-    if (lekarz) {
-        set("lek_nazwa", z.lek_nazwa);
-        set("lek_spec_long", z.lek_spec);
-        set("lek_spec", QString(QLatin1String("")));
-        set("lek_pwz", z.lek_pwz);
-        set("lek_telefon", z.lek_telefon);
-        set("lek_pwzkod", z.lek_pwzkod);
-        set("lek_drukuj", z.lek_drukuj ? 1 : 0);
-    }
-    const qsizetype odNumerow = kolumny.size(); // where the number columns begin
-    if (numery) {
-        set("recepty_start", z.recepty_start);
-        set("recepty_end", z.recepty_end);
-        set("recepty_puste", z.recepty_puste);
-        set("recepty_zakres", z.recepty_zakres ? 1 : 0);
-        set("recepty_ilosc", zapisywany.recepty_ilosc);
-        set("recepty_lista", z.recepty_zakres ? QString(QLatin1String("")) : ListaNaTekstPrzecinkowy(z.recepty_lista));
-    }
-    set("druk", z.druk ? 1 : 0);
-    set("data_druk", z.data_druk);
-    set("status", 1);
-    set("uwagi", QString(QLatin1String("")));
+    const KolumnyZestawu k = KolumnyZapisuZestawu(
+        z,
+        idz != -1                ? QVariant()
+        : zachowaj               ? QVariant(z.data_wpr)
+        : m_chwilaWpisu.isNull() ? QVariant(QDateTime::currentDateTime())
+                                 : m_chwilaWpisu,
+        {swiadczeniodawca, lekarz, numery}, zapisywany.recepty_ilosc);
+    const auto& kolumny = k.kolumny;
+    const qsizetype odNumerow = k.odNumerow;
 
     if (idz != -1 && !WykonajSQL(kZestaw + QString::number(idz), true))
         return false;
