@@ -721,7 +721,7 @@ void TDataModuleFak::UstawChwileWpisu(const QDateTime& chwila)
 bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
     const auto [zachowaj, numery, swiadczeniodawca, lekarz, juzWBazie, wycofanieCalosci, zachowajIlosc,
-                kolejkaZaindeksowana] = zapis;
+                kolejkaZaindeksowana, ponadZapisanymi] = zapis;
     // Sets queued by other writers are indexed first, in transactions of their own: the test
     // then seeks them instead of reading each one. A failure only leaves them to memory.
     if (numery && !kolejkaZaindeksowana)
@@ -733,7 +733,16 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         m_ostatniBlad = punkt.blad();
         return false;
     }
-    if (idz == -1 && z.recepty_puste == RodzajZestawu::Kodowane && ZestawIstnieje(z.recepty_start, z.recepty_end)) {
+    // A new set above every stored one needs neither test (an import's usual pad); any other store
+    // in its transaction leaves every later set to the tests.
+    zakresy_zestawow::PonadZapisanymi* const ponad = idz == -1 && numery ? ponadZapisanymi : nullptr;
+    if (ponadZapisanymi && !ponad)
+        ponadZapisanymi->wylacz();
+    const _DaneRecepty zapisywany = numery ? NumeryJakZapisane(z, zachowaj || zachowajIlosc) : _DaneRecepty{};
+    const bool bezTestow =
+        ponad && ponad->ponad(z.recepty_start, z.recepty_end, ZakresyRodzin(NumeryFormularzy(zapisywany)));
+    if (!bezTestow && idz == -1 && z.recepty_puste == RodzajZestawu::Kodowane &&
+        ZestawIstnieje(z.recepty_start, z.recepty_end)) {
         punkt.wycofaj();
         m_ostatniBlad.clear();
         if (juzWBazie)
@@ -744,10 +753,10 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     }
     // A number shared with another stored set would print twice: a new or edited set of any kind
     // with numbers, compared as it will be stored (its form count too).
-    const _DaneRecepty zapisywany = numery ? NumeryJakZapisane(z, zachowaj || zachowajIlosc) : _DaneRecepty{};
     _DaneRecepty inny;
-    const zakresy_zestawow::Nachodzenie nachodzenie =
-        numery ? zakresy_zestawow::SzukajNachodzacego(ADOBaza, zapisywany, &inny, idz) : zakresy_zestawow::Nachodzenie{};
+    const zakresy_zestawow::Nachodzenie nachodzenie = numery && !bezTestow
+                                                          ? zakresy_zestawow::SzukajNachodzacego(ADOBaza, zapisywany, &inny, idz)
+                                                          : zakresy_zestawow::Nachodzenie{};
     if (nachodzenie.wynik != zakresy_zestawow::Nachodzenie::Brak)
         punkt.wycofaj();
     if (nachodzenie.wynik == zakresy_zestawow::Nachodzenie::Blad) {
@@ -838,12 +847,18 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     // Where the set's numbers lie, for the overlap test of the next set.
     if (numery && !wierszNumerow.isEmpty()) {
         QString blad;
-        if (!zakresy_zestawow::IndeksujNowyZestaw(ADOBaza, nowyIdz, wierszNumerow, blad)) {
+        QList<ZakresRodziny> zapisane;
+        if (!zakresy_zestawow::IndeksujNowyZestaw(ADOBaza, nowyIdz, wierszNumerow, blad, ponad ? &zapisane : nullptr)) {
             m_ostatniBlad = blad;
             return false; // the row is taken back with them
         }
-    } else if (numery && !IndeksujZakresZestawu(nowyIdz)) {
-        return false; // the row is taken back with them
+        if (ponad)
+            ponad->zapisany(z.recepty_start, z.recepty_end, zapisane);
+    } else if (numery) {
+        if (ponad)
+            ponad->wylacz();
+        if (!IndeksujZakresZestawu(nowyIdz))
+            return false; // the row is taken back with them
     }
     if (!punkt.zwolnij()) {
         m_ostatniBlad = punkt.blad();

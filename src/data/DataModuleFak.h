@@ -13,6 +13,10 @@
 #include <QStringList>
 #include <QVariant>
 
+namespace zakresy_zestawow {
+class PonadZapisanymi;
+}
+
 // What ZapiszZestawWBazie writes of a set, besides its print mark.
 struct ZapisZestawu {
     bool zachowaj = false;          // keep the set's entry date and stored count (a copy of a stored set)
@@ -32,6 +36,9 @@ struct ZapisZestawu {
     // write lock nobody else queues one). Not looked at again a set; the overlap test compares
     // any set still queued all the same.
     bool kolejkaZaindeksowana = false;
+    // Given (an import in its transaction): a new set above every stored one is not tested, and
+    // each set stored raises it.
+    zakresy_zestawow::PonadZapisanymi* ponad = nullptr;
 };
 
 class TDataModuleFak : public QObject {

@@ -402,7 +402,8 @@ bool IndeksujZestaw(jet::Database& baza, int idz, QString& blad)
     return false;
 }
 
-bool IndeksujNowyZestaw(jet::Database& baza, int idz, const QVariantList& wiersz, QString& blad)
+bool IndeksujNowyZestaw(jet::Database& baza, int idz, const QVariantList& wiersz, QString& blad,
+                        QList<ZakresRodziny>* zapisane)
 {
     Pamiec& p = pamiec(baza);
     try {
@@ -410,7 +411,10 @@ bool IndeksujNowyZestaw(jet::Database& baza, int idz, const QVariantList& wiersz
             p.indeks = maIndeks(baza) ? 1 : 0;
         if (p.indeks == 0)
             return true; // no index to keep
-        for (const ZakresRodziny& z : ZakresyZestawu(zestawWiersza(wiersz, 0)))
+        const QList<ZakresRodziny> zakresy = ZakresyZestawu(zestawWiersza(wiersz, 0));
+        if (zapisane)
+            *zapisane = zakresy;
+        for (const ZakresRodziny& z : zakresy)
             baza.runDirect(QStringLiteral("insert into ZESTAWY_ZAKRESY (rodzina, klasa, od, ostatni, idz) "
                                           "values (?, ?, ?, ?, ?)"),
                            {z.rodzina, KlasaZakresu(z.od, z.doo), z.od, z.doo, idz});
@@ -421,6 +425,99 @@ bool IndeksujNowyZestaw(jet::Database& baza, int idz, const QVariantList& wiersz
     }
     qCWarning(lcDane) << "set spans not indexed:" << blad;
     return false;
+}
+
+namespace {
+
+bool cyfry(const QString& s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+// Digits compare as their bytes, a shorter text first when one begins the other (as the data
+// file's collation compares them).
+int porownajCyfry(const QString& a, const QString& b)
+{
+    const int r = QStringView(a).left(std::min(a.size(), b.size())).compare(QStringView(b).left(std::min(a.size(), b.size())));
+    if (r != 0)
+        return r < 0 ? -1 : 1;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+} // namespace
+
+PonadZapisanymi::PonadZapisanymi(jet::Database& baza) : m_baza(baza)
+{
+    try {
+        const Pamiec& p = pamiec(baza);
+        if (!baza.inTransaction() || p.nieudane || !maIndeks(baza))
+            return;
+        bool kolejka = false;
+        baza.runDirect(QStringLiteral("select 1 from ZESTAWY_ZAKRESY_NOWE limit 1"), {},
+                       [&](const QVariantList&) { return !(kolejka = true); });
+        if (kolejka)
+            return;
+        bool cyfrowe = true;
+        baza.runDirect(QStringLiteral("select (select max(recepty_start) from ZESTAWY_RECEPT), "
+                                      "(select max(recepty_end) from ZESTAWY_RECEPT)"),
+                       {}, [&](const QVariantList& w) {
+                           for (const QVariant& v : w) {
+                               const QString t = v.toString();
+                               if (!cyfry(t))
+                                   cyfrowe = false;
+                               else if (porownajCyfry(t, m_najwyzszy) > 0)
+                                   m_najwyzszy = t;
+                           }
+                           return false;
+                       });
+        m_uzywany = cyfrowe;
+    } catch (const jet::DatabaseError& e) {
+        qCWarning(lcDane) << "highest stored numbers not read:" << e.what();
+    }
+}
+
+bool PonadZapisanymi::ponad(const QString& pierwszy, const QString& ostatni, const QList<ZakresRodziny>& zakresy)
+{
+    if (!m_uzywany || !m_baza.inTransaction() || !cyfry(pierwszy) || !cyfry(ostatni))
+        return false;
+    // As the stored-set test compares: the lower of the two against the highest stored.
+    if (porownajCyfry(porownajCyfry(pierwszy, ostatni) <= 0 ? pierwszy : ostatni, m_najwyzszy) <= 0)
+        return false;
+    for (const ZakresRodziny& z : zakresy) {
+        auto it = m_rodziny.find(z.rodzina);
+        if (it == m_rodziny.end()) {
+            qint64 najwyzsza = -1;
+            try {
+                m_baza.runDirect(QStringLiteral("select max(ostatni) from ZESTAWY_ZAKRESY where rodzina = ?"), {z.rodzina},
+                                 [&](const QVariantList& w) {
+                                     if (!w.at(0).isNull())
+                                         najwyzsza = w.at(0).toLongLong();
+                                     return false;
+                                 });
+            } catch (const jet::DatabaseError& e) {
+                qCWarning(lcDane) << "highest stored number of a family not read:" << e.what();
+                m_uzywany = false;
+                return false;
+            }
+            it = m_rodziny.insert(z.rodzina, najwyzsza);
+        }
+        if (z.od <= *it)
+            return false;
+    }
+    return true;
+}
+
+void PonadZapisanymi::zapisany(const QString& pierwszy, const QString& ostatni, const QList<ZakresRodziny>& zakresy)
+{
+    for (const QString& n : {pierwszy, ostatni}) {
+        if (!cyfry(n))
+            m_uzywany = false;
+        else if (porownajCyfry(n, m_najwyzszy) > 0)
+            m_najwyzszy = n;
+    }
+    for (const ZakresRodziny& z : zakresy)
+        if (const auto it = m_rodziny.find(z.rodzina); it != m_rodziny.end())
+            *it = std::max(*it, z.doo);
 }
 
 Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _DaneRecepty* zapisany, int pominiety)

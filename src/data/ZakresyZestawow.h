@@ -5,8 +5,11 @@
 #include "data/DaneRecepty.h"
 #include "platform/jet/JetDatabase.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariantList>
+
+struct ZakresRodziny;
 
 namespace zakresy_zestawow {
 
@@ -52,7 +55,35 @@ bool IndeksujZestaw(jet::Database& baza, int idz, QString& blad);
 // columns as bound, in the order of kKolumnyNumerow), and the set taken off the queue its insert
 // put it on. The same rows IndeksujZestaw would read back; a new set's id was never used before
 // (autoincrement), so it has no older spans to drop. False with the driver's text in `blad`.
-bool IndeksujNowyZestaw(jet::Database& baza, int idz, const QVariantList& wiersz, QString& blad);
+// The spans written go to `zapisane` when given.
+bool IndeksujNowyZestaw(jet::Database& baza, int idz, const QVariantList& wiersz, QString& blad,
+                        QList<ZakresRodziny>* zapisane = nullptr);
+
+// For an import that holds the write lock from its start to its end: the highest stored numbers,
+// read once in its transaction and raised by every set it stores. A set whose spans lie above
+// every stored span of their families, and whose first and last numbers above every stored first
+// and last number, shares no number with a stored set and is not one stored already: it needs no
+// test (the pads of a file follow one another above what is stored, the usual import). Never
+// used (every set tested) while sets wait in the queue, when the index is left to memory or is
+// missing, or when a stored first or last number is not all digits.
+class PonadZapisanymi {
+public:
+    // Read in the transaction that stores the sets. Never throws: unsure is "test every set".
+    explicit PonadZapisanymi(jet::Database& baza);
+    // Whether a new set with these first and last numbers and spans (of its numbers as stored)
+    // lies above every stored set. False (test it) when unsure.
+    bool ponad(const QString& pierwszy, const QString& ostatni, const QList<ZakresRodziny>& zakresy);
+    // A set stored in the transaction: its first and last numbers and the spans written.
+    void zapisany(const QString& pierwszy, const QString& ostatni, const QList<ZakresRodziny>& zakresy);
+    // A set stored whose spans are not known here: every later set is tested.
+    void wylacz() { m_uzywany = false; }
+
+private:
+    jet::Database& m_baza;
+    bool m_uzywany = false;
+    QString m_najwyzszy;              // the highest stored first or last number ("" when none)
+    QHash<QString, qint64> m_rodziny; // a family's highest stored running part (-1: none), once read
+};
 
 struct Nachodzenie {
     enum Wynik { Brak, Jest, Blad };

@@ -2,6 +2,7 @@
 
 #include "data/DataModuleFak.h"
 #include "data/Ustawienia.h"
+#include "data/ZakresyZestawow.h"
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 int gDodaniSwiadczeniodawcy = 0;
 
@@ -123,11 +125,15 @@ public:
         QString blad;
         bool juzWBazie = false;
         try {
-            if (DataModuleFak->ZapiszZestawWBazie(
-                    -1, z, {.juzWBazie = &juzWBazie,
-                                                .wycofanieCalosci = true,
-                                                .zachowajIlosc = true,
-                                                .kolejkaZaindeksowana = true})) {
+            // Read in the transaction, at the first set: the highest stored numbers.
+            if (!m_ponad)
+                m_ponad.emplace(DataModuleFak->ADOBaza);
+            if (DataModuleFak->ZapiszZestawWBazie(-1, z,
+                                                  {.juzWBazie = &juzWBazie,
+                                                   .wycofanieCalosci = true,
+                                                   .zachowajIlosc = true,
+                                                   .kolejkaZaindeksowana = true,
+                                                   .ponad = &*m_ponad})) {
                 m_niezapisane << pozycja; // until the commit
                 return true;
             }
@@ -227,6 +233,7 @@ private:
     bool m_kolejka;
     JournalWPamieci m_journal; // before the transaction, which ends first
     TransakcjaBazy m_transakcja;
+    std::optional<zakresy_zestawow::PonadZapisanymi> m_ponad; // lives in the transaction
     ChwilaWpisu m_chwila;
     int m_dodaniSwiadczeniodawcy;
     std::unique_ptr<PostepZapisuBloczkow> m_postep;

@@ -2,6 +2,7 @@
 // printed marking, partial saves and the storage form of the number list.
 #include "data/DataModuleFak.h"
 #include "data/NumeryRecepty.h"
+#include "data/ZakresyZestawow.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -855,6 +856,65 @@ TEST_F(Nakladanie, SpansOfASingleNumberAreFound)
         }
         EXPECT_EQ(testenv::dialogs().texts().size(), tryb == Pamiec ? 1 : 0);
     }
+}
+
+// An import's sets above every stored one skip their tests: only when no stored span of their
+// families and no stored first or last number lies as high, and never while sets wait in the queue.
+TEST_F(Nakladanie, OnlySetsAboveEveryStoredOneGoUntested)
+{
+    // Its first and last numbers (2000, 2010) lie below its highest (9000).
+    _DaneRecepty rozrzucona = lista({2000, 9000, 2010});
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, rozrzucona));
+    ASSERT_TRUE(dm.ADOBaza.transaction());
+    zakresy_zestawow::PonadZapisanymi ponad(dm.ADOBaza);
+    const auto bezTestow = [&](const _DaneRecepty& z) {
+        return ponad.ponad(z.recepty_start, z.recepty_end, ZakresyRodzin(NumeryFormularzy(NumeryJakZapisane(z, false))));
+    };
+    const struct {
+        _DaneRecepty z;
+        bool ponad;
+    } przypadki[] = {
+        {kodowany(9001, 9010), true},
+        {kodowany(8990, 9000), false},                     // meets the highest span
+        {kodowany(5000, 5010), false},                     // meets none, but lies below the highest
+        {kodowany(1, 5, '0', "03123457"), true},           // a family with nothing stored, above every number
+        {kodowany(100000, 100005, '0', "03123455"), false}, // a family with nothing stored, below the highest number
+        {lista({9500, 1500}), false},                      // its first above all, its last not
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.z.recepty_start.toStdString());
+        EXPECT_EQ(bezTestow(p.z), p.ponad);
+    }
+    // Stored sets raise it, by every span written: a set above them is tested again and refused.
+    const auto zapisz = [&](_DaneRecepty z) { return dm.ZapiszZestawWBazie(-1, z, {.wycofanieCalosci = true, .ponad = &ponad}); };
+    EXPECT_TRUE(zapisz(kodowany(9001, 9010)));
+    EXPECT_FALSE(bezTestow(kodowany(9005, 9020)));
+    EXPECT_TRUE(zapisz(lista({9500, 20000, 9600})));
+    EXPECT_FALSE(bezTestow(kodowany(19990, 20005)));
+    EXPECT_TRUE(bezTestow(kodowany(20001, 20005)));
+    testenv::dialogs().expectMessage();
+    EXPECT_FALSE(zapisz(kodowany(19990, 20005)));
+    EXPECT_TRUE(testenv::dialogs().texts().value(0).contains(QStringLiteral("ma wspólne numery recept")));
+    // And by its first and last numbers: a veterinary set prints its form count from its first.
+    _DaneRecepty weterynaryjny = kodowany(50000, 50100);
+    weterynaryjny.recepty_puste = RodzajZestawu::WetRp;
+    weterynaryjny.recepty_ilosc = 5;
+    EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, weterynaryjny, {.wycofanieCalosci = true, .zachowajIlosc = true, .ponad = &ponad}));
+    EXPECT_FALSE(bezTestow(kodowany(50100, 50105)));
+    EXPECT_TRUE(bezTestow(kodowany(50101, 50105)));
+    ASSERT_TRUE(dm.ADOBaza.commit());
+
+    // A set queued by another writer is not in the index: nothing goes untested.
+    obcy({30000, 30005}, true);
+    ASSERT_TRUE(dm.ADOBaza.transaction());
+    zakresy_zestawow::PonadZapisanymi zKolejka(dm.ADOBaza);
+    const _DaneRecepty wyzej = kodowany(40000, 40005);
+    EXPECT_FALSE(zKolejka.ponad(wyzej.recepty_start, wyzej.recepty_end, ZakresyRodzin(NumeryFormularzy(wyzej))));
+    ASSERT_TRUE(dm.ADOBaza.rollback());
+    // Nor outside a transaction.
+    ASSERT_TRUE(dm.IndeksujZakresyZestawow());
+    zakresy_zestawow::PonadZapisanymi bezTransakcji(dm.ADOBaza);
+    EXPECT_FALSE(bezTransakcji.ponad(wyzej.recepty_start, wyzej.recepty_end, ZakresyRodzin(NumeryFormularzy(wyzej))));
 }
 
 } // namespace

@@ -525,6 +525,66 @@ TEST_F(ImportBaza, AFileImportedAgainTellsTheFirstStoredPadThenOneSummary)
               QStringList{QStringLiteral("20")});
 }
 
+// Pads above every stored set are stored without their tests; any pad among the stored sets, or
+// among the pads stored before it from the same file, is still refused as before.
+TEST_F(ImportBaza, PadsAmongTheStoredSetsOrEachOtherAreRefusedWhereverTheyLie)
+{
+    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Jan Nowak', '44051401359', '1')"), {});
+    _DaneRecepty kodowany;
+    kodowany.recepty_puste = RodzajZestawu::Kodowane;
+    kodowany.recepty_zakres = true;
+    kodowany.recepty_start = nr(202);
+    kodowany.recepty_end = nr(206);
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, kodowany));
+    // A veterinary set's forms carry its form count from its first number: its last number (340)
+    // lies above the numbers it prints (330-334).
+    wstaw(QStringLiteral("insert into ZESTAWY_RECEPT (recepty_puste, recepty_zakres, recepty_start, recepty_end, "
+                         "recepty_ilosc, recepty_lista, druk, status) values (:k, 1, :s, :e, 5, '', 0, 1)"),
+          {{QStringLiteral(":k"), int(RodzajZestawu::WetRp)}, {QStringLiteral(":s"), nr(330)}, {QStringLiteral(":e"), nr(340)}});
+
+    QByteArray xml = "<komunikat><wniosek><umowa_up nazwa=\"NZOZ\"/>"
+                     "<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\" imiona=\"Jan\" nr_prawa=\"1\"/>\n";
+    // 1 stored; 2 shares 202-204; 3 begins where the veterinary set ends; 4 above all, stored; 5
+    // shares 402-404 with pad 4; 6 stored; 7 below the highest, sharing nothing: stored; 8 begins
+    // where pad 6 ends.
+    for (const int od : {100, 200, 340, 400, 402, 500, 300, 504})
+        xml += "<bloczki nr_recepty_od=\"" + nr(od).toLatin1() + "\" liczba_recept=\"5\"/>\n";
+    xml += "</wniosek></komunikat>";
+    QFile f(testenv::path("posrod.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
+    f.close();
+
+    OknaImportu okna = OknaImportuProgramu();
+    okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
+    _Wniosek w;
+    PamiecSwiadczeniodawcyDomyslnego pamiec;
+    ImportNumerow import{w, pamiec, okna, {}};
+    testenv::dialogs().clear();
+    testenv::dialogs().expectFile(dialogs::Kind::OpenFile, f.fileName());
+    testenv::dialogs().expectTask(1); // no REGON in the file: not the default provider
+    for (int i = 0; i < 4; ++i)
+        testenv::dialogs().expectMessage();
+    ImportujNumery(import);
+    const QStringList t = testenv::dialogs().texts().mid(2); // after the file and the question
+    ASSERT_EQ(t.size(), 4) << t.join(QLatin1Char('|')).toStdString();
+    const auto wspolne = [](int od, int zapisanyOd, int zapisanyDo) {
+        return QStringLiteral("Zestaw o numerach:\n\n") + nr(od) + QLatin1Char('\n') + nr(od + 4) +
+               QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + nr(zapisanyOd) +
+               QLatin1Char('\n') + nr(zapisanyDo);
+    };
+    EXPECT_TRUE(t[0].startsWith(wspolne(200, 202, 206))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Wspólny numer recepty: ") + nr(202))) << t[0].toStdString();
+    EXPECT_EQ(t[1], QStringLiteral("Zestaw o numerach:\n\n") + nr(340) + QLatin1Char('\n') + nr(344) +
+                        QStringLiteral("\n\njest już w bazie danych!"));
+    EXPECT_TRUE(t[2].startsWith(wspolne(402, 400, 404))) << t[2].toStdString();
+    EXPECT_TRUE(t[3].startsWith(QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba "
+                                               "takich bloczków: 1.\n\nNie zapisano ponownie: pula 8 (Jan Nowak)")))
+        << t[3].toStdString();
+    EXPECT_EQ(kolumna(QStringLiteral("select recepty_start from ZESTAWY_RECEPT order by recepty_start"),
+                      QStringLiteral("recepty_start")),
+              (QStringList{nr(100), nr(202), nr(300), nr(330), nr(400), nr(500)}));
+}
+
 // Files no number file is like: refused before anything is asked or stored, with one message
 // naming the field (and the line) or the shape, and soon.
 TEST_F(ImportBaza, HostileFilesAreRefusedNamingTheFieldNothingStored)
