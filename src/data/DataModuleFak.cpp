@@ -773,14 +773,14 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         return false;
     }
     // The columns written, in the order set.
-    const KolumnyZestawu k = KolumnyZapisuZestawu(
+    KolumnyZestawu k = KolumnyZapisuZestawu(
         z,
         idz != -1                ? QVariant()
         : zachowaj               ? QVariant(z.data_wpr)
         : m_chwilaWpisu.isNull() ? QVariant(QDateTime::currentDateTime())
                                  : m_chwilaWpisu,
         {swiadczeniodawca, lekarz, numery}, zapisywany.recepty_ilosc);
-    const auto& kolumny = k.kolumny;
+    auto& kolumny = k.kolumny;
     const qsizetype odNumerow = k.odNumerow;
 
     if (idz != -1 && !WykonajSQL(kZestaw + QString::number(idz), true))
@@ -801,10 +801,9 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
                       .arg(nazwy.join(QStringLiteral(", ")),
                            QStringList(nazwy.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
         }
-        QVariantList wartosci;
-        wartosci.reserve(kolumny.size());
-        for (const auto& [c, v] : std::as_const(kolumny))
-            wartosci << jet::storageValue(v);
+        QVarLengthArray<QVariant, 48> wartosci;
+        for (auto& [c, v] : kolumny)
+            wartosci.append(jet::storageValue(std::move(v)));
         if (numery) {
             // In the order of kKolumnyNumerow.
             const auto w = [&](qsizetype k) { return wartosci.at(odNumerow + k); };
@@ -817,7 +816,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
                 wierszNumerow.clear();
         }
         try {
-            nowyIdz = int(ADOBaza.runDirect(sql, wartosci));
+            nowyIdz = int(ADOBaza.runDirectValues(sql, std::span<const QVariant>(wartosci.constData(), size_t(wartosci.size()))));
         } catch (const std::exception& e) {
             m_ostatniBlad = QString::fromUtf8(e.what());
             throw;

@@ -6,8 +6,7 @@ KolumnyZestawu KolumnyZapisuZestawu(const _DaneRecepty& z, const QVariant& dataW
 {
     KolumnyZestawu k;
     auto& kolumny = k.kolumny;
-    kolumny.reserve(40);
-    auto set = [&](const char* c, const QVariant& v) { kolumny.append({c, v}); };
+    auto set = [&](const char* c, QVariant v) { kolumny.append({c, std::move(v)}); };
     if (dataWpr.isValid())
         set("data_wpr", dataWpr);
     if (g.swiadczeniodawca) {

@@ -3,12 +3,13 @@
 
 #include "data/DaneRecepty.h"
 
-#include <QList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <utility>
 
 struct KolumnyZestawu {
-    QList<std::pair<const char*, QVariant>> kolumny;
+    QVarLengthArray<std::pair<const char*, QVariant>, 48> kolumny; // no allocation a set
+
     qsizetype odNumerow = -1; // where the number columns begin (their order: start, end, kind, range, count, list)
 };
 

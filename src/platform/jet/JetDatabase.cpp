@@ -267,6 +267,12 @@ QString Database::tableKey(const QString& table)
 qint64 Database::runDirect(const QString& sql, const QVariantList& values,
                            const std::function<bool(const QVariantList&)>& row)
 {
+    return runDirectValues(sql, std::span<const QVariant>(values.constData(), size_t(values.size())), row);
+}
+
+qint64 Database::runDirectValues(const QString& sql, std::span<const QVariant> values,
+                                 const std::function<bool(const QVariantList&)>& row)
+{
     sqlite3* handle = sqliteHandle(m_db);
     if (!handle)
         throw DatabaseError(QStringLiteral("the data file is not open"));
@@ -308,8 +314,8 @@ qint64 Database::runDirect(const QString& sql, const QVariantList& values,
             --depth;
         }
     } done{stmt, ++m_directDepth};
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant& v = values.at(i);
+    for (int i = 0; i < int(values.size()); ++i) {
+        const QVariant& v = values[size_t(i)];
         int rc = SQLITE_OK;
         if (v.isNull()) {
             rc = sqlite3_bind_null(stmt, i + 1);
@@ -333,7 +339,11 @@ qint64 Database::runDirect(const QString& sql, const QVariantList& values,
                 break;
             }
             default: {
-                const QString t = v.toString();
+                // A text is bound from where it lies, not copied first.
+                QString kopia;
+                if (v.metaType().id() != QMetaType::QString)
+                    kopia = v.toString();
+                const QString& t = v.metaType().id() == QMetaType::QString ? *static_cast<const QString*>(v.constData()) : kopia;
                 if (t.isEmpty()) {
                     rc = sqlite3_bind_text(stmt, i + 1, "", 0, SQLITE_STATIC);
                 } else if (room && roomEnd - room >= utf8.requiredSpace(t.size())) {

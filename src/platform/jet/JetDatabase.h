@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <span>
 #include <stdexcept>
 
 class QSqlError;
@@ -84,6 +85,10 @@ public:
     // The statement is left finished. Returns the rowid of the last insert. Throws DatabaseError.
     qint64 runDirect(const QString& sql, const QVariantList& values = {},
                      const std::function<bool(const QVariantList&)>& row = {});
+    // The same with the values in an array of the caller's (a row of many columns built without
+    // a list).
+    qint64 runDirectValues(const QString& sql, std::span<const QVariant> values,
+                           const std::function<bool(const QVariantList&)>& row = {});
     // The single-column primary key of a table, "" when it has none; read once a table.
     QString tableKey(const QString& table);
     // After a statement that may have changed the schema: nothing kept is trusted any more.

@@ -38,6 +38,21 @@ QVariant storageValue(const QVariant& value)
     }
 }
 
+QVariant storageValue(QVariant&& value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.metaType().id()) {
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+    case QMetaType::Bool:
+        return storageValue(std::as_const(value));
+    default:
+        return std::move(value);
+    }
+}
+
 void bindNamed(QSqlQuery& query, const QString& sql, const Bindings& bindings)
 {
     if (bindings.isEmpty())

@@ -22,6 +22,8 @@ sqlite3* sqliteHandle(const QSqlDatabase& db);
 // A value as the data file keeps it: dates and times as ISO text without milliseconds or
 // zone, booleans as 1/0, any null as a plain null.
 QVariant storageValue(const QVariant& value);
+// The same, taking over a value stored as it is.
+QVariant storageValue(QVariant&& value);
 
 // Binds those of `bindings` ("name" or ":name") whose placeholder occurs in `sql`.
 void bindNamed(QSqlQuery& query, const QString& sql, const Bindings& bindings);

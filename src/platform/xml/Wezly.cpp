@@ -488,6 +488,7 @@ Atrybuty Wezly::atrybuty()
 {
     Atrybuty a;
     const Zdarzenie& z = s->biezacy;
+    a.reserve(z.atrybutyIle / 2);
     // The element's attributes are still queued: nothing was fed since it was handed out.
     for (qsizetype i = z.atrybutyOd; i + 1 < z.atrybutyOd + z.atrybutyIle; i += 2) {
         const Fragment n = s->atrybuty[size_t(i)], w = s->atrybuty[size_t(i + 1)];
