@@ -499,7 +499,8 @@ int importBloczkow(int pady, int zestawy, bool& wszystko)
         ImportujPlikNumerow(okna.okno);
         const double ms = t.nsecsElapsed() / 1e6;
         dialogs::setResponder(nullptr);
-        const bool dobrze = drugi ? odpowiedzi.komunikaty == pady : odpowiedzi.komunikaty == 0;
+        // Again: the first pad's message, then one for the rest.
+        const bool dobrze = odpowiedzi.komunikaty == (drugi ? std::min(pady, 2) : 0);
         if (!dobrze) {
             std::fprintf(stderr, "unexpected messages: %d\n", odpowiedzi.komunikaty);
             wynik = 1;
