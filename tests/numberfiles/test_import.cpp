@@ -183,6 +183,37 @@ protected:
         return b;
     }
     QString ostatni() const { return testenv::dialogs().texts().last(); }
+    // A file of range pads of five forms from each of `poczatki`, of prescriber Jan Nowak (stored)
+    // and of no REGON.
+    QString plikPadow(const char* nazwa, const QList<int>& poczatki)
+    {
+        wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Jan Nowak', '44051401359', '1')"), {});
+        QByteArray xml = "<komunikat><wniosek><umowa_up nazwa=\"NZOZ\"/>"
+                         "<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\" imiona=\"Jan\" nr_prawa=\"1\"/>\n";
+        for (const int od : poczatki)
+            xml += "<bloczki nr_recepty_od=\"" + nr(od).toLatin1() + "\" liczba_recept=\"5\"/>\n";
+        xml += "</wniosek></komunikat>";
+        QFile f(testenv::path(QString::fromLatin1(nazwa)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
+        return f.fileName();
+    }
+    // Imports `plik` with every pad chosen, answering `komunikaty` messages after the provider
+    // question; the texts shown after the file and the question.
+    QStringList importujWszystkie(const QString& plik, int komunikaty)
+    {
+        OknaImportu okna = OknaImportuProgramu();
+        okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
+        _Wniosek w;
+        PamiecSwiadczeniodawcyDomyslnego pamiec;
+        ImportNumerow import{w, pamiec, okna, {}};
+        testenv::dialogs().clear();
+        testenv::dialogs().expectFile(dialogs::Kind::OpenFile, plik);
+        testenv::dialogs().expectTask(1); // no REGON in the file: not the default provider
+        for (int i = 0; i < komunikaty; ++i)
+            testenv::dialogs().expectMessage();
+        ImportujNumery(import);
+        return testenv::dialogs().texts().mid(2);
+    }
 
     TDataModuleFak dm;
     TFormLekarzDodaj lekarz;
@@ -485,42 +516,21 @@ TEST(ListaNiezapisanych, AFewPadsNamedThenHowManyMore)
 
 TEST_F(ImportBaza, AFileImportedAgainTellsTheFirstStoredPadThenOneSummary)
 {
-    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Jan Nowak', '44051401359', '1')"), {});
-    QByteArray xml = "<komunikat><wniosek><umowa_up nazwa=\"NZOZ\"/>"
-                     "<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\" imiona=\"Jan\" nr_prawa=\"1\"/>\n";
+    QList<int> poczatki;
     for (int i = 0; i < 20; ++i)
-        xml += "<bloczki nr_recepty_od=\"" + nr(100 + i * 10).toLatin1() + "\" liczba_recept=\"5\"/>\n";
-    xml += "</wniosek></komunikat>";
-    QFile f(testenv::path("dwadziescia.xml"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
-    f.close();
-
-    OknaImportu okna = OknaImportuProgramu();
-    okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
-    _Wniosek w;
-    PamiecSwiadczeniodawcyDomyslnego pamiec;
-    ImportNumerow import{w, pamiec, okna, {}};
-    const auto importuj = [&](int komunikaty) {
-        testenv::dialogs().clear();
-        testenv::dialogs().expectFile(dialogs::Kind::OpenFile, f.fileName());
-        testenv::dialogs().expectTask(1); // no REGON in the file: not the default provider
-        for (int i = 0; i < komunikaty; ++i)
-            testenv::dialogs().expectMessage();
-        ImportujNumery(import);
-    };
-    importuj(0);
+        poczatki << 100 + i * 10;
+    const QString plik = plikPadow("dwadziescia.xml", poczatki);
+    EXPECT_TRUE(importujWszystkie(plik, 0).isEmpty());
     ASSERT_EQ(kolumna(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), QStringLiteral("n")),
               QStringList{QStringLiteral("20")});
 
-    importuj(2); // pad 1, then the other 19 in one message
-    const QStringList t = testenv::dialogs().texts();
-    ASSERT_EQ(t.size(), 4);
-    EXPECT_EQ(t.mid(2), (QStringList{QStringLiteral("Zestaw o numerach:\n\n") + nr(100) + QLatin1Char('\n') + nr(104) +
-                                         QStringLiteral("\n\njest już w bazie danych!"),
-                                     QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba "
-                                                    "takich bloczków: 19.\n\nNie zapisano ponownie: pula 2 (Jan Nowak), pula 3 "
-                                                    "(Jan Nowak), pula 4 (Jan Nowak), pula 5 (Jan Nowak), pula 6 (Jan Nowak) i "
-                                                    "14 innych.")}));
+    const QStringList t = importujWszystkie(plik, 2); // pad 1, then the other 19 in one message
+    EXPECT_EQ(t, (QStringList{QStringLiteral("Zestaw o numerach:\n\n") + nr(100) + QLatin1Char('\n') + nr(104) +
+                                  QStringLiteral("\n\njest już w bazie danych!"),
+                              QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba "
+                                             "takich bloczków: 19.\n\nNie zapisano ponownie: pula 2 (Jan Nowak), pula 3 "
+                                             "(Jan Nowak), pula 4 (Jan Nowak), pula 5 (Jan Nowak), pula 6 (Jan Nowak) i "
+                                             "14 innych.")}));
     EXPECT_EQ(kolumna(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), QStringLiteral("n")),
               QStringList{QStringLiteral("20")});
 }
@@ -529,7 +539,6 @@ TEST_F(ImportBaza, AFileImportedAgainTellsTheFirstStoredPadThenOneSummary)
 // among the pads stored before it from the same file, is still refused as before.
 TEST_F(ImportBaza, PadsAmongTheStoredSetsOrEachOtherAreRefusedWhereverTheyLie)
 {
-    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Jan Nowak', '44051401359', '1')"), {});
     _DaneRecepty kodowany;
     kodowany.recepty_puste = RodzajZestawu::Kodowane;
     kodowany.recepty_zakres = true;
@@ -542,30 +551,10 @@ TEST_F(ImportBaza, PadsAmongTheStoredSetsOrEachOtherAreRefusedWhereverTheyLie)
                          "recepty_ilosc, recepty_lista, druk, status) values (:k, 1, :s, :e, 5, '', 0, 1)"),
           {{QStringLiteral(":k"), int(RodzajZestawu::WetRp)}, {QStringLiteral(":s"), nr(330)}, {QStringLiteral(":e"), nr(340)}});
 
-    QByteArray xml = "<komunikat><wniosek><umowa_up nazwa=\"NZOZ\"/>"
-                     "<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\" imiona=\"Jan\" nr_prawa=\"1\"/>\n";
     // 1 stored; 2 shares 202-204; 3 begins where the veterinary set ends; 4 above all, stored; 5
     // shares 402-404 with pad 4; 6 stored; 7 below the highest, sharing nothing: stored; 8 begins
     // where pad 6 ends.
-    for (const int od : {100, 200, 340, 400, 402, 500, 300, 504})
-        xml += "<bloczki nr_recepty_od=\"" + nr(od).toLatin1() + "\" liczba_recept=\"5\"/>\n";
-    xml += "</wniosek></komunikat>";
-    QFile f(testenv::path("posrod.xml"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
-    f.close();
-
-    OknaImportu okna = OknaImportuProgramu();
-    okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
-    _Wniosek w;
-    PamiecSwiadczeniodawcyDomyslnego pamiec;
-    ImportNumerow import{w, pamiec, okna, {}};
-    testenv::dialogs().clear();
-    testenv::dialogs().expectFile(dialogs::Kind::OpenFile, f.fileName());
-    testenv::dialogs().expectTask(1); // no REGON in the file: not the default provider
-    for (int i = 0; i < 4; ++i)
-        testenv::dialogs().expectMessage();
-    ImportujNumery(import);
-    const QStringList t = testenv::dialogs().texts().mid(2); // after the file and the question
+    const QStringList t = importujWszystkie(plikPadow("posrod.xml", {100, 200, 340, 400, 402, 500, 300, 504}), 4);
     ASSERT_EQ(t.size(), 4) << t.join(QLatin1Char('|')).toStdString();
     const auto wspolne = [](int od, int zapisanyOd, int zapisanyDo) {
         return QStringLiteral("Zestaw o numerach:\n\n") + nr(od) + QLatin1Char('\n') + nr(od + 4) +
