@@ -217,10 +217,7 @@ inline QString pdf(const QString& nazwa, const QList<Slot>& sloty, const Rysowni
               k * sl.recepta.Wymiary.SzerRec * dpm, 0, sl.pozycja > 0 ? sl.pozycja : k + 1, int(sloty.size()), sl.ramka, sl.kodPesel);
     }
     p.end();
-    // To look at the pages: VELSANO_PODGLAD=<folder> keeps a copy of every PDF drawn.
-    const QString podglad = qEnvironmentVariable("VELSANO_PODGLAD");
-    if (!podglad.isEmpty())
-        QFile::copy(plik, podglad + QLatin1Char('/') + nazwa);
+    testenv::keepToLookAt(plik, nazwa); // every PDF drawn
     return plik;
 }
 

@@ -65,15 +65,6 @@ _PacjentInfo dlugiPacjent()
     return p;
 }
 
-void zachowaj(const QString& plik)
-{
-    const QString folder = qEnvironmentVariable("VELSANO_PODGLAD");
-    if (!folder.isEmpty()) {
-        QFile::remove(folder + QLatin1Char('/') + QFileInfo(plik).fileName());
-        QFile::copy(plik, folder + QLatin1Char('/') + QFileInfo(plik).fileName());
-    }
-}
-
 // Dark pixels of the page outside the given boxes (dots of the rendered page).
 int tuszPozaRamkami(const QImage& strona, const QList<QRect>& ramki)
 {
@@ -155,7 +146,7 @@ protected:
         f.AdvOfficeCheckBoxPESEL->setChecked(true);
         f.OdswiezDaneDrukarki();
         f.ButtonDrukujClick();
-        zachowaj(pdf);
+        testenv::keepToLookAt(pdf);
         return pdf;
     }
 
@@ -249,7 +240,7 @@ TEST_F(DlugieTresci, NicNieSiegaSasiadow)
             const double dpm = wystawione::dpmStrony(w);
             d.rysuj(plotno, w.width(), w.height(), dpm, 98 * dpm);
         }
-        zachowaj(plik);
+        testenv::keepToLookAt(plik);
         const double dpm = wystawione::dpmA4(300, true);
         EXPECT_EQ(tuszPozaRamkami(szaraStrona(plik, 300, 1), {ramkaSlotu(1, dpm)}), 0) << d.nazwa;
     }
@@ -447,7 +438,7 @@ TEST_F(DlugieTresci, StoLekowKonczySieNadDatami)
         r.Wystawca.TYP_PROFILU = typ;
         const QString plik = wystawione::pdf(QStringLiteral("sto-lekow-%1.pdf").arg(typ), {{r, 0}},
                                              RysujRecepteWystawiona, {100});
-        zachowaj(plik);
+        testenv::keepToLookAt(plik);
         EXPECT_EQ(tuszPozaRamkami(szaraStrona(plik, 100, 1), {ramkaSlotu(0, dpm)}), 0) << "profile " << typ;
         // The drugs end above the date frames; a layout set's number has its bars above them too.
         const double dol = typ == 1 ? m.yDat - m.Y : m.yDat - m.Y - (3 + 6) * dpm;

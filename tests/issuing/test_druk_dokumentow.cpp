@@ -44,15 +44,6 @@ QString tekstObszaru(const QString& pdf, int strona, double odMm, double szerMm)
     return t.simplified();
 }
 
-void zachowaj(const QString& plik)
-{
-    const QString folder = qEnvironmentVariable("VELSANO_PODGLAD");
-    if (!folder.isEmpty()) {
-        QFile::remove(folder + QLatin1Char('/') + QFileInfo(plik).fileName());
-        QFile::copy(plik, folder + QLatin1Char('/') + QFileInfo(plik).fileName());
-    }
-}
-
 class DrukDokumentow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -111,7 +102,7 @@ TEST_F(DrukDokumentow, EReferralSheetsTextsAndKeysAtBothResolutions)
             f().ButtonDrukujClick();
             EXPECT_FALSE(f().wydrukowano) << "the sheets ask nothing and confirm nothing";
             ASSERT_TRUE(QFile::exists(pdf));
-            zachowaj(pdf);
+            testenv::keepToLookAt(pdf);
             const int stron = (4 + naKartce - 1) / naKartce;
             ASSERT_EQ(pdftools::liczbaStron(pdf), stron) << dpi << " " << naKartce;
             for (int s = 1; s <= stron; ++s) {
@@ -174,7 +165,7 @@ TEST_F(DrukDokumentow, EPrescriptionSheetsOfThreeFourAndFiveSplit)
             f().AdvOfficeCheckBoxPinWithPESEL->setChecked(dpi == 300);
             f().ButtonDrukujClick();
             ASSERT_TRUE(QFile::exists(pdf));
-            zachowaj(pdf);
+            testenv::keepToLookAt(pdf);
             const int stron = (4 + naKartce - 1) / naKartce;
             ASSERT_EQ(pdftools::liczbaStron(pdf), stron);
             QStringList wszystkie, oczekiwane;
@@ -394,7 +385,7 @@ TEST_F(DrukDokumentow, EPrescriptionSheetWithABadDateIsLeftOutAndNamed)
     EXPECT_EQ(testenv::dialogs().texts(),
               QStringList{QStringLiteral("Nie wydrukowano dokumentów z błędną datą:\n") + blad});
     ASSERT_TRUE(QFile::exists(pdf));
-    zachowaj(pdf);
+    testenv::keepToLookAt(pdf);
     ASSERT_EQ(pdftools::liczbaStron(pdf), 1);
     QStringList oczekiwane{klucz(10), klucz(11), klucz(12), klucz(30), klucz(31), klucz(32)};
     oczekiwane.sort();

@@ -101,9 +101,7 @@ TEST_F(DrukWystawionych, OdJednejDoTrzechNaKartce)
             okno->bezPytania = true;
             okno->ButtonDrukujClick();
             EXPECT_TRUE(okno->wydrukowano) << opis.toStdString();
-            const QString podglad = qEnvironmentVariable("VELSANO_PODGLAD"); // keeps the pages to look at
-            if (!podglad.isEmpty())
-                QFile::copy(pdf, podglad + QLatin1Char('/') + QFileInfo(pdf).fileName());
+            testenv::keepToLookAt(pdf);
             const int strony = (3 + d.naKartce - 1) / d.naKartce;
             ASSERT_EQ(pdftools::liczbaStron(pdf), strony) << opis.toStdString();
             const double dpm = okno->punktowNaMm;

@@ -93,14 +93,6 @@ protected:
     QStringList otwarte;
 };
 
-// To look at the pages: VELSANO_PODGLAD=<folder> keeps a copy of the PDF.
-void zachowaj(const QString& plik)
-{
-    const QString podglad = qEnvironmentVariable("VELSANO_PODGLAD");
-    if (!podglad.isEmpty())
-        QFile::copy(plik, podglad + QLatin1Char('/') + QFileInfo(plik).fileName());
-}
-
 QStringList akapity(const QTextDocument* d)
 {
     QStringList l;
@@ -189,7 +181,7 @@ TEST_F(OpisBadania, PodgladIEksportPdf)
     ASSERT_TRUE(QFile::exists(zapisany));
     // The patient's examination: for the owner only.
     EXPECT_EQ(QFileInfo(zapisany).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
-    zachowaj(zapisany);
+    testenv::keepToLookAt(zapisany);
     EXPECT_EQ(otwarte, QStringList{zapisany});
     const int n = pdftools::liczbaStron(zapisany);
     EXPECT_GE(n, 2);
@@ -350,7 +342,7 @@ TEST_F(OpisBadania, WydrukZeStopkaStrony)
     printer::usePdfOutput(pdf);
     f.DrukujOpisBadania();
     ASSERT_TRUE(QFile::exists(pdf));
-    zachowaj(pdf);
+    testenv::keepToLookAt(pdf);
     const int n = pdftools::liczbaStron(pdf);
     EXPECT_GE(n, 2);
     for (int s = 1; s <= n; ++s) {

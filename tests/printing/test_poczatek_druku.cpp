@@ -12,6 +12,7 @@
 #include "printing/FormPrzelew.h"
 #include "printing/ZrodloStron.h"
 #include "FormularzeTestSupport.h"
+#include "support/TestEnv.h"
 #include "support/TestPrinters.h"
 
 #include <gtest/gtest.h>
@@ -95,9 +96,7 @@ QString wydrukKolejki(const ZrodloStron& strony)
               printer::printableRect(kolejka.pageLayout(), kolejka.resolution()));
     const WynikDruku wynik = DrukujStrony(strony, pdf, QStringLiteral("Wydruk"), 1, 1);
     EXPECT_TRUE(wynik.wydrukowano) << wynik.blad.toStdString();
-    const QString podglad = qEnvironmentVariable("VELSANO_PODGLAD");
-    if (!podglad.isEmpty())
-        QFile::copy(plik, QStringLiteral("%1/poczatek-%2-%3.pdf").arg(podglad, printer::currentName()).arg(strony.iloscStron()));
+    testenv::keepToLookAt(plik, QStringLiteral("poczatek-%1-%2.pdf").arg(printer::currentName()).arg(strony.iloscStron()));
     return plik;
 }
 
@@ -134,9 +133,7 @@ QImage wydrukPrzezKolejke(const ZrodloStron& strony)
         return {};
     }
     QImage arkusz = pdftools::pdfPage(plik, kDpiPomiaru);
-    const QString podglad = qEnvironmentVariable("VELSANO_PODGLAD");
-    if (!podglad.isEmpty())
-        QFile::copy(plik, QStringLiteral("%1/%2.pdf").arg(podglad, tytul));
+    testenv::keepToLookAt(plik, tytul + QStringLiteral(".pdf"));
     QFile::remove(plik);
     // The sheet comes out as it went through the printer, portrait; a landscape page lies on it
     // turned a quarter counter-clockwise, so a quarter turn clockwise sets it upright.

@@ -347,9 +347,7 @@ TEST_F(Przelew, UkladTestowyZAdresatem)
         // On paper: the slip of the job under the table, the addressee in the second cell, at
         // least 350 pixels (at 96 dpi, 262.5 points) from the sheet's left edge.
         ASSERT_EQ(pdftools::liczbaStron(plik), 1);
-        // To look at the page: VELSANO_PODGLAD=<folder> keeps a copy.
-        if (const QString podglad = qEnvironmentVariable("VELSANO_PODGLAD"); !podglad.isEmpty())
-            QFile::copy(plik, QStringLiteral("%1/przelew-%2.pdf").arg(podglad).arg(c.przekaz * 2 + c.adresat));
+        testenv::keepToLookAt(plik, QStringLiteral("przelew-%1.pdf").arg(c.przekaz * 2 + c.adresat));
         const QString tekst = pdftools::pdfText(plik);
         EXPECT_TRUE(tekst.contains(QStringLiteral("Przychodnia Zdrowia Łódź"))) << tekst.toStdString();
         EXPECT_EQ(tekst.contains(QStringLiteral("Adresat:")), c.przekaz == 1 && c.adresat);

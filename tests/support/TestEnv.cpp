@@ -90,6 +90,17 @@ QString fixture(const QString& name) { return QStringLiteral(VELSANO_FIXTURES "/
 
 QString binDir() { return QStringLiteral(VELSANO_BIN_DIR); }
 
+void keepToLookAt(const QString& file, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VELSANO_PODGLAD");
+    if (folder.isEmpty())
+        return;
+    const QString target = folder + QLatin1Char('/') + (name.isEmpty() ? QFileInfo(file).fileName() : name);
+    QFile::remove(target);
+    if (!QFile::copy(file, target))
+        ADD_FAILURE() << "cannot keep " << file.toStdString() << " in " << folder.toStdString();
+}
+
 QString copyTemplate(const QString& relative)
 {
     const QString target = path(relative);

@@ -20,5 +20,8 @@ QString fixture(const QString& name);
 QString binDir();
 // Copies the generated template to a new file under the test's home and returns its path.
 QString copyTemplate(const QString& relative = QStringLiteral("velsano.rec"));
+// With VELSANO_PODGLAD=<folder> set, a copy of `file` is kept there to look at (as `name`, or
+// under its own name), replacing one kept before.
+void keepToLookAt(const QString& file, const QString& name = {});
 
 } // namespace testenv
