@@ -10,43 +10,62 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+namespace {
+
+// The tables and columns a new file has, read from a file the schema list makes in a temporary
+// folder. Throws jet::DatabaseError when that file cannot be made whole.
+QMap<QString, QStringList> zbudujWzorzec()
+{
+    QTemporaryDir katalog;
+    if (!katalog.isValid())
+        throw jet::DatabaseError(QStringLiteral("no temporary folder for the schema pattern"));
+    const QString plik = katalog.filePath(QStringLiteral("wzorzec.rec"));
+    jet::Database::createEmpty(plik);
+    jet::Database baza;
+    baza.open(plik);
+    if (!baza.transaction())
+        throw jet::DatabaseError(baza.transactionError());
+    for (const QString& polecenie : ListaPolecenSchematu()) {
+        try {
+            baza.execute(polecenie);
+        } catch (const jet::DatabaseError&) {
+            // the select and the copy of the list have nothing to work on here
+        }
+    }
+    if (!baza.commit()) {
+        const QString blad = jet::errorText(baza.connection().lastError());
+        baza.rollback();
+        throw jet::DatabaseError(blad);
+    }
+    QMap<QString, QStringList> w;
+    QSqlQuery q(baza.connection());
+    for (const QString& tabela : TabeleBazy()) {
+        QStringList kolumny;
+        if (!q.exec(QStringLiteral("pragma table_info(\"%1\")").arg(tabela)))
+            throw jet::DatabaseError(jet::errorText(q.lastError()));
+        while (q.next())
+            kolumny << q.value(1).toString().toLower();
+        w.insert(tabela.toLower(), kolumny);
+    }
+    return w;
+}
+
+} // namespace
+
 bool SchematPlikuKompletny(jet::Database& baza, QString& brak)
 {
-    // The tables and columns a new file has, read once from a file made by the schema list.
-    static const QMap<QString, QStringList> wzorzec = [] {
-        QMap<QString, QStringList> w;
-        QTemporaryDir katalog;
-        if (!katalog.isValid())
-            return w;
-        const QString plik = katalog.filePath(QStringLiteral("wzorzec.rec"));
+    // Made once; a pattern that could not be made is tried again at the next opening, and this
+    // file counts as not up to date meanwhile (nothing of it is changed).
+    static QMap<QString, QStringList> wzorzec;
+    if (wzorzec.isEmpty()) {
         try {
-            jet::Database::createEmpty(plik);
-            jet::Database baza;
-            baza.open(plik);
-            baza.transaction();
-            for (const QString& polecenie : ListaPolecenSchematu()) {
-                try {
-                    baza.execute(polecenie);
-                } catch (const jet::DatabaseError&) {
-                    // the select and the copy of the list have nothing to work on here
-                }
-            }
-            baza.commit();
-            QSqlQuery q(baza.connection());
-            for (const QString& tabela : TabeleBazy()) {
-                QStringList kolumny;
-                if (q.exec(QStringLiteral("pragma table_info(\"%1\")").arg(tabela)))
-                    while (q.next())
-                        kolumny << q.value(1).toString().toLower();
-                w.insert(tabela.toLower(), kolumny);
-            }
+            wzorzec = zbudujWzorzec();
         } catch (const jet::DatabaseError& e) {
-            qCWarning(lcDane) << "cannot build the schema pattern:" << e.what();
+            brak = QStringLiteral("cannot build the schema pattern: ") + e.text();
+            qCWarning(lcDane) << brak;
+            return false;
         }
-        return w;
-    }();
-    if (wzorzec.isEmpty())
-        return false;
+    }
     QSqlQuery q(baza.connection());
     for (auto it = wzorzec.cbegin(); it != wzorzec.cend(); ++it) {
         QStringList kolumny;
@@ -102,23 +121,27 @@ QString UzupelnijPlikDanych(jet::Database& baza)
             }
         }
     }
-    if ((polecenia.isEmpty() && zwykle.isEmpty()) || !db.transaction())
+    if (polecenia.isEmpty() && zwykle.isEmpty())
         return {};
+    // A read-only or full file stays as it is: it still reads, only slower.
+    const auto nieudane = [&](const QSqlError& e, bool wycofaj) {
+        const QString blad = jet::errorText(e);
+        qCWarning(lcDane) << "data file not tidied:" << blad;
+        if (wycofaj)
+            db.rollback();
+        return blad;
+    };
+    if (!db.transaction())
+        return nieudane(db.lastError(), false);
     QSqlQuery q(db);
     QStringList sql;
     for (const QString& polecenie : std::as_const(polecenia))
         sql << jet::translate(polecenie);
     sql << zwykle;
-    for (const QString& s : std::as_const(sql)) {
-        if (!q.exec(s)) {
-            // A read-only file stays as it is: it still reads, only slower.
-            const QString blad = jet::errorText(q.lastError());
-            qCWarning(lcDane) << "data file not tidied:" << blad;
-            db.rollback();
-            return blad;
-        }
-    }
+    for (const QString& s : std::as_const(sql))
+        if (!q.exec(s))
+            return nieudane(q.lastError(), true);
     if (!db.commit())
-        db.rollback();
+        return nieudane(db.lastError(), true);
     return {};
 }

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <map>
@@ -179,6 +181,53 @@ TEST_F(Schemat, TemplateHoldsTheWholeSchemaAndNeedsNoUpgrade)
     ASSERT_TRUE(dm.WykonajSQL("delete from D_PACJENT where idp=1", false));
     ASSERT_TRUE(dm.WykonajSQL("select * from D_LEKI", true));
     EXPECT_TRUE(dm.ADOQuery.isEmpty());
+}
+
+// An older file is checked against a new one made in a temporary folder. When that cannot be made
+// (nothing can be written where temporary files go), the file is not brought up to date and stays as it was, the
+// user is told so, and the next opening tries again. Run in a process of its own: once made, the
+// pattern of a new file is kept for the process.
+TEST(SchematWzorzec, APatternThatCannotBeMadeLeavesTheFileAsItWasUntilTheNextOpening)
+{
+    if (!qEnvironmentVariableIsSet("VELSANO_WZORZEC_W_PROCESIE")) {
+        QProcess p;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("VELSANO_WZORZEC_W_PROCESIE"), QStringLiteral("1"));
+        p.setProcessEnvironment(srodowisko);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=SchematWzorzec.*"), QStringLiteral("--gtest_brief=1")});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+        return;
+    }
+    TDataModuleFak dm;
+    const QString plik = testenv::path(QStringLiteral("pusta.rec"));
+    jet::Database::createEmpty(plik);
+    const QByteArray tmp = qgetenv("TMPDIR");
+    // A file where the temporary folder should be: nothing can be made in it, even by root.
+    const QString zamiastFolderu = testenv::path(QStringLiteral("plik-zamiast-folderu"));
+    QFile(zamiastFolderu).open(QIODevice::WriteOnly);
+    qputenv("TMPDIR", QFile::encodeName(zamiastFolderu));
+    testenv::dialogs().expectMessage();
+    testenv::dialogs().expectMessage();
+    EXPECT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Blad);
+    EXPECT_EQ(testenv::dialogs().texts(), (QStringList{QStringLiteral("Baza danych zostanie zaktualizowana do nowej wersji. "
+                                                                      "Kliknij OK, aby rozpocząć"),
+                                                       TDataModuleFak::KomunikatNieZaktualizowano()}));
+    {
+        jet::Database surowa;
+        surowa.open(plik);
+        EXPECT_TRUE(tabele(surowa).isEmpty());
+    }
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    testenv::dialogs().clear();
+    testenv::dialogs().expectMessage();
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    EXPECT_EQ(tabele(dm.ADOBaza).size(), 17);
 }
 
 TEST_F(Schemat, TemplateIsReadableByItsOwnerOnly)

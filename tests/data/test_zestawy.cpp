@@ -408,6 +408,15 @@ protected:
                                        .arg(zakres ? QString() : numery.join(QLatin1Char(',')), QString::fromUtf8(lekarz)),
                                    false));
     }
+    // The file closed and opened again, which tells `komunikat` once.
+    void otworzPonownie(const QString& komunikat)
+    {
+        dm.ZamknijBaze();
+        testenv::dialogs().clear();
+        testenv::dialogs().expectMessage();
+        ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+        EXPECT_EQ(testenv::dialogs().texts(), QStringList{komunikat});
+    }
     // The span index's tables and triggers gone, as in a file from before it.
     void bezIndeksu()
     {
@@ -744,11 +753,7 @@ TEST_F(Nakladanie, ASaveIsNotHeldBackBySetsThatCannotBeIndexed)
                                               "(select idz from ZESTAWY_RECEPT where lek_nazwa like 'lek. Obcy%') begin "
                                               "select raise(abort, 'database or disk is full'); end"),
                                false));
-    dm.ZamknijBaze();
-    testenv::dialogs().clear();
-    testenv::dialogs().expectMessage();
-    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
-    EXPECT_EQ(testenv::dialogs().texts(), QStringList{nieZaindeksowano(2, "na dysku zabrakło miejsca")});
+    ASSERT_NO_FATAL_FAILURE(otworzPonownie(nieZaindeksowano(2, "na dysku zabrakło miejsca")));
 
     testenv::dialogs().clear();
     _DaneRecepty z = kodowany(3000, 3099);
@@ -798,11 +803,7 @@ TEST_F(Nakladanie, AFileThatCannotTakeTheIndexIsToldAndStillTested)
     ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("create trigger pelny before update of data_wpr on ZESTAWY_RECEPT begin "
                                               "select raise(abort, 'database or disk is full'); end"),
                                false));
-    dm.ZamknijBaze();
-    testenv::dialogs().clear();
-    testenv::dialogs().expectMessage();
-    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
-    EXPECT_EQ(testenv::dialogs().texts(), QStringList{nieZaindeksowano(3, "na dysku zabrakło miejsca")});
+    ASSERT_NO_FATAL_FAILURE(otworzPonownie(nieZaindeksowano(3, "na dysku zabrakło miejsca")));
     testenv::dialogs().clear();
     _DaneRecepty z = kodowany(3000, 3099);
     EXPECT_TRUE(dm.ZapiszZestawWBazie(-1, z));
@@ -813,6 +814,28 @@ TEST_F(Nakladanie, AFileThatCannotTakeTheIndexIsToldAndStillTested)
         EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, nowy)) << p.recepty_start.toStdString();
         EXPECT_EQ(testenv::dialogs().texts().size(), 1);
     }
+}
+
+// The same when the index was written but could not be committed (another program reading the
+// file holds it past the wait): told with that reason, not left out in silence.
+TEST_F(Nakladanie, AnIndexThatCannotBeCommittedIsTold)
+{
+    bezIndeksu();
+    dm.ZamknijBaze();
+    jet::Database czytajacy;
+    czytajacy.open(plik);
+    czytajacy.runDirect(QStringLiteral("begin"));
+    czytajacy.runDirect(QStringLiteral("select count(*) from ZESTAWY_RECEPT"));
+    testenv::dialogs().clear();
+    testenv::dialogs().expectMessage();
+    ASSERT_EQ(dm.PolaczZPlikiem(plik), TDataModuleFak::WynikPolaczenia::Polaczono);
+    EXPECT_EQ(testenv::dialogs().texts(),
+              QStringList{nieZaindeksowano(2, "plik z danymi jest używany przez inny program")});
+    czytajacy.runDirect(QStringLiteral("rollback"));
+    testenv::dialogs().clear();
+    _DaneRecepty nowy = lista({1002});
+    testenv::dialogs().expectMessage();
+    EXPECT_FALSE(dm.ZapiszZestawWBazie(-1, nowy)); // still tested
 }
 
 // Spans of a single number (a one-form pad, a one-number range, list numbers lying far apart)
