@@ -552,6 +552,7 @@ void TFormDrukowanieRecept::ButtonDrukujClick()
     WynikDruku wynik;
     QString bladRysowania;
     QStringList pominiete;
+    QString uwagaOLekach;
     bool zadanie = false;   // a job was started: some document is left to print
     {
         TWaitCursor klepsydra;
@@ -566,6 +567,7 @@ void TFormDrukowanieRecept::ButtonDrukujClick()
         if (zadanie) {
             wynik = DrukujStrony(strony, drukarka, QStringLiteral("Recepta"), 1, strony.iloscStron());
             bladRysowania = strony.blad();
+            uwagaOLekach = UwagaOPominietychLiniachLekow(strony.pominieteLinieLekow(), listaRecept);
         }
     }
     if (wybrana)
@@ -583,6 +585,9 @@ void TFormDrukowanieRecept::ButtonDrukujClick()
         wydrukowano = false;
         return;
     }
+    // After the job, which it must not hold up, and before the question, which it bears on.
+    if (!uwagaOLekach.isEmpty())
+        dialogs::message(uwagaOLekach);
     const bool tak = bezPytania ||
                      dialogs::question(QStringLiteral("Poczekaj na zakończenie wydruku i odpowiedź na poniższe pytanie:\n\n"
                                                       "Czy wszystkie recepty zostały poprawnie wydrukowane?"),

@@ -144,6 +144,28 @@ QList<CzescTekstu> CzesciWObszarze(const QList<TekstWObszarze>& teksty, double d
     return czesci;
 }
 
+// The lines of text CzesciWObszarze leaves out (blank ones, which lose nothing, are not counted):
+// of the drug column, and a payment level left out beside a name that is drawn (one left out with
+// its name stands beside a line counted already).
+int PominieteLinie(const QList<TekstWObszarze>& teksty, const QList<CzescTekstu>& czesci)
+{
+    int pominiete = 0;
+    for (int i = 0; i < teksty.size(); ++i) {
+        const TekstWObszarze& t = teksty.at(i);
+        const CzescTekstu& c = czesci.at(i);
+        if (t.linii <= 0 || c.linii < 0 || c.linii >= t.linii)
+            continue;
+        if (t.rodzaj == LiniaLeku::Odplatnosc) {
+            pominiete += !t.tekst.trimmed().isEmpty() && t.nazwa >= 0 && czesci.at(t.nazwa).linii != 0;
+            continue;
+        }
+        const QStringList linie = fonts::wrapLines(*t.font, t.szerokoscLinii, t.tekst);
+        for (qsizetype k = c.linii; k < linie.size(); ++k)
+            pominiete += !linie.at(k).trimmed().isEmpty();
+    }
+    return pominiete;
+}
+
 // The text as it is drawn: whole, cut, or not at all (empty).
 QString tekstDoRysowania(const TekstWObszarze& t, const CzescTekstu& c)
 {
@@ -200,6 +222,7 @@ void RysujLekiParam(const _ReceptaInfo& recepta, const _ReceptaParamSet& zestaw,
         }
     }
     const QList<CzescTekstu> czesci = CzesciWObszarze(teksty, dol);
+    plotno.pominieteLinieLekow += PominieteLinie(teksty, czesci);
     for (int i = 0; i < teksty.size(); ++i) {
         const TekstWObszarze& t = teksty.at(i);
         if (czesci.at(i).linii == 0)
@@ -280,6 +303,7 @@ void RysujLeki(const _ReceptaInfo& recepta, Plotno& plotno, double left, double 
         }
     }
     const QList<CzescTekstu> czesci = CzesciWObszarze(teksty, dol);
+    plotno.pominieteLinieLekow += PominieteLinie(teksty, czesci);
     for (int i = 0; i < teksty.size(); ++i) {
         const TekstWObszarze& t = teksty.at(i);
         if (czesci.at(i).linii == 0)

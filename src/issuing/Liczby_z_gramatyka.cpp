@@ -47,15 +47,26 @@ QString Slownie(qint64 wartosc)
             t = 0;
             u = 0;
         }
-        int forma = 2;
-        if (u == 1)
-            forma = (h + t + nascie == 0) ? 0 : 2;
-        else if (u >= 2 && u <= 4)
-            forma = 1;
+        const int forma = FormaPoLiczbie(grupa);
         if (h + t + nascie + u > 0) {
             wynik = QString::fromUtf8(kSetki[h]) + QString::fromUtf8(kDziesiatki[t]) + QString::fromUtf8(kNascie[nascie])
                 + QString::fromUtf8(kJednosci[u]) + QString::fromUtf8(kGrupy[size_t(g)][size_t(forma)]) + wynik;
         }
     }
     return znak + wynik;
+}
+
+int FormaPoLiczbie(qint64 liczba)
+{
+    const quint64 v = liczba < 0 ? quint64(0) - quint64(liczba) : quint64(liczba);
+    if (v == 1)
+        return 0;
+    const quint64 jednosci = v % 10, setki = v % 100;
+    return jednosci >= 2 && jednosci <= 4 && (setki < 12 || setki > 14) ? 1 : 2;
+}
+
+QString LiczbaZRzeczownikiem(qint64 liczba, const QString& jeden, const QString& kilka, const QString& wiele)
+{
+    const int forma = FormaPoLiczbie(liczba);
+    return QString::number(liczba) + QLatin1Char(' ') + (forma == 0 ? jeden : forma == 1 ? kilka : wiele);
 }

@@ -69,6 +69,10 @@ public:
     QRect granica;
     double milimetr = 0;
 
+    // Drug lines the drawings on this canvas left out for want of room, counted by the drug
+    // drawers: the print tells the user how many.
+    int pominieteLinieLekow = 0;
+
     // One line in the canvas font between `od` and `doX` (dots): `polozenie` gives the left edge
     // for a width. A line that fits is drawn there as it is; a wider one is set smaller, down to
     // about two thirds of its height (not under 2 mm), its baseline where the full line's would

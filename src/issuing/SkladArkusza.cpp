@@ -3,6 +3,7 @@
 
 #include "issuing/ArkuszeInformacyjne.h"
 #include "issuing/EDokumenty.h"
+#include "issuing/Liczby_z_gramatyka.h"
 #include "issuing/Plotno.h"
 #include "issuing/PomocnikiWydruku.h"
 #include "issuing/RysujWystawionaRecepte.h"
@@ -186,6 +187,30 @@ void ZapiszPodgladJesliZmieniony(const QImage& obraz, QImage& ostatni, const QSt
     ostatni = obraz;
 }
 
+QString UwagaOPominietychLiniachLekow(const QList<int>& pominiete, const _ReceptyLista& lista)
+{
+    QStringList recepty;
+    for (qsizetype i = 0; i < pominiete.size() && i < lista.size(); ++i) {
+        const int n = pominiete.at(i);
+        if (n <= 0)
+            continue;
+        QString t = QStringLiteral("Na recepcie");
+        if (lista.size() > 1)
+            t += QStringLiteral(" %1 z %2").arg(i + 1).arg(lista.size());
+        if (const QString numer = lista.at(i).numer.trimmed(); !numer.isEmpty())
+            t += QStringLiteral(" (nr %1)").arg(numer);
+        const QString czasownik[] = {QStringLiteral("zmieściła"), QStringLiteral("zmieściły"), QStringLiteral("zmieściło")};
+        t += QStringLiteral(" nie %1 się %2 leków.")
+                 .arg(czasownik[FormaPoLiczbie(n)],
+                      LiczbaZRzeczownikiem(n, QStringLiteral("linia"), QStringLiteral("linie"), QStringLiteral("linii")));
+        recepty << t;
+    }
+    if (recepty.isEmpty())
+        return {};
+    return recepty.join(QLatin1Char('\n')) +
+           QStringLiteral("\n\nWydrukowano tylko linie, które się zmieściły. Brakujące leki wypisz na kolejnej recepcie.");
+}
+
 StronyDokumentow::StronyDokumentow(const OpcjeArkusza& opcje, const GeometriaStrony& strona, _ReceptyLista& lista,
                                    _ReceptaInfo& receptaE, const QSize& kartka, const QPoint& poczatek, int dpi,
                                    RysownikDokumentu rysownik)
@@ -211,9 +236,11 @@ StronyDokumentow::StronyDokumentow(const OpcjeArkusza& opcje, const GeometriaStr
             m_miejsca.removeIf([j](const MiejsceDokumentu& m) { return m.dokument == j; });
         }
     }
-    if (m_opcje.tryb == TrybDokumentow::Wystawione)
+    if (m_opcje.tryb == TrybDokumentow::Wystawione) {
         for (_ReceptaInfo& d : m_lista)
             PrzygotujDokument(d, m_opcje, true);
+        m_pominieteLinie = QList<int>(m_lista.size(), 0);
+    }
     else
         PrzygotujDokument(m_receptaE, m_opcje, true);
 }
@@ -238,6 +265,7 @@ void StronyDokumentow::rysujStrone(int numer, QPainter& painter) const
             break;
         const MiejsceDokumentu& m = m_miejsca.at(i);
         const _ReceptaInfo& d = m_opcje.tryb == TrybDokumentow::Wystawione ? m_lista.at(m.dokument) : m_receptaE;
+        const int pominietePrzed = plotno.pominieteLinieLekow;
         try {
             rysujMiejsce(m_rysownik, m_czesci, m, d, plotno, m_strona.szerokosc, m_strona.wysokosc,
                          m_strona.punktowNaMm, kilka ? 0 : m_opcje.alignH, m_opcje.alignV,
@@ -248,6 +276,8 @@ void StronyDokumentow::rysujStrone(int numer, QPainter& painter) const
         } catch (...) {
             m_blad = QStringLiteral("nieznany błąd");
         }
+        if (m.dokument < m_pominieteLinie.size())
+            m_pominieteLinie[m.dokument] = plotno.pominieteLinieLekow - pominietePrzed;
         if (!m_blad.isEmpty()) {
             // Ends the job on a printer that can stop; later pages draw nothing anyway.
             if (auto* drukarka = dynamic_cast<QPrinter*>(painter.device()))

@@ -96,6 +96,12 @@ DopasowaniePodgladu DopasujPodglad(const QSize& obraz, const QSize& pole);
 // A failed write changes nothing and is not reported: the picture on screen comes from memory.
 void ZapiszPodgladJesliZmieniony(const QImage& obraz, QImage& ostatni, const QString& plik);
 
+// What the user is told when issued prescriptions printed without some of their drug lines:
+// `pominiete` holds the lines each prescription of `lista` left out. A prescription is named by
+// its place in the list when there are several, and by its number when it has one; the counts
+// take their Polish plural forms. Empty when no line was left out.
+QString UwagaOPominietychLiniachLekow(const QList<int>& pominiete, const _ReceptyLista& lista);
+
 // The printed pages: one document a page, or two or three side by side, horizontally aligned
 // left. Documents are prepared for printing when the source is made (issued prescriptions in
 // place in the list; the sheets all use `receptaE`). An e-prescription sheet with a date that
@@ -117,6 +123,9 @@ public:
     QString blad() const { return m_blad; }
     // The documents left out, one line for each date of theirs that does not read.
     QStringList pominiete() const { return m_pominiete; }
+    // Issued prescriptions: for each of the list, the drug lines its page, when last drawn, left
+    // out for want of room (0 when all fit or it was not drawn). Empty in the sheet modes.
+    QList<int> pominieteLinieLekow() const { return m_pominieteLinie; }
 
 private:
     OpcjeArkusza m_opcje;
@@ -130,5 +139,6 @@ private:
     RysownikDokumentu m_rysownik;
     QList<MiejsceDokumentu> m_miejsca;
     QStringList m_pominiete;
+    mutable QList<int> m_pominieteLinie;
     mutable QString m_blad;
 };

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <climits>
 
@@ -113,12 +114,15 @@ protected:
         okno.reset();
         printer::discard();
         gERecepty = eReceptyLista();
+        gBlokuj100Proc = false;
         wystawione::GlobalneWydruku::TearDown();
         EXPECT_TRUE(testenv::dialogs().unexpected().isEmpty());
     }
 
-    // Prints every document of the mode through the window, `naKartce` a sheet, no frame.
-    QString drukuj(TrybDokumentow tryb, int naKartce, const QString& nazwa, int typProfilu = 0)
+    // Prints every document of the mode through the window, `naKartce` a sheet, no frame; issued
+    // prescriptions: three of the sample, or `recepty` when given.
+    QString drukuj(TrybDokumentow tryb, int naKartce, const QString& nazwa, int typProfilu = 0,
+                   const _ReceptyLista& recepty = {})
     {
         const QString pdf = testenv::path(nazwa);
         dokumentytest::drukarkaPdf(pdf, 300, naKartce > 1);
@@ -133,7 +137,8 @@ protected:
             f.wystawca = wzor.Wystawca;
             f.wystawca.TYP_PROFILU = typProfilu;
             f.wystawca.receptaDrukWymiary = QStringLiteral("0");
-            for (int k = 0; k < 3; ++k)
+            f.listaRecept = recepty;
+            for (int k = 0; k < 3 && recepty.isEmpty(); ++k)
                 f.listaRecept << wzor;
         }
         f.pozycja = 0;
@@ -457,4 +462,121 @@ TEST_F(DlugieTresci, StoLekowKonczySieNadDatami)
         EXPECT_NEAR(wielokropki.first().ramka.top(), najnizszy, 1.0) << "the last line drawn, profile " << typ;
         EXPECT_FALSE(pdftools::pdfText(plik).contains(QStringLiteral("Lek100"))) << typ;
     }
+}
+
+namespace {
+
+// A drug whose four lines each carry a word of their own: N<i> its name, P<i> its form, O<i> its
+// package, D<i> its dosage. Its payment level is not printed (gBlokuj100Proc).
+_LekInfo lekZSlowami(int i)
+{
+    _LekInfo l;
+    l.nazwa = QStringLiteral("N%1").arg(i);
+    l.Postac = QStringLiteral("P%1").arg(i);
+    l.Ilosc = QStringLiteral("2");
+    l.JednostkaMiary = QStringLiteral("O%1").arg(i);
+    l.Dawakowanie = QStringLiteral("D%1").arg(i);
+    l.odplatnosc = QStringLiteral("100%");
+    return l;
+}
+
+// The drug lines printed on a page: their own words, whole or cut with "…".
+int drukowaneLinieLekow(const QString& pdf, int strona)
+{
+    static const QRegularExpression slowo(QStringLiteral("^[NPOD]\\d+$"));
+    int n = 0;
+    for (const QString& s : pdftools::pdfText(pdf, false, strona).split(QRegularExpression(QStringLiteral("\\s+"))))
+        n += slowo.match(QString(s).remove(QStringLiteral("…"))).hasMatch();
+    return n;
+}
+
+} // namespace
+
+// Drug lines left out of issued prescriptions are told once, after the print and before its
+// question, with how many lines of which prescription; a print where all fit says nothing more.
+// The counts are those the pages lack, in both layouts.
+TEST_F(DlugieTresci, PominieteLinieLekowSaZgloszonePoWydruku)
+{
+    gBlokuj100Proc = true;
+    const int lekow[] = {100, 2, 40};
+    _ReceptyLista recepty;
+    for (int k = 0; k < 3; ++k) {
+        _ReceptaInfo r = wystawione::recepta(k);
+        r.Leki.clear();
+        for (int i = 1; i <= lekow[k]; ++i)
+            r.Leki << lekZSlowami(i);
+        recepty << r;
+    }
+    recepty[2].numer.clear();
+    for (const int typ : {0, 1}) {
+        testenv::dialogs().clear();
+        testenv::dialogs().expectMessage();
+        const QString pdf = drukuj(TrybDokumentow::Wystawione, 1, QStringLiteral("pominiete-linie-%1.pdf").arg(typ), typ,
+                                   recepty);
+        ASSERT_EQ(pdftools::liczbaStron(pdf), 3) << typ;
+        int pominiete[3];
+        for (int k = 0; k < 3; ++k)
+            pominiete[k] = 4 * lekow[k] - drukowaneLinieLekow(pdf, k + 1);
+        EXPECT_EQ(pominiete[1], 0) << "two drugs fit, profile " << typ;
+        EXPECT_GT(pominiete[2], 4) << "profile " << typ;
+        const auto linie = [](int n) {
+            return n == 1 ? QStringLiteral("zmieściła się 1 linia")
+                   : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? QStringLiteral("zmieściły się %1 linie").arg(n)
+                                                                                    : QStringLiteral("zmieściło się %1 linii").arg(n);
+        };
+        EXPECT_EQ(testenv::dialogs().texts(),
+                  QStringList{QStringLiteral("Na recepcie 1 z 3 (nr 0822000100000000000106) nie %1 leków.\n"
+                                             "Na recepcie 3 z 3 nie %2 leków.\n\n"
+                                             "Wydrukowano tylko linie, które się zmieściły. Brakujące leki wypisz na "
+                                             "kolejnej recepcie.")
+                                  .arg(linie(pominiete[0]), linie(pominiete[2]))})
+            << "profile " << typ;
+    }
+    // Asked whether everything printed: the notice comes first.
+    testenv::dialogs().clear();
+    testenv::dialogs().expectMessage();
+    testenv::dialogs().expectQuestion(dialogs::No);
+    okno->bezPytania = false;
+    okno->ButtonDrukujClick();
+    const QStringList teksty = testenv::dialogs().texts();
+    ASSERT_EQ(teksty.size(), 2);
+    EXPECT_TRUE(teksty[0].startsWith(QStringLiteral("Na recepcie 1 z 3"))) << teksty[0].toStdString();
+    EXPECT_TRUE(teksty[1].endsWith(QStringLiteral("Czy wszystkie recepty zostały poprawnie wydrukowane?")));
+    // Everything fits: no word.
+    testenv::dialogs().clear();
+    drukuj(TrybDokumentow::Wystawione, 1, QStringLiteral("wszystkie-linie.pdf"));
+    EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
+}
+
+// The notice's wording: the prescription named by its place when several print and by its number
+// when it has one, the count in the form its number takes.
+TEST(UwagaOPominietychLiniach, LiczbaIOdmiana)
+{
+    _ReceptaInfo z;
+    z.numer = QStringLiteral("0822000100000000000106");
+    const _ReceptaInfo bez;
+    const QString koniec =
+        QStringLiteral("\n\nWydrukowano tylko linie, które się zmieściły. Brakujące leki wypisz na kolejnej recepcie.");
+    const struct {
+        QList<int> pominiete;
+        _ReceptyLista lista;
+        QString tekst;   // without the closing sentence; empty: nothing to say
+    } przypadki[] = {
+        {{1}, {z}, QStringLiteral("Na recepcie (nr 0822000100000000000106) nie zmieściła się 1 linia leków.")},
+        {{3}, {bez}, QStringLiteral("Na recepcie nie zmieściły się 3 linie leków.")},
+        {{5}, {bez}, QStringLiteral("Na recepcie nie zmieściło się 5 linii leków.")},
+        {{12}, {bez}, QStringLiteral("Na recepcie nie zmieściło się 12 linii leków.")},
+        {{22}, {bez}, QStringLiteral("Na recepcie nie zmieściły się 22 linie leków.")},
+        {{21}, {bez}, QStringLiteral("Na recepcie nie zmieściło się 21 linii leków.")},
+        {{114}, {bez}, QStringLiteral("Na recepcie nie zmieściło się 114 linii leków.")},
+        {{0, 2}, {z, bez}, QStringLiteral("Na recepcie 2 z 2 nie zmieściły się 2 linie leków.")},
+        {{4, 0, 1}, {bez, z, z},
+         QStringLiteral("Na recepcie 1 z 3 nie zmieściły się 4 linie leków.\n"
+                        "Na recepcie 3 z 3 (nr 0822000100000000000106) nie zmieściła się 1 linia leków.")},
+        {{0, 0}, {z, bez}, {}},
+        {{}, {}, {}},
+    };
+    for (const auto& c : przypadki)
+        EXPECT_EQ(UwagaOPominietychLiniachLekow(c.pominiete, c.lista), c.tekst.isEmpty() ? QString() : c.tekst + koniec)
+            << c.tekst.toStdString();
 }
