@@ -3,6 +3,8 @@
 
 #include "data/DataCzas.h"
 
+#include <utility>
+
 bool SameCyfry(const QString& s)
 {
     for (const QChar c : s)
@@ -139,6 +141,30 @@ bool ZnakFormatujacy(char32_t u)
 {
     const QChar::Category k = QChar::category(u);
     return k == QChar::Other_Format || k == QChar::Separator_Line || k == QChar::Separator_Paragraph;
+}
+
+QString ZnakiWidoczne(QStringView tekst)
+{
+    QString wynik;
+    wynik.reserve(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        char32_t u = tekst[i].unicode();
+        qsizetype dlugosc = 1;
+        if (QChar::isHighSurrogate(u) && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(tekst[i], tekst[i + 1]);
+            dlugosc = 2;
+        }
+        if (SprawdzZnakiPola(tekst.mid(i, dlugosc), false) == ZnakiPola::Dobre) {
+            wynik += tekst.mid(i, dlugosc);
+        } else {
+            const auto [przedrostek, cyfr] = u <= 0xFF     ? std::pair{QLatin1String("\\x"), 2}
+                                             : u <= 0xFFFF ? std::pair{QLatin1String("\\u"), 4}
+                                                           : std::pair{QLatin1String("\\U"), 8};
+            wynik += przedrostek + QStringLiteral("%1").arg(uint(u), cyfr, 16, QLatin1Char('0')).toUpper();
+        }
+        i += dlugosc - 1;
+    }
+    return wynik;
 }
 
 ZnakiPola SprawdzZnakiPola(QStringView tekst, bool liniaDozwolona)

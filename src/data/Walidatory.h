@@ -45,3 +45,8 @@ enum class ZnakiPola { Dobre, Formatujace, Sterujace };
 ZnakiPola SprawdzZnakiPola(QStringView tekst, bool liniaDozwolona);
 // An invisible format character of the kind SprawdzZnakiPola refuses.
 bool ZnakFormatujacy(char32_t u);
+// The text with every character SprawdzZnakiPola refuses (CR and LF too) written out, so a message
+// shows what is there instead of being cut at a NUL or turned around: "\xNN" up to U+00FF,
+// "\uNNNN" above it (a lone half of a surrogate pair too), "\UNNNNNNNN" beyond U+FFFF, in
+// capital hex digits. Everything else stays as it is.
+QString ZnakiWidoczne(QStringView tekst);

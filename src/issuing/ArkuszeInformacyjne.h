@@ -49,9 +49,10 @@ void RysujCzescInformacjiOReceptach(const _ReceptaInfo& recepta, Plotno& plotno,
 
 // What keeps entry `indeks` from being printed as an e-prescription sheet, one Polish line for each
 // date that does not read, naming the document (from 1), the prescription as its heading reads
-// and the date: a start date that is not yyyymmdd, or a year's prescription whose start (its own
-// date, else the package's) is not one or is missing. Empty when every date reads. The sheet of
-// such an entry is not drawn: its drawer throws these lines instead.
+// and the date (its control and invisible format characters written out, ZnakiWidoczne): a start
+// date that is not yyyymmdd, or a year's prescription whose start (its own date, else the
+// package's) is not one or is missing. Empty when every date reads. The sheet of such an entry is
+// not drawn: its drawer throws these lines instead.
 QStringList BledneDatyInformacjiOReceptach(int indeks);
 
 // "5 marca 2024 r.": the day without a leading zero, the month's name from gNazwyMiesiecy, the year.

@@ -2,6 +2,7 @@
 // issuing person, one block for each prescription with its own key, and the patient's statement.
 #include "issuing/ArkuszeInformacyjne.h"
 
+#include "data/Walidatory.h"
 #include "issuing/EDokumenty.h"
 #include "issuing/ParametryTekstu.h"
 #include "issuing/Plotno.h"
@@ -130,14 +131,14 @@ QStringList BledneDatyInformacjiOReceptach(int indeks)
         if (!lek.dataOd.isEmpty()) {
             if (!DataZTekstuRRRRMMDD(lek.dataOd).isValid())
                 bledy << poczatek + QStringLiteral("data „%1” w wierszu „Realizacja od” nie jest datą w postaci rrrrmmdd.")
-                                        .arg(lek.dataOd);
+                                        .arg(ZnakiWidoczne(lek.dataOd));
         } else if (lek.rokRealizacji) {
             if (e.dataRealizacji.isEmpty())
                 bledy << poczatek + QStringLiteral("brak daty, od której liczy się wiersz „Realizacja do”.");
             else if (!DataZTekstuRRRRMMDD(e.dataRealizacji).isValid())
                 bledy << poczatek + QStringLiteral("data realizacji pakietu „%1” w wierszu „Realizacja do” nie jest "
                                                    "datą w postaci rrrrmmdd.")
-                                        .arg(e.dataRealizacji);
+                                        .arg(ZnakiWidoczne(e.dataRealizacji));
         }
     }
     return bledy;

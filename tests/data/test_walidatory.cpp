@@ -146,6 +146,25 @@ TEST(SameCyfry, TylkoCyfryAscii)
     EXPECT_FALSE(SprawdzRegon(QString::fromUtf8("12345678\u0665")));
 }
 
+// Characters a message could not show (a NUL ends it, an override turns it around) are written
+// out; text, Polish letters and pairs of surrogates outside the BMP stay as they are.
+TEST(ZnakiWidoczne, ZnakiSterujaceIFormatujaceWypisane)
+{
+    const std::pair<QString, QString> przypadki[] = {
+        {QStringLiteral("202612") + QChar(0) + QStringLiteral("15"), QStringLiteral("202612\\x0015")},
+        {QStringLiteral("\t\r\n\x1F\x7F"), QStringLiteral("\\x09\\x0D\\x0A\\x1F\\x7F")},
+        {QStringLiteral("a\u0085b"), QStringLiteral("a\\x85b")},                       // C1 control
+        {QStringLiteral("2026\u202E1512"), QStringLiteral("2026\\u202E1512")},         // right-to-left override
+        {QStringLiteral("\u200B\u2028\u00AD"), QStringLiteral("\\u200B\\u2028\\xAD")},
+        {QString(QChar(0xD800)) + QStringLiteral("1"), QStringLiteral("\\uD8001")},     // a lone half of a pair
+        {QString::fromUcs4(U"x\U000E0001y"), QStringLiteral("x\\U000E0001y")},         // a tag, beyond the BMP
+        {QString::fromUcs4(U"Łódź \U0001F600 ½\\x00"), QString::fromUcs4(U"Łódź \U0001F600 ½\\x00")},
+        {QString(), QString()},
+    };
+    for (const auto& [tekst, widoczny] : przypadki)
+        EXPECT_EQ(ZnakiWidoczne(tekst), widoczny) << widoczny.toStdString();
+}
+
 TEST(FormaNumeru, DlugoscIPrefiks)
 {
     const QString reszta20 = QStringLiteral("12345678901234567890");

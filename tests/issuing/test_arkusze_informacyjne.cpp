@@ -122,18 +122,20 @@ TEST_F(Arkusze, EReferralWithoutItemsDrawsWithEmptyReferralData)
 }
 
 // A date that is not yyyymmdd (or a year's prescription with no date to count from) stops its
-// sheet before anything is drawn, with a line naming the document, the prescription and the date;
-// a valid date, also with further characters, draws its row.
+// sheet before anything is drawn, with a line naming the document, the prescription and the date,
+// its control and format characters written out so the whole line shows; a valid date, also with
+// further characters, draws its row.
 TEST_F(Arkusze, DatesThatDoNotReadStopTheSheetAndAreNamed)
 {
     const QString od = QStringLiteral("Dokument 2 (informacja o receptach elektronicznych), „Recepta 1 z 3”: data „%1” "
                                       "w wierszu „Realizacja od” nie jest datą w postaci rrrrmmdd.");
     struct Przypadek {
-        const char* dataOd;
+        QString dataOd;
         bool rok;
-        const char* dataRealizacji;   // the package's
-        QString blad;                 // empty: drawn
+        QString dataRealizacji;   // the package's
+        QString blad;             // empty: drawn
     };
+    const QChar nul(0);
     const QList<Przypadek> przypadki = {
         {"2026121", false, "20261212", od.arg(QStringLiteral("2026121"))},                 // short
         {"2026I215", false, "20261212", od.arg(QStringLiteral("2026I215"))},               // a letter
@@ -144,6 +146,12 @@ TEST_F(Arkusze, DatesThatDoNotReadStopTheSheetAndAreNamed)
         {"20260000", false, "20261212", od.arg(QStringLiteral("20260000"))},
         {" 20261215", false, "20261212", od.arg(QStringLiteral(" 20261215"))},             // a leading blank
         {"٢٠٢٦١٢١٥", false, "20261212", od.arg(QString::fromUtf8("٢٠٢٦١٢١٥"))},           // Arabic-Indic digits
+        {QStringLiteral("202612") + nul + QStringLiteral("15"), false, "20261212",
+         od.arg(QStringLiteral("202612\\x0015"))},                                            // a NUL inside
+        {QStringLiteral("2026\u202E1215"), false, "20261212", od.arg(QStringLiteral("2026\\u202E1215"))},
+        {"", true, QStringLiteral("2026") + nul + QStringLiteral("\r\n12"),
+         QStringLiteral("Dokument 2 (informacja o receptach elektronicznych), „Recepta 1 z 3”: data realizacji "
+                        "pakietu „2026\\x00\\x0D\\x0A12” w wierszu „Realizacja do” nie jest datą w postaci rrrrmmdd.")},
         {"", true, "2026121",
          QStringLiteral("Dokument 2 (informacja o receptach elektronicznych), „Recepta 1 z 3”: data realizacji "
                         "pakietu „2026121” w wierszu „Realizacja do” nie jest datą w postaci rrrrmmdd.")},
@@ -158,11 +166,11 @@ TEST_F(Arkusze, DatesThatDoNotReadStopTheSheetAndAreNamed)
         gERecepty = eReceptyLista();
         gERecepty.pozycje << recepty(10, 3);
         eReceptaDane e = recepty(20, 3);
-        e.pozycje[0].dataOd = QString::fromUtf8(c.dataOd);
+        e.pozycje[0].dataOd = c.dataOd;
         e.pozycje[0].rokRealizacji = c.rok;
-        e.dataRealizacji = QString::fromUtf8(c.dataRealizacji);
+        e.dataRealizacji = c.dataRealizacji;
         gERecepty.pozycje << e;
-        const std::string opis = std::string("\"") + c.dataOd + "\" / \"" + c.dataRealizacji + "\"";
+        const std::string opis = "\"" + c.dataOd.toStdString() + "\" / \"" + c.dataRealizacji.toStdString() + "\"";
         EXPECT_EQ(BledneDatyInformacjiOReceptach(1), c.blad.isEmpty() ? QStringList() : QStringList{c.blad}) << opis;
         EXPECT_TRUE(BledneDatyInformacjiOReceptach(0).isEmpty()) << "the other document reads, " << opis;
         if (c.blad.isEmpty()) {

@@ -369,19 +369,20 @@ TEST_F(DrukDokumentow, EmptyListStartsNoJobAndSaysSo)
 }
 
 // An e-prescription sheet with a date that does not read is not printed: the others print, closed
-// up, and one message names the document, its prescription and the date. The preview says it in
-// the document's place. When no document is left, no job starts.
+// up, and one message names the document, its prescription and the date (a NUL in it written out,
+// not ending the message). The preview says it in the document's place. When no document is left,
+// no job starts.
 TEST_F(DrukDokumentow, EPrescriptionSheetWithABadDateIsLeftOutAndNamed)
 {
     eReceptaDane zla = recepty(20, 2);
-    zla.pozycje[1].dataOd = QStringLiteral("20261315");
+    zla.pozycje[1].dataOd = QStringLiteral("202613") + QChar(0) + QStringLiteral("15");
     gERecepty.pozycje << recepty(10, 2) << zla << recepty(30, 2);
     const QString pdf = testenv::path(QStringLiteral("zla-data.pdf"));
     otworz(TrybDokumentow::ERecepty, 300, pdf, 3);
     testenv::dialogs().expectMessage();
     f().ButtonDrukujClick();
     const QString blad = QStringLiteral("Dokument 2 (informacja o receptach elektronicznych), „Recepta 2 z 2”: data "
-                                        "„20261315” w wierszu „Realizacja od” nie jest datą w postaci rrrrmmdd.");
+                                        "„202613\\x0015” w wierszu „Realizacja od” nie jest datą w postaci rrrrmmdd.");
     EXPECT_EQ(testenv::dialogs().texts(),
               QStringList{QStringLiteral("Nie wydrukowano dokumentów z błędną datą:\n") + blad});
     ASSERT_TRUE(QFile::exists(pdf));
