@@ -109,8 +109,10 @@ public:
     // stays exact), the batches are not tried again on this connection, and the user is told
     // once, with the reason.
     bool IndeksujZakresyZestawow();
-    // Where the numbers of the set just stored lie, inside the save's savepoint; false when they
-    // could not be written (`OstatniBlad` holds the driver's text).
+    // Where the numbers of the set just stored lie, written with its row: in the save's savepoint
+    // (its own transaction when none is open), or, with `wycofanieCalosci` inside the caller's
+    // transaction (an import's store), in that transaction, which a failed save rolls back whole.
+    // False when they could not be written (`OstatniBlad` holds the driver's text).
     bool IndeksujZakresZestawu(int idz);
     // The same on connecting, under the hourglass.
     void IndeksujPoPolaczeniu();
