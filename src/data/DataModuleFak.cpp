@@ -672,8 +672,11 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
             punkt.wycofaj();
             qCWarning(lcDane) << "set" << idz << "not stored: changed by another program since it was read:" << zmiana;
             m_zmianaWInnym = zmiana;
-            m_ostatniBlad = m_powodWlasny = QStringLiteral("zestaw recept został w międzyczasie zmieniony w innym programie (") +
-                                            zmiana + QStringLiteral("), a zapis cofnąłby tamtą zmianę");
+            m_ostatniBlad = m_powodWlasny =
+                zmiana == OpisUsunieciaZestawu()
+                    ? QStringLiteral("tego zestawu recept nie ma już w pliku z danymi")
+                    : QStringLiteral("zestaw recept został w międzyczasie zmieniony w innym programie (") + zmiana +
+                          QStringLiteral("), a zapis cofnąłby tamtą zmianę");
             return false;
         }
     }

@@ -122,9 +122,10 @@ public:
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
     // False when the set was refused (the user told why; `OstatniBlad` then empty): a new coded
     // set whose first or last number is stored already, or a new or edited set of any kind with
-    // numbers that shares one with another stored set (ZestawNachodzacy); or when it could not be
-    // stored or the overlap test could not be made (`OstatniBlad` holds the driver's text); a
-    // failed write may also throw. The tests and the write are one write transaction (the
+    // numbers that shares one with another stored set (ZestawNachodzacy); or when a set read before
+    // (`jakWczytany`) was changed or deleted since (nothing shown: `ZmianaWInnymProgramie` says
+    // what, `OstatniBlad` the reason in Polish); or when it could not be stored or the overlap
+    // test could not be made (`OstatniBlad` holds the driver's text); a failed write may also throw. The tests and the write are one write transaction (the
     // caller's, when it has one open): another program holding the file longer than the busy
     // time leaves nothing stored, with "database is locked".
     bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, const ZapisZestawu& zapis = {});
