@@ -45,6 +45,25 @@ QDateTime czytajDate(const jet::Dataset& q, const QString& col)
     const QDateTime d = q.asDateTime(col);
     return d.isValid() ? d : dataczas::epochStart(); // a null date is day 0 of the scale
 }
+
+// What another program changed in a set, as the user is told it; empty when nothing.
+QString opisZmian(const ZmianyZestawu& z, const _DaneRecepty& wczytany, const _DaneRecepty& teraz)
+{
+    QStringList opis;
+    if (z.wydruk)
+        opis << (!wczytany.druk && teraz.druk   ? QStringLiteral("oznaczono go jako wydrukowany")
+                 : wczytany.druk && !teraz.druk ? QStringLiteral("odblokowano go do ponownego wydruku")
+                                                : QStringLiteral("zmieniono datę jego wydruku"));
+    if (z.numery)
+        opis << QStringLiteral("zmieniono jego numery recept");
+    if (z.swiadczeniodawca)
+        opis << QStringLiteral("zmieniono dane świadczeniodawcy");
+    if (z.lekarz)
+        opis << QStringLiteral("zmieniono dane lekarza");
+    if (z.pacjent)
+        opis << QStringLiteral("zmieniono dane pacjenta");
+    return opis.join(QStringLiteral(", "));
+}
 } // namespace
 
 QString TDataModuleFak::KomunikatNieZaktualizowano()
@@ -603,6 +622,8 @@ bool TDataModuleFak::UstawWydrukowany(int idz, bool wydrukowany, const QDateTime
     return true;
 }
 
+QString TDataModuleFak::OpisUsunieciaZestawu() { return QStringLiteral("usunięto go"); }
+
 QString TDataModuleFak::KomunikatZestawJestWBazie(const _DaneRecepty& z)
 {
     return QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QStringLiteral("\n") + z.recepty_end +
@@ -616,18 +637,48 @@ void TDataModuleFak::UstawChwileWpisu(const QDateTime& chwila)
 
 bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
-    const auto [zachowaj, numery, swiadczeniodawca, lekarz, juzWBazie, wycofanieCalosci, zachowajIlosc,
-                kolejkaZaindeksowana, ponadZapisanymi] = zapis;
+    const bool zachowaj = zapis.zachowaj, numery = zapis.numery, swiadczeniodawca = zapis.swiadczeniodawca,
+               lekarz = zapis.lekarz, wycofanieCalosci = zapis.wycofanieCalosci, zachowajIlosc = zapis.zachowajIlosc,
+               kolejkaZaindeksowana = zapis.kolejkaZaindeksowana;
+    bool* const juzWBazie = zapis.juzWBazie;
+    zakresy_zestawow::PonadZapisanymi* const ponadZapisanymi = zapis.ponad;
+    const _DaneRecepty* const jakWczytany = idz != -1 ? zapis.jakWczytany : nullptr;
+    m_zmianaWInnym.clear();
     // Sets queued by other writers are indexed first, in transactions of their own: the test
     // then seeks them instead of reading each one. A failure only leaves them to memory.
     if (numery && !kolejkaZaindeksowana)
         IndeksujZakresyZestawow();
     // The tests and the row, and where its numbers lie, in one write transaction: stored together
     // or not at all, and on what the tests saw.
-    PunktZapisu punkt(ADOBaza, numery && !(wycofanieCalosci && ADOBaza.inTransaction()));
+    PunktZapisu punkt(ADOBaza, (numery || jakWczytany) && !(wycofanieCalosci && ADOBaza.inTransaction()));
     if (!punkt.otwarty()) {
         m_ostatniBlad = punkt.blad();
         return false;
+    }
+    // The set as stored now, under the write lock, against the set as read: what another program
+    // changed since (marked it printed, moved its numbers, pasted data into it) is not written over.
+    if (jakWczytany) {
+        if (!WykonajSQL(kZestaw + QString::number(idz), true))
+            return false;
+        QString zmiana;
+        if (ADOQuery.isEmpty()) {
+            zmiana = OpisUsunieciaZestawu();
+        } else {
+            _DaneRecepty teraz;
+            wypelnijZestaw(teraz);
+            zmiana = opisZmian(PorownajZestawy(*jakWczytany, teraz, {swiadczeniodawca, lekarz, numery}), *jakWczytany, teraz);
+        }
+        if (!zmiana.isEmpty()) {
+            punkt.wycofaj();
+            qCWarning(lcDane) << "set" << idz << "not stored: changed by another program since it was read:" << zmiana;
+            m_zmianaWInnym = zmiana;
+            m_ostatniBlad = m_powodWlasny =
+                zmiana == OpisUsunieciaZestawu()
+                    ? QStringLiteral("tego zestawu recept nie ma już w pliku z danymi")
+                    : QStringLiteral("zestaw recept został w międzyczasie zmieniony w innym programie (") + zmiana +
+                          QStringLiteral("), a zapis cofnąłby tamtą zmianę");
+            return false;
+        }
     }
     // A new set above every stored one needs neither test (an import's usual pad); any other store
     // in its transaction leaves every later set to the tests.

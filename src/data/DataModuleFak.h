@@ -39,6 +39,10 @@ struct ZapisZestawu {
     // Given (an import in its transaction): a new set above every stored one is not tested, and
     // each set stored raises it.
     zakresy_zestawow::PonadZapisanymi* ponad = nullptr;
+    // Given (a stored set read, changed and saved again): the set as it was read. Read again under
+    // the save's write lock, a set another program changed or deleted since is not written over
+    // (that would undo the change): the save is refused and ZmianaWInnymProgramie says what changed.
+    const _DaneRecepty* jakWczytany = nullptr;
 };
 
 class TDataModuleFak : public QObject {
@@ -120,12 +124,17 @@ public:
     bool UstawWydrukowany(int idz, bool wydrukowany, const QDateTime& data);
     // False when the set was refused (the user told why; `OstatniBlad` then empty): a new coded
     // set whose first or last number is stored already, or a new or edited set of any kind with
-    // numbers that shares one with another stored set (ZestawNachodzacy); or when it could not be
-    // stored or the overlap test could not be made (`OstatniBlad` holds the driver's text); a
-    // failed write may also throw. The tests and the write are one write transaction (the
+    // numbers that shares one with another stored set (ZestawNachodzacy); or when a set read before
+    // (`jakWczytany`) was changed or deleted since (nothing shown: `ZmianaWInnymProgramie` says
+    // what, `OstatniBlad` the reason in Polish); or when it could not be stored or the overlap
+    // test could not be made (`OstatniBlad` holds the driver's text); a failed write may also throw. The tests and the write are one write transaction (the
     // caller's, when it has one open): another program holding the file longer than the busy
     // time leaves nothing stored, with "database is locked".
     bool ZapiszZestawWBazie(int idz, _DaneRecepty& zestaw, const ZapisZestawu& zapis = {});
+    // What another program changed in the set the last save refused for it (`jakWczytany`), in
+    // Polish ("oznaczono go jako wydrukowany", OpisUsunieciaZestawu() ...); empty otherwise.
+    QString ZmianaWInnymProgramie() const { return m_zmianaWInnym; }
+    static QString OpisUsunieciaZestawu();
     // The entry date (data_wpr) of the new sets stored from now on: the given moment, or the
     // time of each store when invalid (the default). A store of many sets fixes its start once:
     // reading the clock checks the time-zone file each time.
@@ -160,6 +169,7 @@ private:
     QString m_ostatniBlad;         // the driver's text of the last failed statement
     QString m_powodWlasny;         // a reason in Polish of the module's own, while it is m_ostatniBlad
     QString m_bladUzupelnienia;    // why the last opening could not add what the file lacked
+    QString m_zmianaWInnym;        // ZmianaWInnymProgramie
     QVariant m_chwilaWpisu;        // UstawChwileWpisu's moment as stored, null: the time of each store
     bool wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params);
     void wypelnijZestaw(_DaneRecepty& z);

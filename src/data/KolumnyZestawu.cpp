@@ -1,6 +1,9 @@
 #include "data/KolumnyZestawu.h"
 
 #include "data/DataModuleFak.h" // ListaNaTekstPrzecinkowy, the storage form of a number list
+#include "platform/jet/JetStatements.h"
+
+#include <cstring>
 
 KolumnyZestawu KolumnyZapisuZestawu(const _DaneRecepty& z, const QVariant& dataWpr, GrupyKolumn g, int iloscRecept)
 {
@@ -55,4 +58,29 @@ KolumnyZestawu KolumnyZapisuZestawu(const _DaneRecepty& z, const QVariant& dataW
     set("status", 1);
     set("uwagi", QString(QLatin1String("")));
     return k;
+}
+
+ZmianyZestawu PorownajZestawy(const _DaneRecepty& a, const _DaneRecepty& b, GrupyKolumn g)
+{
+    g.numery = true;
+    const KolumnyZestawu ka = KolumnyZapisuZestawu(a, QVariant(), g, a.recepty_ilosc);
+    const KolumnyZestawu kb = KolumnyZapisuZestawu(b, QVariant(), g, b.recepty_ilosc);
+    ZmianyZestawu z;
+    for (qsizetype i = 0; i < ka.kolumny.size(); ++i) {
+        const auto& [c, va] = ka.kolumny.at(i);
+        if (jet::storageValue(va) == jet::storageValue(kb.kolumny.at(i).second))
+            continue;
+        const auto zaczyna = [c = c](const char* p) { return std::strncmp(c, p, std::strlen(p)) == 0; };
+        if (i >= ka.odNumerow && i < ka.odNumerow + 6)
+            z.numery = true;
+        else if (!std::strcmp(c, "druk") || !std::strcmp(c, "data_druk"))
+            z.wydruk = true;
+        else if (zaczyna("Pacjent"))
+            z.pacjent = true;
+        else if (zaczyna("lek_"))
+            z.lekarz = true;
+        else
+            z.swiadczeniodawca = true; // sw_..., DANE_SW_RTF
+    }
+    return z;
 }

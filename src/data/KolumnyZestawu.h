@@ -1,4 +1,5 @@
-// The columns of ZESTAWY_RECEPT a store of a set writes, and their values, in the order written.
+// The columns of ZESTAWY_RECEPT a store of a set writes, and their values, in the order written;
+// what differs between two records of one set in those columns.
 #pragma once
 
 #include "data/DaneRecepty.h"
@@ -21,3 +22,14 @@ struct GrupyKolumn {
 // The columns a store of `z` writes: `dataWpr` as the entry date (not written when invalid), the
 // groups chosen and `iloscRecept` as the form count.
 KolumnyZestawu KolumnyZapisuZestawu(const _DaneRecepty& z, const QVariant& dataWpr, GrupyKolumn g, int iloscRecept);
+
+// Which groups of two records of one set differ in what a store writes back (the groups chosen,
+// and always the numbers and the print mark), compared as stored: texts exactly, dates as their
+// stored text, a number list in its storage form. What the load evens out (a specialty in either
+// column, a REGON flag not yet stored) is no difference.
+struct ZmianyZestawu {
+    bool wydruk = false, numery = false, swiadczeniodawca = false, lekarz = false, pacjent = false;
+
+    bool jakiekolwiek() const { return wydruk || numery || swiadczeniodawca || lekarz || pacjent; }
+};
+ZmianyZestawu PorownajZestawy(const _DaneRecepty& a, const _DaneRecepty& b, GrupyKolumn g);

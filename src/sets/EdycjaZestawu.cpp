@@ -138,11 +138,15 @@ _DaneRecepty NowyZestaw(int rodzaj)
     return z;
 }
 
-bool ZapiszZestawZEdytora(TDataModuleFak& dm, int idz, _DaneRecepty& zestaw)
+bool ZapiszZestawZEdytora(TDataModuleFak& dm, int idz, _DaneRecepty& zestaw, const _DaneRecepty* jakWczytany)
 {
     try {
-        if (dm.ZapiszZestawWBazie(idz, zestaw))
+        if (dm.ZapiszZestawWBazie(idz, zestaw, {.jakWczytany = jakWczytany}))
             return true;
+        if (!dm.ZmianaWInnymProgramie().isEmpty()) {
+            dialogs::message(komunikaty_zestawu::ZmienionyWInnymProgramie(dm.ZmianaWInnymProgramie()));
+            return false;
+        }
         // A refusal the store has told the user of leaves no driver's text: one message is enough.
         if (dm.OstatniBlad().isEmpty())
             return false;
@@ -151,8 +155,22 @@ bool ZapiszZestawZEdytora(TDataModuleFak& dm, int idz, _DaneRecepty& zestaw)
         qCWarning(lcDane) << "set not stored:" << e.what();
         dm.ZapamietajBlad(QString::fromUtf8(e.what()));
     }
-    dialogs::message(dm.DopiszPowod(komunikaty_zestawu::NieZapisano));
+    QString tekst = dm.DopiszPowod(komunikaty_zestawu::NieZapisano);
+    // Another program's write lock is let go soon: the same save goes through then.
+    if (PlikWUzyciu(dm.OstatniBlad()))
+        tekst += komunikaty_zestawu::SprobujPonownie;
+    dialogs::message(tekst);
     return false;
+}
+
+QString komunikaty_zestawu::ZmienionyWInnymProgramie(const QString& zmiana)
+{
+    if (zmiana == TDataModuleFak::OpisUsunieciaZestawu())
+        return QStringLiteral("Zestaw został usunięty w innym programie od chwili otwarcia go do edycji.\n\n"
+                              "Zmiany nie zostały zapisane. Wpisane dane pozostały w oknie zestawu.");
+    return QStringLiteral("Zestaw został zmieniony w innym programie od chwili otwarcia go do edycji (") + zmiana +
+           QStringLiteral(").\n\nZmiany nie zostały zapisane, aby nie cofnąć tamtej zmiany. Wpisane dane pozostały w "
+                          "oknie zestawu: zamknij je, otwórz zestaw ponownie i wprowadź zmiany jeszcze raz.");
 }
 
 QString komunikaty_zestawu::PytanieZapisu(int liczba)

@@ -56,10 +56,12 @@ QString TekstLiniiSwiadczeniodawcy(const _DaneRecepty& zestaw);
 // defaults, no provider data, the provider section printed except on veterinary forms.
 _DaneRecepty NowyZestaw(int rodzaj);
 // Stores a set the editor filled: a new row (`idz` -1) or over its row, with every group of
-// columns and the count taken from its number list. False when it was not stored, after telling
-// the user why in one message (the store's refusal of shared numbers, or NieZapisano with the
-// reason); the stored row is then as it was.
-bool ZapiszZestawZEdytora(TDataModuleFak& dm, int idz, _DaneRecepty& zestaw);
+// columns and the count taken from its number list. `jakWczytany`: the stored set as the editor
+// read it; a set another program changed or deleted since is not written over. False when it was
+// not stored, after telling the user why in one message (the store's refusal of shared numbers,
+// ZmienionyWInnymProgramie, or NieZapisano with the reason and, for a file another program
+// holds, SprobujPonownie); the stored row is then as it was and the editor keeps what was typed.
+bool ZapiszZestawZEdytora(TDataModuleFak& dm, int idz, _DaneRecepty& zestaw, const _DaneRecepty* jakWczytany = nullptr);
 
 namespace komunikaty_zestawu {
 inline const QString BlednyRegon = QStringLiteral("Wypełnij poprawnie pole REGON!");
@@ -74,6 +76,11 @@ inline const QString ZakresZero = QStringLiteral(
 inline const QString NieZapisano = QStringLiteral("Zestaw nie został zapisany do bazy danych! ");
 inline const QString WybierzDoEdycji = QStringLiteral("Wybierz zestaw do edycji!");
 inline const QString NieWczytano = QStringLiteral("Nie można wczytać zestawu recept z bazy danych");
+inline const QString SprobujPonownie =
+    QStringLiteral("\n\nWpisane dane pozostały w oknie zestawu. Spróbuj zapisać ponownie za chwilę.");
+// The set was changed (`zmiana`, TDataModuleFak::ZmianaWInnymProgramie) or deleted by another
+// program since the editor read it.
+QString ZmienionyWInnymProgramie(const QString& zmiana);
 inline const QString NotkaPliku = QStringLiteral("Numery recept pochodzą z pliku XMZ. Numerów nie można edytować.");
 // "Liczba recept w zestawie: " + count + "\n\nZapisać zestaw recept?"
 QString PytanieZapisu(int liczba);

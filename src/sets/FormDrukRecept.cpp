@@ -400,10 +400,9 @@ void TFormDrukRecept::ReceptyKodowaneClick(QObject* sender)
     else if (sender == AdvGlowButtonRecWetRpw)
         rodzaj = RodzajZestawu::WetRpw;
     _DaneRecepty zestaw = NowyZestaw(rodzaj);
-    FormReceptyZakres->WczytajZestaw(zestaw);
-    if (dialogs::execModal(FormReceptyZakres) != 1)
-        return;
-    if (ZapiszZestawZEdytora(*DataModuleFak, -1, zestaw))
+    // Stored from the editor, which stays open with what was typed when the store fails.
+    FormReceptyZakres->WczytajZestaw(zestaw, [](_DaneRecepty& z) { return ZapiszZestawZEdytora(*DataModuleFak, -1, z); });
+    if (dialogs::execModal(FormReceptyZakres) == 1)
         OdswiezListeZestawow(zestaw.idz);
 }
 
@@ -422,12 +421,12 @@ void TFormDrukRecept::ButtonEdytujClick()
         dialogs::message(komunikaty_zestawu::NieWczytano);
         return;
     }
-    FormReceptyZakres->WczytajZestaw(zestaw);
-    if (dialogs::execModal(FormReceptyZakres) != 1)
-        return;
-    // The user's changes must not vanish without a word: a refused write is told, and the
-    // stored set stays as it was.
-    ZapiszZestawZEdytora(*DataModuleFak, id, zestaw);
+    // The user's changes must not vanish without a word: a refused write is told, the stored set
+    // stays as it was and the editor keeps what was typed. `zestaw` stays as read until stored: a
+    // set another program changed meanwhile is not written over.
+    FormReceptyZakres->WczytajZestaw(
+        zestaw, [&zestaw, id](_DaneRecepty& z) { return ZapiszZestawZEdytora(*DataModuleFak, id, z, &zestaw); });
+    dialogs::execModal(FormReceptyZakres);
     OdswiezListeZestawow(id);
 }
 

@@ -301,9 +301,11 @@ QGroupBox* TFormReceptyZakres::zbudujNumery()
 
 // --- loading and saving the set --------------------------------------------------------------
 
-void TFormReceptyZakres::WczytajZestaw(_DaneRecepty& zestaw)
+void TFormReceptyZakres::WczytajZestaw(_DaneRecepty& zestaw, std::function<bool(_DaneRecepty&)> zapisz)
 {
     m_zestaw = &zestaw;
+    m_zapisz = std::move(zapisz);
+    setResult(0);
     const _DaneRecepty& z = zestaw;
 
     AdvEditLekarzNazwa->setText(z.lek_nazwa);
@@ -450,6 +452,9 @@ bool TFormReceptyZakres::ZapiszZestaw()
                 z.recepty_lista.append(NumerNiekodowany);
         }
     }
+    // Not stored: the window stays open with what was typed, to be saved again.
+    if (m_zapisz && !m_zapisz(z))
+        return false;
     *m_zestaw = std::move(z);
     done(1);
     return true;

@@ -1,13 +1,15 @@
 // `TFormReceptyZakres`: the set editor. Edits one prescription set in memory (provider,
 // prescriber and patient data, print flags, a typed number range or a count of uncoded forms)
-// and writes it into the caller's record on a good save; the caller stores it. Its own "Zapisz"
-// on the provider page stores the provider in the provider register.
+// and writes it into the caller's record on a good save, stored by the caller's store before the
+// window closes. Its own "Zapisz" on the provider page stores the provider in the provider register.
 #pragma once
 
 #include "platform/richedit/FormatToolbar.h"
 #include "data/DaneRecepty.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -26,10 +28,13 @@ public:
     explicit TFormReceptyZakres(QWidget* parent = nullptr);
 
     // Loads the set into the controls and sets the window up for its kind. The record is the one
-    // ZapiszZestaw writes into; it must outlive the showing.
-    void WczytajZestaw(_DaneRecepty& zestaw);
+    // ZapiszZestaw writes into; it must outlive the showing, as must `zapisz`: the store of the
+    // filled set (a copy of the record with what was typed), run before the window closes.
+    // It tells the user why it failed; the window then stays open with what was typed.
+    void WczytajZestaw(_DaneRecepty& zestaw, std::function<bool(_DaneRecepty&)> zapisz = {});
     // "Zapisz": the checks in their order (the first failure is shown and keeps the window open,
-    // the record unchanged), the question, then the record is filled and the window closes with 1.
+    // the record unchanged), the question, the store; then the record is filled and the window
+    // closes with 1.
     bool ZapiszZestaw();
     void Button1Click();             // prescriber from the prescriber register
     void Button2Click();             // provider from the provider register
@@ -117,6 +122,7 @@ private:
     QString rtfPieczatki() const;
 
     _DaneRecepty* m_zestaw = nullptr;
+    std::function<bool(_DaneRecepty&)> m_zapisz;
 };
 
 extern TFormReceptyZakres* FormReceptyZakres;

@@ -85,7 +85,7 @@ WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNoweg
             return false;
         // The shortened set goes first: until then the stored set still ends on the new set's last
         // number, and the duplicate test of the new set would refuse it.
-        return dm.ZapiszZestawWBazie(pierwszy.idz, pierwszy, {.zachowaj = true}) &&
+        return dm.ZapiszZestawWBazie(pierwszy.idz, pierwszy, {.zachowaj = true, .jakWczytany = &zestaw}) &&
                dm.ZapiszZestawWBazie(-1, drugi, {.zachowaj = true});
     });
     if (wynik != WynikPodzialu::Podzielono)
@@ -136,8 +136,11 @@ int WklejDaneZestawu(TDataModuleFak& dm, int idSkopiowanego, const QList<int>& c
             _DaneRecepty z = wzor;
             z.druk = cel.druk;
             z.data_druk = cel.data_druk;
-            return dm.ZapiszZestawWBazie(
-                idz, z, {.numery = false, .swiadczeniodawca = swiadczeniodawca, .lekarz = !swiadczeniodawca});
+            return dm.ZapiszZestawWBazie(idz, z,
+                                         {.numery = false,
+                                          .swiadczeniodawca = swiadczeniodawca,
+                                          .lekarz = !swiadczeniodawca,
+                                          .jakWczytany = &cel});
         });
         if (ok)
             ++zapisane;

@@ -1,12 +1,15 @@
 // Two programs on one data file: the store of a set tests for shared numbers and writes in one
 // write transaction, so a set the other program commits while this one waits for the lock is
-// seen by the test; a lock held past the busy time leaves nothing stored, with its reason.
+// seen by the test; a lock held past the busy time leaves nothing stored, with its reason; a set
+// read, changed and saved again is not written over when the other program changed it since.
 #include "data/DataModuleFak.h"
 #include "data/NumeryRecepty.h"
 #include "support/DrugiProgram.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -49,10 +52,97 @@ protected:
         return w;
     }
 
+    // Every column of the set's row, as stored.
+    QMap<QString, QVariant> wiersz(int idz)
+    {
+        QMap<QString, QVariant> w;
+        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("select * from ZESTAWY_RECEPT where idz=%1").arg(idz), true));
+        if (!dm.ADOQuery2.isEmpty())
+            for (const QString& f : dm.ADOQuery2.fieldNames())
+                w[f] = dm.ADOQuery2.value(f);
+        return w;
+    }
+
     QString plik;
     TDataModuleFak dm;
     _DaneRecepty jeden;
 };
+
+// The set is read, the other program changes it and commits, and then the set is saved with what
+// was typed over it (as the set editor and the paste save it). A change of what the save writes
+// back, or of the numbers or print mark, refuses the save and the other program's change stays; a
+// change the save does not write back, or none, lets it through.
+TEST_F(DwaProcesy, ASetChangedByTheOtherProgramSinceItWasReadIsNotWrittenOver)
+{
+    using testenv::DrugiProgram;
+    _DaneRecepty zrodlo = zestaw(900, 904, QStringLiteral("lek. Ewa Zięba"));
+    zrodlo.sw_nazwa = QStringLiteral("Przychodnia Źródlana");
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, zrodlo));
+    const ZapisZestawu edytor{}, wklejenieSw{.numery = false, .lekarz = false},
+        wklejenieLek{.numery = false, .swiadczeniodawca = false};
+    const struct {
+        const char* przypadek;
+        std::function<QStringList(int idz, int od)> zmiana; // none: the set is deleted
+        ZapisZestawu zapis;
+        const char* opis; // what the refusal names; "" = stored
+    } przypadki[] = {
+        {"marked printed", [](int idz, int) { return DrugiProgram::oznaczWydrukowany(idz); }, edytor,
+         "oznaczono go jako wydrukowany"},
+        {"moved onto fewer numbers", [](int idz, int od) { return DrugiProgram::przeniesNumery(idz, nr(od), nr(od + 2)); },
+         edytor, "zmieniono jego numery recept"},
+        {"provider data pasted", [&](int idz, int) { return DrugiProgram::wklejSwiadczeniodawce(zrodlo.idz, idz); },
+         edytor, "zmieniono dane świadczeniodawcy"},
+        {"deleted", nullptr, edytor, "usunięto go"},
+        {"marked printed, then a paste of provider data",
+         [](int idz, int) { return DrugiProgram::oznaczWydrukowany(idz); }, wklejenieSw, "oznaczono go jako wydrukowany"},
+        {"provider data pasted, then a paste of prescriber data",
+         [&](int idz, int) { return DrugiProgram::wklejSwiadczeniodawce(zrodlo.idz, idz); }, wklejenieLek, ""},
+        {"stored again as it was", [](int idz, int od) { return DrugiProgram::przeniesNumery(idz, nr(od), nr(od + 4)); },
+         edytor, ""},
+    };
+    int od = 1000;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.przypadek);
+        od += 100;
+        _DaneRecepty z = zestaw(od, od + 4, QStringLiteral("lek. Jan Nowak"));
+        z.sw_nazwa = QStringLiteral("Przychodnia Pierwsza");
+        ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z));
+        _DaneRecepty wczytany;
+        ASSERT_TRUE(dm.WczytajZestawZBazy(z.idz, wczytany));
+        if (p.zmiana)
+            ASSERT_TRUE(DrugiProgram::zmien(plik, p.zmiana(z.idz, od)));
+        else
+            ASSERT_TRUE(dm.WykonajSQL2(QStringLiteral("delete from ZESTAWY_RECEPT where idz=%1").arg(z.idz), false));
+        const QMap<QString, QVariant> poZmianie = wiersz(z.idz);
+
+        _DaneRecepty wpisany = wczytany;
+        wpisany.lek_nazwa = QStringLiteral("lek. Wpisany");
+        wpisany.sw_nazwa = QStringLiteral("Wpisana");
+        ZapisZestawu zapis = p.zapis;
+        zapis.jakWczytany = &wczytany;
+        const bool zapisany = !*p.opis;
+        EXPECT_EQ(dm.ZapiszZestawWBazie(z.idz, wpisany, zapis), zapisany);
+        EXPECT_EQ(dm.ZmianaWInnymProgramie(), QString::fromUtf8(p.opis));
+        if (!zapisany)
+            EXPECT_EQ(dm.PowodOstatniegoBledu(),
+                      p.zmiana ? QStringLiteral("zestaw recept został w międzyczasie zmieniony w innym programie (") +
+                                     QString::fromUtf8(p.opis) + QStringLiteral("), a zapis cofnąłby tamtą zmianę")
+                               : QStringLiteral("tego zestawu recept nie ma już w pliku z danymi"));
+        EXPECT_FALSE(dm.ADOBaza.inTransaction());
+        EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
+        const QMap<QString, QVariant> teraz = wiersz(z.idz);
+        if (!zapisany) {
+            EXPECT_EQ(teraz, poZmianie);
+            continue;
+        }
+        // What was typed is stored where the save writes, the other program's change elsewhere.
+        EXPECT_EQ(teraz.value("lek_nazwa").toString(), QStringLiteral("lek. Wpisany"));
+        EXPECT_EQ(teraz.value("sw_nazwa").toString(),
+                  zapis.swiadczeniodawca ? QStringLiteral("Wpisana") : poZmianie.value("sw_nazwa").toString());
+        EXPECT_EQ(teraz.value("druk"), poZmianie.value("druk"));
+        EXPECT_EQ(teraz.value("recepty_end"), poZmianie.value("recepty_end"));
+    }
+}
 
 // The other program holds a pad of 25 forms (…00-…24) uncommitted while this one stores a set
 // on some of those numbers; it commits as soon as this one waits for its lock.

@@ -305,24 +305,110 @@ TEST_F(NoweZestawy, FailuresOnTheWayAreToldAndChangeNothing)
     EXPECT_EQ(ostatniTekst(), QStringLiteral("Wybierz zestaw do edycji!"));
 }
 
-// Another program holds the data file past the busy time: the set is not stored, and one message
-// says why.
-TEST_F(NoweZestawy, AFileHeldByAnotherProgramIsToldInOneMessage)
+// Another program holds the data file past the busy time: the set is not stored, one message says
+// why and to try again, and the editor stays open with what was typed; saved again once the other
+// program has let the file go, it is stored.
+TEST_F(NoweZestawy, AFileHeldByAnotherProgramKeepsTheEditorOpenToSaveAgain)
 {
-    testenv::DrugiProgram a(dm.ADOBaza.path(), zestawy::numer(5000), zestawy::numer(5009));
-    ASSERT_TRUE(a.trzyma());
+    const int id = zestawy::zapisz(dm, zestawy::Zestaw{}); // 1000-1009
+    ASSERT_GT(id, 0);
     dm.ADOBaza.runDirect(QStringLiteral("pragma busy_timeout=300")); // the program waits five seconds
-    edytor(
-        [](TFormReceptyZakres& e) {
-            e.AdvEditReceptaStart->setText(zestawy::numer(1000));
-            e.AdvEditReceptaEnd->setText(zestawy::numer(1004));
-        },
-        5, 1);
-    okno->AdvGlowButton1->click();
-    EXPECT_EQ(komunikaty(), QStringList{QStringLiteral("Zestaw nie został zapisany do bazy danych! Powód: plik z danymi "
-                                                       "jest używany przez inny program.")});
-    a.wycofaj();
-    EXPECT_EQ(liczbaZestawow(), 0);
+    for (const bool edycja : {false, true}) {
+        SCOPED_TRACE(edycja ? "an edited set" : "a new set");
+        testenv::dialogs().clear();
+        okno->OdswiezListeZestawow(id);
+        testenv::DrugiProgram a(dm.ADOBaza.path(), zestawy::numer(5000), zestawy::numer(5009));
+        ASSERT_TRUE(a.trzyma());
+        testenv::dialogs().expectModal([&](QDialog*) {
+            zakres.AdvEditLekarzNazwa->setText(QStringLiteral("lek. Żaneta Ćwik"));
+            zakres.AdvEditReceptaStart->setText(zestawy::numer(edycja ? 1000 : 2000));
+            zakres.AdvEditReceptaEnd->setText(zestawy::numer(edycja ? 1004 : 2004));
+            testenv::dialogs().expectQuestion(dialogs::Yes);
+            testenv::dialogs().expectMessage();
+            zakres.Button5->click();
+            EXPECT_EQ(komunikaty(), QStringList{QStringLiteral("Zestaw nie został zapisany do bazy danych! Powód: plik z "
+                                                               "danymi jest używany przez inny program.\n\nWpisane dane "
+                                                               "pozostały w oknie zestawu. Spróbuj zapisać ponownie za chwilę.")});
+            EXPECT_NE(zakres.result(), 1); // still open
+            EXPECT_EQ(zakres.AdvEditLekarzNazwa->text(), QStringLiteral("lek. Żaneta Ćwik"));
+            EXPECT_EQ(zakres.AdvEditReceptaEnd->text(), zestawy::numer(edycja ? 1004 : 2004));
+            a.wycofaj();
+            testenv::dialogs().expectQuestion(dialogs::Yes);
+            zakres.Button5->click();
+            return zakres.result();
+        });
+        if (edycja)
+            okno->ButtonEdytuj->click();
+        else
+            okno->AdvGlowButton1->click();
+        EXPECT_EQ(komunikaty().size(), 1);
+        EXPECT_EQ(liczbaZestawow(), 2);
+        const Wiersz w = zestaw(okno->IdZaznaczonegoZestawu);
+        EXPECT_EQ(w["lek_nazwa"].toString(), QStringLiteral("lek. Żaneta Ćwik"));
+        EXPECT_EQ(w["recepty_ilosc"].toInt(), 5);
+        EXPECT_EQ(okno->IdZaznaczonegoZestawu == id, edycja);
+    }
+}
+
+// Another program changes the set while the editor has it open (marks it printed, moves its numbers,
+// pastes provider data into it). The save is refused with one message naming the change, the other
+// program's change stays in the file, and the editor keeps what was typed.
+TEST_F(NoweZestawy, ASetChangedByAnotherProgramWhileTheEditorIsOpenIsNotWrittenOver)
+{
+    using testenv::DrugiProgram;
+    zestawy::Zestaw zrodlo;
+    zrodlo.pierwszy = 9000;
+    zrodlo.skrot = QStringLiteral("ŹRÓDŁO");
+    zrodlo.nazwa = QStringLiteral("Przychodnia Źródlana");
+    const int idZrodla = zestawy::zapisz(dm, zrodlo);
+    ASSERT_GT(idZrodla, 0);
+    const struct {
+        const char* przypadek;
+        std::function<QStringList(int idz)> zmiana;
+        const char* opis;
+    } przypadki[] = {
+        {"marked printed", [](int idz) { return DrugiProgram::oznaczWydrukowany(idz); }, "oznaczono go jako wydrukowany"},
+        {"its numbers changed",
+         [](int idz) { return DrugiProgram::przeniesNumery(idz, zestawy::numer(7000), zestawy::numer(7009)); },
+         "zmieniono jego numery recept"},
+        {"provider data pasted", [&](int idz) { return DrugiProgram::wklejSwiadczeniodawce(idZrodla, idz); },
+         "zmieniono dane świadczeniodawcy"},
+    };
+    qint64 pierwszy = 1000;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.przypadek);
+        testenv::dialogs().clear();
+        zestawy::Zestaw s;
+        s.pierwszy = pierwszy += 100;
+        const int id = zestawy::zapisz(dm, s);
+        ASSERT_GT(id, 0);
+        okno->OdswiezListeZestawow(id);
+        Wiersz poZmianie;
+        testenv::dialogs().expectModal([&](QDialog*) {
+            zakres.AdvEditLekarzNazwa->setText(QStringLiteral("lek. Żaneta Ćwik"));
+            zakres.AdvEditReceptaEnd->setText(zestawy::numer(s.pierwszy + 4));
+            EXPECT_TRUE(DrugiProgram::zmien(dm.ADOBaza.path(), p.zmiana(id)));
+            poZmianie = zestaw(id);
+            testenv::dialogs().expectQuestion(dialogs::Yes);
+            testenv::dialogs().expectMessage();
+            zakres.Button5->click();
+            EXPECT_EQ(komunikaty(),
+                      QStringList{QStringLiteral("Zestaw został zmieniony w innym programie od chwili otwarcia go do edycji (") +
+                                  QString::fromUtf8(p.opis) +
+                                  QStringLiteral(").\n\nZmiany nie zostały zapisane, aby nie cofnąć tamtej zmiany. Wpisane "
+                                                 "dane pozostały w oknie zestawu: zamknij je, otwórz zestaw ponownie i "
+                                                 "wprowadź zmiany jeszcze raz.")});
+            EXPECT_NE(zakres.result(), 1); // still open
+            EXPECT_EQ(zakres.AdvEditLekarzNazwa->text(), QStringLiteral("lek. Żaneta Ćwik"));
+            EXPECT_EQ(zakres.AdvEditReceptaEnd->text(), zestawy::numer(s.pierwszy + 4));
+            zakres.Button6->click();
+            return zakres.result();
+        });
+        okno->ButtonEdytuj->click();
+        EXPECT_EQ(zestaw(id), poZmianie);
+        EXPECT_EQ(poZmianie["lek_nazwa"].toString(), s.lekarz);
+        EXPECT_FALSE(dm.ADOBaza.inTransaction());
+    }
 }
 
 // A set made or edited so that it shares numbers with another stored set is refused after the

@@ -1,7 +1,9 @@
 // Another program on the test's data file, a process of its own (drugi_program): it stores a set
 // in a write transaction and holds the file's write lock until it is told to commit, or rolls
 // back when it ends. `zatwierdzGdyCzeka` makes it commit at the moment the test's connection
-// starts waiting for that lock, so the order of the two programs is fixed, not timed.
+// starts waiting for that lock, so the order of the two programs is fixed, not timed. `zmien`
+// runs it to its end for one change committed at once (a set marked printed, moved onto other
+// numbers, provider data pasted into it).
 #pragma once
 
 #include "platform/jet/JetDatabase.h"
@@ -40,6 +42,32 @@ public:
     }
     DrugiProgram(const DrugiProgram&) = delete;
     DrugiProgram& operator=(const DrugiProgram&) = delete;
+
+    // The changes `zmien` makes to the set `idz`, as the program's own routines make them.
+    static QStringList oznaczWydrukowany(int idz) { return {QStringLiteral("--wydrukowany"), QString::number(idz)}; }
+    static QStringList przeniesNumery(int idz, const QString& od, const QString& doo)
+    {
+        return {od, doo, QString::number(idz)};
+    }
+    static QStringList wklejSwiadczeniodawce(int zIdz, int idz)
+    {
+        return {QStringLiteral("--wklej-swiadczeniodawce"), QString::number(zIdz), QString::number(idz)};
+    }
+    // Runs it on `plik` to its end: it makes the change and commits at once. True when it did.
+    static bool zmien(const QString& plik, const QStringList& zmiana)
+    {
+        QProcess p;
+        p.start(binDir() + QStringLiteral("/drugi_program"), QStringList{plik, QStringLiteral("--od-razu")} + zmiana);
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished(1000);
+        }
+        const bool zrobione = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
+                              p.readAllStandardOutput().trimmed() == "zatwierdzono";
+        if (!zrobione)
+            ADD_FAILURE() << "the other program made no change: " << p.readAllStandardError().toStdString();
+        return zrobione;
+    }
 
     bool trzyma() const { return m_trzyma; }
     // The first time `baza` waits for another program's lock, this program is told to commit and

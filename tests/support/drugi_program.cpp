@@ -1,12 +1,18 @@
-// Another program on a test's data file: it stores a coded range set through the program's own
-// save inside a write transaction, says "trzymam" and holds the transaction until it reads
-// "zatwierdz" (then commits and says "zatwierdzono") or anything else or the end of its input
-// (then rolls back). With a set's id it moves that set onto the numbers instead.
-//   drugi_program <data file> <first number> <last number> [<id of the set to edit>]
+// Another program on a test's data file: it makes one change through the program's own routines
+// inside a write transaction, says "trzymam" and holds the transaction until it reads "zatwierdz"
+// (then commits and says "zatwierdzono") or anything else or the end of its input (then rolls
+// back). With --od-razu it commits at once, says "zatwierdzono" and ends. The changes:
+//   drugi_program <data file> [--od-razu] <first number> <last number> [<id>]
+//       stores a new coded range set, or moves the set <id> onto the numbers
+//   drugi_program <data file> [--od-razu] --wydrukowany <id>
+//       marks the set printed now, as the print window's marking does
+//   drugi_program <data file> [--od-razu] --wklej-swiadczeniodawce <from id> <to id>
+//       pastes the provider data of one set into another, as the print window's paste does
 #include "data/DataModuleFak.h"
 #include "data/ZapisBazy.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <cstdio>
 #include <iostream>
@@ -26,41 +32,74 @@ int blad(const QString& tekst, int kod)
     return kod;
 }
 
+// The change asked for, inside the caller's transaction; "" when made, else why not.
+QString zmien(TDataModuleFak& dm, const QStringList& a)
+{
+    const auto wczytaj = [&](const QString& id, _DaneRecepty& z) { return dm.WczytajZestawZBazy(id.toInt(), z); };
+    if (a.value(0) == QLatin1String("--wydrukowany")) {
+        if (a.size() != 2 || !dm.UstawWydrukowany(a.at(1).toInt(), true, QDateTime::currentDateTime()))
+            return QStringLiteral("no set ") + a.value(1);
+        return {};
+    }
+    if (a.value(0) == QLatin1String("--wklej-swiadczeniodawce")) {
+        _DaneRecepty wzor, cel;
+        if (a.size() != 3 || !wczytaj(a.at(1), wzor) || !wczytaj(a.at(2), cel))
+            return QStringLiteral("no sets ") + a.mid(1).join(QLatin1Char(' '));
+        // The target keeps its print mark, as in the print window's paste.
+        _DaneRecepty z = wzor;
+        z.druk = cel.druk;
+        z.data_druk = cel.data_druk;
+        if (!dm.ZapiszZestawWBazie(cel.idz, z, {.numery = false, .swiadczeniodawca = true, .lekarz = false}))
+            return QStringLiteral("not stored: ") + dm.OstatniBlad();
+        return {};
+    }
+    if (a.size() != 2 && a.size() != 3)
+        return QStringLiteral("usage: drugi_program <data file> [--od-razu] <first> <last> [<id>] | --wydrukowany <id> | "
+                              "--wklej-swiadczeniodawce <from id> <to id>");
+    _DaneRecepty z;
+    const int idz = a.size() > 2 ? a.at(2).toInt() : -1;
+    if (idz != -1 && !dm.WczytajZestawZBazy(idz, z))
+        return QStringLiteral("no set %1").arg(idz);
+    if (idz == -1) {
+        z.recepty_puste = RodzajZestawu::Kodowane;
+        z.lek_nazwa = QStringLiteral("lek. Drugi Program");
+    }
+    z.recepty_zakres = true;
+    z.recepty_start = a.at(0);
+    z.recepty_end = a.at(1);
+    z.recepty_lista.clear();
+    if (!dm.ZapiszZestawWBazie(idz, z))
+        return QStringLiteral("not stored: ") + dm.OstatniBlad();
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList a = QCoreApplication::arguments();
-    if (a.size() < 4)
-        return blad(QStringLiteral("usage: drugi_program <data file> <first> <last> [<id>]"), 2);
+    QStringList a = QCoreApplication::arguments().mid(1);
+    if (a.isEmpty())
+        return blad(QStringLiteral("no data file"), 2);
+    const QString plik = a.takeFirst();
+    const bool odRazu = a.removeAll(QStringLiteral("--od-razu")) > 0;
     TDataModuleFak dm;
     try {
-        dm.OtworzBaze(a.at(1));
+        dm.OtworzBaze(plik);
     } catch (const std::exception& e) {
         return blad(QString::fromUtf8(e.what()), 3);
     }
     TransakcjaBazy transakcja(dm.ADOBaza);
     if (!transakcja.otwarta())
         return blad(transakcja.tekst(), 4);
-    _DaneRecepty z;
-    const int idz = a.size() > 4 ? a.at(4).toInt() : -1;
-    if (idz != -1 && !dm.WczytajZestawZBazy(idz, z))
-        return blad(QStringLiteral("no set %1").arg(idz), 5);
-    if (idz == -1) {
-        z.recepty_puste = RodzajZestawu::Kodowane;
-        z.lek_nazwa = QStringLiteral("lek. Drugi Program");
+    if (const QString dlaczego = zmien(dm, a); !dlaczego.isEmpty())
+        return blad(dlaczego, 5);
+    if (!odRazu) {
+        powiedz("trzymam");
+        std::string polecenie;
+        if (!std::getline(std::cin, polecenie) || polecenie != "zatwierdz")
+            return 0; // rolled back
     }
-    z.recepty_zakres = true;
-    z.recepty_start = a.at(2);
-    z.recepty_end = a.at(3);
-    z.recepty_lista.clear();
-    if (!dm.ZapiszZestawWBazie(idz, z))
-        return blad(QStringLiteral("not stored: ") + dm.OstatniBlad(), 6);
-    powiedz("trzymam");
-    std::string polecenie;
-    if (!std::getline(std::cin, polecenie) || polecenie != "zatwierdz")
-        return 0; // rolled back
     if (!transakcja.zatwierdz())
         return blad(transakcja.tekst(), 7);
     powiedz("zatwierdzono");
