@@ -616,8 +616,11 @@ void TDataModuleFak::UstawChwileWpisu(const QDateTime& chwila)
 
 bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
-    const auto [zachowaj, numery, swiadczeniodawca, lekarz, juzWBazie, wycofanieCalosci, zachowajIlosc,
-                kolejkaZaindeksowana, ponadZapisanymi] = zapis;
+    const bool zachowaj = zapis.zachowaj, numery = zapis.numery, swiadczeniodawca = zapis.swiadczeniodawca,
+               lekarz = zapis.lekarz, wycofanieCalosci = zapis.wycofanieCalosci, zachowajIlosc = zapis.zachowajIlosc,
+               kolejkaZaindeksowana = zapis.kolejkaZaindeksowana;
+    bool* const juzWBazie = zapis.juzWBazie;
+    zakresy_zestawow::PonadZapisanymi* const ponadZapisanymi = zapis.ponad;
     // Sets queued by other writers are indexed first, in transactions of their own: the test
     // then seeks them instead of reading each one. A failure only leaves them to memory.
     if (numery && !kolejkaZaindeksowana)
@@ -660,11 +663,16 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         return false;
     }
     if (nachodzenie.wynik == zakresy_zestawow::Nachodzenie::Jest) {
-        dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
-                         QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
-                         inny.recepty_start + QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +
-                         zakresy_zestawow::KomunikatWspolnychNumerow(nachodzenie.wspolnyNumer, nachodzenie.wspolnych) +
-                         QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany."));
+        const QString tekst =
+            QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
+            QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + inny.recepty_start +
+            QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +
+            zakresy_zestawow::KomunikatWspolnychNumerow(nachodzenie.wspolnyNumer, nachodzenie.wspolnych) +
+            QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany.");
+        if (zapis.komunikatNakladania)
+            *zapis.komunikatNakladania = tekst;
+        else
+            dialogs::message(tekst);
         m_ostatniBlad.clear();
         return false;
     }

@@ -39,6 +39,9 @@ struct ZapisZestawu {
     // Given (an import in its transaction): a new set above every stored one is not tested, and
     // each set stored raises it.
     zakresy_zestawow::PonadZapisanymi* ponad = nullptr;
+    // Given: a set refused because it shares numbers with a stored set leaves its message here
+    // instead of showing it (an import tells it after its transaction, not while it holds the file).
+    QString* komunikatNakladania = nullptr;
 };
 
 class TDataModuleFak : public QObject {
