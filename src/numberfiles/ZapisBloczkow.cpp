@@ -134,11 +134,11 @@ public:
             if (!m_ponad)
                 m_ponad.emplace(DataModuleFak->ADOBaza);
             const ZapisZestawu zapis{.juzWBazie = &juzWBazie,
-                               .wycofanieCalosci = true,
-                               .zachowajIlosc = true,
-                               .kolejkaZaindeksowana = true,
-                               .ponad = &*m_ponad,
-                               .komunikatNakladania = &nakladanie};
+                                     .wycofanieCalosci = true,
+                                     .zachowajIlosc = true,
+                                     .kolejkaZaindeksowana = true,
+                                     .ponad = &*m_ponad,
+                                     .komunikatNakladania = &nakladanie};
             if (DataModuleFak->ZapiszZestawWBazie(-1, z, zapis)) {
                 m_niezapisane << pozycja; // until the commit
                 return true;
@@ -163,8 +163,8 @@ public:
         return false;
     }
 
-    // Commits; false when nothing was stored (what was not stored is told with the rest, the
-    // list then refreshed).
+    // Commits; false when everything was rolled back (what was not stored and why is told with
+    // the rest, the list then refreshed).
     bool zakoncz()
     {
         m_postep.reset();
