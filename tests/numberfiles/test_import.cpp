@@ -684,6 +684,54 @@ TEST_F(ImportBaza, NoWriteLockWhileTheImportWaitsForTheUser)
                            nr(140) + QStringLiteral(" NZOZ")}));
 }
 
+// The individual practitioner's road asks about the provider of every place before its store too,
+// and reads the rows again in it: a row deleted since its question leaves the file's data, said
+// after the store.
+TEST_F(ImportBaza, PractitionersProvidersAskedBeforeTheStoreAndReadAgainInIt)
+{
+    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Anna Maj', '44051401359', '1')"), {});
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, kod_miejsca, nazwa1, kod) "
+                         "values ('ŁÓDŹ', '123456785', 'M1', 'Gabinet w Łodzi', 0)"), {});
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, kod_miejsca, nazwa1, kod) "
+                         "values ('KRAKÓW', '012345675', 'M2', 'Gabinet w Krakowie', 0)"), {});
+    const QByteArray xml = "<komunikat typ=\"NR_REC\">\n"
+                           "<miejsce kod-miejsca=\"M1\" ulica=\"Polna\" miejscowosc=\"Łódź\" regon=\"123456785\"/>\n"
+                           "<miejsce kod-miejsca=\"M2\" ulica=\"Długa\" miejscowosc=\"Kraków\" regon=\"012345675\"/>\n"
+                           "<swiadczeniodawca nazwa=\"NZOZ\" regon=\"123456785\">\n"
+                           "<osoba nazwisko=\"Maj\" imiona=\"Anna\" nr-prawa=\"1\" pesel=\"44051401359\">\n"
+                           "<zakres_numerow kod-miejsca=\"M1\" nr-pocz=\"" + nr(100).toLatin1() + "\" liczba-recept=\"5\"/>\n"
+                           "<zakres_numerow kod-miejsca=\"M2\" nr-pocz=\"" + nr(200).toLatin1() + "\" liczba-recept=\"5\"/>\n"
+                           "</osoba></swiadczeniodawca></komunikat>\n";
+    QFile f(testenv::path("przydzial.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
+    f.close();
+
+    OknaImportu okna = OknaImportuProgramu();
+    okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
+    _Wniosek w;
+    PamiecSwiadczeniodawcyDomyslnego pamiec;
+    ImportNumerow import{w, pamiec, okna, {}};
+    bool trzymal = false;
+    testenv::dialogs().expectFile(dialogs::Kind::OpenFile, f.fileName());
+    testenv::dialogs().expectTask(0); // place M1: load the stored provider
+    testenv::dialogs().expect(dialogs::Kind::Task, [&](const dialogs::Request&) {
+        // Place M2: meanwhile the provider of M1 is deleted, and another program can store.
+        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("delete from DANE_JEDNOSTKI where kod_miejsca = 'M1'"), false));
+        testenv::DrugiProgram inny(dm.ADOBaza.path(), nr(900), nr(904));
+        trzymal = inny.trzyma();
+        return QVariant(0);
+    });
+    testenv::dialogs().expectMessage(); // the provider of M1 gone
+    ImportujNumery(import);
+    EXPECT_TRUE(trzymal);
+    EXPECT_EQ(testenv::dialogs().texts().mid(3),
+              QStringList{QStringLiteral("Dane świadczeniodawcy pochodzą z pliku XML. Przed wydrukiem sprawdź w zestawach "
+                                         "recept dane świadczeniodawcy!")});
+    EXPECT_EQ(kolumna(QStringLiteral("select recepty_start || ' ' || sw_nazwa as s from ZESTAWY_RECEPT order by recepty_start"),
+                      QStringLiteral("s")),
+              (QStringList{nr(100) + QStringLiteral(" Anna Maj"), nr(200) + QStringLiteral(" Gabinet w Krakowie")}));
+}
+
 // Files no number file is like: refused before anything is asked or stored, with one message
 // naming the field (and the line) or the shape, and soon.
 TEST_F(ImportBaza, HostileFilesAreRefusedNamingTheFieldNothingStored)
