@@ -711,11 +711,16 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         return false;
     }
     if (nachodzenie.wynik == zakresy_zestawow::Nachodzenie::Jest) {
-        dialogs::message(QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
-                         QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
-                         inny.recepty_start + QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +
-                         zakresy_zestawow::KomunikatWspolnychNumerow(nachodzenie.wspolnyNumer, nachodzenie.wspolnych) +
-                         QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany."));
+        const QString tekst =
+            QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
+            QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + inny.recepty_start +
+            QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +
+            zakresy_zestawow::KomunikatWspolnychNumerow(nachodzenie.wspolnyNumer, nachodzenie.wspolnych) +
+            QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany.");
+        if (zapis.komunikatNakladania)
+            *zapis.komunikatNakladania = tekst;
+        else
+            dialogs::message(tekst);
         m_ostatniBlad.clear();
         return false;
     }

@@ -43,6 +43,9 @@ struct ZapisZestawu {
     // the save's write lock, a set another program changed or deleted since is not written over
     // (that would undo the change): the save is refused and ZmianaWInnymProgramie says what changed.
     const _DaneRecepty* jakWczytany = nullptr;
+    // Given: a set refused because it shares numbers with a stored set leaves its message here
+    // instead of showing it (an import tells it after its transaction, not while it holds the file).
+    QString* komunikatNakladania = nullptr;
 };
 
 class TDataModuleFak : public QObject {

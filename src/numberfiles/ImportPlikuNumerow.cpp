@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -47,19 +48,22 @@ std::optional<DaneSwiadczeniodawcy> znajdzPoRegonie(const QString& regon)
 
 constexpr qint64 MaksCzescBiezaca = 999999999999LL;
 
-// The provider editor for a new row from a file; true when it saved.
+// The provider editor for a new row from a file; true when it saved (stored at once, before the
+// pads' store begins).
 bool wstawSwiadczeniodawce(const OknaImportu& okna, const QString& tekst, const QString& regon, const QString& kodMiejsca)
 {
-    const bool zapisany = okna.DodajSwiadczeniodawce && okna.DodajSwiadczeniodawce(tekst, regon, kodMiejsca);
-    if (zapisany)
-        ++gDodaniSwiadczeniodawcy;
-    return zapisany;
+    return okna.DodajSwiadczeniodawce && okna.DodajSwiadczeniodawce(tekst, regon, kodMiejsca);
+}
+
+QString nazwaLekarza(const _Bloczek& b)
+{
+    return b.imiona.isEmpty() ? b.nazwisko.trimmed() : (b.imiona + QLatin1Char(' ') + b.nazwisko).trimmed();
 }
 
 // The prescriber columns of a set from a checked pad.
 void UstawLekarza(_DaneRecepty& z, const _Bloczek& b)
 {
-    z.lek_nazwa = b.imiona.isEmpty() ? b.nazwisko.trimmed() : (b.imiona + QLatin1Char(' ') + b.nazwisko).trimmed();
+    z.lek_nazwa = nazwaLekarza(b);
     z.lek_spec = b.specjalizacja;
     z.lek_pwz = b.nr_prawa;
     z.lek_telefon = b.telefon;
@@ -440,28 +444,19 @@ bool SprawdzSwiadczeniodawceBloczka(const QString& regon, const QString& kodMiej
 
 namespace {
 
-// The provider row by REGON and place code (both compared exactly, also when empty) into the
-// set; false, the set unchanged, without such a row.
-bool wczytajPoKluczu(_DaneRecepty& z, const QString& regon, const QString& kod)
-{
-    const std::optional<DaneSwiadczeniodawcy> sw = doImportu(SwiadczeniodawcaPoRegonieIMiejscu(regon, kod), true);
-    if (!sw)
-        return false;
-    UstawSwiadczeniodawce(z, *sw);
-    return true;
-}
-
-bool wczytajDomyslnego(_DaneRecepty& z)
-{
-    const std::optional<DaneSwiadczeniodawcy> sw = doImportu(SwiadczeniodawcaDomyslny(), true);
-    if (!sw)
-        return false;
-    UstawSwiadczeniodawce(z, *sw);
-    return true;
-}
-
 const char* const DaneZPliku =
     "Dane świadczeniodawcy pochodzą z pliku XML. Przed wydrukiem sprawdź w zestawach recept dane świadczeniodawcy!";
+
+// What the user decided for the pads of one provider key (REGON and place code), asked before
+// the store: the row by the key, the default provider, or the file's data; and whether that row
+// was there when it was decided.
+struct DecyzjaSwiadczeniodawcy {
+    enum Zrodlo { PoKluczu, Domyslny, ZPliku };
+    Zrodlo zrodlo = ZPliku;
+    bool byl = false;
+};
+
+QString kluczMiejsca(const _Bloczek& b) { return b.sw_regon + QLatin1Char('_') + b.kod_miejsca; }
 
 } // namespace
 
@@ -495,11 +490,47 @@ bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
     if (!wybrane)
         return false;
 
+    // The provider of each key, asked before the store (which holds the data file's write lock
+    // while it runs): for the first pad of every run of chosen pads of one key, in their order.
+    QHash<int, DecyzjaSwiadczeniodawcy> decyzje;
+    {
+        QString poprzedni;
+        for (const int k : *wybrane) {
+            const _Bloczek b = w.bloczki.at(k);
+            const QString klucz = kluczMiejsca(b);
+            if (klucz == poprzedni)
+                continue;
+            poprzedni = klucz;
+            DecyzjaSwiadczeniodawcy d;
+            if (SprawdzSwiadczeniodawceBloczka(b.sw_regon, b.kod_miejsca, b.sw_nazwa, b.pieczatka, okna)) {
+                d.zrodlo = DecyzjaSwiadczeniodawcy::PoKluczu;
+                d.byl = SwiadczeniodawcaPoRegonieIMiejscu(b.sw_regon, b.kod_miejsca).has_value();
+                if (!d.byl)
+                    dialogs::message(S(DaneZPliku));
+            } else if (tak(S("Czy wczytać dane świadczeniodawcy domyślnego?"))) {
+                if (SwiadczeniodawcaDomyslny()) {
+                    d.zrodlo = DecyzjaSwiadczeniodawcy::Domyslny;
+                    d.byl = true;
+                } else {
+                    dialogs::message(S("W bazie danych brak domyślnego świadczeniodawcy. ") + S(DaneZPliku));
+                }
+            } else {
+                dialogs::message(S(DaneZPliku));
+            }
+            decyzje.insert(k, d);
+        }
+    }
+
+    // In the store's transaction the rows are read again, once a key: another program may have
+    // changed or deleted one since the question. A row gone is told once, after the store.
     QString poprzedni;
-    int decyzja = 3;
+    DecyzjaSwiadczeniodawcy decyzja;
+    QHash<QString, std::optional<DaneSwiadczeniodawcy>> wiersze;
+    std::optional<std::optional<DaneSwiadczeniodawcy>> domyslny;
+    QSet<QString> powiedziane;
     // The stamp's RTF, made once for the pads of one place.
     QString pieczatka, rtf;
-    ZapiszWybraneBloczki(import, *wybrane, plik, [&](_DaneRecepty& z, const _Bloczek& b) {
+    ZapiszWybraneBloczki(import, *wybrane, plik, [&](_DaneRecepty& z, const _Bloczek& b, int k) -> QString {
         if (rtf.isNull() || b.pieczatka != pieczatka) {
             QTextDocument dokument;
             UstawTekstRTF(&dokument, b.pieczatka, false, CentrujNaglowek);
@@ -516,28 +547,33 @@ bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
         z.sw_drukuj_regon = true;
         UstawLekarza(z, b);
 
-        const QString klucz = b.sw_regon + QLatin1Char('_') + b.kod_miejsca;
-        if (klucz == poprzedni) {
-            if (decyzja == 1)
-                wczytajPoKluczu(z, b.sw_regon, b.kod_miejsca);
-            else if (decyzja == 2)
-                wczytajDomyslnego(z);
-        } else if (SprawdzSwiadczeniodawceBloczka(b.sw_regon, b.kod_miejsca, b.sw_nazwa, b.pieczatka, okna)) {
-            decyzja = 1;
-            if (!wczytajPoKluczu(z, b.sw_regon, b.kod_miejsca))
-                dialogs::message(S(DaneZPliku));
-        } else if (tak(S("Czy wczytać dane świadczeniodawcy domyślnego?"))) {
-            if (wczytajDomyslnego(z)) {
-                decyzja = 2;
-            } else {
-                dialogs::message(S("W bazie danych brak domyślnego świadczeniodawcy. ") + S(DaneZPliku));
-                decyzja = 3;
-            }
-        } else {
-            dialogs::message(S(DaneZPliku));
-            decyzja = 3;
-        }
+        const QString klucz = kluczMiejsca(b);
+        if (klucz != poprzedni)
+            decyzja = decyzje.value(k);
         poprzedni = klucz;
+        if (decyzja.zrodlo == DecyzjaSwiadczeniodawcy::ZPliku)
+            return {};
+        const bool poKluczu = decyzja.zrodlo == DecyzjaSwiadczeniodawcy::PoKluczu;
+        const std::optional<DaneSwiadczeniodawcy>* sw = nullptr;
+        if (poKluczu) {
+            auto it = wiersze.find(klucz);
+            if (it == wiersze.end())
+                it = wiersze.insert(klucz, doImportu(SwiadczeniodawcaPoRegonieIMiejscu(b.sw_regon, b.kod_miejsca), true));
+            sw = &*it;
+        } else {
+            if (!domyslny)
+                domyslny = doImportu(SwiadczeniodawcaDomyslny(), true);
+            sw = &*domyslny;
+        }
+        if (*sw) {
+            UstawSwiadczeniodawce(z, **sw);
+            return {};
+        }
+        const QString brak = poKluczu ? klucz : QString();
+        if (!decyzja.byl || powiedziane.contains(brak))
+            return {};
+        powiedziane.insert(brak);
+        return poKluczu ? S(DaneZPliku) : S("W bazie danych brak domyślnego świadczeniodawcy. ") + S(DaneZPliku);
     });
     return true;
 }
@@ -646,17 +682,18 @@ void ImportujNumery(ImportNumerow& import)
     if (!wybrane)
         return;
 
-    QString poprzedni;
-    _DaneRecepty wzor;
-    UstawSwiadczeniodawce(wzor, sw);
-    ZapiszWybraneBloczki(import, *wybrane, wybrany, [&](_DaneRecepty& z, const _Bloczek& b) {
-        z = wzor;
-        UstawLekarza(z, b);
-
-        const QString klucz = b.domyslny_swiad + z.lek_nazwa;
-        if (!b.domyslny_swiad.isEmpty()) {
-            if (klucz != poprzedni) {
-                if (tak(z.lek_nazwa + S(" ma przypisanego domyślnego świadczeniodawcę [") + b.domyslny_swiad +
+    // The prescribers' default providers, asked before the store (which holds the data file's
+    // write lock while it runs): for the first pad of every run of one prescriber and default
+    // provider, the row the run takes (0: the file's provider stays).
+    QHash<int, int> domyslni;
+    {
+        QString poprzedni;
+        for (const int k : *wybrane) {
+            const _Bloczek b = w.bloczki.at(k);
+            const QString lekarz = nazwaLekarza(b);
+            const QString klucz = b.domyslny_swiad + lekarz;
+            if (!b.domyslny_swiad.isEmpty() && klucz != poprzedni) {
+                if (tak(lekarz + S(" ma przypisanego domyślnego świadczeniodawcę [") + b.domyslny_swiad +
                         S("]\nCzy wczytać jego dane?"))) {
                     WczytajSwiadczeniodawcePoSkrocie(import.pamiec, b.domyslny_swiad);
                     if (!import.pamiec.wczytany)
@@ -664,10 +701,39 @@ void ImportujNumery(ImportNumerow& import)
                 } else {
                     import.pamiec.wczytany = false;
                 }
+                domyslni.insert(k, import.pamiec.wczytany ? import.pamiec.dane.idj : 0);
             }
-            if (import.pamiec.wczytany)
-                UstawSwiadczeniodawce(z, import.pamiec.dane);
+            poprzedni = klucz;
         }
+    }
+
+    // In the store's transaction each row is read again, once: another program may have changed
+    // or deleted it since the question. A row gone is told once, after the store.
+    QString poprzedni;
+    int idj = 0;
+    QHash<int, std::optional<DaneSwiadczeniodawcy>> wiersze;
+    QSet<int> powiedziane;
+    _DaneRecepty wzor;
+    UstawSwiadczeniodawce(wzor, sw);
+    ZapiszWybraneBloczki(import, *wybrane, wybrany, [&](_DaneRecepty& z, const _Bloczek& b, int k) -> QString {
+        z = wzor;
+        UstawLekarza(z, b);
+        const QString klucz = b.domyslny_swiad + z.lek_nazwa;
+        if (!b.domyslny_swiad.isEmpty() && klucz != poprzedni)
+            idj = domyslni.value(k);
         poprzedni = klucz;
+        if (b.domyslny_swiad.isEmpty() || idj == 0)
+            return {};
+        auto it = wiersze.find(idj);
+        if (it == wiersze.end())
+            it = wiersze.insert(idj, doImportu(SwiadczeniodawcaPoId(idj), true));
+        if (*it) {
+            UstawSwiadczeniodawce(z, **it);
+            return {};
+        }
+        if (powiedziane.contains(idj))
+            return {};
+        powiedziane.insert(idj);
+        return S("Nie można wczytać danych domyślnego świadczeniodawcy! Przyjęte będą dane z pliku.");
     });
 }

@@ -13,13 +13,10 @@
 #include <memory>
 #include <optional>
 
-int gDodaniSwiadczeniodawcy = 0;
-
 namespace {
 
-// The numbers of the pad into the set; false (after telling the user why) for a pad that gives
-// no set.
-bool numeryDoZestawu(_DaneRecepty& z, const _Bloczek& b, int pozycja, int typPliku)
+// The numbers of the pad into the set; false for a pad that gives no set, with why in `komunikat`.
+bool numeryDoZestawu(_DaneRecepty& z, const _Bloczek& b, int pozycja, int typPliku, QString& komunikat)
 {
     QString powod;
     const std::optional<bool> numery = NumeryBloczkaDoZestawu(z, b, typPliku, &powod);
@@ -27,9 +24,9 @@ bool numeryDoZestawu(_DaneRecepty& z, const _Bloczek& b, int pozycja, int typPli
         return true;
     const QString pula = QStringLiteral("Pula %1 (%2)").arg(pozycja).arg(z.lek_nazwa);
     if (!numery)
-        dialogs::message(pula + QStringLiteral(" została pominięta: ") + powod + QLatin1Char('.'));
+        komunikat = pula + QStringLiteral(" została pominięta: ") + powod + QLatin1Char('.');
     else
-        dialogs::message(pula + QStringLiteral(" nie zawiera numerów recept i została pominięta."));
+        komunikat = pula + QStringLiteral(" nie zawiera numerów recept i została pominięta.");
     return false;
 }
 
@@ -89,14 +86,15 @@ public:
 // The sets of one import are written in one transaction: one write to disk instead of one a set,
 // and the import is stored whole or not at all. A store or commit that fails, or a stop asked for
 // in the progress, is rolled back, the user is told which pads were not stored and why, and no
-// later change of the program runs inside a transaction left open. Providers the user added in
-// the transaction are committed with it, also when no pad was stored.
+// later change of the program runs inside a transaction left open. While the transaction holds
+// the data file's write lock nothing waits for the user: what the store has to say is gathered
+// and told after its end (another program can store meanwhile only while nobody is reading a
+// message of this one).
 class ZapisZestawow {
 public:
     ZapisZestawow(ImportNumerow& import, qsizetype wybrane)
         : m_import(import), m_kolejka(DataModuleFak->IndeksujZakresyZestawow()), m_journal(DataModuleFak->ADOBaza),
-          m_transakcja(DataModuleFak->ADOBaza),
-          m_dodaniSwiadczeniodawcy(gDodaniSwiadczeniodawcy)
+          m_transakcja(DataModuleFak->ADOBaza)
     {
         if (!m_transakcja.otwarta())
             m_powod = m_transakcja.powod();
@@ -117,28 +115,40 @@ public:
             m_zatrzymany = true;
         return !m_zatrzymany;
     }
+    // A message told when the store is over ("" says nothing).
+    void powiedzPotem(const QString& tekst)
+    {
+        if (!tekst.isEmpty())
+            m_komunikaty << tekst;
+    }
 
-    // Stores the pad's set as a new row; false when it was refused (already stored, said) or
-    // the store failed (the import is then over).
+    // Stores the pad's set as a new row; false when it was refused (stored already, or sharing
+    // numbers with a stored set: told later) or the store failed (the import is then over).
     bool zapisz(_DaneRecepty& z, int pozycja)
     {
         QString blad;
         bool juzWBazie = false;
+        QString nakladanie;
         try {
             // Read in the transaction, at the first set: the highest stored numbers.
             if (!m_ponad)
                 m_ponad.emplace(DataModuleFak->ADOBaza);
-            if (DataModuleFak->ZapiszZestawWBazie(-1, z,
-                                                  {.juzWBazie = &juzWBazie,
-                                                   .wycofanieCalosci = true,
-                                                   .zachowajIlosc = true,
-                                                   .kolejkaZaindeksowana = true,
-                                                   .ponad = &*m_ponad})) {
+            const ZapisZestawu zapis{.juzWBazie = &juzWBazie,
+                                     .wycofanieCalosci = true,
+                                     .zachowajIlosc = true,
+                                     .kolejkaZaindeksowana = true,
+                                     .ponad = &*m_ponad,
+                                     .komunikatNakladania = &nakladanie};
+            if (DataModuleFak->ZapiszZestawWBazie(-1, z, zapis)) {
                 m_niezapisane << pozycja; // until the commit
                 return true;
             }
             if (juzWBazie) {
-                juzZapisany(z, pozycja);
+                odmowa(m_juzWBazie, TDataModuleFak::KomunikatZestawJestWBazie(z), pozycja);
+                return false;
+            }
+            if (!nakladanie.isEmpty()) {
+                odmowa(m_nakladajace, nakladanie, pozycja);
                 return false;
             }
             blad = DataModuleFak->OstatniBlad();
@@ -153,12 +163,12 @@ public:
         return false;
     }
 
-    // Commits; false after telling the user what was not stored (the list then refreshed).
+    // Commits; false when everything was rolled back (what was not stored and why is told with
+    // the rest, the list then refreshed).
     bool zakoncz()
     {
         m_postep.reset();
-        const bool dodani = gDodaniSwiadczeniodawcy != m_dodaniSwiadczeniodawcy;
-        if (!przerwany() && ((m_niezapisane.isEmpty() && !dodani) || m_transakcja.zatwierdz()))
+        if (!przerwany() && (m_niezapisane.isEmpty() || m_transakcja.zatwierdz()))
             return true;
         if (!przerwany())
             m_powod = m_transakcja.powod();
@@ -166,47 +176,53 @@ public:
         QString tekst;
         if (m_zatrzymany && m_powod.isEmpty()) {
             tekst = QStringLiteral("Import został przerwany. Nie zapisano żadnego bloczka z pliku.");
-            if (dodani)
-                tekst += QStringLiteral("\n\nŚwiadczeniodawcy dodani podczas importu również nie zostali zapisani.");
         } else {
-            if (m_niezapisane.isEmpty()) {
-                tekst = QStringLiteral("Świadczeniodawcy dodani podczas importu nie zostali zapisani w bazie danych, ponieważ ") +
-                        m_powod + QLatin1Char('.');
-            } else {
-                tekst = QStringLiteral("Bloczki recept nie zostały zapisane w bazie danych, ponieważ ") + m_powod +
-                        QStringLiteral(".\n\nNie zapisano: ") + ListaNiezapisanych(pierwszeNazwy(m_niezapisane), m_niezapisane.size()) +
-                        QLatin1Char('.');
-                if (dodani)
-                    tekst += QStringLiteral("\n\nŚwiadczeniodawcy dodani podczas importu również nie zostali zapisani.");
-            }
+            tekst = QStringLiteral("Bloczki recept nie zostały zapisane w bazie danych, ponieważ ") + m_powod + QLatin1Char('.');
+            if (!m_niezapisane.isEmpty())
+                tekst += QStringLiteral("\n\nNie zapisano: ") + ListaNiezapisanych(pierwszeNazwy(m_niezapisane), m_niezapisane.size()) +
+                         QLatin1Char('.');
             tekst += QStringLiteral("\n\nUsuń przyczynę i zaimportuj plik ponownie.");
         }
-        dialogs::message(tekst);
-        // What the window and the register show must not be what was rolled back.
-        DataModuleFak->ADOQueryJednostki.close();
-        try {
-            DataModuleFak->ADOQueryJednostki.open();
-        } catch (const std::exception& e) {
-            qCWarning(lcDane) << "provider register not reread:" << e.what();
-        }
+        m_komunikaty << tekst;
+        // What the window shows must not be what was rolled back.
         if (m_import.OdswiezListeZestawow)
             m_import.OdswiezListeZestawow(-1);
         return false;
     }
 
-    // The pads after the first one whose sets were stored already, in one message.
-    void podsumujJuzZapisane() const
+    // Everything the store has to say, in the order it arose, then the pads refused after the
+    // first of each kind, one message a kind (a file imported again would otherwise give a
+    // message a pad, a thousand for a thousand pads). Read once the transaction is over.
+    QStringList komunikaty() const
     {
-        const qsizetype kolejne = m_juzWBazie - 1;
-        if (kolejne < 1)
-            return;
-        dialogs::message(QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba takich "
+        QStringList wszystkie = m_komunikaty;
+        if (const qsizetype kolejne = m_juzWBazie.liczba - 1; kolejne > 0)
+            wszystkie << QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba takich "
                                         "bloczków: %1.\n\nNie zapisano ponownie: ")
-                             .arg(kolejne) +
-                         ListaNiezapisanych(pierwszeNazwy(m_kolejneWBazie), kolejne) + QLatin1Char('.'));
+                                 .arg(kolejne) +
+                             ListaNiezapisanych(pierwszeNazwy(m_juzWBazie.kolejne), kolejne) + QLatin1Char('.');
+        if (const qsizetype kolejne = m_nakladajace.liczba - 1; kolejne > 0)
+            wszystkie << QStringLiteral("Zestawy z kolejnych wybranych bloczków też mają wspólne numery recept z zestawami "
+                                        "zapisanymi w bazie danych. Liczba takich bloczków: %1.\n\nNie zapisano: ")
+                                 .arg(kolejne) +
+                             ListaNiezapisanych(pierwszeNazwy(m_nakladajace.kolejne), kolejne) + QLatin1Char('.');
+        return wszystkie;
     }
 
 private:
+    // Pads refused for one reason: the first told in full, the others counted and the first few
+    // of them named.
+    struct Odmowy {
+        qsizetype liczba = 0;
+        QList<int> kolejne; // positions (from 1) of the first few after the first
+    };
+    void odmowa(Odmowy& o, const QString& tekst, int pozycja)
+    {
+        if (o.liczba++ == 0)
+            m_komunikaty << tekst;
+        else if (o.kolejne.size() < 6)
+            o.kolejne << pozycja;
+    }
     // The names of the first pads of a list of positions (from 1), enough for ListaNiezapisanych.
     QStringList pierwszeNazwy(const QList<int>& pozycje) const
     {
@@ -217,16 +233,6 @@ private:
         }
         return nazwy;
     }
-    // A pad whose set is stored already: the first one is told with the set's own message, the
-    // others are gathered for one message at the end (a file imported again would otherwise give
-    // a message a pad, a thousand for a thousand pads).
-    void juzZapisany(const _DaneRecepty& z, int pozycja)
-    {
-        if (m_juzWBazie++ == 0)
-            dialogs::message(TDataModuleFak::KomunikatZestawJestWBazie(z));
-        else if (m_kolejneWBazie.size() < 6)
-            m_kolejneWBazie << pozycja;
-    }
 
     ImportNumerow& m_import;
     // The sets queued by other writers indexed once, before the transaction, not before each pad.
@@ -235,13 +241,13 @@ private:
     TransakcjaBazy m_transakcja;
     std::optional<zakresy_zestawow::PonadZapisanymi> m_ponad; // lives in the transaction
     ChwilaWpisu m_chwila;
-    int m_dodaniSwiadczeniodawcy;
     std::unique_ptr<PostepZapisuBloczkow> m_postep;
     qsizetype m_zrobione = 0;
     bool m_zatrzymany = false;
     QList<int> m_niezapisane; // positions (from 1) of the pads of the transaction: stored in it, or never reached
-    qsizetype m_juzWBazie = 0;  // pads whose sets were stored already
-    QList<int> m_kolejneWBazie; // the first few of them after the first (positions from 1)
+    Odmowy m_juzWBazie;       // pads whose sets were stored already
+    Odmowy m_nakladajace;     // pads sharing numbers with a stored set
+    QStringList m_komunikaty; // told when the transaction is over
     QString m_powod;
 };
 
@@ -258,10 +264,11 @@ void zakonczImport(ImportNumerow& import, int ostatni, const QString& plik)
 } // namespace
 
 void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, const QString& plik,
-                          const std::function<void(_DaneRecepty& zestaw, const _Bloczek& bloczek)>& przygotuj)
+                          const std::function<QString(_DaneRecepty& zestaw, const _Bloczek& bloczek, int pozycja)>& przygotuj)
 {
     const _Wniosek& w = import.Wniosek;
     int ostatni = -1;
+    QStringList komunikaty;
     {
         TWaitCursor klepsydra;
         ZapisZestawow zapis(import, wybrane.size());
@@ -272,15 +279,22 @@ void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, cons
             }
             const _Bloczek b = w.bloczki.at(k);
             _DaneRecepty z;
-            przygotuj(z, b);
-            if (numeryDoZestawu(z, b, k + 1, w.typ_pliku) && zapis.zapisz(z, k + 1))
-                ostatni = z.idz;
+            zapis.powiedzPotem(przygotuj(z, b, k));
+            QString pominiety;
+            if (numeryDoZestawu(z, b, k + 1, w.typ_pliku, pominiety)) {
+                if (zapis.zapisz(z, k + 1))
+                    ostatni = z.idz;
+            } else {
+                zapis.powiedzPotem(pominiety);
+            }
             zapis.krok();
         }
         if (!zapis.zakoncz())
             ostatni = -1;
-        zapis.podsumujJuzZapisane();
+        komunikaty = zapis.komunikaty();
     }
+    for (const QString& tekst : std::as_const(komunikaty))
+        dialogs::message(tekst);
     zakonczImport(import, ostatni, plik);
 }
 

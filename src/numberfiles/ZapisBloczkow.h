@@ -12,20 +12,18 @@
 
 #include <functional>
 
-// How many providers number imports have added through the editor since the program started.
-// The store compares it with the count at its start: providers added during the import are
-// committed with the pads even when no pad is stored, and a rolled-back store says that they
-// were not stored either (it does not name them).
-extern int gDodaniSwiadczeniodawcy;
-
 // Stores the chosen pads (positions from 0, in `import.Wniosek.bloczki`) as new sets, under the
-// hourglass and the progress: `przygotuj` fills a pad's set (provider and prescriber, with the
-// road's questions), then the pad's numbers complete it. A pad without usable numbers is skipped
-// with a message; a failed store or commit, or a stop, rolls everything back and says what was not
-// stored. Then the list shows the last set stored, and the next open dialog starts in the folder
-// of `plik`.
+// hourglass and the progress, in one write transaction: `przygotuj` fills a pad's set (provider
+// and prescriber) from what the road asked before the store, and returns a message to tell when
+// the store is over ("" for none); then the pad's numbers complete it. Nothing is asked and no
+// message shown while the transaction holds the data file: the messages of the store (a pad
+// skipped, the first pad stored already, the first pad sharing numbers with a stored set, then a
+// summary of each of the two, a failed store or commit) come after its commit or rollback, in
+// the order they arose. A failed store or commit, or a stop, rolls everything back and says what
+// was not stored. Then the list shows the last set stored, and the next open dialog starts in
+// the folder of `plik`.
 void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, const QString& plik,
-                          const std::function<void(_DaneRecepty& zestaw, const _Bloczek& bloczek)>& przygotuj);
+                          const std::function<QString(_DaneRecepty& zestaw, const _Bloczek& bloczek, int pozycja)>& przygotuj);
 
 // The pads a failed store names, from the names of the first few of them and how many there are
 // in all: at most five names, then how many more.

@@ -899,6 +899,7 @@ TEST_F(Nakladanie, OnlySetsAboveEveryStoredOneGoUntested)
     } przypadki[] = {
         {kodowany(9001, 9010), true},
         {kodowany(8990, 9000), false},                     // meets the highest span
+        {kodowany(9000, 9010), false},                     // begins on the highest number, above its first and last
         {kodowany(5000, 5010), false},                     // meets none, but lies below the highest
         {kodowany(1, 5, '0', "03123457"), true},           // a family with nothing stored, above every number
         {kodowany(100000, 100005, '0', "03123455"), false}, // a family with nothing stored, below the highest number

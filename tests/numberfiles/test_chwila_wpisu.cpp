@@ -57,7 +57,10 @@ TEST(ChwilaWpisu, TheSetsOfAnImportTakeTheMomentItsStoreBegan)
 
     const QDateTime przed = QDateTime::currentDateTime().addMSecs(-999);
     ZapiszWybraneBloczki(import, {0, 1, 2}, testenv::path("bloczki.xml"),
-                         [](_DaneRecepty& z, const _Bloczek&) { z.lek_nazwa = QStringLiteral("Jan Nowak"); });
+                         [](_DaneRecepty& z, const _Bloczek&, int) {
+                             z.lek_nazwa = QStringLiteral("Jan Nowak");
+                             return QString();
+                         });
     ASSERT_EQ(odswiezone.size(), 1);
     const int ostatni = odswiezone.first();
     const QDateTime pierwszy = wpisany(dm, ostatni - 2);

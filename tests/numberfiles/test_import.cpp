@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QPushButton>
 
+#include <optional>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -561,17 +562,174 @@ TEST_F(ImportBaza, PadsAmongTheStoredSetsOrEachOtherAreRefusedWhereverTheyLie)
                QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + nr(zapisanyOd) +
                QLatin1Char('\n') + nr(zapisanyDo);
     };
+    // The first pad of each kind in full, in the order met; the others summed up at the end.
     EXPECT_TRUE(t[0].startsWith(wspolne(200, 202, 206))) << t[0].toStdString();
     EXPECT_TRUE(t[0].contains(QStringLiteral("Wspólny numer recepty: ") + nr(202))) << t[0].toStdString();
     EXPECT_EQ(t[1], QStringLiteral("Zestaw o numerach:\n\n") + nr(340) + QLatin1Char('\n') + nr(344) +
                         QStringLiteral("\n\njest już w bazie danych!"));
-    EXPECT_TRUE(t[2].startsWith(wspolne(402, 400, 404))) << t[2].toStdString();
-    EXPECT_TRUE(t[3].startsWith(QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba "
-                                               "takich bloczków: 1.\n\nNie zapisano ponownie: pula 8 (Jan Nowak)")))
-        << t[3].toStdString();
+    EXPECT_EQ(t[2], QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba "
+                                   "takich bloczków: 1.\n\nNie zapisano ponownie: pula 8 (Jan Nowak)."));
+    EXPECT_EQ(t[3], QStringLiteral("Zestawy z kolejnych wybranych bloczków też mają wspólne numery recept z zestawami "
+                                   "zapisanymi w bazie danych. Liczba takich bloczków: 1.\n\nNie zapisano: pula 5 (Jan Nowak)."));
     EXPECT_EQ(kolumna(QStringLiteral("select recepty_start from ZESTAWY_RECEPT order by recepty_start"),
                       QStringLiteral("recepty_start")),
               (QStringList{nr(100), nr(202), nr(300), nr(330), nr(400), nr(500)}));
+}
+
+// A file whose pads lie inside a stored set, none beginning or ending on its numbers: the first
+// refusal in full, naming the number it shares, then one message for the rest.
+TEST_F(ImportBaza, PadsSharingNumbersWithStoredSetsTellTheFirstThenOneSummary)
+{
+    _DaneRecepty stary;
+    stary.recepty_puste = RodzajZestawu::Kodowane;
+    stary.recepty_zakres = true;
+    stary.recepty_start = nr(100);
+    stary.recepty_end = nr(10000);
+    stary.lek_nazwa = QStringLiteral("lek. Jan Nowak");
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, stary));
+    QList<int> poczatki;
+    for (int i = 0; i < 30; ++i)
+        poczatki << 102 + i * 10;
+    poczatki << 20000; // above it: stored
+    const QStringList t = importujWszystkie(plikPadow("wewnatrz.xml", poczatki), 2);
+    EXPECT_EQ(t, (QStringList{QStringLiteral("Zestaw o numerach:\n\n") + nr(102) + QLatin1Char('\n') + nr(106) +
+                                  QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
+                                  nr(100) + QLatin1Char('\n') + nr(10000) +
+                                  QStringLiteral("\nlek. Jan Nowak\n\nWspólny numer recepty: ") + nr(102) +
+                                  QStringLiteral(" (pierwszy z 5 wspólnych)\n\nTen sam numer recepty zostałby wydrukowany "
+                                                 "dwa razy. Zestaw nie został zapisany."),
+                              QStringLiteral("Zestawy z kolejnych wybranych bloczków też mają wspólne numery recept z "
+                                             "zestawami zapisanymi w bazie danych. Liczba takich bloczków: 29.\n\nNie "
+                                             "zapisano: pula 2 (Jan Nowak), pula 3 (Jan Nowak), pula 4 (Jan Nowak), pula 5 "
+                                             "(Jan Nowak), pula 6 (Jan Nowak) i 24 innych.")}));
+    EXPECT_EQ(kolumna(QStringLiteral("select recepty_start from ZESTAWY_RECEPT order by idz"), QStringLiteral("recepty_start")),
+              (QStringList{nr(100), nr(20000)}));
+}
+
+// Nothing waits for the user while the import holds the data file's write lock: another program
+// stores at once while a question about a prescriber's default provider, or the first message of
+// the store, is open. The store then reads again what it was told: a pad sharing numbers with
+// the set the other program committed meanwhile is refused, and a provider row deleted since its
+// question is replaced by the file's data, said after the store.
+TEST_F(ImportBaza, NoWriteLockWhileTheImportWaitsForTheUser)
+{
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, nazwa1, kod) values ('DOM', 'Przychodnia Jana', 0)"), {});
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, nazwa1, kod) values ('DRUGI', 'Gabinet Anny', 0)"), {});
+    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy, domyslnySwiad) "
+                         "values ('Jan Nowak', '44051401359', '1', 'DOM')"), {});
+    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy, domyslnySwiad) "
+                         "values ('Anna Maj', '02070803628', '2', 'DRUGI')"), {});
+    _DaneRecepty stary;
+    stary.recepty_puste = RodzajZestawu::Kodowane;
+    stary.recepty_zakres = true;
+    stary.recepty_start = nr(100);
+    stary.recepty_end = nr(104);
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, stary));
+    // Jan Nowak: 100 (stored already), 110 (the other program takes 111-113), 140; Anna Maj: 120.
+    const auto bloczek = [](int od) { return "<bloczki nr_recepty_od=\"" + nr(od).toLatin1() + "\" liczba_recept=\"5\"/>\n"; };
+    const QByteArray xml = "<komunikat><wniosek><umowa_up nazwa=\"NZOZ\"/>\n"
+                           "<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\" imiona=\"Jan\" nr_prawa=\"1\"/>\n" +
+                           bloczek(100) + bloczek(110) + bloczek(140) +
+                           "<lekarz pesel=\"02070803628\" nazwisko=\"Maj\" imiona=\"Anna\" nr_prawa=\"2\"/>\n" + bloczek(120) +
+                           "</wniosek></komunikat>";
+    QFile f(testenv::path("dwaj.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
+    f.close();
+
+    OknaImportu okna = OknaImportuProgramu();
+    okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
+    _Wniosek w;
+    PamiecSwiadczeniodawcyDomyslnego pamiec;
+    ImportNumerow import{w, pamiec, okna, {}};
+    std::optional<testenv::DrugiProgram> a;
+    bool bTrzymal = false;
+    testenv::dialogs().expectFile(dialogs::Kind::OpenFile, f.fileName());
+    testenv::dialogs().expectTask(1); // no REGON in the file: not the default provider
+    testenv::dialogs().expectTask(0); // Jan Nowak's default provider: Tak
+    testenv::dialogs().expect(dialogs::Kind::Task, [&](const dialogs::Request&) {
+        // Anna Maj's: meanwhile Jan Nowak's default provider is deleted, and another program
+        // stores a set and holds its lock until the import waits for it.
+        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("delete from DANE_JEDNOSTKI where nazwa_skrot = 'DOM'"), false));
+        a.emplace(dm.ADOBaza.path(), nr(111), nr(113));
+        EXPECT_TRUE(a->trzyma());
+        a->zatwierdzGdyCzeka(dm.ADOBaza);
+        return QVariant(0);
+    });
+    testenv::dialogs().expectMessage(); // Jan Nowak's default provider gone
+    testenv::dialogs().expect(dialogs::Kind::Message, [&](const dialogs::Request&) {
+        // The first pad stored already: another program can store while this is read.
+        testenv::DrugiProgram b(dm.ADOBaza.path(), nr(900), nr(904));
+        bTrzymal = b.trzyma();
+        return QVariant();
+    });
+    testenv::dialogs().expectMessage(); // the second pad shares numbers with the other program's set
+    ImportujNumery(import);
+    ASSERT_TRUE(a.has_value());
+    EXPECT_TRUE(a->czekano());
+    EXPECT_TRUE(a->zatwierdzil());
+    EXPECT_TRUE(bTrzymal);
+    const QStringList t = testenv::dialogs().texts().mid(4);
+    ASSERT_EQ(t.size(), 3) << t.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t[0], QStringLiteral("Nie można wczytać danych domyślnego świadczeniodawcy! Przyjęte będą dane z pliku."));
+    EXPECT_EQ(t[1], QStringLiteral("Zestaw o numerach:\n\n") + nr(100) + QLatin1Char('\n') + nr(104) +
+                        QStringLiteral("\n\njest już w bazie danych!"));
+    EXPECT_TRUE(t[2].startsWith(QStringLiteral("Zestaw o numerach:\n\n") + nr(110) + QLatin1Char('\n') + nr(114) +
+                                QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
+                                nr(111) + QLatin1Char('\n') + nr(113) + QStringLiteral("\nlek. Drugi Program")))
+        << t[2].toStdString();
+    EXPECT_EQ(kolumna(QStringLiteral("select recepty_start || ' ' || coalesce(sw_nazwa, '') as s from ZESTAWY_RECEPT "
+                                     "order by recepty_start"),
+                      QStringLiteral("s")),
+              (QStringList{nr(100) + QLatin1Char(' '), nr(111) + QLatin1Char(' '), nr(120) + QStringLiteral(" Gabinet Anny"),
+                           nr(140) + QStringLiteral(" NZOZ")}));
+}
+
+// The individual practitioner's road asks about the provider of every place before its store too,
+// and reads the rows again in it: a row deleted since its question leaves the file's data, said
+// after the store.
+TEST_F(ImportBaza, PractitionersProvidersAskedBeforeTheStoreAndReadAgainInIt)
+{
+    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Anna Maj', '44051401359', '1')"), {});
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, kod_miejsca, nazwa1, kod) "
+                         "values ('ŁÓDŹ', '123456785', 'M1', 'Gabinet w Łodzi', 0)"), {});
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, kod_miejsca, nazwa1, kod) "
+                         "values ('KRAKÓW', '012345675', 'M2', 'Gabinet w Krakowie', 0)"), {});
+    const QByteArray xml = "<komunikat typ=\"NR_REC\">\n"
+                           "<miejsce kod-miejsca=\"M1\" ulica=\"Polna\" miejscowosc=\"Łódź\" regon=\"123456785\"/>\n"
+                           "<miejsce kod-miejsca=\"M2\" ulica=\"Długa\" miejscowosc=\"Kraków\" regon=\"012345675\"/>\n"
+                           "<swiadczeniodawca nazwa=\"NZOZ\" regon=\"123456785\">\n"
+                           "<osoba nazwisko=\"Maj\" imiona=\"Anna\" nr-prawa=\"1\" pesel=\"44051401359\">\n"
+                           "<zakres_numerow kod-miejsca=\"M1\" nr-pocz=\"" + nr(100).toLatin1() + "\" liczba-recept=\"5\"/>\n"
+                           "<zakres_numerow kod-miejsca=\"M2\" nr-pocz=\"" + nr(200).toLatin1() + "\" liczba-recept=\"5\"/>\n"
+                           "</osoba></swiadczeniodawca></komunikat>\n";
+    QFile f(testenv::path("przydzial.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
+    f.close();
+
+    OknaImportu okna = OknaImportuProgramu();
+    okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
+    _Wniosek w;
+    PamiecSwiadczeniodawcyDomyslnego pamiec;
+    ImportNumerow import{w, pamiec, okna, {}};
+    bool trzymal = false;
+    testenv::dialogs().expectFile(dialogs::Kind::OpenFile, f.fileName());
+    testenv::dialogs().expectTask(0); // place M1: load the stored provider
+    testenv::dialogs().expect(dialogs::Kind::Task, [&](const dialogs::Request&) {
+        // Place M2: meanwhile the provider of M1 is deleted, and another program can store.
+        EXPECT_TRUE(dm.WykonajSQL2(QStringLiteral("delete from DANE_JEDNOSTKI where kod_miejsca = 'M1'"), false));
+        testenv::DrugiProgram inny(dm.ADOBaza.path(), nr(900), nr(904));
+        trzymal = inny.trzyma();
+        return QVariant(0);
+    });
+    testenv::dialogs().expectMessage(); // the provider of M1 gone
+    ImportujNumery(import);
+    EXPECT_TRUE(trzymal);
+    EXPECT_EQ(testenv::dialogs().texts().mid(3),
+              QStringList{QStringLiteral("Dane świadczeniodawcy pochodzą z pliku XML. Przed wydrukiem sprawdź w zestawach "
+                                         "recept dane świadczeniodawcy!")});
+    EXPECT_EQ(kolumna(QStringLiteral("select recepty_start || ' ' || sw_nazwa as s from ZESTAWY_RECEPT order by recepty_start"),
+                      QStringLiteral("s")),
+              (QStringList{nr(100) + QStringLiteral(" Anna Maj"), nr(200) + QStringLiteral(" Gabinet w Krakowie")}));
 }
 
 // Files no number file is like: refused before anything is asked or stored, with one message

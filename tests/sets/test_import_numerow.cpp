@@ -609,18 +609,19 @@ TEST_F(ImportNumerow, PadsOverlappingAStoredSetAreRefusedNamingIt)
     d().expectMessage(); // loaded
     wybierz({});
     d().expectMessage(); // pad 1 (100-124) meets it
-    d().expectMessage(); // pad 2 (125-149) too
+    d().expectMessage(); // pad 2 (125-149) too: summed up
     importuj();
     const QStringList t = d().texts();
-    // Each naming the first number it shares, of how many.
-    for (const auto& [od, doo, wspolny, ile] : {std::tuple{100, 124, 110, 15}, std::tuple{125, 149, 125, 6}})
-        EXPECT_TRUE(t.contains(QStringLiteral("Zestaw o numerach:\n\n") + nr(od) + QLatin1Char('\n') + nr(doo) +
-                               QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + nr(110) +
-                               QLatin1Char('\n') + nr(130) + QStringLiteral("\nlek. Jan Nowak\n\nWspólny numer recepty: ") +
-                               nr(wspolny) + QStringLiteral(" (pierwszy z %1 wspólnych)").arg(ile) +
-                               QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. "
-                                              "Zestaw nie został zapisany.")))
-            << od;
+    // The first naming the first number it shares, of how many.
+    EXPECT_EQ(t.value(t.size() - 2), QStringLiteral("Zestaw o numerach:\n\n") + nr(100) + QLatin1Char('\n') + nr(124) +
+                                         QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") +
+                                         nr(110) + QLatin1Char('\n') + nr(130) +
+                                         QStringLiteral("\nlek. Jan Nowak\n\nWspólny numer recepty: ") + nr(110) +
+                                         QStringLiteral(" (pierwszy z 15 wspólnych)\n\nTen sam numer recepty zostałby "
+                                                        "wydrukowany dwa razy. Zestaw nie został zapisany."));
+    EXPECT_EQ(t.value(t.size() - 1), QStringLiteral("Zestawy z kolejnych wybranych bloczków też mają wspólne numery recept z "
+                                                    "zestawami zapisanymi w bazie danych. Liczba takich bloczków: 1.\n\nNie "
+                                                    "zapisano: pula 2 (Anna Żółkiewska)."));
     const auto s = zestawy();
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(drukowane(s[1].z), zakres(500, 10));
