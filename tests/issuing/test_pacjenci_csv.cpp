@@ -8,6 +8,7 @@
 #include "issuing/FormPacjentDodaj.h"
 #include "issuing/PacjenciCSV.h"
 #include "platform/dialogs/Commands.h"
+#include "platform/dialogs/ProgressWindow.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QLocale>
@@ -790,7 +790,7 @@ TEST_F(OknaPacjentow, ProgressWindowCancelsWithNothingStored)
         ASSERT_NE(import->OknoPostepu, nullptr);
         etykieta = import->OknoPostepu->labelText();
         kroki << zrobione;
-        QProgressDialog* okno = import->OknoPostepu;
+        dialogs::ProgressWindow* okno = import->OknoPostepu;
         if (zrobione == 256) {
             // Enter, meant for a question not yet in front, does not stop the import.
             okno->show();
