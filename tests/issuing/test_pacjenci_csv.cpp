@@ -792,9 +792,9 @@ TEST_F(OknaPacjentow, ProgressWindowCancelsWithNothingStored)
         kroki << zrobione;
         dialogs::ProgressWindow* okno = import->OknoPostepu;
         if (zrobione == 256) {
-            // Enter, meant for a question not yet in front, does not stop the import.
+            // Enter or Space, meant for a question not yet in front, does not stop the import.
             okno->show();
-            for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+            for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
                 QTest::keyClick(okno->focusWidget() ? okno->focusWidget() : okno, k);
                 QTest::keyClick(okno, k);
             }

@@ -152,8 +152,8 @@ TEST(Podsumowanie, TheStoresProgressOffersPrzerwij)
     okno->show(); // the store's window stays up until the store ends
     ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
     EXPECT_TRUE(postep->krok(1));
-    // Enter, meant for a question not yet in front, does not stop the store.
-    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+    // Enter or Space, meant for a question not yet in front, does not stop the store.
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         QTest::keyClick(okno->focusWidget() ? okno->focusWidget() : okno, k);
         QTest::keyClick(okno, k);
     }
