@@ -97,7 +97,6 @@ void ProgressWindow::stop()
     m_stopped = true;
     // The task ends at its next step and says how it ended; the hourglass stands until then.
     hide();
-    emit stopRequested();
 }
 
 void ProgressWindow::showEvent(QShowEvent* event)

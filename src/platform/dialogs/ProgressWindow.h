@@ -40,9 +40,6 @@ public:
     int maximum() const;
     QPushButton* stopButton() const { return m_stop; }
 
-signals:
-    void stopRequested();
-
 protected:
     // Escape and the close box stop, as the stop button does.
     void reject() override;
