@@ -4,7 +4,7 @@
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
-#include "platform/dialogs/WidgetDialogs.h"
+#include "platform/dialogs/ProgressWindow.h"
 #include "platform/jet/Dataset.h"
 
 #include <QComboBox>
@@ -15,12 +15,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 
 TFormImportCSV* FormImportCSV = nullptr;
 
@@ -245,29 +243,21 @@ void TFormImportCSV::ImportujDane(bool podglad)
 
     WynikImportu wynik;
     {
-        // The hourglass until the progress window shows; over the window it would say "Przerwij"
-        // cannot be clicked.
-        std::optional<TWaitCursor> klepsydra(std::in_place);
-        QProgressDialog okno(QStringLiteral("Import pacjentów z pliku CSV…"), QString(), 0,
-                             int(std::max<qsizetype>(rekordy.size() - 1, 1)), this);
-        dialogs::setStopButton(okno, QStringLiteral("Przerwij"));
-        okno.setWindowTitle(windowTitle());
-        okno.setWindowModality(Qt::WindowModal);
-        okno.setMinimumDuration(500);
-        okno.setAutoClose(false);
-        okno.setAutoReset(false);
+        // The hourglass while the import runs; its progress window puts the arrow over it while it
+        // shows, so "Przerwij" can be seen to be clickable.
+        TWaitCursor klepsydra;
+        dialogs::ProgressWindow okno(windowTitle(), QStringLiteral("Import pacjentów z pliku CSV…"),
+                                     rekordy.size() - 1, this);
         OknoPostepu = &okno;
         struct Koniec {
-            QProgressDialog*& okno;
+            dialogs::ProgressWindow*& okno;
             ~Koniec() { okno = nullptr; }
         } koniec{OknoPostepu};
         wynik = ImportujPacjentow(*zbiorPacjentow->database(), rekordy, u,
-                                  [this, &okno, &klepsydra](qsizetype zrobione, qsizetype wszystkie) {
-                                      okno.setValue(int(zrobione));
-                                      if (klepsydra && okno.isVisible())
-                                          klepsydra.reset();
+                                  [this, &okno](qsizetype zrobione, qsizetype wszystkie) {
+                                      const bool dalej = okno.step(zrobione);
                                       emit postepImportu(zrobione, wszystkie);
-                                      return !okno.wasCanceled();
+                                      return dalej && !okno.stopped();
                                   });
     }
     if (wynik.przerwano) {

@@ -10,9 +10,9 @@
 #include <QList>
 
 class QComboBox;
-class QProgressDialog;
 class QLineEdit;
 class QPushButton;
+namespace dialogs { class ProgressWindow; }
 namespace jet { class Dataset; }
 
 class TFormImportCSV : public QDialog {
@@ -61,7 +61,7 @@ public:
     UstawieniaImportu Ustawienia() const;
 
     // While an import runs: its progress window, whose "Przerwij" stops it with nothing stored.
-    QProgressDialog* OknoPostepu = nullptr;
+    dialogs::ProgressWindow* OknoPostepu = nullptr;
 
 signals:
     // Each time the progress window moves on (records done, records in the file).

@@ -4,59 +4,27 @@
 #include "numberfiles/FormPodsumowanieW.h"
 #include "numberfiles/PomocXMZ.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/dialogs/WidgetDialogs.h"
+#include "platform/dialogs/ProgressWindow.h"
 #include "registers/FormLekarzDodaj.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
-
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QProgressDialog>
 
 #include <optional>
 
 namespace {
 
-// The progress of the store: shown after half a second, moved on at most every 100 ms (each
-// move lets the window paint and take the click on "Przerwij").
+// The progress of the store, with "Przerwij"; it shows after half a second, from the store's
+// own steps (never over a question the store has raised).
 class OknoPostepu : public PostepZapisuBloczkow {
 public:
     OknoPostepu(QWidget* rodzic, qsizetype wszystkie)
-        : m_okno(QStringLiteral("Zapisywanie bloczków recept z pliku…"), QString(), 0,
-                 int(std::max<qsizetype>(wszystkie, 1)), rodzic)
+        : m_okno(QStringLiteral("Import numerów recept"), QStringLiteral("Zapisywanie bloczków recept z pliku…"),
+                 wszystkie, rodzic)
     {
-        dialogs::setStopButton(m_okno, QStringLiteral("Przerwij"));
-        m_okno.setWindowTitle(QStringLiteral("Import numerów recept"));
-        m_okno.setMinimumWidth(420); // the title and the bar's percentage read whole
-        m_okno.setWindowModality(Qt::WindowModal);
-        m_okno.setMinimumDuration(500);
-        m_okno.setAutoClose(false);
-        m_okno.setAutoReset(false);
-        m_okno.setValue(0);
-        m_zegar.start();
     }
-    bool krok(qsizetype zrobione) override
-    {
-        if (m_zegar.elapsed() >= 100) {
-            m_zegar.restart();
-            // The hourglass until the window shows; over it "Przerwij" could not be clicked.
-            if (m_klepsydra && m_okno.isVisible()) {
-                QGuiApplication::restoreOverrideCursor();
-                m_klepsydra = false;
-            }
-            m_okno.setValue(int(zrobione));
-        }
-        return !m_okno.wasCanceled();
-    }
-    ~OknoPostepu() override
-    {
-        if (!m_klepsydra)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
+    bool krok(qsizetype zrobione) override { return m_okno.step(zrobione); }
 
 private:
-    QProgressDialog m_okno;
-    QElapsedTimer m_zegar;
-    bool m_klepsydra = true;
+    dialogs::ProgressWindow m_okno;
 };
 
 } // namespace

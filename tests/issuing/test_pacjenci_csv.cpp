@@ -8,6 +8,7 @@
 #include "issuing/FormPacjentDodaj.h"
 #include "issuing/PacjenciCSV.h"
 #include "platform/dialogs/Commands.h"
+#include "platform/dialogs/ProgressWindow.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QLocale>
@@ -790,11 +790,11 @@ TEST_F(OknaPacjentow, ProgressWindowCancelsWithNothingStored)
         ASSERT_NE(import->OknoPostepu, nullptr);
         etykieta = import->OknoPostepu->labelText();
         kroki << zrobione;
-        QProgressDialog* okno = import->OknoPostepu;
+        dialogs::ProgressWindow* okno = import->OknoPostepu;
         if (zrobione == 256) {
-            // Enter, meant for a question not yet in front, does not stop the import.
+            // Enter or Space, meant for a question not yet in front, does not stop the import.
             okno->show();
-            for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+            for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
                 QTest::keyClick(okno->focusWidget() ? okno->focusWidget() : okno, k);
                 QTest::keyClick(okno, k);
             }

@@ -6,6 +6,7 @@
 #include "numberfiles/ImportNumerow.h"
 #include "numberfiles/PlikXMZ.h"
 #include "numberfiles/PomocXMZ.h"
+#include "platform/dialogs/ProgressWindow.h"
 #include "platform/zip/Zip.h"
 #include "support/MalyDysk.h"
 #include "support/TestEnv.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QApplication>
 #include <QTest>
@@ -136,11 +136,12 @@ TEST(Podsumowanie, TheStoresProgressOffersPrzerwij)
 {
     auto postep = OknaImportuProgramu().Postep(1000);
     ASSERT_NE(postep, nullptr);
-    QProgressDialog* okno = nullptr;
+    dialogs::ProgressWindow* okno = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<QProgressDialog*>(w))
+        if (auto* p = qobject_cast<dialogs::ProgressWindow*>(w))
             okno = p;
     ASSERT_NE(okno, nullptr);
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Import numerów recept"));
     EXPECT_EQ(okno->labelText(), QStringLiteral("Zapisywanie bloczków recept z pliku…"));
     EXPECT_EQ(okno->maximum(), 1000);
     QStringList przyciski;
@@ -151,17 +152,17 @@ TEST(Podsumowanie, TheStoresProgressOffersPrzerwij)
     okno->show(); // the store's window stays up until the store ends
     ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
     EXPECT_TRUE(postep->krok(1));
-    // Enter, meant for a question not yet in front, does not stop the store.
-    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+    // Enter or Space, meant for a question not yet in front, does not stop the store.
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         QTest::keyClick(okno->focusWidget() ? okno->focusWidget() : okno, k);
         QTest::keyClick(okno, k);
     }
     EXPECT_TRUE(postep->krok(2));
-    okno->findChild<QPushButton*>()->click();
+    okno->stopButton()->click();
     EXPECT_FALSE(postep->krok(3));
     postep.reset();
     for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_EQ(qobject_cast<QProgressDialog*>(w), nullptr);
+        EXPECT_EQ(qobject_cast<dialogs::ProgressWindow*>(w), nullptr);
 }
 
 class XMZ : public ::testing::Test {

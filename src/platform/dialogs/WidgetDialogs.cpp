@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QWindow>
 
@@ -13,6 +13,31 @@
 namespace dialogs {
 
 namespace {
+
+int gOpen = 0;
+
+// One dialog of the seam open. The hourglass of the work that raised it gives way to the arrow
+// while it is open: the dialog waits for the user, not the user for the program.
+class OpenDialog {
+public:
+    OpenDialog() : m_arrow(QGuiApplication::overrideCursor() != nullptr)
+    {
+        ++gOpen;
+        if (m_arrow)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~OpenDialog()
+    {
+        --gOpen;
+        if (m_arrow)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    OpenDialog(const OpenDialog&) = delete;
+    OpenDialog& operator=(const OpenDialog&) = delete;
+
+private:
+    bool m_arrow;
+};
 
 int questionBox(const Request& r)
 {
@@ -92,17 +117,14 @@ QWidget* parentWindow()
     return nullptr;
 }
 
-void setStopButton(QProgressDialog& window, const QString& text)
+int openDialogs()
 {
-    auto* stop = new QPushButton(text);
-    // A dialog makes its first auto-default button the default when it shows, and Enter
-    // anywhere in the window presses the default.
-    stop->setAutoDefault(false);
-    window.setCancelButton(stop);
+    return gOpen;
 }
 
 QVariant WidgetResponder::respond(const Request& r)
 {
+    const OpenDialog open;
     switch (r.kind) {
     case Kind::Message:
         QMessageBox::information(parentWindow(), r.caption, r.text);
@@ -138,6 +160,7 @@ int execModal(QDialog* window)
         const QVariant v = r->respond(q);
         return v.isValid() ? v.toInt() : window->result();
     }
+    const OpenDialog open;
     return execOver(window);
 }
 

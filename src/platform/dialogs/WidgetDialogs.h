@@ -4,7 +4,6 @@
 
 #include "platform/dialogs/Dialogs.h"
 
-class QProgressDialog;
 class QWidget;
 
 namespace dialogs {
@@ -24,9 +23,8 @@ void installWidgetDialogs();
 // program that is never mapped) and can open behind the progress window the user is watching.
 QWidget* parentWindow();
 
-// Gives a progress window its stop button: a click or Escape stops, Enter never does. The
-// window has no default button, so a key meant for a question that has not come to the front
-// yet cannot stop the work behind it.
-void setStopButton(QProgressDialog& window, const QString& text);
+// How many dialogs of the seam are open now (nested ones counted each). A progress window
+// (ProgressWindow.h) does not show while one opened after it is still open.
+int openDialogs();
 
 } // namespace dialogs

@@ -1,5 +1,6 @@
 // Where the widget dialogs open: over the progress window in front, wherever the window manager
 // left the focus.
+#include "platform/dialogs/ProgressWindow.h"
 #include "platform/dialogs/WidgetDialogs.h"
 #include "support/TestEnv.h"
 
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -61,9 +61,7 @@ TEST(OknoNadrzedne, DialogsOpenOverTheProgressWindowWhereverTheFocusIs)
     okno.resize(400, 300);
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-    QProgressDialog postep(QStringLiteral("Zapisywanie…"), QString(), 0, 100, &okno);
-    dialogs::setStopButton(postep, QStringLiteral("Przerwij"));
-    postep.setWindowModality(Qt::WindowModal);
+    dialogs::ProgressWindow postep(QStringLiteral("Zapis"), QStringLiteral("Zapisywanie…"), 100, &okno);
     postep.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&postep));
 
