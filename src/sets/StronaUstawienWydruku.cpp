@@ -368,9 +368,7 @@ void TStronaUstawienWydruku::PapierUkladu(int ukladOdmowy)
         // With no printer chosen the paper goes to the default printer: that one is asked about.
         const QString drukarka = DrukarkaLubDomyslna(DrukarkaNazwa);
         if (DrukarkaMaPapierA3(drukarka) ||
-            dialogs::question(QStringLiteral("Drukarka [") + drukarka +
-                              QStringLiteral("] nie obsługuje papieru A3. Czy mimo to zmienić liczbę recept na 6?")) ==
-                dialogs::Yes) {
+            dialogs::question(PytanieOPapierA3(drukarka)) == dialogs::Yes) {
             podajniki.UstawPapier(DrukarkaNazwa, QStringLiteral("VELSANO_A3"), 1, 1, true);
         } else {
             AdvComboBoxLiczbaRecept->setCurrentIndex(ukladOdmowy == 0 || ukladOdmowy == 1 ? ukladOdmowy : 1);
