@@ -10,12 +10,12 @@
 #include "printing/RysujRecepte.h"
 
 #include <QPagedPaintDevice>
-#include <QPainter>
 #include <QMap>
+#include <QPainter>
 #include <QPicture>
-#include <QSet>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
@@ -200,7 +200,11 @@ QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
         return std::max({0, druk.left() - r.left(), r.right() - druk.right(), druk.top() - r.top(),
                          r.bottom() - druk.bottom()});
     };
-    const auto mm = [this](int kropki) { return kropki * 25.4 / dpiX; };
+    // A reach under 0.05 mm (a dot or two of a line) loses nothing anyone would see.
+    const auto mm = [this](int kropki) {
+        const double v = kropki * 25.4 / dpiX;
+        return v < 0.05 ? 0.0 : v;
+    };
     _Blankiet b;
     UstawPrzelew(b, przelew);
     static_cast<OpcjeBlankietu&>(b) = lista;
@@ -240,7 +244,7 @@ QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
                 if (poza <= 0)
                     continue;
                 const auto jest = std::find_if(m.kody.begin(), m.kody.end(),
-                                               [&kod](const auto& k) { return k.first == kod.nazwa; });
+                                               [&kod](const auto& znany) { return znany.first == kod.nazwa; });
                 if (jest == m.kody.end())
                     m.kody.append({kod.nazwa, poza});
                 else
@@ -317,7 +321,7 @@ void TFormPrzelew::RysujPokwitowanie(int indeks, QPainter& canvas) const
 
 namespace {
 
-// Millimetres as the notice gives them: one decimal with a comma; a reach under 0.05 mm reads 0,1.
+// Millimetres as the notice gives them: one decimal with a comma, never less than 0,1.
 QString milimetryPoza(double mm)
 {
     QString t = QString::number(std::max(mm, 0.1), 'f', 1);

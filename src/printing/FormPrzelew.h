@@ -12,11 +12,11 @@
 
 #include <QObject>
 #include <QPageLayout>
-
-#include <utility>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextFormat>
+
+#include <utility>
 
 class QPagedPaintDevice;
 class QPrinter;
