@@ -895,8 +895,9 @@ TEST_F(OknoDruku, APrinterPickedUnderSixFormsTakesTheLayoutsPaper)
         EXPECT_EQ(DrukarkaNazwa, c.wybrana);
         EXPECT_EQ(printer::currentName(), c.wybrana);
         EXPECT_EQ(strona->AdvComboBoxLiczbaRecept->currentIndex(), c.uklad);
-        if (c.papier != QPageSize::Custom)
+        if (c.papier != QPageSize::Custom) {
             EXPECT_EQ(printer::current().pageLayout().pageSize().id(), c.papier);
+        }
         EXPECT_EQ(printer::orientation(), c.orientacja);
     }
 
