@@ -6,6 +6,10 @@
 #                        side of every paper, as a laser printer's PPD declares it
 #   VelsanoTestUneven  - the same driver with unequal strips on the portrait sheet: left 3 mm,
 #                        top 5 mm, right 7 mm, bottom 12 mm (8.50, 14.17, 19.84, 34.02 pt)
+#   VelsanoTestA3Strips - the same driver with strips that differ from paper to paper: 4.2 mm on
+#                         every side of A4 (and the others), left 10 mm, top 8 mm, right 6 mm,
+#                         bottom 2 mm on the portrait A3 sheet (28.35, 22.68, 17.01, 5.67 pt)
+#   VelsanoTestNoA3    - the same driver without the paper A3
 # Needs the packages cups and printer-driver-cups-pdf (scripts/install-deps.sh). Starts cupsd when
 # it is not running. The printer tests skip themselves when these queues are missing.
 set -euo pipefail
@@ -73,4 +77,20 @@ if ! lpstat -p VelsanoTestUneven >/dev/null 2>&1; then
   $SUDO lpadmin -p VelsanoTestUneven -E -v cups-pdf:/ -P "$tmp"
 fi
 
-lpstat -p VelsanoTestPDF; lpstat -p VelsanoTestTrays; lpstat -p VelsanoTestMargins; lpstat -p VelsanoTestUneven
+if ! lpstat -p VelsanoTestA3Strips >/dev/null 2>&1; then
+  ppd_with_margins 11.91 11.91 11.91 11.91 "11.91 11.91 583.09 830.09"
+  sed -i 's|^\*ImageableArea A3/A3: .*|*ImageableArea A3/A3: "28.35 5.67 824.99 1168.32"|' "$tmp"
+  grep -qF '*ImageableArea A3/A3: "28.35 5.67 824.99 1168.32"' "$tmp" ||
+    { echo "setup-test-printer: the A3 strips were not written into the PPD" >&2; exit 1; }
+  $SUDO lpadmin -p VelsanoTestA3Strips -E -v cups-pdf:/ -P "$tmp"
+fi
+
+if ! lpstat -p VelsanoTestNoA3 >/dev/null 2>&1; then
+  grep -v '^\*[A-Za-z]* A3/A3:' "$PDF_PPD" >"$tmp"
+  ! grep -q ' A3/A3:' "$tmp" || { echo "setup-test-printer: A3 was not taken out of the PPD" >&2; exit 1; }
+  $SUDO lpadmin -p VelsanoTestNoA3 -E -v cups-pdf:/ -P "$tmp"
+fi
+
+for queue in VelsanoTestPDF VelsanoTestTrays VelsanoTestMargins VelsanoTestUneven VelsanoTestA3Strips VelsanoTestNoA3; do
+  lpstat -p "$queue"
+done

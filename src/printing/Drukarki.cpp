@@ -133,3 +133,9 @@ bool DrukarkaMaPapierA3(const QString& drukarka)
     podajniki.PobierzListePapierow(drukarka, papiery);
     return papiery.contains(QStringLiteral("A3"), Qt::CaseInsensitive);
 }
+
+QString PytanieOPapierA3(const QString& drukarka)
+{
+    return QStringLiteral("Drukarka [") + drukarka +
+           QStringLiteral("] nie obsługuje papieru A3. Czy mimo to zmienić liczbę recept na 6?");
+}

@@ -55,3 +55,5 @@ QString DrukarkaLubDomyslna(const QString& drukarka);
 // Whether the printer offers a paper named "A3" (letter case ignored); the choice of six forms
 // a sheet asks before it sets A3 paper on a printer without it.
 bool DrukarkaMaPapierA3(const QString& drukarka);
+// The question asked then: whether to print six forms a sheet on `drukarka` all the same.
+QString PytanieOPapierA3(const QString& drukarka);

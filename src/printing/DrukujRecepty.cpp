@@ -8,6 +8,9 @@ bool DrukujRecepty(TFormPrzelew& host, int naStronie, bool rpwWeterynaryjne, boo
     host.UlozStrony(naStronie, rpwWeterynaryjne, pokwitowanieOdbioru);
     if (host.iloscStron() == 0)
         return false;
+    // Asked before the preview: going back leaves the job unprinted, to mend the settings.
+    if (!DrukowacMimoObszaruDruku(host))
+        return false;
     Podglad podglad;
     podglad.zrodlo = &host;
     podglad.zoom = 100;

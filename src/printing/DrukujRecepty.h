@@ -4,7 +4,8 @@
 
 class TFormPrzelew;
 
-// Lays the host's print list out and shows it in the preview. True only when the user printed
+// Lays the host's print list out and, when its forms fit the printable area or the user prints
+// them anyway, shows it in the preview. True only when the user printed
 // from the preview and the printer took every chosen page.
 bool DrukujRecepty(TFormPrzelew& host, int naStronie, bool rpwWeterynaryjne, bool pokwitowanieOdbioru);
 // The host's test layout (no command of the program reaches it; the tests do): lays it out and shows its pages

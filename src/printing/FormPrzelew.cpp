@@ -1,6 +1,7 @@
 // The print host: layout of a print job into pages, drawing of the form and receipt pages.
 #include "printing/FormPrzelew.h"
 
+#include "platform/dialogs/Dialogs.h"
 #include "platform/fonts/WinFont.h"
 #include "platform/printer/Printer.h"
 #include "platform/shell/Screen.h"
@@ -9,13 +10,17 @@
 #include "printing/RysujRecepte.h"
 
 #include <QPagedPaintDevice>
+#include <QMap>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -146,6 +151,7 @@ void TFormPrzelew::ZmierzUrzadzenie(const QPagedPaintDevice& urzadzenie)
     wysokoscFizyczna = kartka.height();
     marginesFizycznyX = druk.left();
     marginesFizycznyY = druk.top();
+    szerokoscDruku = druk.width();
     wysokoscDruku = druk.height();
 }
 
@@ -181,6 +187,75 @@ MiaryStrony TFormPrzelew::Miary() const
 {
     return WyznaczMiaryStrony(dpiX, wysokoscDruku, marginesFizycznyY, ustawienia.gRecDrukSzerokosc,
                               ustawienia.gRecDrukMargX, ustawienia.gRecDrukMargY, ustawienia.gOdstepDrugiejLiniiRecept);
+}
+
+QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
+{
+    QList<PozaObszaremDruku> wynik;
+    if (przelew.rodzaj != RodzajWydruku::Recepty || dpiX <= 0)
+        return wynik;
+    // The painter draws from the printable area's corner, so the area is this rectangle.
+    const QRect druk(0, 0, szerokoscDruku, wysokoscDruku);
+    const auto pozaObszarem = [&druk](const QRect& r) {
+        return std::max({0, druk.left() - r.left(), r.right() - druk.right(), druk.top() - r.top(),
+                         r.bottom() - druk.bottom()});
+    };
+    // A reach under 0.05 mm (a dot or two of a line) loses nothing anyone would see.
+    const auto mm = [this](int kropki) {
+        const double v = kropki * 25.4 / dpiX;
+        return v < 0.05 ? 0.0 : v;
+    };
+    _Blankiet b;
+    UstawPrzelew(b, przelew);
+    static_cast<OpcjeBlankietu&>(b) = lista;
+    const double k = dpiX / dpiEkranu;
+    const MiaryStrony miary = Miary();
+    // A form's frame depends on its place, its codes on its set and kind: a long job repeats them.
+    QSet<QString> zmierzone;
+    QMap<int, PozaObszaremDruku> miejsca;
+    for (int strona = 1; strona <= liczbaStron; ++strona) {
+        const QList<SlotStrony> sloty = SlotyStrony(strona, naStronieDruku, lista.stos, liczbaStron, miary);
+        for (int i = 0; i < sloty.size(); ++i) {
+            const SlotStrony& s = sloty.at(i);
+            if (s.indeks < 0 || s.indeks >= lista.recepty.size())
+                continue;
+            const _DaneRecepty& r = lista.recepty.at(s.indeks);
+            if (r.pusta)
+                continue;
+            const QString klucz = QStringList{QString::number(i), QString::number(r.idz),
+                                              QString::number(r.recepty_puste), r.okladka ? QStringLiteral("o") : QStringLiteral("r"),
+                                              QString::number(r.numerRecepty.size()), r.sw_regon, r.lek_pwz,
+                                              r.lek_pwzkod, r.PacjentPESEL}
+                                      .join(QLatin1Char('|'));
+            if (zmierzone.contains(klucz))
+                continue;
+            zmierzone.insert(klucz);
+            b.recepta = PobierzRecepte(lista, s.indeks);
+            ZasiegRecepty zasieg;
+            QPicture nigdzie;
+            QPainter malarz(&nigdzie);
+            RysujRecepte(b, malarz, s.x, s.y, s.yPodzialu, s.kolumna, dpiX, k, s.szerokosc, ustawienia, &zasieg);
+            malarz.end();
+            PozaObszaremDruku& m = miejsca[i + 1];
+            m.miejsce = i + 1;
+            m.ramkaMm = std::max(m.ramkaMm, mm(pozaObszarem(zasieg.ramka)));
+            for (const ZasiegRecepty::Kod& kod : zasieg.kody) {
+                const double poza = mm(pozaObszarem(kod.paski));
+                if (poza <= 0)
+                    continue;
+                const auto jest = std::find_if(m.kody.begin(), m.kody.end(),
+                                               [&kod](const auto& znany) { return znany.first == kod.nazwa; });
+                if (jest == m.kody.end())
+                    m.kody.append({kod.nazwa, poza});
+                else
+                    jest->second = std::max(jest->second, poza);
+            }
+        }
+    }
+    for (const PozaObszaremDruku& m : miejsca)
+        if (m.ramkaMm > 0 || !m.kody.isEmpty())
+            wynik.append(m);
+    return wynik;
 }
 
 void TFormPrzelew::rysujStrone(int numer, QPainter& painter) const
@@ -242,4 +317,52 @@ void TFormPrzelew::RysujPokwitowanie(int indeks, QPainter& canvas) const
         y += czcionka.cellHeight();
     }
     canvas.restore();
+}
+
+namespace {
+
+// Millimetres as the notice gives them: one decimal with a comma, never less than 0,1.
+QString milimetryPoza(double mm)
+{
+    QString t = QString::number(std::max(mm, 0.1), 'f', 1);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+} // namespace
+
+QString UwagaPozaObszaremDruku(const QList<PozaObszaremDruku>& poza, int naStronie, const QString& drukarka,
+                               const QPageLayout& uklad)
+{
+    static const char* const miejsca[] = {"pierwsza", "druga", "trzecia", "czwarta", "piąta", "szósta"};
+    QString t = (drukarka.isEmpty() ? QStringLiteral("Na wybranej drukarce")
+                                    : QStringLiteral("Na drukarce [") + drukarka + QLatin1Char(']')) +
+                QStringLiteral(" (papier ") + uklad.pageSize().name() +
+                (uklad.orientation() == QPageLayout::Landscape ? QStringLiteral(", poziomo)") : QStringLiteral(", pionowo)")) +
+                QStringLiteral(" część recept wychodzi poza obszar, który drukarka może zadrukować:\r\n");
+    for (const PozaObszaremDruku& p : poza) {
+        QString ktora = QStringLiteral("recepta");
+        if (naStronie > 1 && p.miejsce >= 1 && p.miejsce <= 6)
+            ktora = QString::fromUtf8(miejsca[p.miejsce - 1]) + QStringLiteral(" recepta na arkuszu");
+        QStringList co;
+        if (p.ramkaMm > 0)
+            co << QStringLiteral("ramka o ") + milimetryPoza(p.ramkaMm) + QStringLiteral(" mm");
+        for (const auto& [kod, mm] : p.kody)
+            co << kod + QStringLiteral(" o ") + milimetryPoza(mm) + QStringLiteral(" mm");
+        t += QStringLiteral("\r\n- ") + ktora + QStringLiteral(": ") + co.join(QStringLiteral(", "));
+    }
+    t += QStringLiteral("\r\n\r\nTego, co leży poza tym obszarem, drukarka nie wydrukuje, a uciętego kodu kreskowego "
+                        "nie da się odczytać. Wróć i popraw parametry recepty (np. przyciskiem „Wyznacz "
+                        "automatycznie parametry recepty”) albo drukuj mimo to.");
+    return t;
+}
+
+bool DrukowacMimoObszaruDruku(const TFormPrzelew& host)
+{
+    const QList<PozaObszaremDruku> poza = host.ElementyPozaObszaremDruku();
+    if (poza.isEmpty())
+        return true;
+    const QString uwaga =
+        UwagaPozaObszaremDruku(poza, host.naStronieDruku, printer::currentName(), printer::current().pageLayout());
+    return dialogs::task(QStringLiteral("Uwaga"), uwaga, {QStringLiteral("Wróć"), QStringLiteral("Drukuj mimo to")}, 0) == 1;
 }

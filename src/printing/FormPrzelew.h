@@ -11,12 +11,26 @@
 #include "printing/ZrodloStron.h"
 
 #include <QObject>
+#include <QPageLayout>
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextFormat>
 
+#include <utility>
+
 class QPagedPaintDevice;
 class QPrinter;
+
+// A place on the sheet where a form of the print job would not lie wholly inside the printable
+// area: the device leaves out what lies beyond it.
+struct PozaObszaremDruku {
+    int miejsce = 0;        // the form's place on the sheet: 1, 2, 3 along the upper row, 4, 5, 6 the lower
+    double ramkaMm = 0;     // how far its frame reaches beyond the printable area; 0 = inside
+    // The codes that reach beyond it, each kind once with its furthest reach, as the form draws
+    // them: ("kod numeru recepty", 10.2), ("kod REGON", 11.9)...
+    QList<std::pair<QString, double>> kody;
+    bool operator==(const PozaObszaremDruku&) const = default;
+};
 
 class TFormPrzelew : public QObject, public ZrodloStron {
     Q_OBJECT
@@ -29,7 +43,7 @@ public:
     int dpiX = 0, dpiY = 0;
     int szerokoscFizyczna = 0, wysokoscFizyczna = 0;
     int marginesFizycznyX = 0, marginesFizycznyY = 0;
-    int wysokoscDruku = 0;
+    int szerokoscDruku = 0, wysokoscDruku = 0;   // the printable area, in dots
     bool tloRpw = false;
     int naStronieDruku = 0;
     int liczbaStron = 0;         // form pages; the receipt pages come after them
@@ -56,6 +70,12 @@ public:
 
     MiaryStrony Miary() const;
 
+    // The places on the sheet whose form's frame or codes would reach beyond the printable area of
+    // the device the pages were laid out on, measured by drawing the forms as the pages draw them
+    // (each place once for every set and kind of entry that comes to it). Empty for a job that
+    // fits, and for a job that is not prescriptions.
+    QList<PozaObszaremDruku> ElementyPozaObszaremDruku() const;
+
     // The test layout, which no command of the program shows (PokazPrzelew of DrukujRecepty.h
     // shows it, the tests call it): the page document holds a table of one row and two cells, an
     // empty first cell 350 pixels wide and, for a slip with the payer's stub, five empty lines
@@ -80,3 +100,11 @@ public:
 };
 
 extern TFormPrzelew* FormPrzelew;
+
+// The notice of forms reaching beyond the printable area of `drukarka` (empty: the printer has no
+// name) with the paper and orientation of `uklad`, `naStronie` forms a sheet.
+QString UwagaPozaObszaremDruku(const QList<PozaObszaremDruku>& poza, int naStronie, const QString& drukarka,
+                               const QPageLayout& uklad);
+// Before a job goes to the current printer: true when the host's forms lie inside the printable
+// area, or when the user, told which do not and by how much, chooses "Drukuj mimo to" over "Wróć".
+bool DrukowacMimoObszaruDruku(const TFormPrzelew& host);

@@ -159,7 +159,8 @@ void RysujFormularzLudzki(Formularz& f)
         f.tekst(c9, X + d2 + 15 * e, Y + T + P - c9.cellHeight(), r.PacjentPESEL);
         // Only an 11-digit PESEL makes a code; older rows may hold other characters.
         if (r.PacjentPESEL.size() == 11 && SameCyfry(r.PacjentPESEL))
-            f.kod(DopiszCyfreKontrolna(r.PacjentPESEL), X + d2 + 15 * e, Y + T + P - c7.cellHeight() - d6 - e);
+            f.kod(DopiszCyfreKontrolna(r.PacjentPESEL), X + d2 + 15 * e, Y + T + P - c7.cellHeight() - d6 - e,
+                  RodzajKodu::Pesel);
     }
     // 15: the prescriber block, centred below the signature label.
     if (r.lek_drukuj) {
@@ -201,7 +202,7 @@ void RysujFormularzLudzki(Formularz& f)
         const int bw = f.szerokoscKodu(kod);
         const int gora = goraKoduRegon(f);
         const int lewa = X + W - bw - u.gOdstepRegon * e;
-        f.kod(kod, lewa, gora);
+        f.kod(kod, lewa, gora, RodzajKodu::Regon);
         if (b.drukujPWZ) {
             const QString podpis = u.gKodPWZ_REGON_ZAKOD ? kod : r.sw_regon;
             f.tekst(c6, lewa + bw / 2 - c6.width(podpis) / 2, gora + d6, podpis);
@@ -213,7 +214,7 @@ void RysujFormularzLudzki(Formularz& f)
         const int bw = f.szerokoscKodu(kod);
         const int lewa = X + L + (W - L - bw) / 2;
         const int gora = y0 - d6 - f6;
-        f.kod(kod, lewa, gora);
+        f.kod(kod, lewa, gora, RodzajKodu::Pwz);
         if (b.drukujPWZ) {
             const QString podpis = u.gKodPWZ_REGON_ZAKOD ? kod : r.lek_pwz;
             f.tekst(c6, lewa + bw / 2 - c6.width(podpis) / 2, gora + d6, podpis);

@@ -12,8 +12,12 @@
 #include <vector>
 
 class QPainter;
+struct ZasiegRecepty;
 
 namespace rysowanie {
+
+// What a code holds, for telling the user which one runs off the printable area.
+enum class RodzajKodu { Numer, Regon, Pwz, Pesel };
 
 struct Formularz {
     const _Blankiet& blankiet;
@@ -37,6 +41,8 @@ struct Formularz {
     // Lines drawn so far and the codes' quiet zones (code included), in dots.
     mutable std::vector<QRect> kreski;
     mutable std::vector<QRect> strefyKodow;
+    // Receives the frame and the codes drawn; none when nobody asked.
+    ZasiegRecepty* zasieg = nullptr;
 
     Formularz(const _Blankiet& b, QPainter& c, const UstawieniaFormularza& ustawienia, int dpi_);
 
@@ -64,7 +70,7 @@ struct Formularz {
     void linie(const std::vector<Odcinek>& odcinki) const;
     // A code of digits (height d(6)); the width drawn. Ten modules either side stay white: the
     // stretches of lines already drawn there are whitened, later lines leave them out.
-    int kod(const QString& cyfry, int lewa, int gora) const;
+    int kod(const QString& cyfry, int lewa, int gora, RodzajKodu rodzaj = RodzajKodu::Numer) const;
     int szerokoscKodu(const QString& cyfry) const;
 
     // The prescriber lines: name, speciality, PWZ and phone with their prefixes.

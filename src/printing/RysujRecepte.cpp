@@ -150,11 +150,15 @@ void Formularz::linie(const std::vector<Odcinek>& odcinki) const
     WypelnijKreski(canvas, czesci);
 }
 
-int Formularz::kod(const QString& cyfry, int lewa, int gora) const
+int Formularz::kod(const QString& cyfry, int lewa, int gora, RodzajKodu rodzaj) const
 {
     const int szerokosc = szerokoscKodu(cyfry);
     if (szerokosc <= 0)
         return 0;
+    if (zasieg) {
+        static const char* const nazwy[] = {"kod numeru recepty", "kod REGON", "kod PWZ", "kod PESEL"};
+        zasieg->kody.append({QString::fromUtf8(nazwy[int(rodzaj)]), QRect(lewa, gora, szerokosc, d(6))});
+    }
     // A reader needs ten modules of white paper either side of the bars.
     const QRect strefa(lewa - 10 * modul, gora, szerokosc + 20 * modul, d(6));
     for (const QRect& k : kreski)
@@ -194,7 +198,7 @@ bool jestRpw(const _DaneRecepty& r)
 } // namespace rysowanie
 
 void RysujRecepte(const _Blankiet& blankiet, QPainter& canvas, double x, double y, double yPodzialu, int kolumna,
-                  int dpi, double skalaKodu, int szerokosc, const UstawieniaFormularza& u)
+                  int dpi, double skalaKodu, int szerokosc, const UstawieniaFormularza& u, ZasiegRecepty* zasieg)
 {
     using namespace rysowanie;
     if (blankiet.recepta.pusta || dpi <= 0)
@@ -229,6 +233,9 @@ void RysujRecepte(const _Blankiet& blankiet, QPainter& canvas, double x, double 
     f.modul = ModulKodu(u.Skala, skalaKodu);
 
     const int X = f.X, Y = f.Y, W = f.W, H = f.H, G = f.G, e = f.e;
+    f.zasieg = zasieg;
+    if (zasieg)
+        *zasieg = {QRect(QPoint(X, Y), QPoint(X + W, Y + H)), {}};
     if (blankiet.ramka)
         f.linie({{X, Y, X + W, Y}, {X + W, Y, X + W, Y + H}, {X + W, Y + H, X, Y + H}, {X, Y + H, X, Y}});
     if (blankiet.liniePodzialu && (kolumna == 0 || kolumna == 1)) {

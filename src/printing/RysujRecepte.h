@@ -5,7 +5,22 @@
 #include "printing/RekordyWydruku.h"
 #include "printing/UstawieniaFormularza.h"
 
+#include <QList>
+#include <QRect>
+#include <QString>
+
 class QPainter;
+
+// Where one drawn entry lies on its page, in the page's dots: the form's frame (drawn or not: the
+// form's own rectangle, its lines included) and the bars of every code, named for the user.
+struct ZasiegRecepty {
+    QRect ramka;
+    struct Kod {
+        QString nazwa;   // "kod numeru recepty", "kod REGON", ...
+        QRect paski;
+    };
+    QList<Kod> kody;
+};
 
 // Draws the slot's print entry `blankiet.recepta` with the slot's options (`ramka`, `drukujPWZ`,
 // `rysujLinie`, `pogrubioneLinie`, `liniePodzialu`, `centrujSwiadczeniodawce`, `stopka1`,
@@ -21,5 +36,7 @@ class QPainter;
 // - `skalaKodu`: the page's dots per inch divided by the screen's pixels per inch; scales the
 //   barcodes' narrow bar (with `ustawienia.Skala`).
 // - `szerokosc`: form width in dots; 0 = from `ustawienia.gRecDrukSzerokosc`.
+// - `zasieg`: when given, receives where the frame and the codes were drawn.
 void RysujRecepte(const _Blankiet& blankiet, QPainter& canvas, double x, double y, double yPodzialu, int kolumna,
-                  int dpi, double skalaKodu, int szerokosc, const UstawieniaFormularza& ustawienia);
+                  int dpi, double skalaKodu, int szerokosc, const UstawieniaFormularza& ustawienia,
+                  ZasiegRecepty* zasieg = nullptr);

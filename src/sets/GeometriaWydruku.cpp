@@ -1,8 +1,11 @@
 // Automatic form geometry and the millimetre texts of the print-settings page.
 #include "sets/GeometriaWydruku.h"
 
+#include "data/Ustawienia.h"
 #include "platform/printer/Printer.h"
+#include "platform/shell/Screen.h"
 #include "platform/units/Units.h"
+#include "printing/ElementyFormularza.h"
 
 #include <QPrinter>
 #include <cmath>
@@ -10,6 +13,13 @@
 namespace {
 
 constexpr double kMinSzerokoscA3 = 70.0; // narrower forms mean six were laid out on A4
+
+QString jednoMiejsce(double v)
+{
+    QString t = QString::number(v, 'f', 1);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
 
 QString liczbaOgolna(double v)
 {
@@ -101,6 +111,11 @@ GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, 
     if (m.marginesLewy > 0)
         podsumowanie += QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: ") +
                         liczbaOgolna(ZaokraglijDo2(marginesDrukarki / dx)) + QStringLiteral(").");
+    if (m.szerokoscKoduNumeru > 0 && g.szerokosc < m.szerokoscKoduNumeru)
+        podsumowanie += QStringLiteral("\r\n\r\nUwaga: wyznaczona szerokość recepty (") + TekstMilimetrow(g.szerokosc) +
+                        QStringLiteral(" mm) jest o ") + jednoMiejsce(m.szerokoscKoduNumeru - g.szerokosc) +
+                        QStringLiteral(" mm mniejsza niż szerokość kodu kreskowego numeru recepty (") +
+                        jednoMiejsce(m.szerokoscKoduNumeru) + QStringLiteral(" mm): kod wyjdzie poza ramkę recepty.");
     g.komunikaty << podsumowanie;
     return g;
 }
@@ -143,5 +158,9 @@ MetrykiDrukarki MetrykiBiezacejDrukarki()
     m.wysokoscKartki = kartka.height();
     m.szerokoscDruku = druk.width();
     m.wysokoscDruku = druk.height();
+    // The code as the forms draw it: its narrow bar from the barcode scale, the printer's and the
+    // screen's resolution; every prescription number has 22 digits.
+    const int modul = ModulKodu(Skala, double(p.resolution()) / shell::screenDpi());
+    m.szerokoscKoduNumeru = SzerokoscKodu(QString(22, QLatin1Char('0')), modul) * 25.4 / p.resolution();
     return m;
 }

@@ -15,6 +15,8 @@ struct MetrykiDrukarki {
     int wysokoscKartki = 0;      // physical height
     int szerokoscDruku = 0;      // printable width
     int wysokoscDruku = 0;       // printable height
+    // Width of a prescription number's code as this printer prints it, in mm; 0 = not known.
+    double szerokoscKoduNumeru = 0;
 };
 
 struct GeometriaWydruku {

@@ -353,6 +353,11 @@ void TStronaUstawienWydruku::AdvOfficeCheckBoxDrukuNumerPWZClick()
 
 void TStronaUstawienWydruku::AdvComboBoxLiczbaReceptChange()
 {
+    PapierUkladu(m_liczbaReceptPoprzednia);
+}
+
+void TStronaUstawienWydruku::PapierUkladu(int ukladOdmowy)
+{
     PO_Podajniki podajniki;
     podajniki.UstawDrukarkeIPodajnik(DrukarkaNazwa, QString());
     switch (AdvComboBoxLiczbaRecept->currentIndex()) {
@@ -363,15 +368,15 @@ void TStronaUstawienWydruku::AdvComboBoxLiczbaReceptChange()
         // With no printer chosen the paper goes to the default printer: that one is asked about.
         const QString drukarka = DrukarkaLubDomyslna(DrukarkaNazwa);
         if (DrukarkaMaPapierA3(drukarka) ||
-            dialogs::question(QStringLiteral("Drukarka [") + drukarka +
-                              QStringLiteral("] nie obsługuje papieru A3. Czy mimo to zmienić liczbę recept na 6?")) ==
-                dialogs::Yes) {
+            dialogs::question(PytanieOPapierA3(drukarka)) == dialogs::Yes) {
             podajniki.UstawPapier(DrukarkaNazwa, QStringLiteral("VELSANO_A3"), 1, 1, true);
         } else {
-            // Back to what was chosen before; the printer's paper stays as it was.
-            const int poprzednia = m_liczbaReceptPoprzednia;
-            AdvComboBoxLiczbaRecept->setCurrentIndex(poprzednia == 0 || poprzednia == 1 ? poprzednia : 1);
+            AdvComboBoxLiczbaRecept->setCurrentIndex(ukladOdmowy == 0 || ukladOdmowy == 1 ? ukladOdmowy : 1);
             m_liczbaReceptZmieniona = false;
+            // Refused for a printer chosen under six forms a sheet: it gets the paper of the layout
+            // the list went back to. After a change of the list the paper stays as it was.
+            if (ukladOdmowy == kPoZmianieDrukarki)
+                PapierUkladu(kPoZmianieDrukarki);
         }
         break;
     }
@@ -400,12 +405,18 @@ void TStronaUstawienWydruku::Receptyzmarginesem6mm1Click(QObject* sender)
 
 void TStronaUstawienWydruku::BitBtn2Click()
 {
+    const QString przedtem = printer::currentName();
     if (!printer::setupDialog(this))
         return;
     const QString nazwa = printer::currentName();
     // A PDF file has no printer name to remember.
-    if (!nazwa.isEmpty())
-        DrukarkaNazwa = nazwa;
+    if (nazwa.isEmpty())
+        return;
+    DrukarkaNazwa = nazwa;
+    // Another printer takes the paper and orientation of the chosen layout, as at start-up; one
+    // without A3 is asked about as the list asks.
+    if (nazwa.compare(przedtem, Qt::CaseInsensitive) != 0)
+        PapierUkladu(kPoZmianieDrukarki);
 }
 
 void TStronaUstawienWydruku::PanelKolorStopkaClick(QObject* sender)

@@ -98,6 +98,12 @@ public:
     QPushButton* Button11 = nullptr;           // "powrót do karty Zestawy recept"; the window connects it
 
 private:
+    // Puts the paper and orientation of the layout the list shows on the printer (the configured
+    // one, or the default). For six forms on a printer without A3 the user is asked first; a "Nie"
+    // puts the list back on `ukladOdmowy` (three forms unless it is one or three forms).
+    static constexpr int kPoZmianieDrukarki = -2;   // ukladOdmowy: the printer was changed
+    void PapierUkladu(int ukladOdmowy);
+
     int m_liczbaReceptBiezaca = -1;        // index of "Liczba recept na stronie" now
     int m_liczbaReceptPoprzednia = -1;     // and before its last change
     bool m_liczbaReceptZmieniona = false;  // changed since the user last picked an item

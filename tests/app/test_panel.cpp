@@ -6,13 +6,16 @@
 #include "platform/jet/JetDatabase.h"
 #include "platform/printer/Printer.h"
 #include "sets/FormDrukRecept.h"
+#include "support/TestPrinters.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -398,6 +401,52 @@ TEST_F(Panel, PrinterDialogCancelledKeepsTheConfiguredPrinter)
     p->AdvToolBarButton7->click();
     const QString wybrana = printer::currentName();
     EXPECT_EQ(DrukarkaNazwa, wybrana.isEmpty() ? QStringLiteral("Drukarka w gabinecie") : wybrana);
+    printer::discard();
+}
+
+// "Drukarka" under six forms a sheet: the printer picked takes A3 standing as at start-up; one
+// without A3 asks as the print window's list asks, and "Nie" makes it three forms on A4 lying.
+TEST_F(Panel, APrinterPickedTakesThePaperOfTheFormsASheet)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    using namespace testprinters;
+    const struct {
+        const QString& wybrana;
+        int odpowiedz;   // 0: no question
+        int liczba;      // ReceptyLiczba afterwards
+        QPageSize::PageSizeId papier;
+        QPageLayout::Orientation orientacja;
+    } przypadki[] = {
+        {kA3StripsQueue, 0, 2, QPageSize::A3, QPageLayout::Portrait},
+        {kNoA3Queue, dialogs::No, 1, QPageSize::A4, QPageLayout::Landscape},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.wybrana.toStdString());
+        ReceptyLiczba = 2;
+        DrukarkaNazwa = kPdfQueue;
+        p->UstawDrukarkeStartowa();
+        ASSERT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A3);
+        testenv::dialogs().clear();
+        testenv::dialogs().expectModal([&c](QDialog* d) {
+            auto* drukarki = d->findChild<QComboBox*>(QStringLiteral("printers"));
+            drukarki->setCurrentIndex(drukarki->findText(c.wybrana));
+            d->accept();
+            return d->result();
+        });
+        if (c.odpowiedz != 0)
+            testenv::dialogs().expectQuestion(c.odpowiedz);
+        p->AdvToolBarButton7->click();
+        EXPECT_TRUE(testenv::dialogs().allAnswered());
+        EXPECT_EQ(testenv::dialogs().texts().filter(QStringLiteral("A3")),
+                  c.odpowiedz != 0 ? QStringList{QStringLiteral("Drukarka [") + c.wybrana +
+                                                 QStringLiteral("] nie obsługuje papieru A3. Czy mimo to zmienić liczbę "
+                                                                "recept na 6?")}
+                                   : QStringList{});
+        EXPECT_EQ(DrukarkaNazwa, c.wybrana);
+        EXPECT_EQ(ReceptyLiczba, c.liczba);
+        EXPECT_EQ(printer::current().pageLayout().pageSize().id(), c.papier);
+        EXPECT_EQ(printer::orientation(), c.orientacja);
+    }
     printer::discard();
 }
 

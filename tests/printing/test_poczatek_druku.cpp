@@ -14,19 +14,13 @@
 #include "FormularzeTestSupport.h"
 #include "support/TestEnv.h"
 #include "support/TestPrinters.h"
+#include "support/WydrukKolejki.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
-#include <QThread>
 #include <QTransform>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -100,41 +94,16 @@ QString wydrukKolejki(const ZrodloStron& strony)
     return plik;
 }
 
-// The sheet the queue printed, upright as the page was drawn. The job goes to the queue's cups-pdf,
-// which writes it into the printing user's ~/PDF (the home of the user's account: the tests' HOME
-// is a folder of their own) under the job's title.
+// The sheet the queue printed, upright as the page was drawn.
 QImage wydrukPrzezKolejke(const ZrodloStron& strony)
 {
-    static int numer = 0;
-    const QString tytul = QStringLiteral("VelsanoPoczatek%1n%2").arg(QCoreApplication::applicationPid()).arg(++numer);
-    const passwd* konto = getpwuid(getuid());
-    if (!konto) {
-        ADD_FAILURE() << "no account for the printing user";
-        return {};
-    }
-    const QDir folder(QString::fromLocal8Bit(konto->pw_dir) + QStringLiteral("/PDF"));
+    const QString tytul = wydrukkolejki::tytul(QStringLiteral("VelsanoPoczatek"));
     const WynikDruku wynik = DrukujStrony(strony, printer::current(), tytul, 1, 1);
     EXPECT_TRUE(wynik.wydrukowano) << wynik.blad.toStdString();
-    // cups-pdf writes the file in place: it is there when pdfinfo reads it whole.
-    QString plik;
-    QElapsedTimer czas;
-    czas.start();
-    while (plik.isEmpty() && czas.elapsed() < 60000) {
-        QThread::msleep(100);
-        for (const QString& nazwa : folder.entryList({tytul + QStringLiteral("*.pdf")}, QDir::Files)) {
-            int kod = -1;
-            const QByteArray info = pdftools::run(QStringLiteral("pdfinfo"), {folder.filePath(nazwa)}, &kod);
-            if (kod == 0 && info.contains("Pages:"))
-                plik = folder.filePath(nazwa);
-        }
-    }
-    if (plik.isEmpty()) {
-        ADD_FAILURE() << "the queue printed nothing into " << folder.path().toStdString() << " in 60 s";
+    const QString plik = wydrukkolejki::czekaj(tytul);
+    if (plik.isEmpty())
         return {};
-    }
     QImage arkusz = pdftools::pdfPage(plik, kDpiPomiaru);
-    testenv::keepToLookAt(plik, tytul + QStringLiteral(".pdf"));
-    QFile::remove(plik);
     // The sheet comes out as it went through the printer, portrait; a landscape page lies on it
     // turned a quarter counter-clockwise, so a quarter turn clockwise sets it upright.
     EXPECT_LT(arkusz.width(), arkusz.height()) << "the sheet as printed is portrait";

@@ -4,6 +4,7 @@
 // with their clamps.
 #include "data/Ustawienia.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/WidgetDialogs.h"
 #include "platform/printer/Printer.h"
 #include "preview/FormPostepWydruku.h"
 #include "preview/frmPreview.h"
@@ -13,6 +14,9 @@
 #include "sets/StronaUstawienWydruku.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
+#include "support/TestPrinters.h"
+#include "support/WydrukKolejki.h"
+#include "support/Zrzuty.h"
 #include "ZestawyTestowe.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +24,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -290,6 +298,118 @@ TEST_F(DrukZestawow, UstawieniaKopiowaneZOgraniczeniami)
     EXPECT_EQ(gRecDrukRamkaDolna, 10);
     EXPECT_EQ(gRecDrukRamkaDataWystawienia, 6);
     EXPECT_EQ(gRecZwiekszRamkeDaneLekarza, 10);
+}
+
+// On the queue with unequal strips (12 mm at the left of A4 lying, 5 mm at its right) the default
+// forms, 93 mm wide from 3 mm with gaps of 6 mm, reach beyond the printable area at the third form:
+// the user is told which and by how much before anything prints. "Wróć" prints nothing and marks
+// nothing; "Drukuj mimo to" prints through the queue. Forms 88 mm wide and 195 mm high fit and
+// print without a word.
+TEST_F(DrukZestawow, FormularzePozaObszaremDrukuSaZgloszonePrzedWydrukiem)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    const int a = dodaj(3, 1000, QStringLiteral("lek. Jan Nowak"));
+    TStronaUstawienWydruku* strona = okno->AdvOfficePageUstawienia;
+    // Three forms a sheet, no cover, no receipt: the window shows the settings when it opens.
+    DrukarkaNazwa = testprinters::kUnevenQueue;
+    ReceptyLiczba = 1;
+    ReceptyDrukujOkladkeBloczka = 0;
+    DrukujPokwitowanie = false;
+    zaznacz({a});
+    strona->AdvComboBoxLiczbaReceptChange();   // the queue, with A4 lying
+    ASSERT_EQ(printer::currentName(), testprinters::kUnevenQueue);
+    ASSERT_EQ(strona->AdvEditRecSzer->text(), QStringLiteral("93,00"));
+    ASSERT_EQ(strona->AdvEditRecMargX->text(), QStringLiteral("3,00"));
+    ASSERT_EQ(strona->AdvEditOdstep->text(), QStringLiteral("6,00"));
+    // Every form's bottom also lies in the strip of 7 mm under the page: 3 + 3 + 202 mm from the top
+    // of a page 210 mm high.
+    const QString uwaga = QStringLiteral(
+        "Na drukarce [VelsanoTestUneven] (papier A4, poziomo) część recept wychodzi poza obszar, który drukarka "
+        "może zadrukować:\r\n\r\n"
+        "- pierwsza recepta na arkuszu: ramka o 5,3 mm\r\n"
+        "- druga recepta na arkuszu: ramka o 5,3 mm\r\n"
+        "- trzecia recepta na arkuszu: ramka o 13,8 mm, kod numeru recepty o 10,2 mm, kod REGON o 11,8 mm, kod PWZ o "
+        "5,2 mm\r\n\r\n"
+        "Tego, co leży poza tym obszarem, drukarka nie wydrukuje, a uciętego kodu kreskowego nie da się odczytać. "
+        "Wróć i popraw parametry recepty (np. przyciskiem „Wyznacz automatycznie parametry recepty”) albo drukuj "
+        "mimo to.");
+    const auto pytanie = [] {
+        for (const dialogs::Request& r : testenv::dialogs().shown())
+            if (r.kind == dialogs::Kind::Task)
+                return r;
+        return dialogs::Request{};
+    };
+
+    // "Wróć": no preview, nothing printed, nothing marked.
+    // The preview prints under the title "Wydruk": the job is the file that was not there before.
+    const QStringList wydrukiPrzedtem = wydrukkolejki::pliki(QStringLiteral("Wydruk"));
+    testenv::dialogs().clear();
+    testenv::dialogs().expect(dialogs::Kind::Task, [](const dialogs::Request& q) {
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                ADD_FAILURE() << "the question is not shown";
+                return;
+            }
+            const QImage obraz = box->grab().toImage();
+            zrzuty::sprawdzOkno(*box);
+            const QString folder = qEnvironmentVariable("VELSANO_ZRZUTY");
+            const QString nazwa = QStringLiteral("poza_obszarem_druku.png");
+            EXPECT_TRUE(obraz.save(folder.isEmpty() ? testenv::path(nazwa) : QDir(folder).filePath(nazwa)));
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("Wróć"))
+                    b->click();
+        });
+        return dialogs::WidgetResponder().respond(q);
+    });
+    okno->DrukujZestawy(okno->ButtonZestawy);
+    EXPECT_EQ(pytanie().text, uwaga);
+    EXPECT_EQ(pytanie().caption, QStringLiteral("Uwaga"));
+    EXPECT_EQ(pytanie().buttons, (QStringList{QStringLiteral("Wróć"), QStringLiteral("Drukuj mimo to")}));
+    EXPECT_EQ(pytanie().defaultButton, 0);
+    EXPECT_EQ(testenv::dialogs().shown().size(), 1u);
+    EXPECT_TRUE(testenv::dialogs().unexpected().isEmpty()) << testenv::dialogs().unexpected().join('|').toStdString();
+    EXPECT_FALSE(wczytaj(a).druk);
+
+    // "Drukuj mimo to": the preview prints the page through the queue (not into the fixture's file).
+    printer::current().setOutputFileName(QString());
+    zaznacz({a});
+    testenv::dialogs().clear();
+    testenv::dialogs().expectTask(1);
+    drukujWPodgladzie([](TFormPostepWydruku*) {}, [] { testenv::dialogs().expectQuestion(dialogs::Yes); });
+    okno->DrukujZestawy(okno->ButtonZestawy);
+    EXPECT_EQ(pytanie().text, uwaga);
+    EXPECT_TRUE(testenv::dialogs().allAnswered());
+    EXPECT_TRUE(wczytaj(a).druk);
+    QString wydruk;
+    for (int i = 0; i < 600 && wydruk.isEmpty(); ++i) {
+        for (const QString& plik : wydrukkolejki::pliki(QStringLiteral("Wydruk")))
+            if (!wydrukiPrzedtem.contains(plik))
+                wydruk = wydrukkolejki::czekaj(QFileInfo(plik).completeBaseName());
+        if (wydruk.isEmpty())
+            QThread::msleep(100);
+    }
+    ASSERT_FALSE(wydruk.isEmpty()) << "the queue printed nothing";
+    EXPECT_EQ(pdftools::liczbaStron(wydruk), 1);
+    EXPECT_EQ(pdftools::rozmiarStronyMm(wydruk), QSize(210, 297));   // the sheet as it went through
+    // The first two numbers read; the third form's code runs off the sheet itself, 12 + 3 + 2 x 99
+    // + 3.6 + 85.7 mm from its left edge.
+    const QStringList kody = pdftools::kodyStrony(wydruk, 1, 300);
+    const QList<_DaneRecepty>& lista = FormPrzelew->lista.recepty;
+    ASSERT_EQ(lista.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(kody.contains(lista.at(i).numerRecepty), i < 2) << i << ": " << kody.join(' ').toStdString();
+
+    // Forms 88 mm wide and 195 mm high lie inside the printable area: printed without a word.
+    gRecDrukSzerokosc = 88;
+    gRecDrukWysokosc = 195;
+    zaznacz({a});
+    testenv::dialogs().clear();
+    drukujWPodgladzie(nullptr);
+    okno->DrukujZaznaczony();   // the set is marked printed now
+    EXPECT_EQ(pytanie().kind, dialogs::Kind::Message);   // none asked
+    EXPECT_TRUE(testenv::dialogs().allAnswered());
+    EXPECT_TRUE(testenv::dialogs().unexpected().isEmpty()) << testenv::dialogs().unexpected().join('|').toStdString();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "sets/StronaUstawienWydruku.h"
 #include "support/TestPrinters.h"
 #include "support/TestEnv.h"
+#include "support/WydrukKolejki.h"
 #include "ZestawyTestowe.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,11 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -839,6 +842,89 @@ TEST_F(OknoDruku, SixFormsWithNoPrinterChosenCheckTheDefaultPrinter)
     EXPECT_EQ(printer::orientation(), QPageLayout::Portrait);
 }
 
+// "Ustawienia drukarki" under "6 (A3)": the printer picked there takes A3 standing, as a start on it
+// would give (a job printed through it comes out on A3), and a printer without A3 is asked about as
+// the list asks: "Tak" keeps six forms, "Nie" goes back to three forms on A4 lying.
+TEST_F(OknoDruku, APrinterPickedUnderSixFormsTakesTheLayoutsPaper)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    using namespace testprinters;
+    const QString pytanie = QStringLiteral("Drukarka [") + kNoA3Queue +
+                            QStringLiteral("] nie obsługuje papieru A3. Czy mimo to zmienić liczbę recept na 6?");
+    const struct {
+        const QString& wybrana;
+        int odpowiedz;                    // to the question; 0 = none asked
+        int uklad;                        // the list afterwards
+        QPageSize::PageSizeId papier;     // QPageSize::Custom: not checked
+        QPageLayout::Orientation orientacja;
+    } przypadki[] = {
+        {kA3StripsQueue, 0, 2, QPageSize::A3, QPageLayout::Portrait},
+        {kNoA3Queue, dialogs::Yes, 2, QPageSize::Custom, QPageLayout::Portrait},
+        {kNoA3Queue, dialogs::No, 1, QPageSize::A4, QPageLayout::Landscape},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.wybrana.toStdString() + " " + std::to_string(c.odpowiedz));
+        // Six forms a sheet on the queue printing the whole sheet: A3 standing.
+        DrukarkaNazwa = kPdfQueue;
+        strona->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
+        strona->AdvComboBoxLiczbaReceptChange();
+        ASSERT_EQ(printer::currentName(), kPdfQueue);
+        ASSERT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A3);
+        testenv::dialogs().clear();
+        // The user picks the other printer in the setup dialog and confirms it.
+        testenv::dialogs().expectModal([&](QDialog* d) {
+            d->show();
+            auto* drukarki = d->findChild<QComboBox*>(QStringLiteral("printers"));
+            if (!drukarki) {
+                ADD_FAILURE() << "no printer list in the setup dialog";
+                return int(QDialog::Rejected);
+            }
+            drukarki->setCurrentIndex(drukarki->findText(c.wybrana));
+            d->accept();
+            return d->result();
+        });
+        if (c.odpowiedz != 0)
+            testenv::dialogs().expectQuestion(c.odpowiedz);
+        strona->BitBtn4->click();
+        QStringList pytania;
+        for (const dialogs::Request& r : testenv::dialogs().shown())
+            if (r.kind != dialogs::Kind::Modal)
+                pytania << r.text;
+        EXPECT_EQ(pytania, c.odpowiedz != 0 ? QStringList{pytanie} : QStringList{});
+        EXPECT_TRUE(testenv::dialogs().allAnswered());
+        EXPECT_EQ(DrukarkaNazwa, c.wybrana);
+        EXPECT_EQ(printer::currentName(), c.wybrana);
+        EXPECT_EQ(strona->AdvComboBoxLiczbaRecept->currentIndex(), c.uklad);
+        if (c.papier != QPageSize::Custom) {
+            EXPECT_EQ(printer::current().pageLayout().pageSize().id(), c.papier);
+        }
+        EXPECT_EQ(printer::orientation(), c.orientacja);
+    }
+
+    // What the queue with A3 prints after it was picked: sheets of A3 standing.
+    DrukarkaNazwa = kPdfQueue;
+    strona->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
+    strona->AdvComboBoxLiczbaReceptChange();
+    testenv::dialogs().clear();
+    testenv::dialogs().expectModal([](QDialog* d) {
+        auto* drukarki = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        drukarki->setCurrentIndex(drukarki->findText(kA3StripsQueue));
+        d->accept();
+        return d->result();
+    });
+    strona->BitBtn4->click();
+    const QString tytul = wydrukkolejki::tytul(QStringLiteral("VelsanoPoZmianieDrukarki"));
+    QPrinter& p = printer::current();
+    p.setDocName(tytul);
+    QPainter malarz;
+    ASSERT_TRUE(malarz.begin(&p));
+    malarz.drawRect(QRect(QPoint(0, 0), p.pageRect(QPrinter::DevicePixel).size().toSize() / 2));
+    ASSERT_TRUE(malarz.end());
+    const QString wydruk = wydrukkolejki::czekaj(tytul);
+    ASSERT_FALSE(wydruk.isEmpty());
+    EXPECT_EQ(pdftools::rozmiarStronyMm(wydruk), QSize(297, 420));
+}
+
 // The automatic geometry takes the printer's own unprintable strip, after a start on the printer:
 // none on a queue that prints the whole sheet (the chosen margin, the short notice), the 4.23 mm
 // of the queue with strips (the gap twice the strip, the strip named in the notice), and on the
@@ -861,8 +947,11 @@ TEST_F(OknoDruku, AutomaticGeometryTakesThePrintersOwnMargin)
         {testprinters::kPdfQueue, "3", "3,00", "6,00", "93,01", podsumowanie},
         {testprinters::kMarginQueue, "0", "0,00", "8,47", "90,54",
          podsumowanie + QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: 4,23).")},
+        // Forms narrower than the number's code (1200 dpi: 162 modules of 25 dots).
         {testprinters::kUnevenQueue, "0", "0,00", "24,00", "77,36",
-         podsumowanie + QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: 12).")},
+         podsumowanie + QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: 12).\r\n\r\nUwaga: "
+                                       "wyznaczona szerokość recepty (77,36 mm) jest o 8,4 mm mniejsza niż szerokość "
+                                       "kodu kreskowego numeru recepty (85,7 mm): kod wyjdzie poza ramkę recepty.")},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.kolejka.toStdString());

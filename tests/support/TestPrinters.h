@@ -20,12 +20,19 @@ inline const QString kMarginQueue = QStringLiteral("VelsanoTestMargins");
 // (5 mm), right 19.84 pt (7 mm), bottom 34.02 pt (12 mm); its PPD turns a landscape page a quarter
 // counter-clockwise onto the sheet ("LandscapeOrientation: Plus90").
 inline const QString kUnevenQueue = QStringLiteral("VelsanoTestUneven");
+// The same driver with strips that differ from paper to paper: 11.91 pt (4.2 mm) on every side of
+// A4; on the portrait A3 sheet left 28.35 pt (10 mm), top 22.68 pt (8 mm), right 17.01 pt (6 mm),
+// bottom 5.67 pt (2 mm).
+inline const QString kA3StripsQueue = QStringLiteral("VelsanoTestA3Strips");
+// The same driver without the paper A3.
+inline const QString kNoA3Queue = QStringLiteral("VelsanoTestNoA3");
 inline const QString kNotInstalled = QStringLiteral("Velsano No Such Printer");
 
 inline bool testQueuesInstalled()
 {
     return printer::indexOf(kPdfQueue) >= 0 && printer::indexOf(kTrayQueue) >= 0 && printer::indexOf(kMarginQueue) >= 0 &&
-           printer::indexOf(kUnevenQueue) >= 0;
+           printer::indexOf(kUnevenQueue) >= 0 && printer::indexOf(kA3StripsQueue) >= 0 &&
+           printer::indexOf(kNoA3Queue) >= 0;
 }
 
 // True where the test printers must be there (VELSANO_PRINTERS_REQUIRED=1).

@@ -344,6 +344,9 @@ TEST_F(PrinterTest, PageStartsAtTheDevicesPrintableOrigin)
     // The queue with unequal strips turns a landscape page a quarter counter-clockwise onto the
     // sheet: the page's left edge on the sheet's bottom edge, its top edge on the sheet's left.
     const QMarginsF pionowo(8.50, 14.17, 19.84, 34.02), poziomo(34.02, 8.50, 14.17, 19.84);
+    // A queue whose strips differ from paper to paper: a page not fitted again after a change of
+    // paper keeps the strips of the paper before.
+    const QMarginsF a3Pionowo(28.35, 22.68, 17.01, 5.67), a3Poziomo(5.67, 28.35, 22.68, 17.01);
     const struct {
         const char* krok;
         std::function<void()> zrob;
@@ -373,6 +376,17 @@ TEST_F(PrinterTest, PageStartsAtTheDevicesPrintableOrigin)
         {"A4 landscape (three forms a sheet)", [] { printer::setOrientation(QPageLayout::Landscape); }, poziomo},
         {"A3 landscape with unequal strips", [] { printer::setPageSize(QPageSize(QPageSize::A3)); }, poziomo},
         {"A3 portrait (six forms a sheet)", [] { printer::setOrientation(QPageLayout::Portrait); }, pionowo},
+        {"the queue whose strips differ from paper to paper (A4)",
+         [] { ASSERT_TRUE(printer::select(kA3StripsQueue)); }, pasy},
+        {"its A3", [] { printer::setPageSize(QPageSize(QPageSize::A3)); }, a3Pionowo},
+        {"its A3 landscape", [] { printer::setOrientation(QPageLayout::Landscape); }, a3Poziomo},
+        {"its A4 landscape", [] { printer::setPageSize(QPageSize(QPageSize::A4)); }, pasy},
+        {"its A3 portrait (six forms a sheet)",
+         [] {
+             printer::setPageSize(QPageSize(QPageSize::A3));
+             printer::setOrientation(QPageLayout::Portrait);
+         },
+         a3Pionowo},
         {"a user-defined paper on the queue with strips",
          [] { ASSERT_TRUE(printer::select(kMarginQueue)); printer::setCustomPageSizeMm(100, 150); }, pasy},
         {"back to the defaults", [] { printer::resetToDefaults(); }, pasy},
