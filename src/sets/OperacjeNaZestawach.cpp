@@ -4,6 +4,7 @@
 #include "data/DataModuleFak.h"
 #include "data/NumeryRecepty.h"
 #include "data/ZapisBazy.h"
+#include "platform/dialogs/Dialogs.h"
 
 #include <exception>
 
@@ -74,6 +75,10 @@ WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNoweg
     // before another program changed it.
     WynikPodzialu wynik = WynikPodzialu::Podzielono;
     _DaneRecepty pierwszy, drugi;
+    // A refusal is told once the transaction is rolled back: another program must not wait for
+    // the data file while the user reads it.
+    QString komunikat;
+    bool juzWBazie = false;
     const bool zapisano = wTransakcji(dm, [&] {
         _DaneRecepty zestaw;
         if (!dm.WczytajZestawZBazy(idz, zestaw)) {
@@ -85,9 +90,15 @@ WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNoweg
             return false;
         // The shortened set goes first: until then the stored set still ends on the new set's last
         // number, and the duplicate test of the new set would refuse it.
-        return dm.ZapiszZestawWBazie(pierwszy.idz, pierwszy, {.zachowaj = true, .jakWczytany = &zestaw}) &&
-               dm.ZapiszZestawWBazie(-1, drugi, {.zachowaj = true});
+        return dm.ZapiszZestawWBazie(pierwszy.idz, pierwszy,
+                                     {.zachowaj = true, .jakWczytany = &zestaw, .komunikatNakladania = &komunikat}) &&
+               dm.ZapiszZestawWBazie(-1, drugi,
+                                     {.zachowaj = true, .juzWBazie = &juzWBazie, .komunikatNakladania = &komunikat});
     });
+    if (juzWBazie)
+        komunikat = TDataModuleFak::KomunikatZestawJestWBazie(drugi);
+    if (!komunikat.isEmpty())
+        dialogs::message(komunikat);
     if (wynik != WynikPodzialu::Podzielono)
         return wynik;
     if (!zapisano)

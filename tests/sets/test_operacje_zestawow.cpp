@@ -116,8 +116,15 @@ TEST_F(OperacjeZestawow, SplitRefusedByTheDataFileChangesNothing)
     ASSERT_GT(zestawy::zapiszStary(dm, inny), 0);
     const _DaneRecepty przed = wczytaj(id);
 
-    testenv::dialogs().expectMessage();
+    // While the refusal is read, another program can write at once: the split holds no lock then.
+    bool drugiZapisal = false;
+    testenv::dialogs().expect(dialogs::Kind::Message, [&](const dialogs::Request&) {
+        testenv::DrugiProgram drugi(dm.ADOBaza.path(), zestawy::numer(9000), zestawy::numer(9004));
+        drugiZapisal = drugi.trzyma();
+        return QVariant();
+    });
     EXPECT_EQ(PodzielZestaw(dm, id, 401), WynikPodzialu::NieZapisano);
+    EXPECT_TRUE(drugiZapisal);
     EXPECT_EQ(testenv::dialogs().texts(),
               QStringList{"Zestaw o numerach:\n\n" + zestawy::numer(1300) + "\n" + zestawy::numer(1400) +
                           "\n\njest już w bazie danych!"});
