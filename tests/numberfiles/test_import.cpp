@@ -194,25 +194,34 @@ protected:
         for (const int od : poczatki)
             xml += "<bloczki nr_recepty_od=\"" + nr(od).toLatin1() + "\" liczba_recept=\"5\"/>\n";
         xml += "</wniosek></komunikat>";
+        return plik(nazwa, xml);
+    }
+    static QString plik(const char* nazwa, const QByteArray& xml)
+    {
         QFile f(testenv::path(QString::fromLatin1(nazwa)));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
         return f.fileName();
     }
-    // Imports `plik` with every pad chosen, answering `komunikaty` messages after the provider
-    // question; the texts shown after the file and the question.
-    QStringList importujWszystkie(const QString& plik, int komunikaty)
+    // The import through the program's rules with every pad chosen; the dialogs answered as queued.
+    static void importujZWyborem()
     {
         OknaImportu okna = OknaImportuProgramu();
         okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
         _Wniosek w;
         PamiecSwiadczeniodawcyDomyslnego pamiec;
         ImportNumerow import{w, pamiec, okna, {}};
+        ImportujNumery(import);
+    }
+    // Imports `plik` with every pad chosen, answering `komunikaty` messages after the provider
+    // question; the texts shown after the file and the question.
+    QStringList importujWszystkie(const QString& plik, int komunikaty)
+    {
         testenv::dialogs().clear();
         testenv::dialogs().expectFile(dialogs::Kind::OpenFile, plik);
         testenv::dialogs().expectTask(1); // no REGON in the file: not the default provider
         for (int i = 0; i < komunikaty; ++i)
             testenv::dialogs().expectMessage();
-        ImportujNumery(import);
+        importujZWyborem();
         return testenv::dialogs().texts().mid(2);
     }
 
@@ -632,18 +641,9 @@ TEST_F(ImportBaza, NoWriteLockWhileTheImportWaitsForTheUser)
                            bloczek(100) + bloczek(110) + bloczek(140) +
                            "<lekarz pesel=\"02070803628\" nazwisko=\"Maj\" imiona=\"Anna\" nr_prawa=\"2\"/>\n" + bloczek(120) +
                            "</wniosek></komunikat>";
-    QFile f(testenv::path("dwaj.xml"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
-    f.close();
-
-    OknaImportu okna = OknaImportuProgramu();
-    okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
-    _Wniosek w;
-    PamiecSwiadczeniodawcyDomyslnego pamiec;
-    ImportNumerow import{w, pamiec, okna, {}};
     std::optional<testenv::DrugiProgram> a;
     bool bTrzymal = false;
-    testenv::dialogs().expectFile(dialogs::Kind::OpenFile, f.fileName());
+    testenv::dialogs().expectFile(dialogs::Kind::OpenFile, plik("dwaj.xml", xml));
     testenv::dialogs().expectTask(1); // no REGON in the file: not the default provider
     testenv::dialogs().expectTask(0); // Jan Nowak's default provider: Tak
     testenv::dialogs().expect(dialogs::Kind::Task, [&](const dialogs::Request&) {
@@ -663,7 +663,7 @@ TEST_F(ImportBaza, NoWriteLockWhileTheImportWaitsForTheUser)
         return QVariant();
     });
     testenv::dialogs().expectMessage(); // the second pad shares numbers with the other program's set
-    ImportujNumery(import);
+    importujZWyborem();
     ASSERT_TRUE(a.has_value());
     EXPECT_TRUE(a->czekano());
     EXPECT_TRUE(a->zatwierdzil());
@@ -702,17 +702,8 @@ TEST_F(ImportBaza, PractitionersProvidersAskedBeforeTheStoreAndReadAgainInIt)
                            "<zakres_numerow kod-miejsca=\"M1\" nr-pocz=\"" + nr(100).toLatin1() + "\" liczba-recept=\"5\"/>\n"
                            "<zakres_numerow kod-miejsca=\"M2\" nr-pocz=\"" + nr(200).toLatin1() + "\" liczba-recept=\"5\"/>\n"
                            "</osoba></swiadczeniodawca></komunikat>\n";
-    QFile f(testenv::path("przydzial.xml"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
-    f.close();
-
-    OknaImportu okna = OknaImportuProgramu();
-    okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
-    _Wniosek w;
-    PamiecSwiadczeniodawcyDomyslnego pamiec;
-    ImportNumerow import{w, pamiec, okna, {}};
     bool trzymal = false;
-    testenv::dialogs().expectFile(dialogs::Kind::OpenFile, f.fileName());
+    testenv::dialogs().expectFile(dialogs::Kind::OpenFile, plik("przydzial.xml", xml));
     testenv::dialogs().expectTask(0); // place M1: load the stored provider
     testenv::dialogs().expect(dialogs::Kind::Task, [&](const dialogs::Request&) {
         // Place M2: meanwhile the provider of M1 is deleted, and another program can store.
@@ -722,7 +713,7 @@ TEST_F(ImportBaza, PractitionersProvidersAskedBeforeTheStoreAndReadAgainInIt)
         return QVariant(0);
     });
     testenv::dialogs().expectMessage(); // the provider of M1 gone
-    ImportujNumery(import);
+    importujZWyborem();
     EXPECT_TRUE(trzymal);
     EXPECT_EQ(testenv::dialogs().texts().mid(3),
               QStringList{QStringLiteral("Dane świadczeniodawcy pochodzą z pliku XML. Przed wydrukiem sprawdź w zestawach "
