@@ -79,6 +79,9 @@ WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNoweg
     // the data file while the user reads it.
     QString komunikat;
     bool juzWBazie = false;
+    // Sets other programs queued are indexed first, in transactions of their own: inside the
+    // split's transaction a failure would be told while it holds the file.
+    dm.IndeksujZakresyZestawow();
     const bool zapisano = wTransakcji(dm, [&] {
         _DaneRecepty zestaw;
         if (!dm.WczytajZestawZBazy(idz, zestaw)) {
@@ -91,9 +94,15 @@ WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNoweg
         // The shortened set goes first: until then the stored set still ends on the new set's last
         // number, and the duplicate test of the new set would refuse it.
         return dm.ZapiszZestawWBazie(pierwszy.idz, pierwszy,
-                                     {.zachowaj = true, .jakWczytany = &zestaw, .komunikatNakladania = &komunikat}) &&
+                                     {.zachowaj = true,
+                                      .kolejkaZaindeksowana = true,
+                                      .jakWczytany = &zestaw,
+                                      .komunikatNakladania = &komunikat}) &&
                dm.ZapiszZestawWBazie(-1, drugi,
-                                     {.zachowaj = true, .juzWBazie = &juzWBazie, .komunikatNakladania = &komunikat});
+                                     {.zachowaj = true,
+                                      .juzWBazie = &juzWBazie,
+                                      .kolejkaZaindeksowana = true,
+                                      .komunikatNakladania = &komunikat});
     });
     if (juzWBazie)
         komunikat = TDataModuleFak::KomunikatZestawJestWBazie(drugi);
