@@ -123,11 +123,12 @@ TEST_F(DwaProcesy, ASetChangedByTheOtherProgramSinceItWasReadIsNotWrittenOver)
         const bool zapisany = !*p.opis;
         EXPECT_EQ(dm.ZapiszZestawWBazie(z.idz, wpisany, zapis), zapisany);
         EXPECT_EQ(dm.ZmianaWInnymProgramie(), QString::fromUtf8(p.opis));
-        if (!zapisany)
+        if (!zapisany) {
             EXPECT_EQ(dm.PowodOstatniegoBledu(),
                       p.zmiana ? QStringLiteral("zestaw recept został w międzyczasie zmieniony w innym programie (") +
                                      QString::fromUtf8(p.opis) + QStringLiteral("), a zapis cofnąłby tamtą zmianę")
                                : QStringLiteral("tego zestawu recept nie ma już w pliku z danymi"));
+        }
         EXPECT_FALSE(dm.ADOBaza.inTransaction());
         EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
         const QMap<QString, QVariant> teraz = wiersz(z.idz);
