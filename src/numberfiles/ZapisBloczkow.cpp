@@ -121,6 +121,8 @@ public:
         if (!tekst.isEmpty())
             m_komunikaty << tekst;
     }
+    // A pad that gives no set, with why: told like the refused ones, the first in full.
+    void bezNumerow(const QString& tekst, int pozycja) { odmowa(m_bezNumerow, tekst, pozycja); }
 
     // Stores the pad's set as a new row; false when it was refused (stored already, or sharing
     // numbers with a stored set: told later) or the store failed (the import is then over).
@@ -173,29 +175,40 @@ public:
         if (!przerwany())
             m_powod = m_transakcja.powod();
         m_transakcja.wycofaj();
-        QString tekst;
         if (m_zatrzymany && m_powod.isEmpty()) {
-            tekst = QStringLiteral("Import został przerwany. Nie zapisano żadnego bloczka z pliku.");
+            m_wycofanie = QStringLiteral("Import został przerwany. Nie zapisano żadnego bloczka z pliku.");
         } else {
-            tekst = QStringLiteral("Bloczki recept nie zostały zapisane w bazie danych, ponieważ ") + m_powod + QLatin1Char('.');
+            m_wycofanie = QStringLiteral("Bloczki recept nie zostały zapisane w bazie danych, ponieważ ") + m_powod + QLatin1Char('.');
             if (!m_niezapisane.isEmpty())
-                tekst += QStringLiteral("\n\nNie zapisano: ") + ListaNiezapisanych(pierwszeNazwy(m_niezapisane), m_niezapisane.size()) +
-                         QLatin1Char('.');
-            tekst += QStringLiteral("\n\nUsuń przyczynę i zaimportuj plik ponownie.");
+                m_wycofanie += QStringLiteral("\n\nNie zapisano: ") +
+                               ListaNiezapisanych(pierwszeNazwy(m_niezapisane), m_niezapisane.size()) + QLatin1Char('.');
+            m_wycofanie += QStringLiteral("\n\nUsuń przyczynę i zaimportuj plik ponownie.");
         }
-        m_komunikaty << tekst;
         // What the window shows must not be what was rolled back.
         if (m_import.OdswiezListeZestawow)
             m_import.OdswiezListeZestawow(-1);
         return false;
     }
 
-    // Everything the store has to say, in the order it arose, then the pads refused after the
-    // first of each kind, one message a kind (a file imported again would otherwise give a
-    // message a pad, a thousand for a thousand pads). Read once the transaction is over.
+    // What the store has to say, read once the transaction is over. A stop says only that
+    // nothing was stored: the user imports the file again anyway. A rollback says so first, then
+    // what the pads will meet again when the file is imported again. The messages come in the
+    // order they arose, then the pads skipped or refused after the first of each kind, one
+    // message a kind (a file imported again would otherwise give a message a pad, a thousand for
+    // a thousand pads).
     QStringList komunikaty() const
     {
-        QStringList wszystkie = m_komunikaty;
+        if (m_zatrzymany && m_powod.isEmpty())
+            return {m_wycofanie};
+        QStringList wszystkie;
+        if (!m_wycofanie.isEmpty())
+            wszystkie << m_wycofanie;
+        wszystkie << m_komunikaty;
+        if (const qsizetype kolejne = m_bezNumerow.liczba - 1; kolejne > 0)
+            wszystkie << QStringLiteral("Kolejne wybrane bloczki też zostały pominięte. Liczba takich bloczków: %1.\n\n"
+                                        "Pominięto: ")
+                                 .arg(kolejne) +
+                             ListaNiezapisanych(pierwszeNazwy(m_bezNumerow.kolejne), kolejne) + QLatin1Char('.');
         if (const qsizetype kolejne = m_juzWBazie.liczba - 1; kolejne > 0)
             wszystkie << QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba takich "
                                         "bloczków: %1.\n\nNie zapisano ponownie: ")
@@ -210,8 +223,8 @@ public:
     }
 
 private:
-    // Pads refused for one reason: the first told in full, the others counted and the first few
-    // of them named.
+    // Pads of one kind not stored (refused for one reason, or skipped): the first told in full,
+    // the others counted and the first few of them named.
     struct Odmowy {
         qsizetype liczba = 0;
         QList<int> kolejne; // positions (from 1) of the first few after the first
@@ -245,9 +258,11 @@ private:
     qsizetype m_zrobione = 0;
     bool m_zatrzymany = false;
     QList<int> m_niezapisane; // positions (from 1) of the pads of the transaction: stored in it, or never reached
+    Odmowy m_bezNumerow;      // pads that give no set
     Odmowy m_juzWBazie;       // pads whose sets were stored already
     Odmowy m_nakladajace;     // pads sharing numbers with a stored set
     QStringList m_komunikaty; // told when the transaction is over
+    QString m_wycofanie;      // why the transaction was rolled back
     QString m_powod;
 };
 
@@ -285,7 +300,7 @@ void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, cons
                 if (zapis.zapisz(z, k + 1))
                     ostatni = z.idz;
             } else {
-                zapis.powiedzPotem(pominiety);
+                zapis.bezNumerow(pominiety, k + 1);
             }
             zapis.krok();
         }

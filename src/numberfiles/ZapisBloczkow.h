@@ -16,12 +16,12 @@
 // hourglass and the progress, in one write transaction: `przygotuj` fills a pad's set (provider
 // and prescriber) from what the road asked before the store, and returns a message to tell when
 // the store is over ("" for none); then the pad's numbers complete it. Nothing is asked and no
-// message shown while the transaction holds the data file: the messages of the store (a pad
-// skipped, the first pad stored already, the first pad sharing numbers with a stored set, then a
-// summary of each of the two, a failed store or commit) come after its commit or rollback, in
-// the order they arose. A failed store or commit, or a stop, rolls everything back and says what
-// was not stored. Then the list shows the last set stored, and the next open dialog starts in
-// the folder of `plik`.
+// message shown while the transaction holds the data file: the messages of the store (the first
+// pad skipped, the first pad stored already, the first pad sharing numbers with a stored set,
+// in the order they arose, then a summary of each of the three) come after its commit. A failed
+// store or commit rolls everything back and says so first, then the rest; a stop rolls it back
+// and says only that nothing was stored. Then the list shows the last set stored, and the next
+// open dialog starts in the folder of `plik`.
 void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, const QString& plik,
                           const std::function<QString(_DaneRecepty& zestaw, const _Bloczek& bloczek, int pozycja)>& przygotuj);
 

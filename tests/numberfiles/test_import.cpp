@@ -10,6 +10,7 @@
 #include "registers/FormLekarzDodaj.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
 #include "support/DrugiProgram.h"
+#include "support/MalyDysk.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -188,11 +189,21 @@ protected:
     // and of no REGON.
     QString plikPadow(const char* nazwa, const QList<int>& poczatki)
     {
+        QList<QByteArray> pady;
+        for (const int od : poczatki)
+            pady << pad(od);
+        return plikBloczkow(nazwa, pady);
+    }
+    // The attributes of a pad of five forms from `od`.
+    static QByteArray pad(int od) { return "nr_recepty_od=\"" + nr(od).toLatin1() + "\" liczba_recept=\"5\""; }
+    // A file of the pads given (their attributes) of prescriber Jan Nowak (stored) and of no REGON.
+    QString plikBloczkow(const char* nazwa, const QList<QByteArray>& pady)
+    {
         wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Jan Nowak', '44051401359', '1')"), {});
         QByteArray xml = "<komunikat><wniosek><umowa_up nazwa=\"NZOZ\"/>"
                          "<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\" imiona=\"Jan\" nr_prawa=\"1\"/>\n";
-        for (const int od : poczatki)
-            xml += "<bloczki nr_recepty_od=\"" + nr(od).toLatin1() + "\" liczba_recept=\"5\"/>\n";
+        for (const QByteArray& p : pady)
+            xml += "<bloczki " + p + "/>\n";
         xml += "</wniosek></komunikat>";
         return plik(nazwa, xml);
     }
@@ -202,10 +213,13 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size());
         return f.fileName();
     }
-    // The import through the program's rules with every pad chosen; the dialogs answered as queued.
-    static void importujZWyborem()
+    // The import through the program's rules with every pad chosen, behind the progress given if
+    // any; the dialogs answered as queued.
+    static void importujZWyborem(const decltype(OknaImportu::Postep)& postep = {})
     {
         OknaImportu okna = OknaImportuProgramu();
+        if (postep)
+            okna.Postep = postep;
         okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
         _Wniosek w;
         PamiecSwiadczeniodawcyDomyslnego pamiec;
@@ -214,14 +228,14 @@ protected:
     }
     // Imports `plik` with every pad chosen, answering `komunikaty` messages after the provider
     // question; the texts shown after the file and the question.
-    QStringList importujWszystkie(const QString& plik, int komunikaty)
+    QStringList importujWszystkie(const QString& plik, int komunikaty, const decltype(OknaImportu::Postep)& postep = {})
     {
         testenv::dialogs().clear();
         testenv::dialogs().expectFile(dialogs::Kind::OpenFile, plik);
         testenv::dialogs().expectTask(1); // no REGON in the file: not the default provider
         for (int i = 0; i < komunikaty; ++i)
             testenv::dialogs().expectMessage();
-        importujZWyborem();
+        importujZWyborem(postep);
         return testenv::dialogs().texts().mid(2);
     }
 
@@ -886,6 +900,73 @@ TEST_F(ImportBaza, StoppedInTheProgressStoresNothing)
     EXPECT_EQ(kolumna(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), QStringLiteral("n")),
               QStringList{QStringLiteral("0")});
     EXPECT_EQ(odswiezone, QList<int>{-1});
+}
+
+// An import rolled back: a stop says only that, the user imports the file again anyway; a failed
+// commit says so first, then what the pads will meet again when the file is imported again.
+TEST_F(ImportBaza, ARolledBackImportSaysSoFirstAndAStopNothingElse)
+{
+    _DaneRecepty stary;
+    stary.recepty_puste = RodzajZestawu::Kodowane;
+    stary.recepty_zakres = true;
+    stary.recepty_start = nr(100);
+    stary.recepty_end = nr(104);
+    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, stary));
+    // 1 and 3 stored already, 2 and 4 without numbers, 5 stored in the transaction.
+    const QByteArray bezNumerow = "nr_recepty_od=\"" + nr(20).toLatin1() + '"';
+    const QString plik = plikBloczkow("wycofany.xml", {pad(100), bezNumerow, pad(100), bezNumerow, pad(200)});
+    const QString zatrzymany = QStringLiteral("Import został przerwany. Nie zapisano żadnego bloczka z pliku.");
+    const QStringList nieZatwierdzony{
+        QStringLiteral("Bloczki recept nie zostały zapisane w bazie danych, ponieważ plik z danymi jest używany przez inny "
+                       "program.\n\nNie zapisano: pula 5 (Jan Nowak).\n\nUsuń przyczynę i zaimportuj plik ponownie."),
+        QStringLiteral("Zestaw o numerach:\n\n") + nr(100) + QLatin1Char('\n') + nr(104) + QStringLiteral("\n\njest już w bazie danych!"),
+        QStringLiteral("Pula 2 (Jan Nowak) nie zawiera numerów recept i została pominięta."),
+        QStringLiteral("Kolejne wybrane bloczki też zostały pominięte. Liczba takich bloczków: 1.\n\nPominięto: pula 4 (Jan Nowak)."),
+        QStringLiteral("Zestawy z kolejnych wybranych bloczków też są już w bazie danych. Liczba takich bloczków: 1.\n\n"
+                       "Nie zapisano ponownie: pula 3 (Jan Nowak)."),
+    };
+    const struct {
+        const char* nazwa;
+        bool zatrzymaj; // "Przerwij" at the last pad; else a reader holds the file at the commit
+        QStringList teksty;
+    } przypadki[] = {
+        {"stop", true, {zatrzymany}},
+        {"commit", false, nieZatwierdzony},
+    };
+    testenv::krotkieCzekanie(dm.ADOBaza.connection());
+    for (const auto& p : przypadki) {
+        QList<qsizetype> kroki;
+        QStringList t;
+        if (p.zatrzymaj) {
+            t = importujWszystkie(plik, int(p.teksty.size()),
+                                  [&](qsizetype) { return std::make_unique<PostepDoKroku>(kroki, 5); });
+        } else {
+            testenv::DrugiCzytelnik czytelnik(dm.ADOBaza.path());
+            t = importujWszystkie(plik, int(p.teksty.size()));
+        }
+        EXPECT_EQ(t, p.teksty) << p.nazwa;
+        EXPECT_EQ(kolumna(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT"), QStringLiteral("n")),
+                  QStringList{QStringLiteral("1")})
+            << p.nazwa;
+    }
+}
+
+// Pads without usable numbers are told like the refused ones: the first in full, then one
+// message for the rest (not a message a pad, thousands for a file of thousands).
+TEST_F(ImportBaza, PadsWithoutNumbersTellTheFirstThenOneSummary)
+{
+    QList<QByteArray> pady{"nr_recepty_od=\"" + nr(10).toLatin1() + "\" liczba_recept=\"200000\""};
+    for (int i = 0; i < 29; ++i)
+        pady << "nr_recepty_od=\"" + nr(20 + i * 10).toLatin1() + '"';
+    pady << pad(1000);
+    const QStringList t = importujWszystkie(plikBloczkow("bez_numerow.xml", pady), 2);
+    EXPECT_EQ(t, (QStringList{QStringLiteral("Pula 1 (Jan Nowak) została pominięta: liczba recept 200000 jest spoza zakresu "
+                                             "od 1 do 100000."),
+                              QStringLiteral("Kolejne wybrane bloczki też zostały pominięte. Liczba takich bloczków: 29.\n\n"
+                                             "Pominięto: pula 2 (Jan Nowak), pula 3 (Jan Nowak), pula 4 (Jan Nowak), pula 5 "
+                                             "(Jan Nowak), pula 6 (Jan Nowak) i 24 innych.")}));
+    EXPECT_EQ(kolumna(QStringLiteral("select recepty_start from ZESTAWY_RECEPT"), QStringLiteral("recepty_start")),
+              QStringList{nr(1000)});
 }
 
 // Another program holds numbers of the second pad in its write transaction when the import starts:

@@ -462,19 +462,16 @@ TEST_F(ImportNumerow, UnsoundPadsAreSkippedByNameOthersStored)
     d().expectTask(1); // "12345678%" matches no stored provider: "Nie" to adding it
     d().expectTask(1); // nor the default one
     wybierz({});
-    for (int i = 0; i < 4; ++i)
-        d().expectMessage();
+    d().expectMessage(); // the first pad skipped
+    d().expectMessage(); // the others, in one
     importuj();
     const QStringList t = d().texts();
     EXPECT_EQ(t.value(0 + 1), QStringLiteral("W bazie danych nie ma świadczeniodawcy [Procent] o numerze REGON: 12345678%\n\n"
                                              "Czy chcesz wstawić świadczeniodawcę do bazy danych?"));
-    EXPECT_EQ(t.mid(t.size() - 4),
+    EXPECT_EQ(t.mid(t.size() - 2),
               (QStringList{QStringLiteral("Pula 2 (Jan Nowak) nie zawiera numerów recept i została pominięta."),
-                           QStringLiteral("Pula 3 (Jan Nowak) została pominięta: liczba recept 200000 jest spoza zakresu od 1 do 100000."),
-                           QStringLiteral("Pula 4 (Jan Nowak) została pominięta: pierwszy numer recepty „03123456000000000040x5” "
-                                          "nie jest liczbą 20- ani 22-cyfrową."),
-                           QStringLiteral("Pula 6 (Jan Nowak) została pominięta: 3 numerów od „0312345699999999999904” wychodzi "
-                                          "poza największy numer 999999999999 w części kolejnej.")}));
+                           QStringLiteral("Kolejne wybrane bloczki też zostały pominięte. Liczba takich bloczków: 3.\n\n"
+                                          "Pominięto: pula 3 (Jan Nowak), pula 4 (Jan Nowak), pula 6 (Jan Nowak).")}));
     const auto s = zestawy();
     ASSERT_EQ(s.size(), 2);
     // One number: stored as its list, printed as one form.
