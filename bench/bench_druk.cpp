@@ -502,6 +502,25 @@ int main(int argc, char** argv)
             n.mb = std::max(n.mb, p.mb);
         };
         const QByteArray tylko = qgetenv("BENCH_TYLKO");
+        if (tylko == "obszar") {
+            // The check of the printable area before a job of 500 sets of six forms each, the sets
+            // apart only by their numbers and ids: the clock, best of three.
+            wypelnijListe(*FormPrzelew, 3000);
+            for (int i = 0; i < FormPrzelew->lista.recepty.size(); ++i)
+                FormPrzelew->lista.recepty[i].idz = 1 + i / 6;
+            QPdfWriter pdf(folder.filePath(QStringLiteral("obszar.pdf")));
+            ustawPdf(pdf);
+            FormPrzelew->UlozStrony(pdf, 3, false, false);
+            double najlepszy = 1e9;
+            for (int i = 0; i < 3; ++i) {
+                const Stoper t;
+                const qsizetype poza = FormPrzelew->ElementyPozaObszaremDruku().size();
+                najlepszy = std::min(najlepszy, t.stop().sekundy);
+                std::printf("obszar: %lld places beyond\n", static_cast<long long>(poza));
+            }
+            std::printf("obszar %.3f s\n", najlepszy);
+            return 0;
+        }
         if (!tylko.isEmpty()) {
             for (int i = 0; i < 5; ++i) {
                 Pomiar m = tylko == "druk" ? drukuj(formy, plik) : podloga(wzor, plikPodlogi);

@@ -302,9 +302,10 @@ TEST_F(DrukZestawow, UstawieniaKopiowaneZOgraniczeniami)
 
 // On the queue with unequal strips (12 mm at the left of A4 lying, 5 mm at its right) the default
 // forms, 93 mm wide from 3 mm with gaps of 6 mm, reach beyond the printable area at the third form:
-// the user is told which and by how much before anything prints. "Wróć" prints nothing and marks
-// nothing; "Drukuj mimo to" prints through the queue. Forms 88 mm wide and 195 mm high fit and
-// print without a word.
+// the user is told which and by how much before anything prints. Every form's foot lies in the
+// strip under the page: told only when a frame is printed there, an empty foot loses nothing.
+// "Wróć" prints nothing and marks nothing; "Drukuj mimo to" prints through the queue. Forms 88 mm
+// wide and 195 mm high fit and print without a word.
 TEST_F(DrukZestawow, FormularzePozaObszaremDrukuSaZgloszonePrzedWydrukiem)
 {
     SKIP_WITHOUT_TEST_QUEUES();
@@ -321,18 +322,22 @@ TEST_F(DrukZestawow, FormularzePozaObszaremDrukuSaZgloszonePrzedWydrukiem)
     ASSERT_EQ(strona->AdvEditRecSzer->text(), QStringLiteral("93,00"));
     ASSERT_EQ(strona->AdvEditRecMargX->text(), QStringLiteral("3,00"));
     ASSERT_EQ(strona->AdvEditOdstep->text(), QStringLiteral("6,00"));
-    // Every form's bottom also lies in the strip of 7 mm under the page: 3 + 3 + 202 mm from the top
-    // of a page 210 mm high.
-    const QString uwaga = QStringLiteral(
-        "Na drukarce [VelsanoTestUneven] (papier A4, poziomo) część recept wychodzi poza obszar, który drukarka "
-        "może zadrukować:\r\n\r\n"
-        "- pierwsza recepta na arkuszu: ramka o 5,3 mm\r\n"
-        "- druga recepta na arkuszu: ramka o 5,3 mm\r\n"
-        "- trzecia recepta na arkuszu: ramka o 13,8 mm, kod numeru recepty o 10,2 mm, kod REGON o 11,8 mm, kod PWZ o "
-        "5,2 mm\r\n\r\n"
-        "Tego, co leży poza tym obszarem, drukarka nie wydrukuje, a uciętego kodu kreskowego nie da się odczytać. "
-        "Wróć i popraw parametry recepty (np. przyciskiem „Wyznacz automatycznie parametry recepty”) albo drukuj "
-        "mimo to.");
+    // Every form's foot also lies in the strip of 7 mm under the page, 3 + 3 + 202 mm from the top of
+    // a page 210 mm high; without the frame and the lines nothing is printed there.
+    const auto uwagaO = [](const QString& miejsca) {
+        return QStringLiteral("Na drukarce [VelsanoTestUneven] (papier A4, poziomo) część recept wychodzi poza "
+                              "obszar, który drukarka może zadrukować:\r\n") +
+               miejsca +
+               QStringLiteral("\r\n\r\nTego, co leży poza tym obszarem, drukarka nie wydrukuje, a uciętego kodu "
+                              "kreskowego nie da się odczytać. Wróć i popraw parametry recepty (np. przyciskiem "
+                              "„Wyznacz automatycznie parametry recepty”) albo drukuj mimo to.");
+    };
+    const QString kodyPoza = QStringLiteral("kod numeru recepty o 10,2 mm, kod REGON o 11,8 mm, kod PWZ o 5,2 mm");
+    const QString uwaga = uwagaO(QStringLiteral("\r\n- trzecia recepta na arkuszu: treść o X mm, ") + kodyPoza);
+    const QString uwagaZRamka = uwagaO(QStringLiteral("\r\n- pierwsza recepta na arkuszu: ramka o 5,3 mm"
+                                                      "\r\n- druga recepta na arkuszu: ramka o 5,3 mm"
+                                                      "\r\n- trzecia recepta na arkuszu: ramka o 13,8 mm, ") +
+                                       kodyPoza);
     const auto pytanie = [] {
         for (const dialogs::Request& r : testenv::dialogs().shown())
             if (r.kind == dialogs::Kind::Task)
@@ -370,6 +375,17 @@ TEST_F(DrukZestawow, FormularzePozaObszaremDrukuSaZgloszonePrzedWydrukiem)
     EXPECT_EQ(testenv::dialogs().shown().size(), 1u);
     EXPECT_TRUE(testenv::dialogs().unexpected().isEmpty()) << testenv::dialogs().unexpected().join('|').toStdString();
     EXPECT_FALSE(wczytaj(a).druk);
+
+    // With the frame the foot of every form is lost with it.
+    strona->AdvOfficeCheckBoxRamka->setChecked(true);
+    zaznacz({a});
+    testenv::dialogs().clear();
+    testenv::dialogs().expectTask(0);
+    okno->DrukujZestawy(okno->ButtonZestawy);
+    EXPECT_EQ(pytanie().text, uwagaZRamka);
+    EXPECT_TRUE(testenv::dialogs().allAnswered());
+    EXPECT_FALSE(wczytaj(a).druk);
+    strona->AdvOfficeCheckBoxRamka->setChecked(false);
 
     // "Drukuj mimo to": the preview prints the page through the queue (not into the fixture's file).
     printer::current().setOutputFileName(QString());
