@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
@@ -500,13 +499,13 @@ QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
             m.miejsce = i + 1;
             m.ramkaMm = std::max(m.ramkaMm, z.ramka);
             m.trescMm = std::max(m.trescMm, z.tresc);
-            for (const auto& [nazwa, poza] : z.kody) {
+            for (const std::pair<QString, double>& kod : z.kody) {
                 const auto znany = std::find_if(m.kody.begin(), m.kody.end(),
-                                                [&nazwa](const auto& n) { return n.first == nazwa; });
+                                                [&kod](const auto& n) { return n.first == kod.first; });
                 if (znany == m.kody.end())
-                    m.kody.append({nazwa, poza});
+                    m.kody.append(kod);
                 else
-                    znany->second = std::max(znany->second, poza);
+                    znany->second = std::max(znany->second, kod.second);
             }
         }
     }
