@@ -8,7 +8,8 @@
 //   bench_druk [forms] [file.pdf]
 // Without a count: 3,000 and 6,000 forms. With a file the printed PDF is kept there, and the
 // floor's beside it (<file>.podloga.pdf). BENCH_TYLKO=druk or =podloga runs only that side five
-// times (for a profiler) and prints each run's processor time.
+// times (for a profiler) and prints each run's processor time. BENCH_TYLKO=obszar times only the
+// check of the printable area before a job of 500 sets of six forms.
 #include "data/Ustawienia.h"
 #include "printing/ZrodloStron.h"
 #include "printing/FormPrzelew.h"

@@ -380,7 +380,8 @@ bool cyfryRownejSzerokosci(int dpi)
 
 QString ksztaltNumeru(const QString& numer, bool cyfryRowne)
 {
-    if (!cyfryRowne || numer.isEmpty() || !std::all_of(numer.begin(), numer.end(), [](QChar c) { return c.isDigit(); }))
+    const auto cyfra = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (!cyfryRowne || numer.isEmpty() || !std::all_of(numer.begin(), numer.end(), cyfra))
         return numer;
     QString cyfry;
     for (QChar c = QLatin1Char('0'); c <= QLatin1Char('9'); c = QChar(c.unicode() + 1))
