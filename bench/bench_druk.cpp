@@ -8,7 +8,8 @@
 //   bench_druk [forms] [file.pdf]
 // Without a count: 3,000 and 6,000 forms. With a file the printed PDF is kept there, and the
 // floor's beside it (<file>.podloga.pdf). BENCH_TYLKO=druk or =podloga runs only that side five
-// times (for a profiler) and prints each run's processor time.
+// times (for a profiler) and prints each run's processor time. BENCH_TYLKO=obszar times only the
+// check of the printable area before a job of 500 sets of six forms.
 #include "data/Ustawienia.h"
 #include "printing/ZrodloStron.h"
 #include "printing/FormPrzelew.h"
@@ -502,6 +503,25 @@ int main(int argc, char** argv)
             n.mb = std::max(n.mb, p.mb);
         };
         const QByteArray tylko = qgetenv("BENCH_TYLKO");
+        if (tylko == "obszar") {
+            // The check of the printable area before a job of 500 sets of six forms each, the sets
+            // apart only by their numbers and ids: the clock, best of three.
+            wypelnijListe(*FormPrzelew, 3000);
+            for (int i = 0; i < FormPrzelew->lista.recepty.size(); ++i)
+                FormPrzelew->lista.recepty[i].idz = 1 + i / 6;
+            QPdfWriter pdf(folder.filePath(QStringLiteral("obszar.pdf")));
+            ustawPdf(pdf);
+            FormPrzelew->UlozStrony(pdf, 3, false, false);
+            double najlepszy = 1e9;
+            for (int i = 0; i < 3; ++i) {
+                const Stoper t;
+                const qsizetype poza = FormPrzelew->ElementyPozaObszaremDruku().size();
+                najlepszy = std::min(najlepszy, t.stop().sekundy);
+                std::printf("obszar: %lld places beyond\n", static_cast<long long>(poza));
+            }
+            std::printf("obszar %.3f s\n", najlepszy);
+            return 0;
+        }
         if (!tylko.isEmpty()) {
             for (int i = 0; i < 5; ++i) {
                 Pomiar m = tylko == "druk" ? drukuj(formy, plik) : podloga(wzor, plikPodlogi);

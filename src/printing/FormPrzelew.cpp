@@ -2,6 +2,7 @@
 #include "printing/FormPrzelew.h"
 
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/WaitCursor.h"
 #include "platform/fonts/WinFont.h"
 #include "platform/printer/Printer.h"
 #include "platform/shell/Screen.h"
@@ -9,18 +10,24 @@
 #include "printing/RysujPrzelew.h"
 #include "printing/RysujRecepte.h"
 
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QMap>
 #include <QPainter>
-#include <QPicture>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 
@@ -189,6 +196,209 @@ MiaryStrony TFormPrzelew::Miary() const
                               ustawienia.gRecDrukMargX, ustawienia.gRecDrukMargY, ustawienia.gOdstepDrugiejLiniiRecept);
 }
 
+namespace {
+
+// Whether a brush leaves ink on white paper: not empty, not clear, not white.
+bool zostawiaTusz(const QBrush& b)
+{
+    if (b.style() == Qt::NoBrush)
+        return false;
+    if (b.style() != Qt::SolidPattern)
+        return true;
+    const QColor c = b.color();
+    return c.alpha() > 0 && c.rgb() != QColor(Qt::white).rgb();
+}
+
+// The rectangle of an image's pixels that leave ink (not clear, not white) within `zrodlo`;
+// empty for a blank image.
+QRectF tuszObrazu(const QImage& obraz, const QRectF& zrodlo)
+{
+    const QRect z = zrodlo.toAlignedRect().intersected(obraz.rect());
+    const QImage o = obraz.convertToFormat(QImage::Format_ARGB32);
+    int lewa = INT_MAX, prawa = -1, gora = INT_MAX, dol = -1;
+    for (int y = z.top(); y <= z.bottom(); ++y) {
+        const QRgb* linia = reinterpret_cast<const QRgb*>(o.constScanLine(y));
+        for (int x = z.left(); x <= z.right(); ++x) {
+            const QRgb p = linia[x];
+            if (qAlpha(p) == 0 || (p | 0xFF000000u) == 0xFFFFFFFFu)
+                continue;
+            lewa = std::min(lewa, x);
+            prawa = std::max(prawa, x);
+            gora = std::min(gora, y);
+            dol = std::max(dol, y);
+        }
+    }
+    if (prawa < 0)
+        return {};
+    return QRectF(QPointF(lewa, gora), QPointF(prawa + 1, dol + 1));
+}
+
+// A paint device that prints nothing: it keeps the rectangles, in its dots, where a drawing would
+// leave ink. White and clear drawing (the quiet zone behind a code, a whitened stretch of a line)
+// leaves none; text counts with its glyphs' outlines, an image with its inked pixels.
+class MiernikTuszu : public QPaintDevice {
+public:
+    MiernikTuszu(int dpi, QSize rozmiar) : m_dpi(dpi), m_rozmiar(rozmiar) {}
+    std::vector<QRect> tusz;
+
+    QPaintEngine* paintEngine() const override { return &m_silnik; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return m_rozmiar.width();
+        case PdmHeight: return m_rozmiar.height();
+        case PdmWidthMM: return int(m_rozmiar.width() * 25.4 / m_dpi);
+        case PdmHeightMM: return int(m_rozmiar.height() * 25.4 / m_dpi);
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return m_dpi;
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Silnik : public QPaintEngine {
+    public:
+        explicit Silnik(MiernikTuszu& m) : QPaintEngine(AllFeatures), m_miernik(m) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState&) override {}
+
+        void drawPath(const QPainterPath& sciezka) override { ksztalt(sciezka.boundingRect(), true); }
+        void drawRects(const QRectF* r, int n) override
+        {
+            for (int i = 0; i < n; ++i)
+                ksztalt(r[i], true);
+        }
+        void drawRects(const QRect* r, int n) override
+        {
+            for (int i = 0; i < n; ++i)
+                ksztalt(QRectF(r[i]), true);
+        }
+        void drawPolygon(const QPointF* p, int n, PolygonDrawMode tryb) override
+        {
+            ksztalt(QPolygonF(QList<QPointF>(p, p + n)).boundingRect(), tryb != PolylineMode);
+        }
+        void drawPolygon(const QPoint* p, int n, PolygonDrawMode tryb) override
+        {
+            ksztalt(QPolygonF(QPolygon(QList<QPoint>(p, p + n))).boundingRect(), tryb != PolylineMode);
+        }
+        void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& zrodlo) override
+        {
+            drawImage(r, pm.toImage(), zrodlo, Qt::AutoColor);
+        }
+        void drawImage(const QRectF& r, const QImage& obraz, const QRectF& zrodlo, Qt::ImageConversionFlags) override
+        {
+            const QRectF t = tuszObrazu(obraz, zrodlo);
+            if (t.isEmpty() || zrodlo.isEmpty())
+                return;
+            const double sx = r.width() / zrodlo.width(), sy = r.height() / zrodlo.height();
+            dodaj(QRectF(r.left() + (t.left() - zrodlo.left()) * sx, r.top() + (t.top() - zrodlo.top()) * sy,
+                         t.width() * sx, t.height() * sy));
+        }
+        void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override { dodaj(r); }
+
+    private:
+        // A shape filled with the brush and outlined with the pen.
+        void ksztalt(QRectF r, bool wypelniony)
+        {
+            const QPen pen = painter()->pen();
+            const bool obrys = pen.style() != Qt::NoPen && zostawiaTusz(pen.brush());
+            if (obrys) {
+                const double pol = std::max(1.0, pen.widthF()) / 2;
+                dodaj(r.adjusted(-pol, -pol, pol, pol));
+            } else if (wypelniony && zostawiaTusz(painter()->brush())) {
+                dodaj(r);
+            }
+        }
+        void dodaj(QRectF r)
+        {
+            if (painter()->hasClipping())
+                r &= painter()->clipBoundingRect();
+            if (r.isEmpty())
+                return;
+            const QRect d = painter()->combinedTransform().mapRect(r).toAlignedRect();
+            if (!d.isEmpty())
+                m_miernik.tusz.push_back(d);
+        }
+        MiernikTuszu& m_miernik;
+    };
+
+    int m_dpi;
+    QSize m_rozmiar;
+    mutable Silnik m_silnik{*this};
+};
+
+// How a form lies on the sheet, taken apart from the rest of its set: everything the form's drawing
+// reads except the numbers' digits. A number leaves the same ink whatever its digits when the
+// typeface sets every digit on the same width with no digit's ink reaching past its neighbour's
+// cell: then it is told by its length, its first and last digit, the digits it holds and the one
+// that makes a form Rpw.
+struct UkladFormularza {
+    int miejsce = 0;
+    int x = 0, y = 0, yPodzialu = 0, kolumna = 0, szerokosc = 0;
+    QString numer, ostatni;
+    _DaneRecepty reszta;
+    bool operator==(const UkladFormularza&) const = default;
+};
+
+size_t qHash(const UkladFormularza& u, size_t ziarno = 0)
+{
+    return qHashMulti(ziarno, u.miejsce, u.numer, u.ostatni, u.reszta.recepty_puste, u.reszta.okladka,
+                      u.reszta.lek_pwz, u.reszta.PacjentPESEL, u.reszta.sw_regon);
+}
+
+// Whether the digits of Tahoma at the sizes the forms set numbers in (6, 8, 9 and 11 points) all
+// take the same width, side by side too, and none inks further than a whole digit beyond another.
+bool cyfryRownejSzerokosci(int dpi)
+{
+    for (double punkty : {6.0, 8.0, 9.0, 11.0}) {
+        const fonts::WinFont& f = fonts::WinFont::shared(QStringLiteral("Tahoma"), punkty, dpi);
+        const QFontMetricsF miary(f.font());
+        const double szerokosc = f.width(QStringLiteral("0"));
+        double lewaMin = 1e9, lewaMax = -1e9, prawaMin = 1e9, prawaMax = -1e9;
+        for (char a = '0'; a <= '9'; ++a) {
+            for (char b = '0'; b <= '9'; ++b)
+                if (f.width(QString(QLatin1Char(a)) + QLatin1Char(b)) != 2 * szerokosc)
+                    return false;
+            const QRectF r = miary.boundingRect(QLatin1Char(a));
+            lewaMin = std::min(lewaMin, r.left());
+            lewaMax = std::max(lewaMax, r.left());
+            prawaMin = std::min(prawaMin, r.right());
+            prawaMax = std::max(prawaMax, r.right());
+        }
+        if (lewaMax - lewaMin >= szerokosc || prawaMax - prawaMin >= szerokosc)
+            return false;
+    }
+    return true;
+}
+
+QString ksztaltNumeru(const QString& numer, bool cyfryRowne)
+{
+    const auto cyfra = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (!cyfryRowne || numer.isEmpty() || !std::all_of(numer.begin(), numer.end(), cyfra))
+        return numer;
+    QString cyfry;
+    for (QChar c = QLatin1Char('0'); c <= QLatin1Char('9'); c = QChar(c.unicode() + 1))
+        if (numer.contains(c))
+            cyfry += c;
+    return QString::number(numer.size()) + QLatin1Char('|') + numer.front() + numer.back() +
+           (numer.size() > 20 ? numer.at(20) : QChar()) + QLatin1Char('|') + cyfry;
+}
+
+// What a form leaves beyond the printable area, in millimetres.
+struct ZasiegPozaObszarem {
+    double ramka = 0, tresc = 0;
+    QList<std::pair<QString, double>> kody;
+};
+
+} // namespace
+
 QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
 {
     QList<PozaObszaremDruku> wynik;
@@ -210,8 +420,9 @@ QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
     static_cast<OpcjeBlankietu&>(b) = lista;
     const double k = dpiX / dpiEkranu;
     const MiaryStrony miary = Miary();
-    // A form's frame depends on its place, its codes on its set and kind: a long job repeats them.
-    QSet<QString> zmierzone;
+    const bool cyfryRowne = cyfryRownejSzerokosci(dpiX);
+    // A long job repeats a few layouts: each is drawn once.
+    QHash<UkladFormularza, ZasiegPozaObszarem> zmierzone;
     QMap<int, PozaObszaremDruku> miejsca;
     for (int strona = 1; strona <= liczbaStron; ++strona) {
         const QList<SlotStrony> sloty = SlotyStrony(strona, naStronieDruku, lista.stos, liczbaStron, miary);
@@ -222,38 +433,85 @@ QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
             const _DaneRecepty& r = lista.recepty.at(s.indeks);
             if (r.pusta)
                 continue;
-            const QString klucz = QStringList{QString::number(i), QString::number(r.idz),
-                                              QString::number(r.recepty_puste), r.okladka ? QStringLiteral("o") : QStringLiteral("r"),
-                                              QString::number(r.numerRecepty.size()), r.sw_regon, r.lek_pwz,
-                                              r.lek_pwzkod, r.PacjentPESEL}
-                                      .join(QLatin1Char('|'));
-            if (zmierzone.contains(klucz))
-                continue;
-            zmierzone.insert(klucz);
-            b.recepta = PobierzRecepte(lista, s.indeks);
-            ZasiegRecepty zasieg;
-            QPicture nigdzie;
-            QPainter malarz(&nigdzie);
-            RysujRecepte(b, malarz, s.x, s.y, s.yPodzialu, s.kolumna, dpiX, k, s.szerokosc, ustawienia, &zasieg);
-            malarz.end();
+            UkladFormularza uklad{i, s.x, s.y, s.yPodzialu, s.kolumna, s.szerokosc,
+                                  ksztaltNumeru(r.numerRecepty, cyfryRowne), ksztaltNumeru(r.numerOstatni, cyfryRowne),
+                                  _DaneRecepty()};
+            // The rest of the entry, less what no form prints.
+            uklad.reszta = r;
+            uklad.reszta.numerRecepty.clear();
+            uklad.reszta.numerOstatni.clear();
+            {
+                const _DaneRecepty puste;
+                _DaneRecepty& z = uklad.reszta;
+                z.idz = puste.idz;
+                z.druk = puste.druk;
+                z.data_druk = puste.data_druk;
+                z.data_wpr = puste.data_wpr;
+                z.recepty_start = puste.recepty_start;
+                z.recepty_end = puste.recepty_end;
+                z.recepty_zakres = puste.recepty_zakres;
+                z.recepty_lista = puste.recepty_lista;
+                z.recepty_ilosc = puste.recepty_ilosc;
+                z.peselLekarza = puste.peselLekarza;
+                z.pierwszaWZestawie = puste.pierwszaWZestawie;
+                z.sw_skrot = puste.sw_skrot;
+            }
+            auto jest = zmierzone.constFind(uklad);
+            if (jest == zmierzone.constEnd()) {
+                b.recepta = PobierzRecepte(lista, s.indeks);
+                ZasiegRecepty zasieg;
+                MiernikTuszu miernik(dpiX, QSize(szerokoscFizyczna, wysokoscFizyczna));
+                {
+                    QPainter malarz(&miernik);
+                    RysujRecepte(b, malarz, s.x, s.y, s.yPodzialu, s.kolumna, dpiX, k, s.szerokosc, ustawienia, &zasieg);
+                }
+                ZasiegPozaObszarem z;
+                if (!zasieg.ramka.isNull())
+                    z.ramka = mm(pozaObszarem(zasieg.ramka));
+                // The codes are told on their own, and what lies on the frame with the frame.
+                const QRect obrebRamki = zasieg.ramka.isNull()
+                                             ? QRect()
+                                             : zasieg.ramka.adjusted(-zasieg.zakladka, -zasieg.zakladka,
+                                                                     zasieg.zakladka, zasieg.zakladka);
+                int tresc = 0;
+                for (const QRect& t : miernik.tusz) {
+                    if (obrebRamki.contains(t) ||
+                        std::any_of(zasieg.kody.begin(), zasieg.kody.end(),
+                                    [&t](const ZasiegRecepty::Kod& kod) { return kod.paski.contains(t); }))
+                        continue;
+                    tresc = std::max(tresc, pozaObszarem(t));
+                }
+                z.tresc = mm(tresc);
+                for (const ZasiegRecepty::Kod& kod : zasieg.kody) {
+                    const double poza = mm(pozaObszarem(kod.paski));
+                    if (poza <= 0)
+                        continue;
+                    const auto znany = std::find_if(z.kody.begin(), z.kody.end(),
+                                                    [&kod](const auto& n) { return n.first == kod.nazwa; });
+                    if (znany == z.kody.end())
+                        z.kody.append({kod.nazwa, poza});
+                    else
+                        znany->second = std::max(znany->second, poza);
+                }
+                jest = zmierzone.insert(uklad, z);
+            }
+            const ZasiegPozaObszarem& z = *jest;
             PozaObszaremDruku& m = miejsca[i + 1];
             m.miejsce = i + 1;
-            m.ramkaMm = std::max(m.ramkaMm, mm(pozaObszarem(zasieg.ramka)));
-            for (const ZasiegRecepty::Kod& kod : zasieg.kody) {
-                const double poza = mm(pozaObszarem(kod.paski));
-                if (poza <= 0)
-                    continue;
-                const auto jest = std::find_if(m.kody.begin(), m.kody.end(),
-                                               [&kod](const auto& znany) { return znany.first == kod.nazwa; });
-                if (jest == m.kody.end())
-                    m.kody.append({kod.nazwa, poza});
+            m.ramkaMm = std::max(m.ramkaMm, z.ramka);
+            m.trescMm = std::max(m.trescMm, z.tresc);
+            for (const std::pair<QString, double>& kod : z.kody) {
+                const auto znany = std::find_if(m.kody.begin(), m.kody.end(),
+                                                [&kod](const auto& n) { return n.first == kod.first; });
+                if (znany == m.kody.end())
+                    m.kody.append(kod);
                 else
-                    jest->second = std::max(jest->second, poza);
+                    znany->second = std::max(znany->second, kod.second);
             }
         }
     }
     for (const PozaObszaremDruku& m : miejsca)
-        if (m.ramkaMm > 0 || !m.kody.isEmpty())
+        if (m.ramkaMm > 0 || m.trescMm > 0 || !m.kody.isEmpty())
             wynik.append(m);
     return wynik;
 }
@@ -347,6 +605,8 @@ QString UwagaPozaObszaremDruku(const QList<PozaObszaremDruku>& poza, int naStron
         QStringList co;
         if (p.ramkaMm > 0)
             co << QStringLiteral("ramka o ") + milimetryPoza(p.ramkaMm) + QStringLiteral(" mm");
+        if (p.trescMm > 0)
+            co << QStringLiteral("treść o ") + milimetryPoza(p.trescMm) + QStringLiteral(" mm");
         for (const auto& [kod, mm] : p.kody)
             co << kod + QStringLiteral(" o ") + milimetryPoza(mm) + QStringLiteral(" mm");
         t += QStringLiteral("\r\n- ") + ktora + QStringLiteral(": ") + co.join(QStringLiteral(", "));
@@ -359,7 +619,12 @@ QString UwagaPozaObszaremDruku(const QList<PozaObszaremDruku>& poza, int naStron
 
 bool DrukowacMimoObszaruDruku(const TFormPrzelew& host)
 {
-    const QList<PozaObszaremDruku> poza = host.ElementyPozaObszaremDruku();
+    QList<PozaObszaremDruku> poza;
+    {
+        // Every layout of the job is drawn once: a long job takes a moment.
+        const TWaitCursor czekaj;
+        poza = host.ElementyPozaObszaremDruku();
+    }
     if (poza.isEmpty())
         return true;
     const QString uwaga =

@@ -25,7 +25,8 @@ class QPrinter;
 // area: the device leaves out what lies beyond it.
 struct PozaObszaremDruku {
     int miejsce = 0;        // the form's place on the sheet: 1, 2, 3 along the upper row, 4, 5, 6 the lower
-    double ramkaMm = 0;     // how far its frame reaches beyond the printable area; 0 = inside
+    double ramkaMm = 0;     // how far its frame, when drawn, reaches beyond the printable area; 0 = inside
+    double trescMm = 0;     // the same for the rest of what it prints (lines, texts, pictures), codes apart
     // The codes that reach beyond it, each kind once with its furthest reach, as the form draws
     // them: ("kod numeru recepty", 10.2), ("kod REGON", 11.9)...
     QList<std::pair<QString, double>> kody;
@@ -70,9 +71,10 @@ public:
 
     MiaryStrony Miary() const;
 
-    // The places on the sheet whose form's frame or codes would reach beyond the printable area of
-    // the device the pages were laid out on, measured by drawing the forms as the pages draw them
-    // (each place once for every set and kind of entry that comes to it). Empty for a job that
+    // The places on the sheet whose form's frame, print or codes would reach beyond the printable
+    // area of the device the pages were laid out on, measured by drawing the forms as the pages
+    // draw them (each layout that comes to a place once, however many sets share it). Only ink
+    // counts: an empty bottom of a form without its frame loses nothing. Empty for a job that
     // fits, and for a job that is not prescriptions.
     QList<PozaObszaremDruku> ElementyPozaObszaremDruku() const;
 

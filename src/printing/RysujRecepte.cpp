@@ -234,8 +234,11 @@ void RysujRecepte(const _Blankiet& blankiet, QPainter& canvas, double x, double 
 
     const int X = f.X, Y = f.Y, W = f.W, H = f.H, G = f.G, e = f.e;
     f.zasieg = zasieg;
-    if (zasieg)
-        *zasieg = {QRect(QPoint(X, Y), QPoint(X + W, Y + H)), {}};
+    if (zasieg) {
+        *zasieg = {};
+        if (blankiet.ramka)
+            *zasieg = {QRect(QPoint(X, Y), QPoint(X + W, Y + H)), f.K / 2, {}};
+    }
     if (blankiet.ramka)
         f.linie({{X, Y, X + W, Y}, {X + W, Y, X + W, Y + H}, {X + W, Y + H, X, Y + H}, {X, Y + H, X, Y}});
     if (blankiet.liniePodzialu && (kolumna == 0 || kolumna == 1)) {

@@ -11,10 +11,12 @@
 
 class QPainter;
 
-// Where one drawn entry lies on its page, in the page's dots: the form's frame (drawn or not: the
-// form's own rectangle, its lines included) and the bars of every code, named for the user.
+// Where one drawn entry lies on its page, in the page's dots: the frame when it is drawn (its
+// lines included) and the bars of every code, named for the user. What else the form prints is
+// measured from the drawing itself.
 struct ZasiegRecepty {
-    QRect ramka;
+    QRect ramka;        // null: the form is printed without its frame
+    int zakladka = 0;   // how far the bold lines that meet the frame reach beyond it
     struct Kod {
         QString nazwa;   // "kod numeru recepty", "kod REGON", ...
         QRect paski;

@@ -302,37 +302,46 @@ TEST_F(DrukZestawow, UstawieniaKopiowaneZOgraniczeniami)
 
 // On the queue with unequal strips (12 mm at the left of A4 lying, 5 mm at its right) the default
 // forms, 93 mm wide from 3 mm with gaps of 6 mm, reach beyond the printable area at the third form:
-// the user is told which and by how much before anything prints. "Wróć" prints nothing and marks
-// nothing; "Drukuj mimo to" prints through the queue. Forms 88 mm wide and 195 mm high fit and
-// print without a word.
+// the user is told which and by how much before anything prints. Every form's foot lies in the
+// strip under the page: told only when a frame is printed there, an empty foot loses nothing.
+// "Wróć" prints nothing and marks nothing; "Drukuj mimo to" prints through the queue. Forms 88 mm
+// wide and 195 mm high fit and print without a word.
 TEST_F(DrukZestawow, FormularzePozaObszaremDrukuSaZgloszonePrzedWydrukiem)
 {
     SKIP_WITHOUT_TEST_QUEUES();
     const int a = dodaj(3, 1000, QStringLiteral("lek. Jan Nowak"));
     TStronaUstawienWydruku* strona = okno->AdvOfficePageUstawienia;
-    // Three forms a sheet, no cover, no receipt: the window shows the settings when it opens.
+    // Three forms a sheet, no cover, no receipt, no frame, no lines and no cutting marks (forms
+    // printed on ready blanks): the window shows the settings when it opens, and again when the
+    // set is chosen.
     DrukarkaNazwa = testprinters::kUnevenQueue;
     ReceptyLiczba = 1;
     ReceptyDrukujOkladkeBloczka = 0;
     DrukujPokwitowanie = false;
+    const auto uklad = [strona](bool ramka, bool linie, bool podzial) {
+        strona->AdvOfficeCheckBoxRamka->setChecked(ramka);
+        strona->AdvOfficeCheckBoxRysujLinie->setChecked(linie);
+        strona->AdvOfficeCheckBoxLiniePodzialu->setChecked(podzial);
+    };
     zaznacz({a});
+    uklad(false, false, false);
     strona->AdvComboBoxLiczbaReceptChange();   // the queue, with A4 lying
     ASSERT_EQ(printer::currentName(), testprinters::kUnevenQueue);
     ASSERT_EQ(strona->AdvEditRecSzer->text(), QStringLiteral("93,00"));
     ASSERT_EQ(strona->AdvEditRecMargX->text(), QStringLiteral("3,00"));
     ASSERT_EQ(strona->AdvEditOdstep->text(), QStringLiteral("6,00"));
-    // Every form's bottom also lies in the strip of 7 mm under the page: 3 + 3 + 202 mm from the top
-    // of a page 210 mm high.
-    const QString uwaga = QStringLiteral(
-        "Na drukarce [VelsanoTestUneven] (papier A4, poziomo) część recept wychodzi poza obszar, który drukarka "
-        "może zadrukować:\r\n\r\n"
-        "- pierwsza recepta na arkuszu: ramka o 5,3 mm\r\n"
-        "- druga recepta na arkuszu: ramka o 5,3 mm\r\n"
-        "- trzecia recepta na arkuszu: ramka o 13,8 mm, kod numeru recepty o 10,2 mm, kod REGON o 11,8 mm, kod PWZ o "
-        "5,2 mm\r\n\r\n"
-        "Tego, co leży poza tym obszarem, drukarka nie wydrukuje, a uciętego kodu kreskowego nie da się odczytać. "
-        "Wróć i popraw parametry recepty (np. przyciskiem „Wyznacz automatycznie parametry recepty”) albo drukuj "
-        "mimo to.");
+    // Every form's foot also lies in the strip of 7 mm under the page, 3 + 3 + 202 mm from the top of
+    // a page 210 mm high; with none of them nothing is printed there.
+    const auto uwagaO = [](const QString& miejsca) {
+        return QStringLiteral("Na drukarce [VelsanoTestUneven] (papier A4, poziomo) część recept wychodzi poza "
+                              "obszar, który drukarka może zadrukować:\r\n") +
+               miejsca +
+               QStringLiteral("\r\n\r\nTego, co leży poza tym obszarem, drukarka nie wydrukuje, a uciętego kodu "
+                              "kreskowego nie da się odczytać. Wróć i popraw parametry recepty (np. przyciskiem "
+                              "„Wyznacz automatycznie parametry recepty”) albo drukuj mimo to.");
+    };
+    const QString kodyPoza = QStringLiteral("kod numeru recepty o 10,2 mm, kod REGON o 11,8 mm, kod PWZ o 5,2 mm");
+    const QString uwaga = uwagaO(QStringLiteral("\r\n- trzecia recepta na arkuszu: ") + kodyPoza);
     const auto pytanie = [] {
         for (const dialogs::Request& r : testenv::dialogs().shown())
             if (r.kind == dialogs::Kind::Task)
@@ -371,9 +380,38 @@ TEST_F(DrukZestawow, FormularzePozaObszaremDrukuSaZgloszonePrzedWydrukiem)
     EXPECT_TRUE(testenv::dialogs().unexpected().isEmpty()) << testenv::dialogs().unexpected().join('|').toStdString();
     EXPECT_FALSE(wczytaj(a).druk);
 
+    // A frame, lines or cutting marks printed in the strip are lost with it: told as the frame or
+    // as what else the form prints.
+    const struct {
+        bool ramka, linie, podzial;
+        QString miejsca;
+    } uklady[] = {
+        {true, false, false, QStringLiteral("\r\n- pierwsza recepta na arkuszu: ramka o 5,3 mm"
+                                            "\r\n- druga recepta na arkuszu: ramka o 5,3 mm"
+                                            "\r\n- trzecia recepta na arkuszu: ramka o 13,8 mm, ") + kodyPoza},
+        {false, true, false, QStringLiteral("\r\n- pierwsza recepta na arkuszu: treść o 5,3 mm"
+                                            "\r\n- druga recepta na arkuszu: treść o 5,3 mm"
+                                            "\r\n- trzecia recepta na arkuszu: treść o 13,8 mm, ") + kodyPoza},
+        // The mark between two forms reaches 0.4 mm into the strip.
+        {false, false, true, QStringLiteral("\r\n- pierwsza recepta na arkuszu: treść o 0,4 mm"
+                                            "\r\n- druga recepta na arkuszu: treść o 0,4 mm"
+                                            "\r\n- trzecia recepta na arkuszu: ") + kodyPoza},
+    };
+    for (const auto& u : uklady) {
+        zaznacz({a});
+        uklad(u.ramka, u.linie, u.podzial);
+        testenv::dialogs().clear();
+        testenv::dialogs().expectTask(0);
+        okno->DrukujZestawy(okno->ButtonZestawy);
+        EXPECT_EQ(pytanie().text, uwagaO(u.miejsca)) << u.ramka << u.linie << u.podzial;
+        EXPECT_TRUE(testenv::dialogs().allAnswered());
+        EXPECT_FALSE(wczytaj(a).druk);
+    }
+
     // "Drukuj mimo to": the preview prints the page through the queue (not into the fixture's file).
     printer::current().setOutputFileName(QString());
     zaznacz({a});
+    uklad(false, false, false);
     testenv::dialogs().clear();
     testenv::dialogs().expectTask(1);
     drukujWPodgladzie([](TFormPostepWydruku*) {}, [] { testenv::dialogs().expectQuestion(dialogs::Yes); });
