@@ -46,24 +46,6 @@ QDateTime czytajDate(const jet::Dataset& q, const QString& col)
     return d.isValid() ? d : dataczas::epochStart(); // a null date is day 0 of the scale
 }
 
-// What another program changed in a set, as the user is told it; empty when nothing.
-QString opisZmian(const ZmianyZestawu& z, const _DaneRecepty& wczytany, const _DaneRecepty& teraz)
-{
-    QStringList opis;
-    if (z.wydruk)
-        opis << (!wczytany.druk && teraz.druk   ? QStringLiteral("oznaczono go jako wydrukowany")
-                 : wczytany.druk && !teraz.druk ? QStringLiteral("odblokowano go do ponownego wydruku")
-                                                : QStringLiteral("zmieniono datę jego wydruku"));
-    if (z.numery)
-        opis << QStringLiteral("zmieniono jego numery recept");
-    if (z.swiadczeniodawca)
-        opis << QStringLiteral("zmieniono dane świadczeniodawcy");
-    if (z.lekarz)
-        opis << QStringLiteral("zmieniono dane lekarza");
-    if (z.pacjent)
-        opis << QStringLiteral("zmieniono dane pacjenta");
-    return opis.join(QStringLiteral(", "));
-}
 } // namespace
 
 QString TDataModuleFak::KomunikatNieZaktualizowano()
@@ -660,23 +642,22 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     if (jakWczytany) {
         if (!WykonajSQL(kZestaw + QString::number(idz), true))
             return false;
-        QString zmiana;
-        if (ADOQuery.isEmpty()) {
-            zmiana = OpisUsunieciaZestawu();
-        } else {
+        const bool usuniety = ADOQuery.isEmpty();
+        QString zmiana = OpisUsunieciaZestawu();
+        if (!usuniety) {
             _DaneRecepty teraz;
             wypelnijZestaw(teraz);
-            zmiana = opisZmian(PorownajZestawy(*jakWczytany, teraz, {swiadczeniodawca, lekarz, numery}), *jakWczytany, teraz);
+            zmiana = OpisZmianZestawu(PorownajZestawy(*jakWczytany, teraz, {swiadczeniodawca, lekarz, numery}),
+                                      *jakWczytany, teraz);
         }
         if (!zmiana.isEmpty()) {
             punkt.wycofaj();
             qCWarning(lcDane) << "set" << idz << "not stored: changed by another program since it was read:" << zmiana;
             m_zmianaWInnym = zmiana;
             m_ostatniBlad = m_powodWlasny =
-                zmiana == OpisUsunieciaZestawu()
-                    ? QStringLiteral("tego zestawu recept nie ma już w pliku z danymi")
-                    : QStringLiteral("zestaw recept został w międzyczasie zmieniony w innym programie (") + zmiana +
-                          QStringLiteral("), a zapis cofnąłby tamtą zmianę");
+                usuniety ? QStringLiteral("tego zestawu recept nie ma już w pliku z danymi")
+                         : QStringLiteral("zestaw recept został w międzyczasie zmieniony w innym programie (") + zmiana +
+                               QStringLiteral("), a zapis cofnąłby tamtą zmianę");
             return false;
         }
     }
@@ -711,12 +692,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         return false;
     }
     if (nachodzenie.wynik == zakresy_zestawow::Nachodzenie::Jest) {
-        const QString tekst =
-            QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
-            QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + inny.recepty_start +
-            QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +
-            zakresy_zestawow::KomunikatWspolnychNumerow(nachodzenie.wspolnyNumer, nachodzenie.wspolnych) +
-            QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany.");
+        const QString tekst = zakresy_zestawow::KomunikatNakladania(z, inny, nachodzenie);
         if (zapis.komunikatNakladania)
             *zapis.komunikatNakladania = tekst;
         else

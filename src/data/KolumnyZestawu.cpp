@@ -3,6 +3,8 @@
 #include "data/DataModuleFak.h" // ListaNaTekstPrzecinkowy, the storage form of a number list
 #include "platform/jet/JetStatements.h"
 
+#include <QStringList>
+
 #include <cstring>
 
 KolumnyZestawu KolumnyZapisuZestawu(const _DaneRecepty& z, const QVariant& dataWpr, GrupyKolumn g, int iloscRecept)
@@ -83,4 +85,22 @@ ZmianyZestawu PorownajZestawy(const _DaneRecepty& a, const _DaneRecepty& b, Grup
             z.swiadczeniodawca = true; // sw_..., DANE_SW_RTF
     }
     return z;
+}
+
+QString OpisZmianZestawu(const ZmianyZestawu& z, const _DaneRecepty& wczytany, const _DaneRecepty& teraz)
+{
+    QStringList opis;
+    if (z.wydruk)
+        opis << (!wczytany.druk && teraz.druk   ? QStringLiteral("oznaczono go jako wydrukowany")
+                 : wczytany.druk && !teraz.druk ? QStringLiteral("odblokowano go do ponownego wydruku")
+                                                : QStringLiteral("zmieniono datę jego wydruku"));
+    if (z.numery)
+        opis << QStringLiteral("zmieniono jego numery recept");
+    if (z.swiadczeniodawca)
+        opis << QStringLiteral("zmieniono dane świadczeniodawcy");
+    if (z.lekarz)
+        opis << QStringLiteral("zmieniono dane lekarza");
+    if (z.pacjent)
+        opis << QStringLiteral("zmieniono dane pacjenta");
+    return opis.join(QStringLiteral(", "));
 }

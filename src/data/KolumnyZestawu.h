@@ -29,7 +29,8 @@ KolumnyZestawu KolumnyZapisuZestawu(const _DaneRecepty& z, const QVariant& dataW
 // column, a REGON flag not yet stored) is no difference.
 struct ZmianyZestawu {
     bool wydruk = false, numery = false, swiadczeniodawca = false, lekarz = false, pacjent = false;
-
-    bool jakiekolwiek() const { return wydruk || numery || swiadczeniodawca || lekarz || pacjent; }
 };
 ZmianyZestawu PorownajZestawy(const _DaneRecepty& a, const _DaneRecepty& b, GrupyKolumn g);
+// What changed between the set as read and as stored now, as the user is told it ("oznaczono go
+// jako wydrukowany, zmieniono jego numery recept"); empty when nothing.
+QString OpisZmianZestawu(const ZmianyZestawu& z, const _DaneRecepty& wczytany, const _DaneRecepty& teraz);

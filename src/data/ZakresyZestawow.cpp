@@ -27,6 +27,14 @@ QString KomunikatWspolnychNumerow(const QString& pierwszy, qint64 liczba)
     return s;
 }
 
+QString KomunikatNakladania(const _DaneRecepty& z, const _DaneRecepty& inny, const Nachodzenie& n)
+{
+    return QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QLatin1Char('\n') + z.recepty_end +
+           QStringLiteral("\n\nma wspólne numery recept z zestawem zapisanym w bazie danych:\n\n") + inny.recepty_start +
+           QLatin1Char('\n') + inny.recepty_end + QLatin1Char('\n') + inny.lek_nazwa +
+           KomunikatWspolnychNumerow(n.wspolnyNumer, n.wspolnych) +
+           QStringLiteral("\n\nTen sam numer recepty zostałby wydrukowany dwa razy. Zestaw nie został zapisany.");
+}
 
 bool PierwszyLubOstatniZapisany(jet::Database& baza, const QString& pierwszy, const QString& ostatni)
 {

@@ -99,5 +99,7 @@ struct Nachodzenie {
 // are looked up there, any other queued set is compared number by number.
 Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& zestaw, _DaneRecepty* zapisany = nullptr,
                                int pominiety = -1);
+// The refusal of `zestaw`, which shares numbers with the stored set `zapisany` (Nachodzenie Jest).
+QString KomunikatNakladania(const _DaneRecepty& zestaw, const _DaneRecepty& zapisany, const Nachodzenie& n);
 
 } // namespace zakresy_zestawow

@@ -1,6 +1,7 @@
 // Prescription sets in the data file: save and load field for field, the duplicate test,
 // printed marking, partial saves and the storage form of the number list.
 #include "data/DataModuleFak.h"
+#include "data/KolumnyZestawu.h"
 #include "data/NumeryRecepty.h"
 #include "data/ZakresyZestawow.h"
 #include "support/TestEnv.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -942,3 +944,54 @@ TEST_F(Nakladanie, OnlySetsAboveEveryStoredOneGoUntested)
 }
 
 } // namespace
+
+// What another program changed in a set, as the refused save names it: each kind of change, the
+// print mark's three ways, several at once, and columns the save does not write back ignored.
+TEST(OpisZmianZestawu, NamesEachChangeTheSaveWouldUndo)
+{
+    _DaneRecepty wczytany;
+    wczytany.recepty_start = QStringLiteral("0112345600000000100003");
+    wczytany.recepty_end = QStringLiteral("0112345600000000100106");
+    wczytany.recepty_zakres = true;
+    wczytany.recepty_ilosc = 11;
+    wczytany.lek_nazwa = QStringLiteral("lek. Jan Nowak");
+    wczytany.sw_nazwa = QStringLiteral("NZOZ");
+    const QDateTime dzis(QDate(2026, 12, 14), QTime(9, 30));
+    _DaneRecepty wydrukowany = wczytany;
+    wydrukowany.druk = true;
+    wydrukowany.data_druk = dzis;
+
+    const struct {
+        const char* przypadek;
+        _DaneRecepty wczytany;
+        std::function<void(_DaneRecepty&)> zmiana;
+        GrupyKolumn grupy;
+        const char* opis;
+    } przypadki[] = {
+        {"nothing", wczytany, [](_DaneRecepty&) {}, {}, ""},
+        {"marked", wczytany, [&](_DaneRecepty& z) { z.druk = true; z.data_druk = dzis; }, {}, "oznaczono go jako wydrukowany"},
+        {"unlocked", wydrukowany, [](_DaneRecepty& z) { z.druk = false; z.data_druk = {}; }, {},
+         "odblokowano go do ponownego wydruku"},
+        {"redated", wydrukowany, [&](_DaneRecepty& z) { z.data_druk = dzis.addDays(1); }, {}, "zmieniono datę jego wydruku"},
+        {"numbers", wczytany, [](_DaneRecepty& z) { z.recepty_end = QStringLiteral("0112345600000000100209"); }, {},
+         "zmieniono jego numery recept"},
+        {"several", wczytany,
+         [&](_DaneRecepty& z) {
+             z.druk = true;
+             z.data_druk = dzis;
+             z.sw_nazwa = QStringLiteral("Inny");
+             z.lek_nazwa = QStringLiteral("lek. Anna Maj");
+             z.PacjentDane = QStringLiteral("Jan Kowalski");
+         },
+         {}, "oznaczono go jako wydrukowany, zmieniono dane świadczeniodawcy, zmieniono dane lekarza, zmieniono dane pacjenta"},
+        // A prescriber paste does not write the provider's columns back: their change is kept anyway.
+        {"provider, not written", wczytany, [](_DaneRecepty& z) { z.sw_nazwa = QStringLiteral("Inny"); },
+         {.swiadczeniodawca = false, .lekarz = true, .numery = false}, ""},
+    };
+    for (const auto& p : przypadki) {
+        _DaneRecepty teraz = p.wczytany;
+        p.zmiana(teraz);
+        EXPECT_EQ(OpisZmianZestawu(PorownajZestawy(p.wczytany, teraz, p.grupy), p.wczytany, teraz), QString::fromUtf8(p.opis))
+            << p.przypadek;
+    }
+}
