@@ -11,6 +11,7 @@
 // times (for a profiler) and prints each run's processor time. BENCH_TYLKO=obszar times only the
 // check of the printable area before a job of 500 sets of six forms.
 #include "data/Ustawienia.h"
+#include "platform/units/DeviceMetrics.h"
 #include "printing/ZrodloStron.h"
 #include "printing/FormPrzelew.h"
 #include "platform/units/Units.h"
@@ -158,21 +159,7 @@ public:
     void odtworz(QPainter& p) const { silnik_.odtworz(p); }
 
 protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return rozmiar_.width();
-        case PdmHeight: return rozmiar_.height();
-        case PdmWidthMM: return qRound(rozmiar_.width() * 25.4 / dpi_);
-        case PdmHeightMM: return qRound(rozmiar_.height() * 25.4 / dpi_);
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
-        case PdmNumColors: return INT_MAX;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
+    int metric(PaintDeviceMetric m) const override { return units::deviceMetric(m, rozmiar_, dpi_); }
 
 private:
     class Silnik : public QPaintEngine {

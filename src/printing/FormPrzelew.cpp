@@ -6,6 +6,7 @@
 #include "platform/fonts/WinFont.h"
 #include "platform/printer/Printer.h"
 #include "platform/shell/Screen.h"
+#include "platform/units/DeviceMetrics.h"
 #include "printing/ElementyFormularza.h"
 #include "printing/RysujPrzelew.h"
 #include "printing/RysujRecepte.h"
@@ -244,21 +245,7 @@ public:
     QPaintEngine* paintEngine() const override { return &m_silnik; }
 
 protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return m_rozmiar.width();
-        case PdmHeight: return m_rozmiar.height();
-        case PdmWidthMM: return int(m_rozmiar.width() * 25.4 / m_dpi);
-        case PdmHeightMM: return int(m_rozmiar.height() * 25.4 / m_dpi);
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return m_dpi;
-        case PdmNumColors: return INT_MAX;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
+    int metric(PaintDeviceMetric m) const override { return units::deviceMetric(m, m_rozmiar, m_dpi); }
 
 private:
     class Silnik : public QPaintEngine {
