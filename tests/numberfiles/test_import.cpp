@@ -207,6 +207,17 @@ protected:
         xml += "</wniosek></komunikat>";
         return plik(nazwa, xml);
     }
+    // A coded range set from `od` to `doo` stored before the import.
+    void zapisanyZakres(int od, int doo, const QString& lekarz = {})
+    {
+        _DaneRecepty z;
+        z.recepty_puste = RodzajZestawu::Kodowane;
+        z.recepty_zakres = true;
+        z.recepty_start = nr(od);
+        z.recepty_end = nr(doo);
+        z.lek_nazwa = lekarz;
+        ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, z));
+    }
     static QString plik(const char* nazwa, const QByteArray& xml)
     {
         QFile f(testenv::path(QString::fromLatin1(nazwa)));
@@ -563,12 +574,7 @@ TEST_F(ImportBaza, AFileImportedAgainTellsTheFirstStoredPadThenOneSummary)
 // among the pads stored before it from the same file, is still refused as before.
 TEST_F(ImportBaza, PadsAmongTheStoredSetsOrEachOtherAreRefusedWhereverTheyLie)
 {
-    _DaneRecepty kodowany;
-    kodowany.recepty_puste = RodzajZestawu::Kodowane;
-    kodowany.recepty_zakres = true;
-    kodowany.recepty_start = nr(202);
-    kodowany.recepty_end = nr(206);
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, kodowany));
+    zapisanyZakres(202, 206);
     // A veterinary set's forms carry its form count from its first number: its last number (340)
     // lies above the numbers it prints (330-334).
     wstaw(QStringLiteral("insert into ZESTAWY_RECEPT (recepty_puste, recepty_zakres, recepty_start, recepty_end, "
@@ -603,13 +609,7 @@ TEST_F(ImportBaza, PadsAmongTheStoredSetsOrEachOtherAreRefusedWhereverTheyLie)
 // refusal in full, naming the number it shares, then one message for the rest.
 TEST_F(ImportBaza, PadsSharingNumbersWithStoredSetsTellTheFirstThenOneSummary)
 {
-    _DaneRecepty stary;
-    stary.recepty_puste = RodzajZestawu::Kodowane;
-    stary.recepty_zakres = true;
-    stary.recepty_start = nr(100);
-    stary.recepty_end = nr(10000);
-    stary.lek_nazwa = QStringLiteral("lek. Jan Nowak");
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, stary));
+    zapisanyZakres(100, 10000, QStringLiteral("lek. Jan Nowak"));
     QList<int> poczatki;
     for (int i = 0; i < 30; ++i)
         poczatki << 102 + i * 10;
@@ -642,12 +642,7 @@ TEST_F(ImportBaza, NoWriteLockWhileTheImportWaitsForTheUser)
                          "values ('Jan Nowak', '44051401359', '1', 'DOM')"), {});
     wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy, domyslnySwiad) "
                          "values ('Anna Maj', '02070803628', '2', 'DRUGI')"), {});
-    _DaneRecepty stary;
-    stary.recepty_puste = RodzajZestawu::Kodowane;
-    stary.recepty_zakres = true;
-    stary.recepty_start = nr(100);
-    stary.recepty_end = nr(104);
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, stary));
+    zapisanyZakres(100, 104);
     // Jan Nowak: 100 (stored already), 110 (the other program takes 111-113), 140; Anna Maj: 120.
     const auto bloczek = [](int od) { return "<bloczki nr_recepty_od=\"" + nr(od).toLatin1() + "\" liczba_recept=\"5\"/>\n"; };
     const QByteArray xml = "<komunikat><wniosek><umowa_up nazwa=\"NZOZ\"/>\n"
@@ -906,12 +901,7 @@ TEST_F(ImportBaza, StoppedInTheProgressStoresNothing)
 // commit says so first, then what the pads will meet again when the file is imported again.
 TEST_F(ImportBaza, ARolledBackImportSaysSoFirstAndAStopNothingElse)
 {
-    _DaneRecepty stary;
-    stary.recepty_puste = RodzajZestawu::Kodowane;
-    stary.recepty_zakres = true;
-    stary.recepty_start = nr(100);
-    stary.recepty_end = nr(104);
-    ASSERT_TRUE(dm.ZapiszZestawWBazie(-1, stary));
+    zapisanyZakres(100, 104);
     // 1 and 3 stored already, 2 and 4 without numbers, 5 stored in the transaction.
     const QByteArray bezNumerow = "nr_recepty_od=\"" + nr(20).toLatin1() + '"';
     const QString plik = plikBloczkow("wycofany.xml", {pad(100), bezNumerow, pad(100), bezNumerow, pad(200)});
