@@ -13,7 +13,7 @@
 namespace {
 
 // The progress of the store, with "Przerwij"; it shows after half a second, from the store's
-// own steps (never over a question the store has raised).
+// own steps (the store asks nothing: every question of the import comes before it).
 class OknoPostepu : public PostepZapisuBloczkow {
 public:
     OknoPostepu(QWidget* rodzic, qsizetype wszystkie)

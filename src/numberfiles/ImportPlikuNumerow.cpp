@@ -332,9 +332,12 @@ bool SprawdzLekarza(_Wniosek& wniosek, bool ukryjDomyslnego, const OknaImportu& 
                     S("Nie udało się zaktualizować danych lekarza w bazie danych. Import został przerwany.")));
                 return false;
             };
+            // Blanks around and between the words do not make another name (a file that gives
+            // the whole name in one attribute leaves a blank before it); another letter does,
+            // though not another case of the same letter.
             const QString a = (b.imiona + QLatin1Char(' ') + b.nazwisko).toUpper();
             const QString bb = w.nazwa1.toUpper();
-            if (a != bb &&
+            if (a.simplified() != bb.simplified() &&
                 tak(S("Dane lekarza/pielęgniarki/położnej są inne niż w bazie danych!\n\nWniosek: ") + a +
                     S("\n\nBaza: ") + bb +
                     S("\n\nCzy zaktualizować dane w bazie danych?\n\n(funkcję tę można wyłączyć w ustawieniach programu)"))) {
@@ -530,7 +533,7 @@ bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
     QSet<QString> powiedziane;
     // The stamp's RTF, made once for the pads of one place.
     QString pieczatka, rtf;
-    ZapiszWybraneBloczki(import, *wybrane, plik, [&](_DaneRecepty& z, const _Bloczek& b, int k) -> QString {
+    ZapiszWybraneBloczki(import, *wybrane, plik, [&](_DaneRecepty& z, const _Bloczek& b, int k) -> QStringList {
         if (rtf.isNull() || b.pieczatka != pieczatka) {
             QTextDocument dokument;
             UstawTekstRTF(&dokument, b.pieczatka, false, CentrujNaglowek);
@@ -573,7 +576,7 @@ bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
         if (!decyzja.byl || powiedziane.contains(brak))
             return {};
         powiedziane.insert(brak);
-        return poKluczu ? S(DaneZPliku) : S("W bazie danych brak domyślnego świadczeniodawcy. ") + S(DaneZPliku);
+        return {poKluczu ? S(DaneZPliku) : S("W bazie danych brak domyślnego świadczeniodawcy. ") + S(DaneZPliku)};
     });
     return true;
 }
@@ -640,6 +643,10 @@ void ImportujNumery(ImportNumerow& import)
     sw.nazwy[1] = w.LiniaUlicy();
     sw.nazwy[2] = w.LiniaMiejscowosci();
     sw.nazwy[3] = w.regon.isEmpty() ? QString() : S("REGON: ") + w.regon;
+    const DaneSwiadczeniodawcy zPliku = sw;
+    // A row taken instead is read again in the store; when it is gone by then the sets get the
+    // file's data, and this is said after the store.
+    QString bezWiersza;
 
     QString powod;
     if (sw.regon.isEmpty()) {
@@ -656,13 +663,16 @@ void ImportujNumery(ImportNumerow& import)
         } else if (wstawiony || tak(S("W bazie danych jest świadczeniodawca [") + w.nazwa + S("] o numerze REGON: ") +
                                     sw.regon + S("\n\nCzy wczytać dane z bazy danych?"))) {
             sw = *zBazy;
+            bezWiersza = S("W bazie danych nie ma już świadczeniodawcy [") + w.nazwa + S("] o numerze REGON: ") +
+                         zPliku.regon + S(". ") + S(DaneZPliku);
             dialogs::message(S("Dane świadczeniodawcy zostały wczytane!"));
         }
     }
     if (!powod.isEmpty() && tak(powod + S("\n\nCzy wczytać dane świadczeniodawcy domyślnego?"))) {
-        if (const std::optional<DaneSwiadczeniodawcy> domyslny = doImportu(SwiadczeniodawcaDomyslny(), false))
+        if (const std::optional<DaneSwiadczeniodawcy> domyslny = doImportu(SwiadczeniodawcaDomyslny(), false)) {
             sw = *domyslny;
-        else
+            bezWiersza = S("W bazie danych brak domyślnego świadczeniodawcy. ") + S(DaneZPliku);
+        } else
             dialogs::message(S("W bazie danych brak domyślnego świadczeniodawcy. Przed wydrukiem uzupełnij ręcznie dane świadczeniodawcy!"));
     }
 
@@ -707,33 +717,49 @@ void ImportujNumery(ImportNumerow& import)
         }
     }
 
-    // In the store's transaction each row is read again, once: another program may have changed
-    // or deleted it since the question. A row gone is told once, after the store.
+    // In the store's transaction each row is read again by its key, once: another program may
+    // have changed or deleted it since the question. A row gone is told once, after the store.
     QString poprzedni;
     int idj = 0;
     QHash<int, std::optional<DaneSwiadczeniodawcy>> wiersze;
     QSet<int> powiedziane;
-    _DaneRecepty wzor;
-    UstawSwiadczeniodawce(wzor, sw);
-    ZapiszWybraneBloczki(import, *wybrane, wybrany, [&](_DaneRecepty& z, const _Bloczek& b, int k) -> QString {
-        z = wzor;
+    // The provider settled before the chooser (the file's data or a stored row), read at the
+    // first set that takes it.
+    std::optional<DaneSwiadczeniodawcy> swZapisu;
+    const auto swiadczeniodawcaPliku = [&](QStringList& potem) -> const DaneSwiadczeniodawcy& {
+        if (!swZapisu) {
+            if (sw.idj == 0) {
+                swZapisu = sw;
+            } else if (std::optional<DaneSwiadczeniodawcy> wiersz = doImportu(SwiadczeniodawcaPoId(sw.idj), false)) {
+                swZapisu = std::move(wiersz);
+            } else {
+                swZapisu = zPliku;
+                potem << bezWiersza;
+            }
+        }
+        return *swZapisu;
+    };
+    ZapiszWybraneBloczki(import, *wybrane, wybrany, [&](_DaneRecepty& z, const _Bloczek& b, int k) -> QStringList {
         UstawLekarza(z, b);
         const QString klucz = b.domyslny_swiad + z.lek_nazwa;
         if (!b.domyslny_swiad.isEmpty() && klucz != poprzedni)
             idj = domyslni.value(k);
         poprzedni = klucz;
-        if (b.domyslny_swiad.isEmpty() || idj == 0)
-            return {};
-        auto it = wiersze.find(idj);
-        if (it == wiersze.end())
-            it = wiersze.insert(idj, doImportu(SwiadczeniodawcaPoId(idj), true));
-        if (*it) {
-            UstawSwiadczeniodawce(z, **it);
-            return {};
+        QStringList potem;
+        if (!b.domyslny_swiad.isEmpty() && idj != 0) {
+            auto it = wiersze.find(idj);
+            if (it == wiersze.end())
+                it = wiersze.insert(idj, doImportu(SwiadczeniodawcaPoId(idj), true));
+            if (*it) {
+                UstawSwiadczeniodawce(z, **it);
+                return potem;
+            }
+            if (!powiedziane.contains(idj)) {
+                powiedziane.insert(idj);
+                potem << S("Nie można wczytać danych domyślnego świadczeniodawcy! Przyjęte będą dane z pliku.");
+            }
         }
-        if (powiedziane.contains(idj))
-            return {};
-        powiedziane.insert(idj);
-        return S("Nie można wczytać danych domyślnego świadczeniodawcy! Przyjęte będą dane z pliku.");
+        UstawSwiadczeniodawce(z, swiadczeniodawcaPliku(potem));
+        return potem;
     });
 }

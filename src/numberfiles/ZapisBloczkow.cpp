@@ -84,9 +84,10 @@ public:
 };
 
 // The sets of one import are written in one transaction: one write to disk instead of one a set,
-// and the import is stored whole or not at all. A store or commit that fails, or a stop asked for
-// in the progress, is rolled back, the user is told which pads were not stored and why, and no
-// later change of the program runs inside a transaction left open. While the transaction holds
+// and the import is stored whole or not at all. A store or commit that fails is rolled back and
+// the user is told which pads were not stored and why; a stop asked for in the progress is rolled
+// back and says only that nothing was stored. No later change of the program runs inside a
+// transaction left open. While the transaction holds
 // the data file's write lock nothing waits for the user: what the store has to say is gathered
 // and told after its end (another program can store meanwhile only while nobody is reading a
 // message of this one).
@@ -115,12 +116,8 @@ public:
             m_zatrzymany = true;
         return !m_zatrzymany;
     }
-    // A message told when the store is over ("" says nothing).
-    void powiedzPotem(const QString& tekst)
-    {
-        if (!tekst.isEmpty())
-            m_komunikaty << tekst;
-    }
+    // Messages told when the store is over.
+    void powiedzPotem(const QStringList& teksty) { m_komunikaty << teksty; }
     // A pad that gives no set, with why: told like the refused ones, the first in full.
     void bezNumerow(const QString& tekst, int pozycja) { odmowa(m_bezNumerow, tekst, pozycja); }
 
@@ -279,7 +276,7 @@ void zakonczImport(ImportNumerow& import, int ostatni, const QString& plik)
 } // namespace
 
 void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, const QString& plik,
-                          const std::function<QString(_DaneRecepty& zestaw, const _Bloczek& bloczek, int pozycja)>& przygotuj)
+                          const std::function<QStringList(_DaneRecepty& zestaw, const _Bloczek& bloczek, int pozycja)>& przygotuj)
 {
     const _Wniosek& w = import.Wniosek;
     int ostatni = -1;

@@ -59,7 +59,7 @@ TEST(ChwilaWpisu, TheSetsOfAnImportTakeTheMomentItsStoreBegan)
     ZapiszWybraneBloczki(import, {0, 1, 2}, testenv::path("bloczki.xml"),
                          [](_DaneRecepty& z, const _Bloczek&, int) {
                              z.lek_nazwa = QStringLiteral("Jan Nowak");
-                             return QString();
+                             return QStringList();
                          });
     ASSERT_EQ(odswiezone.size(), 1);
     const int ostatni = odswiezone.first();

@@ -225,13 +225,17 @@ protected:
         return f.fileName();
     }
     // The import through the program's rules with every pad chosen, behind the progress given if
-    // any; the dialogs answered as queued.
-    static void importujZWyborem(const decltype(OknaImportu::Postep)& postep = {})
+    // any; the dialogs answered as queued, `wWyborze` run while the chooser is open.
+    static void importujZWyborem(const decltype(OknaImportu::Postep)& postep = {}, const std::function<void()>& wWyborze = {})
     {
         OknaImportu okna = OknaImportuProgramu();
         if (postep)
             okna.Postep = postep;
-        okna.WybierzBloczki = [](const WyborBloczkow& w) { return std::optional(QList<bool>(w.pozycje.size(), true)); };
+        okna.WybierzBloczki = [&](const WyborBloczkow& w) {
+            if (wWyborze)
+                wWyborze();
+            return std::optional(QList<bool>(w.pozycje.size(), true));
+        };
         _Wniosek w;
         PamiecSwiadczeniodawcyDomyslnego pamiec;
         ImportNumerow import{w, pamiec, okna, {}};
@@ -730,6 +734,120 @@ TEST_F(ImportBaza, PractitionersProvidersAskedBeforeTheStoreAndReadAgainInIt)
     EXPECT_EQ(kolumna(QStringLiteral("select recepty_start || ' ' || sw_nazwa as s from ZESTAWY_RECEPT order by recepty_start"),
                       QStringLiteral("s")),
               (QStringList{nr(100) + QStringLiteral(" Anna Maj"), nr(200) + QStringLiteral(" Gabinet w Krakowie")}));
+}
+
+// The general road's provider row is read again in the store by its key too: another program
+// renames or deletes the row found by the file's REGON while the question about it is open, or
+// the default provider taken instead while the pads are chosen. The sets carry the new name; a
+// row gone leaves them the file's data, said once after the store.
+TEST_F(ImportBaza, FilesProviderRowReadAgainInTheStore)
+{
+    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Jan Nowak', '44051401359', '1')"), {});
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, nazwa2, kod) "
+                         "values ('STARA', '123456785', 'Przychodnia Stara', 'ul. Stara 1', 0)"), {});
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, nazwa2, kod) "
+                         "values ('GABINET', '012345675', 'Gabinet Stary', 'ul. Stara 2', 0)"), {});
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, nazwa2, kod) "
+                         "values ('DOM', '111111111', 'Domyślny Stary', 'ul. Stara 3', 100)"), {});
+    const auto idj = [&](const char* skrot) {
+        return kolumna(QStringLiteral("select idj from DANE_JEDNOSTKI where nazwa_skrot = '%1'").arg(QLatin1String(skrot)),
+                       QStringLiteral("idj"))
+            .value(0)
+            .toInt();
+    };
+    const QString zPliku = QStringLiteral("Dane świadczeniodawcy pochodzą z pliku XML. Przed wydrukiem sprawdź w "
+                                          "zestawach recept dane świadczeniodawcy!");
+    const struct {
+        const char* regon; // the file's; empty: the default provider is asked for
+        QStringList zmiana;
+        QString nazwa, linia1, regonZestawu; // what both sets carry
+        QString poZapisie;                   // said after the store ("" nothing)
+    } przypadki[] = {
+        {"123456785", testenv::DrugiProgram::nazwijSwiadczeniodawce(idj("STARA"), QStringLiteral("Przychodnia Nowa")),
+         QStringLiteral("Przychodnia Nowa"), QStringLiteral("ul. Stara 1"), QStringLiteral("123456785"), QString()},
+        {"012345675", testenv::DrugiProgram::usunSwiadczeniodawce(idj("GABINET")), QStringLiteral("NZOZ z pliku"),
+         QString(), QStringLiteral("012345675"),
+         QStringLiteral("W bazie danych nie ma już świadczeniodawcy [NZOZ z pliku] o numerze REGON: 012345675. ") + zPliku},
+        {"", testenv::DrugiProgram::usunSwiadczeniodawce(idj("DOM")), QStringLiteral("NZOZ z pliku"), QString(), QString(),
+         QStringLiteral("W bazie danych brak domyślnego świadczeniodawcy. ") + zPliku},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zmiana.join(QLatin1Char(' ')).toStdString());
+        wstaw(QStringLiteral("delete from ZESTAWY_RECEPT"), {});
+        testenv::dialogs().clear();
+        const QByteArray xml = "<komunikat><wniosek><umowa_up regon=\"" + QByteArray(p.regon) + "\" nazwa=\"NZOZ z pliku\"/>"
+                               "<lekarz pesel=\"44051401359\" nazwisko=\"Nowak\" imiona=\"Jan\" nr_prawa=\"1\"/>\n" +
+                               "<bloczki " + pad(100) + "/><bloczki " + pad(200) + "/></wniosek></komunikat>";
+        testenv::dialogs().expectFile(dialogs::Kind::OpenFile, plik("dostawca.xml", xml));
+        // The other program changes the row and commits.
+        const auto zmien = [&] { EXPECT_TRUE(testenv::DrugiProgram::zmien(dm.ADOBaza.path(), p.zmiana)); };
+        if (*p.regon) {
+            // While the question about the stored row is open; then "Tak".
+            testenv::dialogs().expect(dialogs::Kind::Task, [&](const dialogs::Request&) {
+                zmien();
+                return QVariant(0);
+            });
+            testenv::dialogs().expectMessage(); // "Dane świadczeniodawcy zostały wczytane!"
+        } else {
+            testenv::dialogs().expectTask(0); // the default provider: Tak
+        }
+        if (!p.poZapisie.isEmpty())
+            testenv::dialogs().expectMessage();
+        importujZWyborem({}, *p.regon ? std::function<void()>() : zmien);
+        EXPECT_EQ(testenv::dialogs().texts().mid(*p.regon ? 3 : 2),
+                  p.poZapisie.isEmpty() ? QStringList() : QStringList{p.poZapisie});
+        const QString zestaw = p.nazwa + QLatin1Char('|') + p.linia1 + QLatin1Char('|') + p.regonZestawu;
+        EXPECT_EQ(kolumna(QStringLiteral("select sw_nazwa || '|' || coalesce(sw_linia1, '') || '|' || coalesce(sw_regon, '') "
+                                         "as s from ZESTAWY_RECEPT order by recepty_start"),
+                          QStringLiteral("s")),
+                  (QStringList{zestaw, zestaw}));
+    }
+}
+
+// A prescriber's name in the file and in the register differ only when a letter does: blanks
+// around or between the words (a number list that gives the whole name in one attribute puts a
+// blank before it) and the case of the letters ask nothing.
+TEST_F(ImportBaza, PrescribersNamesDifferingOnlyInBlanksAskNothing)
+{
+    const struct {
+        const char* wPliku;
+        const char* wBazie;
+        const char* pytanie; // the names of the question, nullptr when none comes
+    } przypadki[] = {
+        {"JAN KOWALSKI", "Jan Kowalski", nullptr},
+        {"JAN  KOWALSKI ", "  jan KOWALSKI", nullptr},
+        {"JAN KOWALSKI", "Jan Kowalska", "Wniosek:  JAN KOWALSKI\n\nBaza: JAN KOWALSKA"},
+        {"JAN KOWALSKI", "JanKowalski", "Wniosek:  JAN KOWALSKI\n\nBaza: JANKOWALSKI"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wBazie);
+        wstaw(QStringLiteral("delete from ZESTAWY_RECEPT"), {});
+        wstaw(QStringLiteral("delete from LEKARZE"), {});
+        wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values (:n, '44051401359', '1')"),
+              {{QStringLiteral(":n"), QString::fromUtf8(p.wBazie)}});
+        testenv::dialogs().clear();
+        const QByteArray xml = "<recepty><wniosek><umowa_up nazwa=\"NZOZ\"/></wniosek>\n"
+                               "<personel pesel=\"44051401359\" imie_nazw=\"" + QByteArray(p.wPliku) + "\" pr_zawod=\"1\">"
+                               "<n>" + nr(100).toLatin1() + "</n></personel></recepty>";
+        testenv::dialogs().expectFile(dialogs::Kind::OpenFile, plik("lista.xml", xml));
+        testenv::dialogs().expectTask(1); // no REGON in the file: not the default provider
+        if (p.pytanie)
+            testenv::dialogs().expectTask(1); // Nie: the register keeps its name
+        importujZWyborem();
+        const QStringList pokazane = testenv::dialogs().texts().mid(2);
+        if (p.pytanie)
+            EXPECT_EQ(pokazane, QStringList{QStringLiteral("Dane lekarza/pielęgniarki/położnej są inne niż w bazie danych!\n\n") +
+                                            QString::fromUtf8(p.pytanie) +
+                                            QStringLiteral("\n\nCzy zaktualizować dane w bazie danych?\n\n(funkcję tę "
+                                                           "można wyłączyć w ustawieniach programu)")});
+        else
+            EXPECT_TRUE(pokazane.isEmpty()) << pokazane.join(QLatin1Char('|')).toStdString();
+        // The set carries the register's name, which stays as it was.
+        EXPECT_EQ(kolumna(QStringLiteral("select nazwa1 from LEKARZE"), QStringLiteral("nazwa1")),
+                  QStringList{QString::fromUtf8(p.wBazie)});
+        EXPECT_EQ(kolumna(QStringLiteral("select lek_nazwa from ZESTAWY_RECEPT"), QStringLiteral("lek_nazwa")),
+                  QStringList{QString::fromUtf8(p.wBazie).trimmed()});
+    }
 }
 
 // Files no number file is like: refused before anything is asked or stored, with one message

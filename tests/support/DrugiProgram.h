@@ -53,6 +53,12 @@ public:
     {
         return {QStringLiteral("--wklej-swiadczeniodawce"), QString::number(zIdz), QString::number(idz)};
     }
+    // The changes `zmien` makes to the provider row `idj`.
+    static QStringList nazwijSwiadczeniodawce(int idj, const QString& nazwa)
+    {
+        return {QStringLiteral("--nazwa-swiadczeniodawcy"), QString::number(idj), nazwa};
+    }
+    static QStringList usunSwiadczeniodawce(int idj) { return {QStringLiteral("--usun-swiadczeniodawce"), QString::number(idj)}; }
     // Runs it on `plik` to its end: it makes the change and commits at once. True when it did.
     static bool zmien(const QString& plik, const QStringList& zmiana)
     {

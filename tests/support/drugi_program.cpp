@@ -8,6 +8,10 @@
 //       marks the set printed now, as the print window's marking does
 //   drugi_program <data file> [--od-razu] --wklej-swiadczeniodawce <from id> <to id>
 //       pastes the provider data of one set into another, as the print window's paste does
+//   drugi_program <data file> [--od-razu] --nazwa-swiadczeniodawcy <id> <name>
+//       gives the provider row <id> another name (its first name line)
+//   drugi_program <data file> [--od-razu] --usun-swiadczeniodawce <id>
+//       deletes the provider row <id>
 #include "data/DataModuleFak.h"
 #include "data/ZapisBazy.h"
 
@@ -51,6 +55,30 @@ QString zmien(TDataModuleFak& dm, const QStringList& a)
         z.data_druk = cel.data_druk;
         if (!dm.ZapiszZestawWBazie(cel.idz, z, {.numery = false, .swiadczeniodawca = true, .lekarz = false}))
             return QStringLiteral("not stored: ") + dm.OstatniBlad();
+        return {};
+    }
+    if (a.value(0) == QLatin1String("--nazwa-swiadczeniodawcy") || a.value(0) == QLatin1String("--usun-swiadczeniodawce")) {
+        const bool usun = a.at(0) == QLatin1String("--usun-swiadczeniodawce");
+        if (a.size() != (usun ? 2 : 3))
+            return QStringLiteral("usage: drugi_program <data file> [--od-razu] --nazwa-swiadczeniodawcy <id> <name> | "
+                                  "--usun-swiadczeniodawce <id>");
+        const QVariant idj = a.at(1).toInt();
+        try {
+            qint64 jest = 0;
+            dm.ADOBaza.runDirect(QStringLiteral("select count(*) from DANE_JEDNOSTKI where idj = ?"), {idj},
+                                 [&](const QVariantList& w) {
+                                     jest = w.value(0).toLongLong();
+                                     return false;
+                                 });
+            if (jest != 1)
+                return QStringLiteral("no provider ") + a.at(1);
+            if (usun)
+                dm.ADOBaza.runDirect(QStringLiteral("delete from DANE_JEDNOSTKI where idj = ?"), {idj});
+            else
+                dm.ADOBaza.runDirect(QStringLiteral("update DANE_JEDNOSTKI set nazwa1 = ? where idj = ?"), {a.at(2), idj});
+        } catch (const std::exception& e) {
+            return QStringLiteral("not changed: ") + QString::fromUtf8(e.what());
+        }
         return {};
     }
     if (a.size() != 2 && a.size() != 3)
