@@ -1,6 +1,7 @@
 // The number-file import through the program's own windows, as the print window starts it, every
-// window answered with mouse clicks on it: the questions and messages of the store can be
-// answered while its progress window is due, shown or gone.
+// window answered with mouse clicks on it: the questions asked before the store and the messages
+// told after its commit take the clicks, however long the user reads them (the store's progress
+// window shows only from the store's own loop, which asks nothing).
 #include "data/DataModuleFak.h"
 #include "data/NumeryRecepty.h"
 #include "data/Ustawienia.h"
@@ -26,7 +27,7 @@ QString nr(qint64 biezaca)
     return DopiszCyfreKontrolna(QStringLiteral("03123456") + QString::number(biezaca).rightJustified(12, u'0') + u'0');
 }
 
-// Long enough for the store's progress window to be due (half a second) while the user reads.
+// Longer than the half second after which the store's progress window is due.
 constexpr int czytaMs = 800;
 
 class ImportOknami : public ::testing::Test {
@@ -87,9 +88,10 @@ protected:
     QWidget okno; // the print window
 };
 
-// The store tells at once, at its first pad, that the pad's set is stored already; the user reads
-// it past the moment the progress window is due and clicks OK.
-TEST_F(ImportOknami, AFileImportedAgainIsToldAndTheMessageTakesTheClick)
+// A file imported again: after the store's commit it is told that the first pad's set is stored
+// already, then the rest in one summary; the user reads the first past the moment a progress
+// window would be due and clicks OK on each.
+TEST_F(ImportOknami, AFileImportedAgainIsToldAfterTheStoreAndTheMessagesTakeTheClicks)
 {
     wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Jan Nowak', '44051401359', '1')"));
     QByteArray xml = "<komunikat><wniosek><umowa_up nazwa=\"NZOZ\"/>"
@@ -116,11 +118,13 @@ TEST_F(ImportOknami, AFileImportedAgainIsToldAndTheMessageTakesTheClick)
     EXPECT_EQ(wartosc(QStringLiteral("select count(*) as n from ZESTAWY_RECEPT")), QStringLiteral("3"));
 }
 
-// An individual practitioner's number-allocation message whose providers are not stored: the
-// store asks pad by pad. The first question is read past the moment the progress window is due
-// and answered "Tak", the provider editor saves, and the next places' questions come while the
-// progress window shows.
-TEST_F(ImportOknami, AProviderQuestionOfTheStoreTakesTheClicks)
+// An individual practitioner's number-allocation message whose providers are not stored: after
+// the pad chooser and before the store begins the provider of each place is asked. The first
+// question is read past the moment a progress window would be due and answered "Tak", the
+// provider editor saves, and the next places' questions, the default-provider questions and the
+// messages that the file's data stay take their clicks too; then the sets of all three pads are
+// stored.
+TEST_F(ImportOknami, PractitionersProviderQuestionsBeforeTheStoreTakeTheClicks)
 {
     wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Anna Żółkiewska', '44051401359', '1234567')"));
     const QString pytanie = QStringLiteral("Czy chcesz wstawić świadczeniodawcę do bazy danych?");
