@@ -672,8 +672,9 @@ void ImportujNumery(ImportNumerow& import)
         if (const std::optional<DaneSwiadczeniodawcy> domyslny = doImportu(SwiadczeniodawcaDomyslny(), false)) {
             sw = *domyslny;
             bezWiersza = S("W bazie danych brak domyślnego świadczeniodawcy. ") + S(DaneZPliku);
-        } else
+        } else {
             dialogs::message(S("W bazie danych brak domyślnego świadczeniodawcy. Przed wydrukiem uzupełnij ręcznie dane świadczeniodawcy!"));
+        }
     }
 
     if (!SprawdzLekarza(w, false, okna))
@@ -723,10 +724,10 @@ void ImportujNumery(ImportNumerow& import)
     int idj = 0;
     QHash<int, std::optional<DaneSwiadczeniodawcy>> wiersze;
     QSet<int> powiedziane;
-    // The provider settled before the chooser (the file's data or a stored row), read at the
-    // first set that takes it.
+    // The provider settled before the prescriber check (the file's data or a stored row), read
+    // at the first set that takes it.
     std::optional<DaneSwiadczeniodawcy> swZapisu;
-    const auto swiadczeniodawcaPliku = [&](QStringList& potem) -> const DaneSwiadczeniodawcy& {
+    const auto swiadczeniodawcaImportu = [&](QStringList& potem) -> const DaneSwiadczeniodawcy& {
         if (!swZapisu) {
             if (sw.idj == 0) {
                 swZapisu = sw;
@@ -759,7 +760,7 @@ void ImportujNumery(ImportNumerow& import)
                 potem << S("Nie można wczytać danych domyślnego świadczeniodawcy! Przyjęte będą dane z pliku.");
             }
         }
-        UstawSwiadczeniodawce(z, swiadczeniodawcaPliku(potem));
+        UstawSwiadczeniodawce(z, swiadczeniodawcaImportu(potem));
         return potem;
     });
 }

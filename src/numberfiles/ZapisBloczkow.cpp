@@ -87,10 +87,9 @@ public:
 // and the import is stored whole or not at all. A store or commit that fails is rolled back and
 // the user is told which pads were not stored and why; a stop asked for in the progress is rolled
 // back and says only that nothing was stored. No later change of the program runs inside a
-// transaction left open. While the transaction holds
-// the data file's write lock nothing waits for the user: what the store has to say is gathered
-// and told after its end (another program can store meanwhile only while nobody is reading a
-// message of this one).
+// transaction left open. While the transaction holds the data file's write lock nothing waits
+// for the user: what the store has to say is gathered and told after its end (another program
+// can store meanwhile only while nobody is reading a message of this one).
 class ZapisZestawow {
 public:
     ZapisZestawow(ImportNumerow& import, qsizetype wybrane)
