@@ -8,6 +8,8 @@
 //       marks the set printed now, as the print window's marking does
 //   drugi_program <data file> [--od-razu] --wklej-swiadczeniodawce <from id> <to id>
 //       pastes the provider data of one set into another, as the print window's paste does
+//   drugi_program <data file> [--od-razu] --usun <id>...
+//       deletes the sets, as the print window's delete does
 #include "data/DataModuleFak.h"
 #include "data/ZapisBazy.h"
 
@@ -39,6 +41,14 @@ QString zmien(TDataModuleFak& dm, const QStringList& a)
     if (a.value(0) == QLatin1String("--wydrukowany")) {
         if (a.size() != 2 || !dm.UstawWydrukowany(a.at(1).toInt(), true, QDateTime::currentDateTime()))
             return QStringLiteral("no set ") + a.value(1);
+        return {};
+    }
+    if (a.value(0) == QLatin1String("--usun")) {
+        if (a.size() < 2)
+            return QStringLiteral("no set to delete");
+        for (const QString& id : a.mid(1))
+            if (!dm.WykonajSQL(QStringLiteral("delete from ZESTAWY_RECEPT where idz=") + QString::number(id.toInt()), false))
+                return QStringLiteral("not deleted: ") + dm.OstatniBlad();
         return {};
     }
     if (a.value(0) == QLatin1String("--wklej-swiadczeniodawce")) {
