@@ -23,16 +23,17 @@ enum class WynikPodzialu {
     NieZapisano          // the data file refused a part; nothing was changed
 };
 
-// Cuts an unprinted range set of `ilosc` forms after its 300th number: `pierwszy` keeps the set's id and
-// the first 300 numbers, `drugi` is a new set (id -1) with the rest and everything else of the
-// set. The number lists of the parts are left empty (ranges are rebuilt at print time).
+// Cuts an unprinted range set of `ilosc` forms after its 300th number: `pierwszy` keeps the set's
+// id and the first 300 numbers, `drugi` is a new set (id -1) with the rest and everything else of
+// the set. The number lists of the parts are left empty (ranges are rebuilt at print time).
 WynikPodzialu PodzielNumeryZestawu(const _DaneRecepty& zestaw, int ilosc, _DaneRecepty& pierwszy,
                                    _DaneRecepty& drugi);
 
 // Loads the set `idz` and splits it in the data file: the shortened set and the new set are
 // written together or not at all. The set is read inside the write transaction, so a set another
-// program marked printed meanwhile is refused (Wydrukowany), not split into two printed sets. `idNowego` gets the new set's id. A refused write shows the
-// data module's own message (a duplicate range); the caller reports the failure.
+// program marked printed meanwhile is refused (Wydrukowany), not split into two printed sets.
+// `idNowego` gets the new set's id. A refused write shows the data module's own message (a
+// duplicate range); the caller reports the failure.
 WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNowego = nullptr);
 
 // Deletes the sets `ids`, all of them or none: false when the data file refused one.

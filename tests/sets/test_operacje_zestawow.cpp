@@ -279,6 +279,8 @@ TEST_F(OperacjeZestawow, DeleteAndPrintedMarksAreAllOrNothing)
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(UsunZestawy(dm, {a, b, c}));
     EXPECT_FALSE(UstawZestawyWydrukowane(dm, {a, b, c}, true, kiedy));
+    QList<ZestawZmienionyPoWydruku> zmienione;
+    EXPECT_FALSE(OznaczWydrukowaneZestawy(dm, przed, kiedy, zmienione)); // the mark after a print
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ((QList<_DaneRecepty>{wczytaj(a), wczytaj(b), wczytaj(c)}), przed);
 
