@@ -52,12 +52,19 @@ void TFormDrukRecept::DrukujZestawy(QObject* sender)
         });
     }
     FormPrzelew->lista = wynik.lista;
+    // Another program marked a chosen set printed, or cleared its mark: the list shows the marks
+    // as stored while the user reads why a set is not printed.
+    if (wynik.listaNieaktualna)
+        odswiezZachowujacZaznaczenie();
     for (const QString& komunikat : wynik.komunikaty)
         dialogs::message(komunikat);
     if (!wynik.gotowa)
         return;
     FormPrzelew->naPaczke = wynik.naPaczke;
+    // The mark goes by what was printed: the sets as loaded for this list, not the rows selected.
+    m_wydrukowane = wynik.zestawy;
     if (DrukujRecepty(*FormPrzelew, p.naStronie, wynik.rpwWeterynaryjne,
                       AdvOfficePageUstawienia->AdvOfficeCheckBoxPokwitowanie->isChecked()))
         ZaznaczJakoWydrukowany();
+    m_wydrukowane.reset();
 }

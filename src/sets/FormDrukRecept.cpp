@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 TFormDrukRecept* FormDrukRecept = nullptr;
 
@@ -458,6 +459,14 @@ void TFormDrukRecept::ButtonUsunClick()
 void TFormDrukRecept::ZaznaczJakoWydrukowany(QObject* sender)
 {
     const int tryb = sender ? sender->property(kTag).toInt() : 3;
+    if (tryb == 3 && m_wydrukowane) {
+        QList<_DaneRecepty> wydrukowane;
+        for (const _DaneRecepty& z : std::exchange(m_wydrukowane, std::nullopt).value())
+            if (!z.druk)
+                wydrukowane << z;
+        OznaczPoWydruku(wydrukowane);
+        return;
+    }
     TWaitCursor czekaj;
     const QList<QTreeWidgetItem*> zaznaczone = ZaznaczoneWiersze();
     if (zaznaczone.isEmpty()) {
@@ -497,6 +506,36 @@ void TFormDrukRecept::ZaznaczJakoWydrukowany(QObject* sender)
     OdswiezListeZestawow(ostatni);
 }
 
+void TFormDrukRecept::OznaczPoWydruku(const QList<_DaneRecepty>& wydrukowane)
+{
+    TWaitCursor czekaj;
+    if (dialogs::question(QStringLiteral("Czy chcesz zaznaczyć wydrukowane zestawy jako wydrukowane?\r\n\r\n"
+                                         "Liczba zestawów: ") +
+                          QString::number(wydrukowane.size())) != dialogs::Yes)
+        return;
+    QList<ZestawZmienionyPoWydruku> zmienione;
+    if (DataModuleFak &&
+        !OznaczWydrukowaneZestawy(*DataModuleFak, wydrukowane, QDateTime::currentDateTime(), zmienione))
+        dialogs::message(DataModuleFak->DopiszPowod(
+            QStringLiteral("Nie można zapisać zmian w bazie danych. Zestawy pozostały bez zmian.")));
+    else if (!zmienione.isEmpty())
+        dialogs::message(KomunikatZmienionychPoWydruku(zmienione));
+    OdswiezListeZestawow(wydrukowane.isEmpty() ? IdZaznaczonegoZestawu : wydrukowane.last().idz);
+}
+
+void TFormDrukRecept::odswiezZachowujacZaznaczenie()
+{
+    QList<int> wybrane;
+    for (const QTreeWidgetItem* w : ZaznaczoneWiersze())
+        wybrane << IdWiersza(w);
+    OdswiezListeZestawow(IdZaznaczonegoZestawu);
+    for (int i = 0; i < ListViewZestawy->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* w = ListViewZestawy->topLevelItem(i);
+        if (wybrane.contains(IdWiersza(w)))
+            w->setSelected(true);
+    }
+}
+
 void TFormDrukRecept::ButtonPodzielClick()
 {
     const QList<QTreeWidgetItem*> zaznaczone = ZaznaczoneWiersze();
@@ -511,6 +550,12 @@ void TFormDrukRecept::ButtonPodzielClick()
     switch (PodzielZestaw(*DataModuleFak, id, ilosc)) {
     case WynikPodzialu::BrakZestawu:
         dialogs::message(QStringLiteral("Nie można wczytać zestawu recept z bazy danych"));
+        return;
+    case WynikPodzialu::Wydrukowany:
+        // Marked in another program since the list was filled: the list shows it as stored.
+        dialogs::message(QStringLiteral("Zestaw został już oznaczony jako wydrukowany (być może w innym programie). "
+                                        "Wydrukowanego zestawu nie można podzielić."));
+        OdswiezListeZestawow(id);
         return;
     case WynikPodzialu::ListaNumerow:
         return;

@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <optional>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -39,7 +41,9 @@ public:
     _Wniosek Wniosek;                                  // the last number file read
     PamiecSwiadczeniodawcyDomyslnego PamiecDomyslnego; // a prescriber's default provider
     // Printed marks of the selected sets. The sender's "Tag" is the mode: 1 mark printed,
-    // 2 clear the mark; without a sender the question asked after a print (mode 3).
+    // 2 clear the mark; without a sender the question asked after a print (mode 3), which marks
+    // the sets printed, not yet marked, that are stored as they were printed (the rest are named
+    // to the user); outside a print it takes the selected unprinted sets.
     void ZaznaczJakoWydrukowany(QObject* sender = nullptr);
     // Prints the selected sets through the preview; with a sender ("Drukuj zestawy") sets
     // marked printed are skipped. After a print the sets are offered for marking.
@@ -129,6 +133,14 @@ private:
     void wlaczPolecenia(bool wlacz);
     void pokazMenu(const QPoint& pozycja);
     void wklej(bool swiadczeniodawca);
+    // Mode 3 after a print: the question, then the mark of the sets printed (each as printed).
+    void OznaczPoWydruku(const QList<_DaneRecepty>& wydrukowane);
+    // The refresh that keeps every selected set selected that is still listed.
+    void odswiezZachowujacZaznaczenie();
+
+    // The sets the last print list was built from, each as loaded then, kept from the print
+    // until its mark (mode 3 of ZaznaczJakoWydrukowany).
+    std::optional<QList<_DaneRecepty>> m_wydrukowane;
 };
 
 extern TFormDrukRecept* FormDrukRecept;

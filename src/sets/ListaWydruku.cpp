@@ -106,16 +106,19 @@ WynikListyWydruku ZbudujListeWydruku(const ParametryListyWydruku& p, const QList
         int pozycja = 0;
         if (!wiersz.zaznaczony)
             continue;
-        if (p.pomijajWydrukowane && wiersz.wydrukowany) {
-            ++w.pominiete;
-            continue;
-        }
         std::optional<_DaneRecepty> wczytany = wczytaj(wiersz.idz);
         if (!wczytany) {
             w.komunikaty << QStringLiteral("Nie można wczytać zestawu z bazy danych: ") + opisWiersza(wiersz);
             return w;
         }
         _DaneRecepty& z = *wczytany;
+        if (z.druk != wiersz.wydrukowany)
+            w.listaNieaktualna = true;
+        if (p.pomijajWydrukowane && z.druk) {
+            ++w.pominiete;
+            continue;
+        }
+        const _DaneRecepty jakWczytany = z;
         if (!z.sw_regon.isEmpty() && !SprawdzRegon(z.sw_regon)) {
             w.komunikaty << QStringLiteral("Błędny numer REGON z zestawie: ") + opisWiersza(wiersz);
             return w;
@@ -129,6 +132,7 @@ WynikListyWydruku ZbudujListeWydruku(const ParametryListyWydruku& p, const QList
         const int ile = int(numery.size());
         if (ile == 0)
             continue;   // nothing to print: no pages, no blanks, no pad size from it
+        w.zestawy << jakWczytany;
         if (rozmiar == 0)
             rozmiar = std::max(1, (ile + naStronie - 1) / naStronie);
         if (z.recepty_puste == RodzajZestawu::WetRpw) {

@@ -30,7 +30,7 @@ struct ParametryListyWydruku {
 struct WierszDoWydruku {
     int idz = -1;
     bool zaznaczony = false;
-    bool wydrukowany = false;    // "Wydruk" reads "tak"
+    bool wydrukowany = false;    // "Wydruk" reads "tak": the mark when the list was filled
     QString lekarz;              // "Nazwisko i imię"
     QString swiadczeniodawca;    // "Świadczeniodawca"
 };
@@ -43,6 +43,12 @@ struct WynikListyWydruku {
     bool rpwWeterynaryjne = false;
     int pominiete = 0;
     QStringList komunikaty;      // messages for the user, in the order they arise
+    // The sets whose forms the list holds, each as loaded (before its numbers were generated), in
+    // list order: what the mark after the print compares the stored sets with.
+    QList<_DaneRecepty> zestawy;
+    // A chosen row showed another printed mark than its set has as stored: another program
+    // marked it or cleared its mark since the list was filled.
+    bool listaNieaktualna = false;
 };
 
 // The bounds a print puts on the frame settings (patient 30 to 70, entitlement column 10 to 60,
@@ -57,7 +63,9 @@ int OkladekNaBloczek(int trybOkladki);
 bool OkladkaZPokwitowaniem(int trybOkladki, int n);
 
 // Builds the print list from the rows, loading each chosen set through `wczytaj` (nothing: it
-// could not be loaded). A set without forms adds nothing; the automatic pad size comes from the
-// first set that has forms.
+// could not be loaded). Whether a set is skipped as printed is decided on its mark as loaded, not
+// as the row shows it: a set another program printed since the list was filled is not printed
+// twice. A set without forms adds nothing; the automatic pad size comes from the first set that
+// has forms.
 WynikListyWydruku ZbudujListeWydruku(const ParametryListyWydruku& p, const QList<WierszDoWydruku>& wiersze,
                                      const std::function<std::optional<_DaneRecepty>(int idz)>& wczytaj);

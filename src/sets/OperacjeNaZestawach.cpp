@@ -2,6 +2,7 @@
 #include "sets/OperacjeNaZestawach.h"
 
 #include "data/DataModuleFak.h"
+#include "data/KolumnyZestawu.h"
 #include "data/NumeryRecepty.h"
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
@@ -48,6 +49,9 @@ bool wTransakcji(TDataModuleFak& dm, F&& zapis)
 WynikPodzialu PodzielNumeryZestawu(const _DaneRecepty& zestaw, int ilosc, _DaneRecepty& pierwszy,
                                    _DaneRecepty& drugi)
 {
+    // Its forms are on paper: two sets would carry the one printed mark over numbers printed once.
+    if (zestaw.druk)
+        return WynikPodzialu::Wydrukowany;
     if (!zestaw.recepty_zakres)
         return WynikPodzialu::ListaNumerow;
     _DaneRecepty z = zestaw;
@@ -134,6 +138,63 @@ bool UstawZestawyWydrukowane(TDataModuleFak& dm, const QList<int>& ids, bool wyd
             dm.UstawWydrukowany(idz, wydrukowany, kiedy); // false only for a set that is gone
         return true;
     });
+}
+
+bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<_DaneRecepty>& wydrukowane, const QDateTime& kiedy,
+                              QList<ZestawZmienionyPoWydruku>& zmienione)
+{
+    QList<ZestawZmienionyPoWydruku> znalezione;
+    const bool ok = wTransakcji(dm, [&] {
+        znalezione.clear();
+        for (const _DaneRecepty& wydrukowany : wydrukowane) {
+            // Read under the write lock: what is compared stays true for what is marked.
+            _DaneRecepty teraz;
+            QString zmiana;
+            if (!dm.WczytajZestawZBazy(wydrukowany.idz, teraz)) {
+                if (!dm.OstatniBlad().isEmpty())
+                    return false; // not read: nothing is known of it
+                zmiana = TDataModuleFak::OpisUsunieciaZestawu();
+            } else {
+                zmiana = OpisZmianZestawu(PorownajZestawy(wydrukowany, teraz, {}), wydrukowany, teraz);
+            }
+            if (!zmiana.isEmpty()) {
+                znalezione.append({wydrukowany, zmiana});
+                continue;
+            }
+            if (!dm.UstawWydrukowany(wydrukowany.idz, true, kiedy))
+                return false;
+        }
+        return true;
+    });
+    if (ok)
+        zmienione = znalezione;
+    return ok;
+}
+
+QString KomunikatZmienionychPoWydruku(const QList<ZestawZmienionyPoWydruku>& zmienione)
+{
+    QString tekst = QStringLiteral("Następujących zestawów nie zaznaczono jako wydrukowane, ponieważ w czasie wydruku "
+                                   "zmieniono je lub usunięto w innym programie (wydrukowano je w postaci sprzed tej "
+                                   "zmiany):\n");
+    for (const ZestawZmienionyPoWydruku& z : zmienione) {
+        _DaneRecepty numery = z.wydrukowany;
+        GenerujNumeryZestawu(numery);
+        const QStringList& n = numery.recepty_lista;
+        const QString liczba = QString::number(n.size());
+        QString wydrukowano;
+        if (!RodzajZNumerami(numery.recepty_puste))
+            wydrukowano = QStringLiteral("wydrukowano recepty bez numerów (liczba recept: ") + liczba + QLatin1Char(')');
+        else if (n.size() == 1)
+            wydrukowano = QStringLiteral("wydrukowano receptę o numerze ") + n.first();
+        else
+            wydrukowano = QStringLiteral("wydrukowano recepty o numerach od ") + n.value(0) + QStringLiteral(" do ") +
+                          n.value(n.size() - 1) + QStringLiteral(" (liczba recept: ") + liczba + QLatin1Char(')');
+        const QString swiadczeniodawca = z.wydrukowany.sw_skrot.isEmpty() ? z.wydrukowany.sw_nazwa : z.wydrukowany.sw_skrot;
+        tekst += QStringLiteral("\n[") + z.wydrukowany.lek_nazwa + QLatin1Char(' ') + swiadczeniodawca +
+                 QStringLiteral("]: ") + z.zmiana + QStringLiteral("; ") + wydrukowano;
+    }
+    return tekst + QStringLiteral("\n\nOdszukaj te recepty w wydruku: nie odpowiadają one zestawom zapisanym teraz w "
+                                  "pliku z danymi.");
 }
 
 int WklejDaneZestawu(TDataModuleFak& dm, int idSkopiowanego, const QList<int>& cele, GrupaDanychZestawu grupa)

@@ -17,20 +17,23 @@ inline constexpr int RozmiarCzesciPodzialu = 300;
 enum class WynikPodzialu {
     Podzielono,
     BrakZestawu,         // the set cannot be loaded
+    Wydrukowany,         // the set is marked printed (perhaps by another program since it was listed)
     ListaNumerow,        // the set keeps an explicit number list: not split
     BledneZakresy,       // its numbers do not count up to the expected number of forms
     NieZapisano          // the data file refused a part; nothing was changed
 };
 
-// Cuts a range set of `ilosc` forms after its 300th number: `pierwszy` keeps the set's id and
-// the first 300 numbers, `drugi` is a new set (id -1) with the rest and everything else of the
-// set. The number lists of the parts are left empty (ranges are rebuilt at print time).
+// Cuts an unprinted range set of `ilosc` forms after its 300th number: `pierwszy` keeps the set's
+// id and the first 300 numbers, `drugi` is a new set (id -1) with the rest and everything else of
+// the set. The number lists of the parts are left empty (ranges are rebuilt at print time).
 WynikPodzialu PodzielNumeryZestawu(const _DaneRecepty& zestaw, int ilosc, _DaneRecepty& pierwszy,
                                    _DaneRecepty& drugi);
 
 // Loads the set `idz` and splits it in the data file: the shortened set and the new set are
-// written together or not at all. `idNowego` gets the new set's id. A refused write shows the
-// data module's own message (a duplicate range); the caller reports the failure.
+// written together or not at all. The set is read inside the write transaction, so a set another
+// program marked printed meanwhile is refused (Wydrukowany), not split into two printed sets.
+// `idNowego` gets the new set's id. A refused write shows the data module's own message (a
+// duplicate range); the caller reports the failure.
 WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNowego = nullptr);
 
 // Deletes the sets `ids`, all of them or none: false when the data file refused one.
@@ -40,6 +43,22 @@ bool UsunZestawy(TDataModuleFak& dm, const QList<int>& ids);
 // the mark and the date; all of them or none. A set that is gone is passed over. False when the
 // data file refused a write.
 bool UstawZestawyWydrukowane(TDataModuleFak& dm, const QList<int>& ids, bool wydrukowany, const QDateTime& kiedy);
+
+// A set printed whose stored copy was changed or deleted since the print list was built from it.
+struct ZestawZmienionyPoWydruku {
+    _DaneRecepty wydrukowany; // as the print list was built from it
+    QString zmiana;           // what changed, in Polish ("zmieniono jego numery recept", "usunięto go")
+};
+
+// The mark after a print: the sets `wydrukowane` (each as the print list was built from it) are
+// marked printed on `kiedy` when stored unchanged since. A set changed or deleted in the meantime
+// is left as it is and added to `zmienione`: its paper shows it as it was. All or nothing, in one
+// write transaction: false when the data file refused a write (nothing marked).
+bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<_DaneRecepty>& wydrukowane, const QDateTime& kiedy,
+                              QList<ZestawZmienionyPoWydruku>& zmienione);
+// What the user is told of those sets: each set by prescriber and provider, what changed, and the
+// numbers printed for it (first and last), so that the sheets can be found.
+QString KomunikatZmienionychPoWydruku(const QList<ZestawZmienionyPoWydruku>& zmienione);
 
 enum class GrupaDanychZestawu { Swiadczeniodawca, Lekarz };
 

@@ -12,6 +12,7 @@
 #include "sets/FormDrukRecept.h"
 #include "sets/ListaZestawow.h"
 #include "sets/StronaUstawienWydruku.h"
+#include "support/DrugiProgram.h"
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
 #include "support/TestPrinters.h"
@@ -126,11 +127,49 @@ protected:
         return z;
     }
 
+    // The texts of the messages shown (not of the questions and windows), in order.
+    static QStringList komunikaty()
+    {
+        QStringList t;
+        for (const dialogs::Request& r : testenv::dialogs().shown())
+            if (r.kind == dialogs::Kind::Message)
+                t << r.text;
+        return t;
+    }
+
+    // The "Wydruk" column of a listed set, and whether its row is selected.
+    QString wydrukNaLiscie(int id, bool* zaznaczony = nullptr) const
+    {
+        for (int i = 0; i < okno->ListViewZestawy->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* w = okno->ListViewZestawy->topLevelItem(i);
+            if (TFormDrukRecept::IdWiersza(w) != id)
+                continue;
+            if (zaznaczony)
+                *zaznaczony = w->isSelected();
+            return w->text(KolWydruk);
+        }
+        ADD_FAILURE() << "set " << id << " not listed";
+        return {};
+    }
+
+    // Three forms a page, no covers, no receipts: a short print.
+    void krotkiWydruk()
+    {
+        okno->AdvOfficePageUstawienia->AdvComboBoxLiczbaRecept->setCurrentIndex(1);
+        okno->AdvOfficePageUstawienia->AdvComboBoxOkladkaBloczka->setCurrentIndex(0);
+        okno->AdvOfficePageUstawienia->AdvOfficeCheckBoxStosCombo->setCurrentIndex(0);
+        okno->AdvOfficePageUstawienia->AdvOfficeCheckBoxPokwitowanie->setChecked(false);
+    }
+
     TDataModuleFak dm;
     std::unique_ptr<TFormDrukRecept> okno;
     QString pdf;
     int m_dodane = 0;
 };
+
+const QString kPominiete = QStringLiteral(
+    "Przynajmniej jeden zestaw nie zostanie wydrukowany gdyż zaznaczono, że został już wydrukowany!\n\nJeżeli "
+    "chcesz ponownie wydrukować taki zestaw to zaznacz go i kliknij przycisk Odznacz status [Wydruk].");
 
 TEST_F(DrukZestawow, DwaZestawyWStosieZOkladkamiIPokwitowaniami)
 {
@@ -258,6 +297,145 @@ TEST_F(DrukZestawow, PominieteWydrukowaneIBrakRecept)
     drukujWPodgladzie(nullptr);
     okno->DrukujZaznaczony();
     EXPECT_EQ(FormPrzelew->lista.recepty.size(), 3);
+}
+
+// The list shows two sets unprinted; another program prints them and marks them printed. Then
+// "Drukuj zestawy" here goes by the marks as stored: a set marked there is skipped with the
+// notice, and with both marked nothing is printed and no preview opens. The list then shows the
+// marks as stored, the selection kept.
+TEST_F(DrukZestawow, ZestawWydrukowanyWInnymProgramieNieJestDrukowanyPonownie)
+{
+    const int a = dodaj(25, 1000, QStringLiteral("lek. Jan Nowak"));
+    const int b = dodaj(25, 2000, QStringLiteral("lek. Anna Kowalska"));
+    const struct {
+        QList<int> oznaczone;       // by the other program
+        QStringList komunikaty;
+        qint64 drukowany;           // the first number printed; 0: nothing
+    } przypadki[] = {
+        {{a}, {kPominiete}, 2000},
+        {{a, b}, {QStringLiteral("Brak recept do wydruku")}, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.oznaczone.size());
+        ASSERT_TRUE(dm.UstawWydrukowany(a, false, {}));
+        ASSERT_TRUE(dm.UstawWydrukowany(b, false, {}));
+        zaznacz({a, b});
+        krotkiWydruk();
+        ASSERT_EQ(wydrukNaLiscie(a), QString());
+        ASSERT_EQ(wydrukNaLiscie(b), QString());
+        for (const int id : p.oznaczone)
+            ASSERT_TRUE(testenv::DrugiProgram::zmien(dm.ADOBaza.path(), testenv::DrugiProgram::oznaczWydrukowany(id)));
+
+        testenv::dialogs().clear();
+        FormPrzelew->lista = __RecpetyDruk();
+        for (int i = 0; i < p.komunikaty.size(); ++i)
+            testenv::dialogs().expectMessage();
+        if (p.drukowany)
+            drukujWPodgladzie(nullptr);   // the preview shows it; the range dialog cancelled
+        okno->DrukujZestawy(okno->ButtonZestawy);
+        EXPECT_EQ(komunikaty(), p.komunikaty);
+        EXPECT_TRUE(testenv::dialogs().allAnswered());
+        const QList<_DaneRecepty>& lista = FormPrzelew->lista.recepty;
+        if (p.drukowany) {
+            ASSERT_EQ(lista.size(), 25);
+            EXPECT_EQ(lista.first().numerRecepty, zestawy::numer(p.drukowany));
+            EXPECT_EQ(lista.last().numerRecepty, zestawy::numer(p.drukowany + 24));
+        } else {
+            EXPECT_TRUE(lista.isEmpty());
+        }
+        for (const int id : {a, b}) {
+            bool zaznaczony = false;
+            EXPECT_EQ(wydrukNaLiscie(id, &zaznaczony), p.oznaczone.contains(id) ? QStringLiteral("tak") : QString()) << id;
+            EXPECT_TRUE(zaznaczony) << id;
+        }
+    }
+}
+
+// While this program's preview is open, another program changes what is printed: moves the
+// first set onto other numbers, marks it printed itself, or deletes both sets. The paper carries
+// the sets as the preview shows them; "Tak" to the mark then marks only a set stored as it was
+// printed, and names each other set with the numbers printed for it.
+TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyTegoCoWydrukowano)
+{
+    const QString wstep = QStringLiteral(
+        "Następujących zestawów nie zaznaczono jako wydrukowane, ponieważ w czasie wydruku zmieniono je lub usunięto "
+        "w innym programie (wydrukowano je w postaci sprzed tej zmiany):\n");
+    const QString koniec =
+        QStringLiteral("\n\nOdszukaj te recepty w wydruku: nie odpowiadają one zestawom zapisanym teraz w pliku z danymi.");
+    const auto zestaw = [](const char* kto, const char* co, qint64 od) {
+        return QStringLiteral("\n[") + QString::fromUtf8(kto) + QStringLiteral(" NZOZ]: ") + QString::fromUtf8(co) +
+               QStringLiteral("; wydrukowano recepty o numerach od ") + zestawy::numer(od) + QStringLiteral(" do ") +
+               zestawy::numer(od + 24) + QStringLiteral(" (liczba recept: 25)");
+    };
+    enum Zmiana { Przeniesiony, Oznaczony, Usuniete };
+    const struct {
+        Zmiana zmiana;
+        bool aWydrukowany, bWydrukowany; // afterwards
+        const char* opisA;               // what the message says of the first set; null: nothing
+        const char* opisB;
+    } przypadki[] = {
+        {Przeniesiony, false, true, "zmieniono jego numery recept", nullptr},
+        {Oznaczony, true, true, "oznaczono go jako wydrukowany", nullptr},
+        {Usuniete, false, false, "usunięto go", "usunięto go"},
+    };
+    qint64 baza = 10000;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(int(p.zmiana));
+        baza += 10000;
+        const int a = dodaj(25, baza, QStringLiteral("lek. Jan Nowak"));
+        const int b = dodaj(25, baza + 1000, QStringLiteral("lek. Anna Kowalska"));
+        zaznacz({a, b});
+        krotkiWydruk();
+        QFile::remove(pdf);
+        testenv::dialogs().clear();
+        const QString plik = dm.ADOBaza.path();
+        const QStringList zmiana =
+            p.zmiana == Przeniesiony
+                ? testenv::DrugiProgram::przeniesNumery(a, zestawy::numer(baza + 5000), zestawy::numer(baza + 5024))
+            : p.zmiana == Oznaczony ? testenv::DrugiProgram::oznaczWydrukowany(a)
+                                    : testenv::DrugiProgram::usun({a, b});
+        // The other program changes the sets while the preview is open, before "Drukuj".
+        drukujWPodgladzie([](TFormPostepWydruku*) {},
+                          [plik, zmiana, ktory = p.opisA || p.opisB] {
+                              EXPECT_TRUE(testenv::DrugiProgram::zmien(plik, zmiana));
+                              testenv::dialogs().expectQuestion(dialogs::Yes);
+                              if (ktory)
+                                  testenv::dialogs().expectMessage();
+                          });
+        okno->DrukujZestawy(okno->ButtonZestawy);
+        EXPECT_TRUE(testenv::dialogs().allAnswered());
+
+        // The paper: both sets as they were when the preview was made (17 pages of 3).
+        ASSERT_EQ(pdftools::liczbaStron(pdf), 17);
+        EXPECT_TRUE(pdftools::tekstStrony(pdf, 1).contains(zestawy::numer(baza)));
+        EXPECT_TRUE(pdftools::tekstStrony(pdf, 17).contains(zestawy::numer(baza + 1024)));
+
+        QString komunikat;
+        if (p.opisA)
+            komunikat += zestaw("lek. Jan Nowak", p.opisA, baza);
+        if (p.opisB)
+            komunikat += zestaw("lek. Anna Kowalska", p.opisB, baza + 1000);
+        QStringList oczekiwane{
+            QStringLiteral("Czy chcesz zaznaczyć wydrukowane zestawy jako wydrukowane?\r\n\r\nLiczba zestawów: 2")};
+        if (!komunikat.isEmpty())
+            oczekiwane << wstep + komunikat + koniec;
+        const QStringList teksty = testenv::dialogs().texts();
+        ASSERT_GE(teksty.size(), oczekiwane.size());
+        EXPECT_EQ(teksty.mid(teksty.size() - oczekiwane.size()), oczekiwane);
+
+        _DaneRecepty z;
+        if (p.zmiana == Usuniete) {
+            EXPECT_FALSE(dm.WczytajZestawZBazy(a, z));
+            EXPECT_FALSE(dm.WczytajZestawZBazy(b, z));
+            continue;
+        }
+        const _DaneRecepty teraz = wczytaj(a);
+        EXPECT_EQ(teraz.druk, p.aWydrukowany);
+        EXPECT_EQ(teraz.recepty_start, zestawy::numer(p.zmiana == Przeniesiony ? baza + 5000 : baza));
+        EXPECT_EQ(wczytaj(b).druk, p.bWydrukowany);
+        EXPECT_EQ(wydrukNaLiscie(a), p.aWydrukowany ? QStringLiteral("tak") : QString());
+        EXPECT_EQ(wydrukNaLiscie(b), p.bWydrukowany ? QStringLiteral("tak") : QString());
+    }
 }
 
 TEST_F(DrukZestawow, UstawieniaKopiowaneZOgraniczeniami)

@@ -29,9 +29,12 @@ _DaneRecepty zestaw(int ilosc, qint64 pierwszy = 1000, int rodzaj = RodzajZestaw
 struct Baza {
     QMap<int, _DaneRecepty> zestawy;
     QList<WierszDoWydruku> wiersze;
-    int dodaj(const _DaneRecepty& z, bool zaznaczony = true, bool wydrukowany = false)
+    // A set stored with the printed mark `wydrukowany`, listed with the same mark.
+    int dodaj(_DaneRecepty z, bool zaznaczony = true, bool wydrukowany = false)
     {
         const int id = int(zestawy.size()) + 1;
+        z.idz = id;
+        z.druk = wydrukowany;
         zestawy.insert(id, z);
         wiersze.append({id, zaznaczony, wydrukowany, QStringLiteral("Lekarz %1").arg(id), QStringLiteral("NZOZ")});
         return id;
@@ -231,6 +234,27 @@ TEST(ListaWydruku, PominieteNiezaznaczoneIKomunikaty)
         p.pomijajWydrukowane = false;
         EXPECT_EQ(b.zbuduj(p).lista.recepty.size(), 8);
         p.pomijajWydrukowane = true;
+    }
+    {   // the mark as stored decides, not the mark the list showed when it was filled
+        Baza b;
+        const int wydrukowanyPotem = b.dodaj(zestaw(3, 1000));
+        b.zestawy[wydrukowanyPotem].druk = true;
+        const int odblokowanyPotem = b.dodaj(zestaw(4, 2000), true, true);
+        b.zestawy[odblokowanyPotem].druk = false;
+        b.dodaj(zestaw(0, 3000));
+        const WynikListyWydruku w = b.zbuduj(p);
+        EXPECT_TRUE(w.gotowa);
+        EXPECT_TRUE(w.listaNieaktualna);
+        EXPECT_EQ(w.pominiete, 1);
+        EXPECT_EQ(w.komunikaty, QStringList{kPominiete});
+        ASSERT_EQ(w.lista.recepty.size(), 4);
+        EXPECT_EQ(w.lista.recepty.first().recepty_start, zestawy::numer(2000));
+        // The sets printed, as loaded: the set skipped and the set without forms are not among them.
+        ASSERT_EQ(w.zestawy.size(), 1);
+        EXPECT_EQ(w.zestawy.first(), b.zestawy.value(odblokowanyPotem));
+        b.zestawy[wydrukowanyPotem].druk = false;
+        b.zestawy[odblokowanyPotem].druk = true;
+        EXPECT_FALSE(b.zbuduj(p).listaNieaktualna);
     }
     {   // only printed sets: nothing to print and no notice
         Baza b;

@@ -11,6 +11,7 @@
 #include "sets/GeometriaWydruku.h"
 #include "sets/ListaZestawow.h"
 #include "sets/StronaUstawienWydruku.h"
+#include "support/DrugiProgram.h"
 #include "support/TestPrinters.h"
 #include "support/TestEnv.h"
 #include "support/WydrukKolejki.h"
@@ -395,6 +396,33 @@ TEST_F(OknoDruku, SplitOfASetWhoseNumbersDoNotAddUpIsRefused)
     EXPECT_EQ(testenv::dialogs().texts().last(),
               QStringLiteral("Błędne zakresy numerów recept przed i po wstępnym podziale. Zestawu nie można podzielić."));
     EXPECT_EQ(naLiscie(), QList<int>{id});
+}
+
+// The list shows a set of 600 forms unprinted, so "Podziel zestaw" is enabled; another program
+// marks it printed. The split refuses the set as stored, and the list then shows it printed.
+TEST_F(OknoDruku, SplitOfASetPrintedInAnotherProgramIsRefused)
+{
+    zestawy::Zestaw s;
+    s.ilosc = 600;
+    const int id = dodaj(s);
+    okno->FormActivate();
+    ASSERT_TRUE(okno->ButtonPodziel->isEnabled());
+    ASSERT_TRUE(testenv::DrugiProgram::zmien(dm.ADOBaza.path(), testenv::DrugiProgram::oznaczWydrukowany(id)));
+    testenv::dialogs().expectQuestion(dialogs::Yes);
+    testenv::dialogs().expectMessage();
+    okno->ButtonPodziel->click();
+    EXPECT_TRUE(testenv::dialogs().allAnswered());
+    EXPECT_EQ(testenv::dialogs().texts().last(),
+              QStringLiteral("Zestaw został już oznaczony jako wydrukowany (być może w innym programie). "
+                             "Wydrukowanego zestawu nie można podzielić."));
+    const _DaneRecepty z = wczytaj(id);
+    EXPECT_TRUE(z.druk);
+    EXPECT_EQ(z.recepty_ilosc, 600);
+    EXPECT_EQ(z.recepty_end, zestawy::numer(10000 + 599));
+    EXPECT_EQ(naLiscie(), QList<int>{id});
+    EXPECT_EQ(zaznaczone(), QList<int>{id});
+    EXPECT_EQ(wiersz(id)->text(KolWydruk), QStringLiteral("tak"));
+    EXPECT_FALSE(okno->ButtonPodziel->isEnabled());
 }
 
 TEST_F(OknoDruku, SplitRefusedByTheDataFileLeavesTheSetWhole)

@@ -143,6 +143,9 @@ TEST_F(OperacjeZestawow, SplitOutcomesThatWriteNothing)
     zakres.ilosc = 320;
     zakres.pierwszy = 5000;
     const int idZakresu = zestawy::zapisz(dm, zakres);
+    zakres.pierwszy = 9000;
+    zakres.wydrukowany = true;
+    const int idWydrukowanego = zestawy::zapisz(dm, zakres);
 
     const struct {
         int idz;
@@ -153,12 +156,14 @@ TEST_F(OperacjeZestawow, SplitOutcomesThatWriteNothing)
         {idZakresu, 321, WynikPodzialu::BledneZakresy}, // the list shows a count the range does not hold
         {idZakresu, 300, WynikPodzialu::BledneZakresy}, // nothing to cut off
         {idZakresu + 100, 320, WynikPodzialu::BrakZestawu},
+        {idWydrukowanego, 320, WynikPodzialu::Wydrukowany}, // its forms are on paper
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(PodzielZestaw(dm, p.idz, p.ilosc), p.wynik) << p.idz << " " << p.ilosc;
     }
-    EXPECT_EQ(liczbaZestawow(), 2);
+    EXPECT_EQ(liczbaZestawow(), 3);
     EXPECT_EQ(wczytaj(idZakresu).recepty_ilosc, 320);
+    EXPECT_EQ(wczytaj(idWydrukowanego).recepty_ilosc, 320);
     EXPECT_EQ(wczytaj(idListy).recepty_lista.size(), 320);
 }
 
@@ -274,6 +279,8 @@ TEST_F(OperacjeZestawow, DeleteAndPrintedMarksAreAllOrNothing)
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(UsunZestawy(dm, {a, b, c}));
     EXPECT_FALSE(UstawZestawyWydrukowane(dm, {a, b, c}, true, kiedy));
+    QList<ZestawZmienionyPoWydruku> zmienione;
+    EXPECT_FALSE(OznaczWydrukowaneZestawy(dm, przed, kiedy, zmienione)); // the mark after a print
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ((QList<_DaneRecepty>{wczytaj(a), wczytaj(b), wczytaj(c)}), przed);
 

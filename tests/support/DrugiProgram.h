@@ -3,7 +3,7 @@
 // back when it ends. `zatwierdzGdyCzeka` makes it commit at the moment the test's connection
 // starts waiting for that lock, so the order of the two programs is fixed, not timed. `zmien`
 // runs it to its end for one change committed at once (a set marked printed, moved onto other
-// numbers, provider data pasted into it).
+// numbers, provider data pasted into it, sets deleted).
 #pragma once
 
 #include "platform/jet/JetDatabase.h"
@@ -59,6 +59,13 @@ public:
         return {QStringLiteral("--nazwa-swiadczeniodawcy"), QString::number(idj), nazwa};
     }
     static QStringList usunSwiadczeniodawce(int idj) { return {QStringLiteral("--usun-swiadczeniodawce"), QString::number(idj)}; }
+    static QStringList usun(const QList<int>& ids)
+    {
+        QStringList a{QStringLiteral("--usun")};
+        for (const int id : ids)
+            a << QString::number(id);
+        return a;
+    }
     // Runs it on `plik` to its end: it makes the change and commits at once. True when it did.
     static bool zmien(const QString& plik, const QStringList& zmiana)
     {

@@ -12,6 +12,8 @@
 //       gives the provider row <id> another name (its first name line)
 //   drugi_program <data file> [--od-razu] --usun-swiadczeniodawce <id>
 //       deletes the provider row <id>
+//   drugi_program <data file> [--od-razu] --usun <id>...
+//       deletes the sets, as the print window's delete does
 #include "data/DataModuleFak.h"
 #include "data/ZapisBazy.h"
 
@@ -43,6 +45,14 @@ QString zmien(TDataModuleFak& dm, const QStringList& a)
     if (a.value(0) == QLatin1String("--wydrukowany")) {
         if (a.size() != 2 || !dm.UstawWydrukowany(a.at(1).toInt(), true, QDateTime::currentDateTime()))
             return QStringLiteral("no set ") + a.value(1);
+        return {};
+    }
+    if (a.value(0) == QLatin1String("--usun")) {
+        if (a.size() < 2)
+            return QStringLiteral("no set to delete");
+        for (const QString& id : a.mid(1))
+            if (!dm.WykonajSQL(QStringLiteral("delete from ZESTAWY_RECEPT where idz=") + QString::number(id.toInt()), false))
+                return QStringLiteral("not deleted: ") + dm.OstatniBlad();
         return {};
     }
     if (a.value(0) == QLatin1String("--wklej-swiadczeniodawce")) {
