@@ -2,6 +2,10 @@
 
 #include "platform/ini/IniFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -13,6 +17,7 @@ QString DataFile;
 int LastAkt = 0;
 bool NowaWersjaCheck = false;
 int gFiltrZestawyData = 0;
+QString gFolderPlikowNumerow, gFolderPlikowCSV;
 QString SMTPSerwer, SMTPUser, SMTPPass, SMTPOd, SMTPEmail;
 int SMTPPort = 0;
 QString ReceptyPath, ReceptyStopka, ReceptyStopka2, ReceptyPrefiksPWZ, ReceptyPrefiksTELEFON;
@@ -129,6 +134,8 @@ std::vector<Klucz> kluczeCzytane1()
         I(sRec, "Skala", Skala, 100),
         F(sRec, "AktualizacjaLekarz", AktualizacjaLekarz, true),
         I(sUst, "gFiltrZestawyData", gFiltrZestawyData, 2),
+        T(sUst, "gFolderPlikowNumerow", gFolderPlikowNumerow),
+        T(sUst, "gFolderPlikowCSV", gFolderPlikowCSV),
         T(sWyd, "DrukarkaNazwa", DrukarkaNazwa),
         I(sRec, "ReceptyStosNowe", ReceptyStosNowe, 0),
     };
@@ -194,7 +201,28 @@ int poprawRamkeDaty(int d, int r)
     return d;
 }
 
+// A folder as the settings file keeps it, read back the same: in quotes when it begins or ends
+// with a blank or a quote, which reading would take off; not kept (empty) when it holds a line
+// break or is longer than a value can be, so that the next run starts in the documents folder
+// rather than in a folder it names wrongly.
+QString folderDoZapisu(const QString& folder)
+{
+    if (folder.contains(QLatin1Char('\n')) || folder.contains(QLatin1Char('\r')) || folder.size() > 2045)
+        return {};
+    if (folder.isEmpty() || (folder.trimmed() == folder && !folder.startsWith(QLatin1Char('"')) &&
+                             !folder.startsWith(QLatin1Char('\''))))
+        return folder;
+    return QLatin1Char('"') + folder + QLatin1Char('"');
+}
+
 } // namespace
+
+QString FolderOknaPliku(const QString& zapamietany)
+{
+    if (!zapamietany.isEmpty() && QDir::isAbsolutePath(zapamietany) && QFileInfo(zapamietany).isDir())
+        return zapamietany;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 void WczytajUstawienia()
 {
@@ -231,6 +259,8 @@ bool ZapiszUstawienia()
     int szer = int(std::lround(gRecDrukSzerokosc * 100));
     int odst = int(std::lround(gRecDrukOdstep * 100));
     int marg = int(std::lround(gRecDrukMargX * 100));
+    QString folderNumerow = folderDoZapisu(gFolderPlikowNumerow);
+    QString folderCSV = folderDoZapisu(gFolderPlikowCSV);
     const std::vector<Klucz> kolejnosc = {
         I(sUst, "LastAkt", LastAkt, 0),
         F(sUst, "NowaWersjaCheck", NowaWersjaCheck, false),
@@ -246,6 +276,8 @@ bool ZapiszUstawienia()
         T(sRec, "ReceptyPrefiksPWZ", ReceptyPrefiksPWZ),
         T(sRec, "ReceptyPrefiksTELEFON", ReceptyPrefiksTELEFON),
         I(sUst, "gFiltrZestawyData", gFiltrZestawyData, 2),
+        T(sUst, "gFolderPlikowNumerow", folderNumerow),
+        T(sUst, "gFolderPlikowCSV", folderCSV),
         F(sRec, "ReceptyWetKodKreskowy", ReceptyWetKodKreskowy, false),
         F(sRec, "ReceptyWetRpwRoz", ReceptyWetRpwRoz, true),
         F(sRec, "ReceptyWetBezZielonegoPaska", ReceptyWetBezZielonegoPaska, false),

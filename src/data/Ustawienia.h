@@ -18,6 +18,8 @@ extern QString DataFile;
 extern int LastAkt;
 extern bool NowaWersjaCheck;
 extern int gFiltrZestawyData;
+// The folders of the files last chosen for the number-file and the patient CSV imports.
+extern QString gFolderPlikowNumerow, gFolderPlikowCSV;
 // [Poczta]
 extern QString SMTPSerwer, SMTPUser, SMTPPass, SMTPOd, SMTPEmail;
 extern int SMTPPort;
@@ -72,6 +74,10 @@ void WyczyscUstawienia();
 bool ZapiszDataFile(const QString& path);                 // [BazaDanych] DataFile
 int WczytajTerminAktualizacji();                           // [Aktualizacja] Sprawdz, day number, 0 = none
 bool ZapiszTerminAktualizacji(int dayNumber);
+
+// The folder an open dialog starts in: `zapamietany` while it names a folder that exists, else the
+// user's documents folder.
+QString FolderOknaPliku(const QString& zapamietany);
 
 // The issue-date frame height as the forms use it: 0, or more than 0.7 of the bottom frame,
 // becomes half the bottom frame (whole division).

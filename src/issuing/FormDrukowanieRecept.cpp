@@ -567,7 +567,7 @@ void TFormDrukowanieRecept::ButtonDrukujClick()
         if (zadanie) {
             wynik = DrukujStrony(strony, drukarka, QStringLiteral("Recepta"), 1, strony.iloscStron());
             bladRysowania = strony.blad();
-            uwagaOLekach = UwagaOPominietychLiniachLekow(strony.pominieteLinieLekow(), listaRecept);
+            uwagaOLekach = UwagaOPominietychLekach(strony.pominieteLeki(), listaRecept);
         }
     }
     if (wybrana)

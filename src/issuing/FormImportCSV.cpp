@@ -1,6 +1,7 @@
 #include "issuing/FormImportCSV.h"
 
 #include "data/DataModuleFak.h"
+#include "data/Ustawienia.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
@@ -140,10 +141,12 @@ void TFormImportCSV::PrzygotujImport(jet::Dataset* zbior)
 void TFormImportCSV::CSVFileNameClickBtn()
 {
     const QString nazwa = dialogs::openFile(QStringLiteral("Plik z danym w formacie CSV"),
-                                            QStringLiteral("Plik CSV (*.csv)"),
-                                            QFileInfo(CSVFileName->text()).absolutePath(), QStringLiteral("csv"));
-    if (!nazwa.isEmpty())
-        CSVFileName->setText(nazwa);
+                                            QStringLiteral("Plik CSV (*.csv)"), FolderOknaPliku(gFolderPlikowCSV),
+                                            QStringLiteral("csv"));
+    if (nazwa.isEmpty())
+        return;
+    CSVFileName->setText(nazwa);
+    gFolderPlikowCSV = QFileInfo(nazwa).absolutePath();
 }
 
 QChar TFormImportCSV::separator() const

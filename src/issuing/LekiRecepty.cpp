@@ -93,6 +93,7 @@ struct TekstWObszarze {
     const fonts::WinFont* font = nullptr;   // what it is broken in, and how wide
     double szerokoscLinii = 0;
     int nazwa = -1;                         // a payment level: the text of its name
+    int lek = 0;                            // the drug it belongs to
     // Drawn by a text style: the arguments of RysujTekstParam.
     const _ReceptaParamItem* styl = nullptr;
     double lewa = 0, top = 0, szerokosc = 0;
@@ -144,34 +145,62 @@ QList<CzescTekstu> CzesciWObszarze(const QList<TekstWObszarze>& teksty, double d
     return czesci;
 }
 
-// The lines of text CzesciWObszarze leaves out (blank ones, which lose nothing, are not counted):
-// of the drug column, and a payment level left out beside a name that is drawn (one left out with
-// its name stands beside a line counted already).
-int PominieteLinie(const QList<TekstWObszarze>& teksty, const QList<CzescTekstu>& czesci)
+// Each text as it is drawn: whole, cut, or not at all (empty).
+QStringList TekstyDoRysowania(const QList<TekstWObszarze>& teksty, const QList<CzescTekstu>& czesci)
 {
-    int pominiete = 0;
+    QStringList rysowane;
+    rysowane.reserve(teksty.size());
     for (int i = 0; i < teksty.size(); ++i) {
         const TekstWObszarze& t = teksty.at(i);
         const CzescTekstu& c = czesci.at(i);
-        if (t.linii <= 0 || c.linii < 0 || c.linii >= t.linii)
-            continue;
-        if (t.rodzaj == LiniaLeku::Odplatnosc) {
-            pominiete += !t.tekst.trimmed().isEmpty() && t.nazwa >= 0 && czesci.at(t.nazwa).linii != 0;
-            continue;
-        }
-        const QStringList linie = fonts::wrapLines(*t.font, t.szerokoscLinii, t.tekst);
-        for (qsizetype k = c.linii; k < linie.size(); ++k)
-            pominiete += !linie.at(k).trimmed().isEmpty();
+        if (c.linii == 0)
+            rysowane << QString();
+        else if (c.linii < 0 && !c.wielokropek)
+            rysowane << t.tekst;
+        else
+            rysowane << PrzytnijDoLinii(*t.font, t.szerokoscLinii, t.tekst, c.linii, c.wielokropek);
     }
-    return pominiete;
+    return rysowane;
 }
 
-// The text as it is drawn: whole, cut, or not at all (empty).
-QString tekstDoRysowania(const TekstWObszarze& t, const CzescTekstu& c)
+int znakiBezOdstepow(QStringView tekst)
 {
-    if (c.linii < 0 && !c.wielokropek)
-        return t.tekst;
-    return PrzytnijDoLinii(*t.font, t.szerokoscLinii, t.tekst, c.linii, c.wielokropek);
+    return int(std::count_if(tekst.begin(), tekst.end(), [](QChar z) { return !z.isSpace(); }));
+}
+
+// The drugs CzesciWObszarze leaves out: each of which a text lost a character, by a line not
+// drawn or by the "…" of a line cut short (blanks lose nothing), and how many of them keep
+// some of their text. `rysowane` holds what each text draws. A text its style never draws
+// counts for neither.
+PominieteLeki PominieteLekiObszaru(const QList<TekstWObszarze>& teksty, const QList<CzescTekstu>& czesci,
+                                   const QStringList& rysowane)
+{
+    const int lekow = teksty.isEmpty() ? 0 : teksty.last().lek + 1;
+    QList<bool> stracil(lekow, false), zachowal(lekow, false);
+    for (int i = 0; i < teksty.size(); ++i) {
+        const TekstWObszarze& t = teksty.at(i);
+        if (t.linii <= 0)
+            continue;
+        const CzescTekstu& c = czesci.at(i);
+        const int calosc = znakiBezOdstepow(t.tekst);
+        int narysowane = calosc;
+        if (c.linii == 0)
+            narysowane = 0;
+        else if (c.linii > 0 || c.wielokropek) {
+            QStringView r = rysowane.at(i);
+            if (r.endsWith(QStringLiteral("…")))
+                r.chop(1);   // the mark of the cut, not the drug's text
+            narysowane = znakiBezOdstepow(r);
+        }
+        stracil[t.lek] = stracil.at(t.lek) || narysowane < calosc;
+        zachowal[t.lek] = zachowal.at(t.lek) || narysowane > 0;
+    }
+    PominieteLeki p;
+    for (int k = 0; k < lekow; ++k) {
+        p.lekow += stracil.at(k);
+        p.wCzesci += stracil.at(k) && zachowal.at(k);
+    }
+    return p;
 }
 
 } // namespace
@@ -193,6 +222,7 @@ void RysujLekiParam(const _ReceptaInfo& recepta, const _ReceptaParamSet& zestaw,
             TekstWObszarze t;
             t.rodzaj = tl.rodzaj;
             t.tekst = tl.tekst;
+            t.lek = i;
             t.styl = &zestaw.Pozycje.at(size_t(pozycjaStylu(tl.rodzaj)));
             t.font = &CzcionkaStylu(*t.styl, scale);
             t.wysokosc = t.font->cellHeight();
@@ -222,14 +252,14 @@ void RysujLekiParam(const _ReceptaInfo& recepta, const _ReceptaParamSet& zestaw,
         }
     }
     const QList<CzescTekstu> czesci = CzesciWObszarze(teksty, dol);
-    plotno.pominieteLinieLekow += PominieteLinie(teksty, czesci);
+    const QStringList rysowane = TekstyDoRysowania(teksty, czesci);
+    plotno.pominieteLeki += PominieteLekiObszaru(teksty, czesci, rysowane);
     for (int i = 0; i < teksty.size(); ++i) {
         const TekstWObszarze& t = teksty.at(i);
         if (czesci.at(i).linii == 0)
             continue;
-        const bool odplatnosc = t.rodzaj == LiniaLeku::Odplatnosc;
         RysujTekstParam(recepta, plotno, t.lewa, t.top, t.szerokosc, Umiejscowienie::Ponizej, *t.styl, scale,
-                        odplatnosc ? t.tekst : tekstDoRysowania(t, czesci.at(i)), !odplatnosc);
+                        rysowane.at(i), t.rodzaj != LiniaLeku::Odplatnosc);
     }
 }
 
@@ -242,10 +272,12 @@ void RysujLeki(const _ReceptaInfo& recepta, Plotno& plotno, double left, double 
     // Where each text goes: word-broken in its rectangle from the top, one cell a line.
     QList<TekstWObszarze> teksty;
     int y = T(top);
+    int lek = 0;
     auto dodaj = [&](const TekstLeku& tl, const QString& tekst, double prawa, fonts::Align wyrownanie, bool pogrubiona) {
         TekstWObszarze t;
         t.rodzaj = tl.rodzaj;
         t.tekst = tekst;
+        t.lek = lek;
         t.pogrubiona = pogrubiona;
         t.wyrownanie = wyrownanie;
         t.ramka = QRect(QPoint(l, y), QPoint(T(prawa) - 1, T(y + width) - 1));
@@ -261,6 +293,7 @@ void RysujLeki(const _ReceptaInfo& recepta, Plotno& plotno, double left, double 
     for (int i = 0; i < leki.size(); ++i) {
         if (i > 0)
             y = std::max(y, T(i * krok + top));
+        lek = i;
         int yNazwy = y;
         int nazwa = -1;
         for (const TekstLeku& t : leki.at(i)) {
@@ -275,6 +308,7 @@ void RysujLeki(const _ReceptaInfo& recepta, Plotno& plotno, double left, double 
                 TekstWObszarze o;
                 o.rodzaj = t.rodzaj;
                 o.tekst = t.tekst;
+                o.lek = i;
                 o.pogrubiona = b;
                 plotno.czcionka.pogrubiona = b;
                 o.wysokosc = plotno.WysokoscTekstu();
@@ -303,16 +337,17 @@ void RysujLeki(const _ReceptaInfo& recepta, Plotno& plotno, double left, double 
         }
     }
     const QList<CzescTekstu> czesci = CzesciWObszarze(teksty, dol);
-    plotno.pominieteLinieLekow += PominieteLinie(teksty, czesci);
+    const QStringList rysowane = TekstyDoRysowania(teksty, czesci);
+    plotno.pominieteLeki += PominieteLekiObszaru(teksty, czesci, rysowane);
     for (int i = 0; i < teksty.size(); ++i) {
         const TekstWObszarze& t = teksty.at(i);
         if (czesci.at(i).linii == 0)
             continue;
         plotno.czcionka.pogrubiona = t.pogrubiona;
         if (t.rodzaj == LiniaLeku::Odplatnosc)
-            plotno.TextOut(t.ramka.left(), t.ramka.top(), t.tekst);
+            plotno.TextOut(t.ramka.left(), t.ramka.top(), rysowane.at(i));
         else
-            plotno.RysujTekstZawijany(t.ramka, tekstDoRysowania(t, czesci.at(i)), t.wyrownanie);
+            plotno.RysujTekstZawijany(t.ramka, rysowane.at(i), t.wyrownanie);
     }
     plotno.czcionka.pogrubiona = false;
 }

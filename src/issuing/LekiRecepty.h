@@ -37,7 +37,8 @@ QList<QList<TekstLeku>> TekstyLekow(const _ReceptaInfo& recepta, bool ukryjOdpla
 
 // Both drawers keep the drug area above `dol` (dots): when the lines run lower, those that do not
 // fit are left out and the last line drawn ends in "…"; lines that fit are drawn as they stand.
-// The lines of text left out are added to the canvas's pominieteLinieLekow.
+// The drugs that lose any of their text so, wholly or in part, are added to the canvas's
+// pominieteLeki.
 
 // With the text styles 41 to 49 of the set, at `scale` dots per millimetre; the drug column spans
 // left ... left + width, the payment column of `szerokoscOdplatnosci` dots lies right of it. Drug

@@ -25,6 +25,21 @@ int T(double v);
 // `szerokoscTekstu` measures; blanks before the "…" are dropped.
 QString ZWielokropkiem(const QString& tekst, double szerokosc, const std::function<double(const QString&)>& szerokoscTekstu);
 
+// Drugs of an issued prescription left out for want of room: those of which anything is missing,
+// and how many of them were drawn in part (the first of those left out, as a rule).
+struct PominieteLeki {
+    int lekow = 0;
+    int wCzesci = 0;
+    PominieteLeki& operator+=(const PominieteLeki& p)
+    {
+        lekow += p.lekow;
+        wCzesci += p.wCzesci;
+        return *this;
+    }
+    PominieteLeki operator-(const PominieteLeki& p) const { return {lekow - p.lekow, wCzesci - p.wCzesci}; }
+    bool operator==(const PominieteLeki&) const = default;
+};
+
 class Plotno {
 public:
     // `drukowanie`: the painter draws a printed page (printer or PDF), not the preview picture.
@@ -69,9 +84,9 @@ public:
     QRect granica;
     double milimetr = 0;
 
-    // Drug lines the drawings on this canvas left out for want of room, counted by the drug
-    // drawers: the print tells the user how many.
-    int pominieteLinieLekow = 0;
+    // Drugs the drawings on this canvas left out for want of room, counted by the drug drawers:
+    // the print tells the user how many.
+    PominieteLeki pominieteLeki;
 
     // One line in the canvas font between `od` and `doX` (dots): `polozenie` gives the left edge
     // for a width. A line that fits is drawn there as it is; a wider one is set smaller, down to

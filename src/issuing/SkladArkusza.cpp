@@ -187,11 +187,11 @@ void ZapiszPodgladJesliZmieniony(const QImage& obraz, QImage& ostatni, const QSt
     ostatni = obraz;
 }
 
-QString UwagaOPominietychLiniachLekow(const QList<int>& pominiete, const _ReceptyLista& lista)
+QString UwagaOPominietychLekach(const QList<PominieteLeki>& pominiete, const _ReceptyLista& lista)
 {
     QStringList recepty;
     for (qsizetype i = 0; i < pominiete.size() && i < lista.size(); ++i) {
-        const int n = pominiete.at(i);
+        const int n = pominiete.at(i).lekow;
         if (n <= 0)
             continue;
         QString t = QStringLiteral("Na recepcie");
@@ -199,11 +199,17 @@ QString UwagaOPominietychLiniachLekow(const QList<int>& pominiete, const _Recept
             t += QStringLiteral(" %1 z %2").arg(i + 1).arg(lista.size());
         if (const QString numer = lista.at(i).numer.trimmed(); !numer.isEmpty())
             t += QStringLiteral(" (nr %1)").arg(numer);
-        const QString czasownik[] = {QStringLiteral("zmieściła"), QStringLiteral("zmieściły"), QStringLiteral("zmieściło")};
-        t += QStringLiteral(" nie %1 się %2 leków.")
+        const QString czasownik[] = {QStringLiteral("zmieścił"), QStringLiteral("zmieściły"), QStringLiteral("zmieściło")};
+        t += QStringLiteral(" nie %1 się %2")
                  .arg(czasownik[FormaPoLiczbie(n)],
-                      LiczbaZRzeczownikiem(n, QStringLiteral("linia"), QStringLiteral("linie"), QStringLiteral("linii")));
-        recepty << t;
+                      LiczbaZRzeczownikiem(n, QStringLiteral("lek"), QStringLiteral("leki"), QStringLiteral("leków")));
+        // A drug cut short is on the page: the user must not take it for one printed whole.
+        const int wCzesci = std::min(pominiete.at(i).wCzesci, n);
+        if (wCzesci > 0)
+            t += n == 1         ? QStringLiteral(" (wydrukowano go tylko w części)")
+                 : wCzesci == 1 ? QStringLiteral(" (pierwszy z nich wydrukowano tylko w części)")
+                                : QStringLiteral(" (%1 z nich wydrukowano tylko w części)").arg(wCzesci);
+        recepty << t + QLatin1Char('.');
     }
     if (recepty.isEmpty())
         return {};
@@ -239,7 +245,7 @@ StronyDokumentow::StronyDokumentow(const OpcjeArkusza& opcje, const GeometriaStr
     if (m_opcje.tryb == TrybDokumentow::Wystawione) {
         for (_ReceptaInfo& d : m_lista)
             PrzygotujDokument(d, m_opcje, true);
-        m_pominieteLinie = QList<int>(m_lista.size(), 0);
+        m_pominieteLeki = QList<PominieteLeki>(m_lista.size());
     }
     else
         PrzygotujDokument(m_receptaE, m_opcje, true);
@@ -265,7 +271,7 @@ void StronyDokumentow::rysujStrone(int numer, QPainter& painter) const
             break;
         const MiejsceDokumentu& m = m_miejsca.at(i);
         const _ReceptaInfo& d = m_opcje.tryb == TrybDokumentow::Wystawione ? m_lista.at(m.dokument) : m_receptaE;
-        const int pominietePrzed = plotno.pominieteLinieLekow;
+        const PominieteLeki pominietePrzed = plotno.pominieteLeki;
         try {
             rysujMiejsce(m_rysownik, m_czesci, m, d, plotno, m_strona.szerokosc, m_strona.wysokosc,
                          m_strona.punktowNaMm, kilka ? 0 : m_opcje.alignH, m_opcje.alignV,
@@ -276,8 +282,8 @@ void StronyDokumentow::rysujStrone(int numer, QPainter& painter) const
         } catch (...) {
             m_blad = QStringLiteral("nieznany błąd");
         }
-        if (m.dokument < m_pominieteLinie.size())
-            m_pominieteLinie[m.dokument] = plotno.pominieteLinieLekow - pominietePrzed;
+        if (m.dokument < m_pominieteLeki.size())
+            m_pominieteLeki[m.dokument] = plotno.pominieteLeki - pominietePrzed;
         if (!m_blad.isEmpty()) {
             // Ends the job on a printer that can stop; later pages draw nothing anyway.
             if (auto* drukarka = dynamic_cast<QPrinter*>(painter.device()))

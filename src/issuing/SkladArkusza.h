@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/RekordyRecept.h"
+#include "issuing/Plotno.h"
 #include "printing/ZrodloStron.h"
 
 #include <QImage>
@@ -14,8 +15,6 @@
 #include <QStringList>
 
 #include <functional>
-
-class Plotno;
 
 enum class TrybDokumentow { Wystawione, ERecepty, ESkierowania };
 
@@ -96,11 +95,12 @@ DopasowaniePodgladu DopasujPodglad(const QSize& obraz, const QSize& pole);
 // A failed write changes nothing and is not reported: the picture on screen comes from memory.
 void ZapiszPodgladJesliZmieniony(const QImage& obraz, QImage& ostatni, const QString& plik);
 
-// What the user is told when issued prescriptions printed without some of their drug lines:
-// `pominiete` holds the lines each prescription of `lista` left out. A prescription is named by
-// its place in the list when there are several, and by its number when it has one; the counts
-// take their Polish plural forms. Empty when no line was left out.
-QString UwagaOPominietychLiniachLekow(const QList<int>& pominiete, const _ReceptyLista& lista);
+// What the user is told when issued prescriptions printed without some of their drugs:
+// `pominiete` holds the drugs each prescription of `lista` left out, wholly or in part. A
+// prescription is named by its place in the list when there are several, and by its number when
+// it has one; the counts take their Polish forms, and a drug printed in part is said to be so.
+// Empty when no drug was left out.
+QString UwagaOPominietychLekach(const QList<PominieteLeki>& pominiete, const _ReceptyLista& lista);
 
 // The printed pages: one document a page, or two or three side by side, horizontally aligned
 // left. Documents are prepared for printing when the source is made (issued prescriptions in
@@ -123,9 +123,9 @@ public:
     QString blad() const { return m_blad; }
     // The documents left out, one line for each date of theirs that does not read.
     QStringList pominiete() const { return m_pominiete; }
-    // Issued prescriptions: for each of the list, the drug lines its page, when last drawn, left
-    // out for want of room (0 when all fit or it was not drawn). Empty in the sheet modes.
-    QList<int> pominieteLinieLekow() const { return m_pominieteLinie; }
+    // Issued prescriptions: for each of the list, the drugs its page, when last drawn, left out
+    // for want of room (none when all fit or it was not drawn). Empty in the sheet modes.
+    QList<PominieteLeki> pominieteLeki() const { return m_pominieteLeki; }
 
 private:
     OpcjeArkusza m_opcje;
@@ -139,6 +139,6 @@ private:
     RysownikDokumentu m_rysownik;
     QList<MiejsceDokumentu> m_miejsca;
     QStringList m_pominiete;
-    mutable QList<int> m_pominieteLinie;
+    mutable QList<PominieteLeki> m_pominieteLeki;
     mutable QString m_blad;
 };

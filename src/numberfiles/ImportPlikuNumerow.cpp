@@ -593,9 +593,11 @@ void ImportujNumery(ImportNumerow& import)
 {
     const OknaImportu& okna = import.okna;
     import.pamiec.wczytany = false;
-    const QString wybrany = dialogs::openFile(S("Wskaż plik z receptami"), FiltrPlikowNumerow(), ReceptyPath);
+    const QString wybrany =
+        dialogs::openFile(S("Wskaż plik z receptami"), FiltrPlikowNumerow(), FolderOknaPliku(gFolderPlikowNumerow));
     if (wybrany.isEmpty())
         return;
+    gFolderPlikowNumerow = QFileInfo(wybrany).absolutePath();
 
     QString plik = wybrany;
     // The XML taken out of an archive holds prescribers' PESEL numbers: gone when the import ends.

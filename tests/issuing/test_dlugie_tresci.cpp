@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <climits>
 
@@ -480,57 +482,106 @@ _LekInfo lekZSlowami(int i)
     return l;
 }
 
-// The drug lines printed on a page: their own words, whole or cut with "…".
-int drukowaneLinieLekow(const QString& pdf, int strona)
+// How the drugs of lekZSlowami came out on a printed page: for each drug that shows any of its
+// words, how many of them stand whole (a "…" after a whole word cuts nothing of it).
+QMap<int, int> lekiNaStronie(const QString& pdf, int strona)
 {
-    static const QRegularExpression slowo(QStringLiteral("^[NPOD]\\d+$"));
-    int n = 0;
+    static const QRegularExpression slowo(QStringLiteral("^([NPOD])(\\d+)(…?)$"));
+    QMap<int, QSet<QChar>> slowa;
     for (const QString& s : pdftools::pdfText(pdf, false, strona).split(QRegularExpression(QStringLiteral("\\s+"))))
-        n += slowo.match(QString(s).remove(QStringLiteral("…"))).hasMatch();
-    return n;
+        if (const auto m = slowo.match(s); m.hasMatch())
+            slowa[m.captured(2).toInt()].insert(m.captured(1).at(0));
+    QMap<int, int> leki;
+    for (auto it = slowa.begin(); it != slowa.end(); ++it)
+        leki[it.key()] = int(it.value().size());
+    return leki;
+}
+
+// Drugs printed whole on a page (all four words), and drugs printed in part.
+struct Wydrukowane {
+    int cale = 0;
+    int wCzesci = 0;
+};
+Wydrukowane wydrukowane(const QString& pdf, int strona)
+{
+    Wydrukowane w;
+    for (const int slow : lekiNaStronie(pdf, strona))
+        (slow == 4 ? w.cale : w.wCzesci) += 1;
+    return w;
+}
+
+_ReceptaInfo receptaZLekami(int lekow)
+{
+    _ReceptaInfo r = wystawione::recepta();
+    r.Leki.clear();
+    for (int i = 1; i <= lekow; ++i)
+        r.Leki << lekZSlowami(i);
+    return r;
 }
 
 } // namespace
 
-// Drug lines left out of issued prescriptions are told once, after the print and before its
-// question, with how many lines of which prescription; a print where all fit says nothing more.
-// The counts are those the pages lack, in both layouts.
-TEST_F(DlugieTresci, PominieteLinieLekowSaZgloszonePoWydruku)
+// Drugs left out of issued prescriptions are told once, after the print and before its question:
+// how many drugs of which prescription, a drug cut short counted with them and said to be so; a
+// print where all fit says nothing more. The counts are those the pages lack, in both layouts.
+TEST_F(DlugieTresci, PominieteLekiSaZgloszonePoWydruku)
 {
     gBlokuj100Proc = true;
-    const int lekow[] = {100, 2, 40};
+    const struct {
+        int pominietych;
+        QString tekst;
+    } przypadki[] = {
+        {1, QStringLiteral("nie zmieścił się 1 lek")},
+        {2, QStringLiteral("nie zmieściły się 2 leki")},
+        {5, QStringLiteral("nie zmieściło się 5 leków")},
+        {12, QStringLiteral("nie zmieściło się 12 leków")},
+        {22, QStringLiteral("nie zmieściły się 22 leki")},
+        {102, QStringLiteral("nie zmieściły się 102 leki")},
+    };
+    const QString koniec =
+        QStringLiteral("\n\nWydrukowano tylko linie, które się zmieściły. Brakujące leki wypisz na kolejnej recepcie.");
     _ReceptyLista recepty;
-    for (int k = 0; k < 3; ++k) {
-        _ReceptaInfo r = wystawione::recepta(k);
-        r.Leki.clear();
-        for (int i = 1; i <= lekow[k]; ++i)
-            r.Leki << lekZSlowami(i);
-        recepty << r;
-    }
-    recepty[2].numer.clear();
     for (const int typ : {0, 1}) {
+        SCOPED_TRACE(typ == 1 ? "fixed layout" : "layout set");
+        // How many drugs fit whole: those a long prescription prints whole.
         testenv::dialogs().clear();
         testenv::dialogs().expectMessage();
-        const QString pdf = drukuj(TrybDokumentow::Wystawione, 1, QStringLiteral("pominiete-linie-%1.pdf").arg(typ), typ,
+        const QString proba = drukuj(TrybDokumentow::Wystawione, 1, QStringLiteral("leki-proba-%1.pdf").arg(typ), typ,
+                                     {receptaZLekami(300)});
+        const int miesci = wydrukowane(proba, 1).cale;
+        ASSERT_GE(miesci, 2);
+        ASSERT_EQ(lekiNaStronie(proba, 1).firstKey(), 1);
+        ASSERT_EQ(lekiNaStronie(proba, 1).lastKey(), miesci + wydrukowane(proba, 1).wCzesci);
+
+        recepty.clear();
+        for (const auto& p : przypadki)
+            recepty << receptaZLekami(miesci + p.pominietych);
+        // The last drug that fitted made longer than the room: cut short, and told so.
+        recepty << receptaZLekami(miesci + 4);
+        recepty.last().Leki[miesci - 1].Dawakowanie += QStringLiteral("\r\nX").repeated(200);
+        testenv::dialogs().clear();
+        testenv::dialogs().expectMessage();
+        const QString pdf = drukuj(TrybDokumentow::Wystawione, 1, QStringLiteral("pominiete-leki-%1.pdf").arg(typ), typ,
                                    recepty);
-        ASSERT_EQ(pdftools::liczbaStron(pdf), 3) << typ;
-        int pominiete[3];
-        for (int k = 0; k < 3; ++k)
-            pominiete[k] = 4 * lekow[k] - drukowaneLinieLekow(pdf, k + 1);
-        EXPECT_EQ(pominiete[1], 0) << "two drugs fit, profile " << typ;
-        EXPECT_GT(pominiete[2], 4) << "profile " << typ;
-        const auto linie = [](int n) {
-            return n == 1 ? QStringLiteral("zmieściła się 1 linia")
-                   : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14) ? QStringLiteral("zmieściły się %1 linie").arg(n)
-                                                                                    : QStringLiteral("zmieściło się %1 linii").arg(n);
-        };
-        EXPECT_EQ(testenv::dialogs().texts(),
-                  QStringList{QStringLiteral("Na recepcie 1 z 3 (nr 0822000100000000000106) nie %1 leków.\n"
-                                             "Na recepcie 3 z 3 nie %2 leków.\n\n"
-                                             "Wydrukowano tylko linie, które się zmieściły. Brakujące leki wypisz na "
-                                             "kolejnej recepcie.")
-                                  .arg(linie(pominiete[0]), linie(pominiete[2]))})
-            << "profile " << typ;
+        ASSERT_EQ(pdftools::liczbaStron(pdf), recepty.size());
+        const QString naglowek = QStringLiteral("Na recepcie %1 z 7 (nr 0822000100000000000106) ");
+        QStringList oczekiwane;
+        for (int k = 0; k < int(std::size(przypadki)); ++k) {
+            const Wydrukowane w = wydrukowane(pdf, k + 1);
+            EXPECT_EQ(w.cale, miesci) << "page " << k + 1;
+            EXPECT_LE(w.wCzesci, 1) << "page " << k + 1;
+            QString t = naglowek.arg(k + 1) + przypadki[k].tekst;
+            if (w.wCzesci > 0)
+                t += przypadki[k].pominietych == 1 ? QStringLiteral(" (wydrukowano go tylko w części)")
+                                                   : QStringLiteral(" (pierwszy z nich wydrukowano tylko w części)");
+            oczekiwane << t + QLatin1Char('.');
+        }
+        // The drug made longer shows its four words, but not all of its lines.
+        const QMap<int, int> ostatnia = lekiNaStronie(pdf, 7);
+        EXPECT_EQ(ostatnia.lastKey(), miesci);
+        EXPECT_EQ(ostatnia.value(miesci), 4);
+        oczekiwane << naglowek.arg(7) + QStringLiteral("nie zmieściło się 5 leków (pierwszy z nich wydrukowano tylko w części).");
+        EXPECT_EQ(testenv::dialogs().texts(), QStringList{oczekiwane.join(QLatin1Char('\n')) + koniec});
     }
     // Asked whether everything printed: the notice comes first.
     testenv::dialogs().clear();
@@ -540,17 +591,17 @@ TEST_F(DlugieTresci, PominieteLinieLekowSaZgloszonePoWydruku)
     okno->ButtonDrukujClick();
     const QStringList teksty = testenv::dialogs().texts();
     ASSERT_EQ(teksty.size(), 2);
-    EXPECT_TRUE(teksty[0].startsWith(QStringLiteral("Na recepcie 1 z 3"))) << teksty[0].toStdString();
+    EXPECT_TRUE(teksty[0].startsWith(QStringLiteral("Na recepcie 1 z 7"))) << teksty[0].toStdString();
     EXPECT_TRUE(teksty[1].endsWith(QStringLiteral("Czy wszystkie recepty zostały poprawnie wydrukowane?")));
     // Everything fits: no word.
     testenv::dialogs().clear();
-    drukuj(TrybDokumentow::Wystawione, 1, QStringLiteral("wszystkie-linie.pdf"));
+    drukuj(TrybDokumentow::Wystawione, 1, QStringLiteral("wszystkie-leki.pdf"));
     EXPECT_TRUE(testenv::dialogs().texts().isEmpty());
 }
 
 // The notice's wording: the prescription named by its place when several print and by its number
-// when it has one, the count in the form its number takes.
-TEST(UwagaOPominietychLiniach, LiczbaIOdmiana)
+// when it has one, the count of drugs in the form its number takes, a drug printed in part told.
+TEST(UwagaOPominietychLekach, LiczbaIOdmiana)
 {
     _ReceptaInfo z;
     z.numer = QStringLiteral("0822000100000000000106");
@@ -558,25 +609,27 @@ TEST(UwagaOPominietychLiniach, LiczbaIOdmiana)
     const QString koniec =
         QStringLiteral("\n\nWydrukowano tylko linie, które się zmieściły. Brakujące leki wypisz na kolejnej recepcie.");
     const struct {
-        QList<int> pominiete;
+        QList<PominieteLeki> pominiete;
         _ReceptyLista lista;
         QString tekst;   // without the closing sentence; empty: nothing to say
     } przypadki[] = {
-        {{1}, {z}, QStringLiteral("Na recepcie (nr 0822000100000000000106) nie zmieściła się 1 linia leków.")},
-        {{3}, {bez}, QStringLiteral("Na recepcie nie zmieściły się 3 linie leków.")},
-        {{5}, {bez}, QStringLiteral("Na recepcie nie zmieściło się 5 linii leków.")},
-        {{12}, {bez}, QStringLiteral("Na recepcie nie zmieściło się 12 linii leków.")},
-        {{22}, {bez}, QStringLiteral("Na recepcie nie zmieściły się 22 linie leków.")},
-        {{21}, {bez}, QStringLiteral("Na recepcie nie zmieściło się 21 linii leków.")},
-        {{114}, {bez}, QStringLiteral("Na recepcie nie zmieściło się 114 linii leków.")},
-        {{0, 2}, {z, bez}, QStringLiteral("Na recepcie 2 z 2 nie zmieściły się 2 linie leków.")},
-        {{4, 0, 1}, {bez, z, z},
-         QStringLiteral("Na recepcie 1 z 3 nie zmieściły się 4 linie leków.\n"
-                        "Na recepcie 3 z 3 (nr 0822000100000000000106) nie zmieściła się 1 linia leków.")},
-        {{0, 0}, {z, bez}, {}},
+        {{{1, 0}}, {z}, QStringLiteral("Na recepcie (nr 0822000100000000000106) nie zmieścił się 1 lek.")},
+        {{{1, 1}}, {z}, QStringLiteral("Na recepcie (nr 0822000100000000000106) nie zmieścił się 1 lek (wydrukowano go tylko w części).")},
+        {{{3, 0}}, {bez}, QStringLiteral("Na recepcie nie zmieściły się 3 leki.")},
+        {{{3, 1}}, {bez}, QStringLiteral("Na recepcie nie zmieściły się 3 leki (pierwszy z nich wydrukowano tylko w części).")},
+        {{{5, 2}}, {bez}, QStringLiteral("Na recepcie nie zmieściło się 5 leków (2 z nich wydrukowano tylko w części).")},
+        {{{12, 0}}, {bez}, QStringLiteral("Na recepcie nie zmieściło się 12 leków.")},
+        {{{22, 0}}, {bez}, QStringLiteral("Na recepcie nie zmieściły się 22 leki.")},
+        {{{21, 0}}, {bez}, QStringLiteral("Na recepcie nie zmieściło się 21 leków.")},
+        {{{114, 0}}, {bez}, QStringLiteral("Na recepcie nie zmieściło się 114 leków.")},
+        {{{0, 0}, {2, 0}}, {z, bez}, QStringLiteral("Na recepcie 2 z 2 nie zmieściły się 2 leki.")},
+        {{{4, 1}, {0, 0}, {1, 0}}, {bez, z, z},
+         QStringLiteral("Na recepcie 1 z 3 nie zmieściły się 4 leki (pierwszy z nich wydrukowano tylko w części).\n"
+                        "Na recepcie 3 z 3 (nr 0822000100000000000106) nie zmieścił się 1 lek.")},
+        {{{0, 0}, {0, 0}}, {z, bez}, {}},
         {{}, {}, {}},
     };
     for (const auto& c : przypadki)
-        EXPECT_EQ(UwagaOPominietychLiniachLekow(c.pominiete, c.lista), c.tekst.isEmpty() ? QString() : c.tekst + koniec)
+        EXPECT_EQ(UwagaOPominietychLekach(c.pominiete, c.lista), c.tekst.isEmpty() ? QString() : c.tekst + koniec)
             << c.tekst.toStdString();
 }

@@ -3,21 +3,25 @@
 // with its mapping, preview, duplicates and summary, including reading back every export.
 #include "PacjenciTestSupport.h"
 
+#include "data/Ustawienia.h"
 #include "issuing/FormBazaPacjentow.h"
 #include "issuing/FormImportCSV.h"
 #include "issuing/FormPacjentDodaj.h"
 #include "issuing/PacjenciCSV.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/ProgressWindow.h"
+#include "support/Uzytkownik.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QStandardPaths>
 #include <QLocale>
 #include <QStringEncoder>
 #include <QTest>
@@ -876,6 +880,57 @@ TEST_F(OknaPacjentow, AFullDiskStoresNothingAndSaysSo)
                                                "\n\nNie zapisano żadnego rekordu z pliku."));
     EXPECT_EQ(liczba(QStringLiteral("D_PACJENT")), 0);
     dm.ZamknijBaze();
+}
+
+// The browse button's dialog opens in the documents folder at first, then in the folder of the
+// file chosen last, in the next run too (a folder name ending in a blank kept whole); the
+// program's own file dialog opens there; a folder gone since falls back to the documents.
+TEST_F(OknaPacjentow, FileDialogOpensInTheFolderLastUsed)
+{
+    gPlikINI = testenv::path(QStringLiteral("cfg/velsano.ini"));
+    WyczyscUstawienia();
+    WczytajUstawienia();
+    const QString dokumenty = testenv::home() + QStringLiteral("/Documents");
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), dokumenty);
+    const QString folder = testenv::path(QStringLiteral("eksport z gabinetu Łódź /x")).chopped(2);
+    const QString plik = folder + QStringLiteral("/pacjenci.csv");
+    zapisz(plik, "\"imie\";\"nazwisko\"\r\n");
+    auto& r = testenv::dialogs();
+    const auto folderOkna = [&](const QString& odpowiedz) {
+        r.expectFile(dialogs::Kind::OpenFile, odpowiedz);
+        import->CSVFileNameClickBtn();
+        return r.shown().back().directory;
+    };
+    import->PrzygotujImport(&dm.ADOQueryPacjenci);
+    EXPECT_EQ(folderOkna(QString()), dokumenty) << "cancelled";
+    EXPECT_EQ(folderOkna(plik), dokumenty);
+    EXPECT_EQ(import->CSVFileName->text(), plik);
+    import->PrzygotujImport(&dm.ADOQueryPacjenci);
+    EXPECT_EQ(folderOkna(QString()), folder);
+    ASSERT_TRUE(ZapiszUstawienia());
+    WyczyscUstawienia();
+    WczytajUstawienia();
+    EXPECT_EQ(folderOkna(QString()), folder) << "in the next run";
+
+    // The program's own dialog, cancelled with a click.
+    QString otwarty;
+    dialogs::setResponder(nullptr);
+    {
+        testenv::Uzytkownik uzytkownik({{QStringLiteral("Plik z danym w formacie CSV"), {QStringLiteral("Anuluj")}, 50,
+                                         [&](QDialog* d) {
+                                             if (auto* okno = qobject_cast<QFileDialog*>(d))
+                                                 otwarty = okno->directory().absolutePath();
+                                         }}});
+        import->CSVFileNameClickBtn();
+        EXPECT_TRUE(uzytkownik.bledy.isEmpty()) << uzytkownik.bledy.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(uzytkownik.odpowiedziane, QStringList{QStringLiteral("Plik z danym w formacie CSV")});
+    }
+    dialogs::setResponder(&r);
+    EXPECT_EQ(otwarty, folder);
+    EXPECT_EQ(import->CSVFileName->text(), QString());
+
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_EQ(folderOkna(QString()), dokumenty) << "the folder is gone";
 }
 
 } // namespace

@@ -71,6 +71,7 @@ protected:
         okno->FormActivate();
         poprzedni = testenv::path("recepty/x").chopped(1);
         ReceptyPath = poprzedni;
+        gFolderPlikowNumerow = poprzedni;
     }
     void TearDown() override
     {
