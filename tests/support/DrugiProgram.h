@@ -34,6 +34,15 @@ public:
         if (!m_trzyma)
             ADD_FAILURE() << "the other program holds no lock: " << m_proces.readAllStandardError().toStdString();
     }
+    // Starts it on `plik` for one of the changes `zmien` makes (`oznaczWydrukowany` ...), made in its
+    // write transaction and held uncommitted like a set: waits until it holds the lock.
+    DrugiProgram(const QString& plik, const QStringList& zmiana)
+    {
+        m_proces.start(binDir() + QStringLiteral("/drugi_program"), QStringList{plik} + zmiana);
+        m_trzyma = m_proces.waitForStarted(10000) && czekajNa("trzymam");
+        if (!m_trzyma)
+            ADD_FAILURE() << "the other program holds no lock: " << m_proces.readAllStandardError().toStdString();
+    }
     ~DrugiProgram()
     {
         if (m_baza)
