@@ -62,6 +62,8 @@ public:
     {
         return {QStringLiteral("--wklej-swiadczeniodawce"), QString::number(zIdz), QString::number(idz)};
     }
+    // For the constructor with a change: the set read at once and saved as read on `zatwierdz()`.
+    static QStringList zapiszWczytany(int idz) { return {QStringLiteral("--zapisz-wczytany"), QString::number(idz)}; }
     // Runs it on `plik` to its end: it makes the change and commits at once. True when it did.
     static bool zmien(const QString& plik, const QStringList& zmiana)
     {
@@ -95,6 +97,19 @@ public:
         if (!m_zatwierdzil && m_czekano)
             m_zatwierdzil = czekajNa("zatwierdzono");
         return m_zatwierdzil;
+    }
+    // Tells it to commit now; its answer ("zatwierdzono", or for `zapiszWczytany` "odmowa: " and
+    // what the refusal names).
+    QString zatwierdz()
+    {
+        m_proces.write("zatwierdz\n");
+        m_proces.waitForBytesWritten(5000);
+        QElapsedTimer t;
+        t.start();
+        while (!m_proces.canReadLine() && t.elapsed() < 10000)
+            if (!m_proces.waitForReadyRead(200) && m_proces.state() == QProcess::NotRunning)
+                break;
+        return QString::fromUtf8(m_proces.readLine()).trimmed();
     }
     // Ends it without a commit.
     void wycofaj()

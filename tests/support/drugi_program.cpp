@@ -8,6 +8,10 @@
 //       marks the set printed now, as the print window's marking does
 //   drugi_program <data file> [--od-razu] --wklej-swiadczeniodawce <from id> <to id>
 //       pastes the provider data of one set into another, as the print window's paste does
+//   drugi_program <data file> --zapisz-wczytany <id>
+//       reads the set at once and says "trzymam" (holding no lock); on "zatwierdz" saves it as
+//       read, as a set editor open meanwhile saves it with nothing typed, and says "zatwierdzono",
+//       or "odmowa: " and what another program changed in it since
 #include "data/DataModuleFak.h"
 #include "data/ZapisBazy.h"
 
@@ -73,6 +77,27 @@ QString zmien(TDataModuleFak& dm, const QStringList& a)
     return {};
 }
 
+// --zapisz-wczytany: the save runs in a transaction of its own, after the set was read.
+int zapiszWczytany(TDataModuleFak& dm, const QStringList& a)
+{
+    _DaneRecepty wczytany;
+    if (a.size() != 2 || !dm.WczytajZestawZBazy(a.at(1).toInt(), wczytany))
+        return blad(QStringLiteral("no set ") + a.value(1), 5);
+    powiedz("trzymam");
+    std::string polecenie;
+    if (!std::getline(std::cin, polecenie) || polecenie != "zatwierdz")
+        return 0;
+    _DaneRecepty z = wczytany;
+    if (dm.ZapiszZestawWBazie(wczytany.idz, z, {.zachowaj = true, .jakWczytany = &wczytany})) {
+        powiedz("zatwierdzono");
+        return 0;
+    }
+    if (dm.ZmianaWInnymProgramie().isEmpty())
+        return blad(QStringLiteral("not stored: ") + dm.OstatniBlad(), 6);
+    powiedz((QStringLiteral("odmowa: ") + dm.ZmianaWInnymProgramie()).toUtf8().constData());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,6 +114,8 @@ int main(int argc, char** argv)
     } catch (const std::exception& e) {
         return blad(QString::fromUtf8(e.what()), 3);
     }
+    if (a.value(0) == QLatin1String("--zapisz-wczytany"))
+        return zapiszWczytany(dm, a);
     TransakcjaBazy transakcja(dm.ADOBaza);
     if (!transakcja.otwarta())
         return blad(transakcja.tekst(), 4);
