@@ -66,15 +66,16 @@ protected:
         return okno.ZapiszZestaw();
     }
 
-    // Saves expecting exactly the one message.
+    // Saves the shown editor expecting exactly the one message; the editor stays open.
     void odmowa(const QString& komunikat)
     {
+        okno.show();
         const size_t przed = testenv::dialogs().shown().size();
         testenv::dialogs().expectMessage();
         EXPECT_FALSE(okno.ZapiszZestaw());
         ASSERT_EQ(testenv::dialogs().shown().size(), przed + 1);
         EXPECT_EQ(testenv::dialogs().shown().back().text, komunikat);
-        EXPECT_NE(okno.result(), 1);
+        EXPECT_TRUE(okno.isVisible()) << "closed with " << okno.result();
     }
 
     QString ostatniTekst() const { return testenv::dialogs().shown().back().text; }
