@@ -617,6 +617,29 @@ void TDataModuleFak::UstawChwileWpisu(const QDateTime& chwila)
     m_chwilaWpisu = jet::storageValue(chwila); // the text stored, made once
 }
 
+bool TDataModuleFak::takiJakWczytany(int idz, const _DaneRecepty& jakWczytany, const ZapisZestawu& zapis)
+{
+    if (!WykonajSQL(kZestaw + QString::number(idz), true))
+        return false;
+    const bool usuniety = ADOQuery.isEmpty();
+    QString zmiana = OpisUsunieciaZestawu();
+    if (!usuniety) {
+        _DaneRecepty teraz;
+        wypelnijZestaw(teraz);
+        zmiana = OpisZmianZestawu(PorownajZestawy(jakWczytany, teraz, {zapis.swiadczeniodawca, zapis.lekarz, zapis.numery}),
+                                  jakWczytany, teraz);
+    }
+    if (zmiana.isEmpty())
+        return true;
+    qCWarning(lcDane) << "set" << idz << "not stored: changed by another program since it was read:" << zmiana;
+    m_zmianaWInnym = zmiana;
+    m_ostatniBlad = m_powodWlasny =
+        usuniety ? QStringLiteral("tego zestawu recept nie ma już w pliku z danymi")
+                 : QStringLiteral("zestaw recept został w międzyczasie zmieniony w innym programie (") + zmiana +
+                       QStringLiteral("), a zapis cofnąłby tamtą zmianę");
+    return false;
+}
+
 bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZestawu& zapis)
 {
     const bool zachowaj = zapis.zachowaj, numery = zapis.numery, swiadczeniodawca = zapis.swiadczeniodawca,
@@ -639,27 +662,9 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
     }
     // The set as stored now, under the write lock, against the set as read: what another program
     // changed since (marked it printed, moved its numbers, pasted data into it) is not written over.
-    if (jakWczytany) {
-        if (!WykonajSQL(kZestaw + QString::number(idz), true))
-            return false;
-        const bool usuniety = ADOQuery.isEmpty();
-        QString zmiana = OpisUsunieciaZestawu();
-        if (!usuniety) {
-            _DaneRecepty teraz;
-            wypelnijZestaw(teraz);
-            zmiana = OpisZmianZestawu(PorownajZestawy(*jakWczytany, teraz, {swiadczeniodawca, lekarz, numery}),
-                                      *jakWczytany, teraz);
-        }
-        if (!zmiana.isEmpty()) {
-            punkt.wycofaj();
-            qCWarning(lcDane) << "set" << idz << "not stored: changed by another program since it was read:" << zmiana;
-            m_zmianaWInnym = zmiana;
-            m_ostatniBlad = m_powodWlasny =
-                usuniety ? QStringLiteral("tego zestawu recept nie ma już w pliku z danymi")
-                         : QStringLiteral("zestaw recept został w międzyczasie zmieniony w innym programie (") + zmiana +
-                               QStringLiteral("), a zapis cofnąłby tamtą zmianę");
-            return false;
-        }
+    if (jakWczytany && !takiJakWczytany(idz, *jakWczytany, zapis)) {
+        punkt.wycofaj();
+        return false;
     }
     // A new set above every stored one needs neither test (an import's usual pad); any other store
     // in its transaction leaves every later set to the tests.

@@ -176,6 +176,11 @@ private:
     QVariant m_chwilaWpisu;        // UstawChwileWpisu's moment as stored, null: the time of each store
     bool wykonaj(jet::Dataset& q, const QString& sql, bool open, const ParametrySQL& params);
     void wypelnijZestaw(_DaneRecepty& z);
+    // The save's test of a set read before, run under its write lock: true when the set `idz` is
+    // stored as it was read, in what the save `zapis` writes back and in its numbers and print
+    // mark. False when another program changed or deleted it since (ZmianaWInnymProgramie says
+    // what, OstatniBlad the reason in Polish) or when it could not be read (the driver's text).
+    bool takiJakWczytany(int idz, const _DaneRecepty& jakWczytany, const ZapisZestawu& zapis);
 };
 
 extern TDataModuleFak* DataModuleFak;

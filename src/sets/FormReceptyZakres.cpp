@@ -315,6 +315,7 @@ void TFormReceptyZakres::WczytajZestaw(_DaneRecepty& zestaw, std::function<bool(
     AdvEdittNumerRegon->setText(z.sw_regon);
 
     ustawTekstPieczatki(z.DANE_SW_RTF, TekstLiniiSwiadczeniodawcy(z));
+    m_rtfWczytany = rtfPieczatki();
 
     AdvEditPieczatka->setText(z.sw_p);
     AdvEditLogo->setText(z.sw_logo);
@@ -420,8 +421,13 @@ bool TFormReceptyZakres::ZapiszZestaw()
     }
 
     z.sw_regon = regon;
-    z.DANE_SW_RTF = rtfPieczatki();
-    UstawLinieSwiadczeniodawcy(z, ::LiniePieczatki(RichEditReceptyZakres->document()));
+    // A stamp left as it was loaded keeps the set's stored text (a provider stored as plain lines
+    // stays so): a save that does not touch the provider rewrites none of its columns, and another
+    // program's save of the set, compared with the set as it read it, is not refused for it.
+    if (const QString rtf = rtfPieczatki(); rtf != m_rtfWczytany) {
+        z.DANE_SW_RTF = rtf;
+        UstawLinieSwiadczeniodawcy(z, ::LiniePieczatki(RichEditReceptyZakres->document()));
+    }
     z.sw_skrot = AdvEditNazSkroc->text();
     z.sw_p = AdvEditPieczatka->text();
     z.sw_logo = AdvEditLogo->text();

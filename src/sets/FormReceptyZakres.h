@@ -123,6 +123,7 @@ private:
 
     _DaneRecepty* m_zestaw = nullptr;
     std::function<bool(_DaneRecepty&)> m_zapisz;
+    QString m_rtfWczytany; // the stamp as loaded: a save that leaves it so keeps the set's stored text
 };
 
 extern TFormReceptyZakres* FormReceptyZakres;

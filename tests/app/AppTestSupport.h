@@ -25,9 +25,6 @@
 #include <memory>
 #include <ostream>
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 // A one-connection-at-a-time HTTP server on 127.0.0.1 that answers every request with one
 // fixed reply, or keeps silent.
 class SerwerTestowy : public QObject {

@@ -187,6 +187,31 @@ TEST_F(DwaProcesy, ASetCommittedByTheOtherProgramWhileThisOneWaitsIsRefused)
     }
 }
 
+// The other program marks set 1 printed in a write transaction it holds while this one saves the
+// set as it read it before, with what was typed; it commits as soon as this one waits for its
+// lock. The set is compared under that lock, so the mark is seen: not written over.
+TEST_F(DwaProcesy, ASetMarkedPrintedWhileTheSaveWaitsForTheLockIsNotWrittenOver)
+{
+    _DaneRecepty wczytany;
+    ASSERT_TRUE(dm.WczytajZestawZBazy(jeden.idz, wczytany));
+    testenv::DrugiProgram a(plik, testenv::DrugiProgram::oznaczWydrukowany(jeden.idz));
+    ASSERT_TRUE(a.trzyma());
+    a.zatwierdzGdyCzeka(dm.ADOBaza);
+    _DaneRecepty wpisany = wczytany;
+    wpisany.lek_nazwa = QStringLiteral("lek. Wpisany");
+    EXPECT_FALSE(dm.ZapiszZestawWBazie(jeden.idz, wpisany, {.jakWczytany = &wczytany}));
+    EXPECT_TRUE(a.czekano());
+    EXPECT_TRUE(a.zatwierdzil());
+    EXPECT_EQ(dm.ZmianaWInnymProgramie(), QStringLiteral("oznaczono go jako wydrukowany"));
+    EXPECT_TRUE(dm.PowodOstatniegoBledu().contains(QStringLiteral("oznaczono go jako wydrukowany")))
+        << dm.PowodOstatniegoBledu().toStdString();
+    EXPECT_FALSE(dm.ADOBaza.inTransaction());
+    const QMap<QString, QVariant> w = wiersz(jeden.idz);
+    EXPECT_EQ(w.value("druk").toInt(), 1);
+    EXPECT_FALSE(w.value("data_druk").isNull());
+    EXPECT_EQ(w.value("lek_nazwa").toString(), QStringLiteral("lek. Jan Nowak"));
+}
+
 // The other program keeps the file past the busy time: nothing is stored, and the reason says
 // the file is in use by another program.
 TEST_F(DwaProcesy, ALockHeldPastTheBusyTimeLeavesNothingStored)

@@ -15,8 +15,6 @@
 #include <cstdio>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 TEST(PowodBleduBazy, EverySqliteTextTheUserCanMeetIsPolish)

@@ -21,8 +21,6 @@
 // The rows below are written with only the fields a case needs.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace lekitest {
 
 // Runs statements on a new SQLite file (the tests' own tool, not the program's).

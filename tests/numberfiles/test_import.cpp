@@ -26,8 +26,6 @@
 #include <optional>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 // Branch "03", fixed part "123456", running part, fixed digit "0" and the check digit.

@@ -9,6 +9,7 @@
 #include "registers/RejestryTestSupport.h"
 #include "sets/EdycjaZestawu.h"
 #include "sets/FormReceptyZakres.h"
+#include "support/DrugiProgram.h"
 #include "ZestawyTestowe.h"
 #include "support/Zrzuty.h"
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,15 +66,16 @@ protected:
         return okno.ZapiszZestaw();
     }
 
-    // Saves expecting exactly the one message.
+    // Saves the shown editor expecting exactly the one message; the editor stays open.
     void odmowa(const QString& komunikat)
     {
+        okno.show();
         const size_t przed = testenv::dialogs().shown().size();
         testenv::dialogs().expectMessage();
         EXPECT_FALSE(okno.ZapiszZestaw());
         ASSERT_EQ(testenv::dialogs().shown().size(), przed + 1);
         EXPECT_EQ(testenv::dialogs().shown().back().text, komunikat);
-        EXPECT_NE(okno.result(), 1);
+        EXPECT_TRUE(okno.isVisible()) << "closed with " << okno.result();
     }
 
     QString ostatniTekst() const { return testenv::dialogs().shown().back().text; }
@@ -204,6 +207,10 @@ TEST_F(EdytorZestawu, LoadFillsEveryControlAndSaveFillsTheRecord)
     EXPECT_EQ(opis(okno.RichEditReceptyZakres->document()),
               QStringLiteral("C:[b]Przychodnia[/] Zdrowie\nC:ul. Źródlana 3"));
 
+    // A line added to the stamp: the save fills the provider's lines and RTF from it.
+    QTextCursor kursor(okno.RichEditReceptyZakres->document());
+    kursor.movePosition(QTextCursor::End);
+    kursor.insertText(QStringLiteral("\ntel. 42 600 70 80"));
     okno.AdvEditLekarzNazwa->setText("lek. Jan Nowak");
     okno.AdvOfficeCheckBoxDrukujKodPWZ->setChecked(true);
     okno.AdvOfficeCheckBoxDrukujLearzaWPoluId->setChecked(true);
@@ -219,7 +226,8 @@ TEST_F(EdytorZestawu, LoadFillsEveryControlAndSaveFillsTheRecord)
     EXPECT_EQ(z.PacjentAdnotacja, QStringLiteral("pro auctore"));
     EXPECT_EQ(z.sw_nazwa, QStringLiteral("Przychodnia Zdrowie"));
     EXPECT_EQ(z.sw_linia1, QStringLiteral("ul. Źródlana 3"));
-    EXPECT_TRUE(z.sw_linia2.isEmpty());
+    EXPECT_EQ(z.sw_linia2, QStringLiteral("tel. 42 600 70 80"));
+    EXPECT_TRUE(z.sw_linia3.isEmpty());
     EXPECT_FALSE(z.DANE_SW_RTF.isEmpty());
     EXPECT_EQ(z.recepty_lista.size(), 10);
     EXPECT_EQ(z.recepty_lista.first(), zestawy::numer(500));
@@ -405,6 +413,35 @@ TEST_F(EdytorZestawu, NineStampLinesKeepSevenAsLinesAndAllAsRtf)
     // Reopened, the RTF is what comes back.
     okno.WczytajZestaw(z);
     EXPECT_EQ(okno.RichEditReceptyZakres->toPlainText(), linie.join('\n'));
+}
+
+// A save that leaves the provider as it was rewrites none of its stored text: a stamp stored as
+// plain lines (no RTF) stays so. Another program that had the set open before is then refused,
+// when this one marked the set printed, naming the mark only, not a provider nobody changed.
+TEST_F(EdytorZestawu, ASaveThatLeavesTheProviderKeepsItsStoredText)
+{
+    using testenv::DrugiProgram;
+    zestawy::Zestaw s;
+    s.nazwa = QStringLiteral("<b>Przychodnia</b> Zdrowie");
+    const int id = zestawy::zapisz(dm, s);
+    ASSERT_GT(id, 0);
+    const Wiersz przed = wiersz("ZESTAWY_RECEPT", "idz", id);
+    ASSERT_EQ(przed.value("DANE_SW_RTF").toString(), QString());
+    DrugiProgram inny(dm.ADOBaza.path(), DrugiProgram::zapiszWczytany(id));
+    ASSERT_TRUE(inny.trzyma());
+
+    _DaneRecepty z;
+    ASSERT_TRUE(dm.WczytajZestawZBazy(id, z));
+    const _DaneRecepty wczytany = z;
+    okno.WczytajZestaw(z, [&](_DaneRecepty& zapisywany) { return ZapiszZestawZEdytora(dm, id, zapisywany, &wczytany); });
+    ASSERT_TRUE(zapiszZPytaniem(s.ilosc));
+    const Wiersz po = wiersz("ZESTAWY_RECEPT", "idz", id);
+    EXPECT_EQ(po.value("DANE_SW_RTF").toString(), QString());
+    EXPECT_EQ(po.value("sw_nazwa").toString(), s.nazwa);
+    EXPECT_EQ(po, przed);
+
+    ASSERT_TRUE(dm.UstawWydrukowany(id, true, QDateTime::currentDateTime()));
+    EXPECT_EQ(inny.zatwierdz(), QStringLiteral("odmowa: oznaczono go jako wydrukowany"));
 }
 
 TEST_F(EdytorZestawu, PickingAPrescriberAndTheirDefaultProvider)

@@ -28,8 +28,6 @@
 #include <ostream>
 #include <tuple>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 using dialogs::Kind;

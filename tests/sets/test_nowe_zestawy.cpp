@@ -320,6 +320,7 @@ TEST_F(NoweZestawy, AFileHeldByAnotherProgramKeepsTheEditorOpenToSaveAgain)
         testenv::DrugiProgram a(dm.ADOBaza.path(), zestawy::numer(5000), zestawy::numer(5009));
         ASSERT_TRUE(a.trzyma());
         testenv::dialogs().expectModal([&](QDialog*) {
+            zakres.show(); // as its modal loop shows it
             zakres.AdvEditLekarzNazwa->setText(QStringLiteral("lek. Żaneta Ćwik"));
             zakres.AdvEditReceptaStart->setText(zestawy::numer(edycja ? 1000 : 2000));
             zakres.AdvEditReceptaEnd->setText(zestawy::numer(edycja ? 1004 : 2004));
@@ -329,7 +330,7 @@ TEST_F(NoweZestawy, AFileHeldByAnotherProgramKeepsTheEditorOpenToSaveAgain)
             EXPECT_EQ(komunikaty(), QStringList{QStringLiteral("Zestaw nie został zapisany do bazy danych! Powód: plik z "
                                                                "danymi jest używany przez inny program.\n\nWpisane dane "
                                                                "pozostały w oknie zestawu. Spróbuj zapisać ponownie za chwilę.")});
-            EXPECT_NE(zakres.result(), 1); // still open
+            EXPECT_TRUE(zakres.isVisible()) << "closed with " << zakres.result(); // still open
             EXPECT_EQ(zakres.AdvEditLekarzNazwa->text(), QStringLiteral("lek. Żaneta Ćwik"));
             EXPECT_EQ(zakres.AdvEditReceptaEnd->text(), zestawy::numer(edycja ? 1004 : 2004));
             a.wycofaj();
@@ -385,6 +386,7 @@ TEST_F(NoweZestawy, ASetChangedByAnotherProgramWhileTheEditorIsOpenIsNotWrittenO
         okno->OdswiezListeZestawow(id);
         Wiersz poZmianie;
         testenv::dialogs().expectModal([&](QDialog*) {
+            zakres.show(); // as its modal loop shows it
             zakres.AdvEditLekarzNazwa->setText(QStringLiteral("lek. Żaneta Ćwik"));
             zakres.AdvEditReceptaEnd->setText(zestawy::numer(s.pierwszy + 4));
             EXPECT_TRUE(DrugiProgram::zmien(dm.ADOBaza.path(), p.zmiana(id)));
@@ -398,7 +400,7 @@ TEST_F(NoweZestawy, ASetChangedByAnotherProgramWhileTheEditorIsOpenIsNotWrittenO
                                   QStringLiteral(").\n\nZmiany nie zostały zapisane, aby nie cofnąć tamtej zmiany. Wpisane "
                                                  "dane pozostały w oknie zestawu: zamknij je, otwórz zestaw ponownie i "
                                                  "wprowadź zmiany jeszcze raz.")});
-            EXPECT_NE(zakres.result(), 1); // still open
+            EXPECT_TRUE(zakres.isVisible()) << "closed with " << zakres.result(); // still open
             EXPECT_EQ(zakres.AdvEditLekarzNazwa->text(), QStringLiteral("lek. Żaneta Ćwik"));
             EXPECT_EQ(zakres.AdvEditReceptaEnd->text(), zestawy::numer(s.pierwszy + 4));
             zakres.Button6->click();

@@ -34,6 +34,15 @@ public:
         if (!m_trzyma)
             ADD_FAILURE() << "the other program holds no lock: " << m_proces.readAllStandardError().toStdString();
     }
+    // Starts it on `plik` for one of the changes `zmien` makes (`oznaczWydrukowany` ...), made in its
+    // write transaction and held uncommitted like a set: waits until it holds the lock.
+    DrugiProgram(const QString& plik, const QStringList& zmiana)
+    {
+        m_proces.start(binDir() + QStringLiteral("/drugi_program"), QStringList{plik} + zmiana);
+        m_trzyma = m_proces.waitForStarted(10000) && czekajNa("trzymam");
+        if (!m_trzyma)
+            ADD_FAILURE() << "the other program holds no lock: " << m_proces.readAllStandardError().toStdString();
+    }
     ~DrugiProgram()
     {
         if (m_baza)
@@ -66,6 +75,8 @@ public:
             a << QString::number(id);
         return a;
     }
+    // For the constructor with a change: the set read at once and saved as read on `zatwierdz()`.
+    static QStringList zapiszWczytany(int idz) { return {QStringLiteral("--zapisz-wczytany"), QString::number(idz)}; }
     // Runs it on `plik` to its end: it makes the change and commits at once. True when it did.
     static bool zmien(const QString& plik, const QStringList& zmiana)
     {
@@ -99,6 +110,19 @@ public:
         if (!m_zatwierdzil && m_czekano)
             m_zatwierdzil = czekajNa("zatwierdzono");
         return m_zatwierdzil;
+    }
+    // Tells it to commit now; its answer ("zatwierdzono", or for `zapiszWczytany` "odmowa: " and
+    // what the refusal names).
+    QString zatwierdz()
+    {
+        m_proces.write("zatwierdz\n");
+        m_proces.waitForBytesWritten(5000);
+        QElapsedTimer t;
+        t.start();
+        while (!m_proces.canReadLine() && t.elapsed() < 10000)
+            if (!m_proces.waitForReadyRead(200) && m_proces.state() == QProcess::NotRunning)
+                break;
+        return QString::fromUtf8(m_proces.readLine()).trimmed();
     }
     // Ends it without a commit.
     void wycofaj()

@@ -3,6 +3,8 @@
 // or a page (zbarimg).
 #pragma once
 
+#include "support/WypisQString.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -18,8 +20,7 @@
 #include <cmath>
 #include <ostream>
 
-// Readable QString and QStringList values in test failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+// Readable QStringList values in test failure messages.
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(", ")).toStdString() << ']'; }
 
 namespace pdftools {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/dialogs/ScriptedResponder.h"
+#include "support/WypisQString.h"
 
 #include <QString>
 

@@ -14,6 +14,10 @@
 //       deletes the provider row <id>
 //   drugi_program <data file> [--od-razu] --usun <id>...
 //       deletes the sets, as the print window's delete does
+//   drugi_program <data file> --zapisz-wczytany <id>
+//       reads the set at once and says "trzymam" (holding no lock); on "zatwierdz" saves it as
+//       read, as a set editor open meanwhile saves it with nothing typed, and says "zatwierdzono",
+//       or "odmowa: " and what another program changed in it since
 #include "data/DataModuleFak.h"
 #include "data/ZapisBazy.h"
 
@@ -111,6 +115,27 @@ QString zmien(TDataModuleFak& dm, const QStringList& a)
     return {};
 }
 
+// --zapisz-wczytany: the save runs in a transaction of its own, after the set was read.
+int zapiszWczytany(TDataModuleFak& dm, const QStringList& a)
+{
+    _DaneRecepty wczytany;
+    if (a.size() != 2 || !dm.WczytajZestawZBazy(a.at(1).toInt(), wczytany))
+        return blad(QStringLiteral("no set ") + a.value(1), 5);
+    powiedz("trzymam");
+    std::string polecenie;
+    if (!std::getline(std::cin, polecenie) || polecenie != "zatwierdz")
+        return 0;
+    _DaneRecepty z = wczytany;
+    if (dm.ZapiszZestawWBazie(wczytany.idz, z, {.zachowaj = true, .jakWczytany = &wczytany})) {
+        powiedz("zatwierdzono");
+        return 0;
+    }
+    if (dm.ZmianaWInnymProgramie().isEmpty())
+        return blad(QStringLiteral("not stored: ") + dm.OstatniBlad(), 6);
+    powiedz((QStringLiteral("odmowa: ") + dm.ZmianaWInnymProgramie()).toUtf8().constData());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -127,6 +152,8 @@ int main(int argc, char** argv)
     } catch (const std::exception& e) {
         return blad(QString::fromUtf8(e.what()), 3);
     }
+    if (a.value(0) == QLatin1String("--zapisz-wczytany"))
+        return zapiszWczytany(dm, a);
     TransakcjaBazy transakcja(dm.ADOBaza);
     if (!transakcja.otwarta())
         return blad(transakcja.tekst(), 4);
