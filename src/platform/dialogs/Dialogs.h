@@ -48,9 +48,9 @@ struct SaveChoice {
 };
 
 // Answer to one request. Message/Error: ignored. Question: an Answer. OkCancel: Ok or Cancel.
-// Task: index of the button chosen (-1 = closed: the escape choice). OpenFile/SaveFile/Folder: the path, empty =
-// cancelled; a SaveFile answer may also be a QVariantList {path, 0-based filter index}.
-// Modal: the result code.
+// Task: index of the button chosen (-1 = closed: the escape choice). OpenFile/SaveFile/Folder:
+// the path, empty = cancelled; a SaveFile answer may also be a QVariantList {path, 0-based filter
+// index}. Modal: the result code.
 class Responder {
 public:
     virtual ~Responder() = default;
