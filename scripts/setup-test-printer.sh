@@ -10,6 +10,8 @@
 #                         every side of A4 (and the others), left 10 mm, top 8 mm, right 6 mm,
 #                         bottom 2 mm on the portrait A3 sheet (28.35, 22.68, 17.01, 5.67 pt)
 #   VelsanoTestNoA3    - the same driver without the paper A3
+#   VelsanoTestWideStrips - the same driver with an unprintable strip of 34.02 pt (12 mm) on every
+#                           side of every paper: three forms across do not hold a number's code
 # Needs the packages cups and printer-driver-cups-pdf (scripts/install-deps.sh). Starts cupsd when
 # it is not running. The printer tests skip themselves when these queues are missing.
 set -euo pipefail
@@ -91,6 +93,11 @@ if ! lpstat -p VelsanoTestNoA3 >/dev/null 2>&1; then
   $SUDO lpadmin -p VelsanoTestNoA3 -E -v cups-pdf:/ -P "$tmp"
 fi
 
-for queue in VelsanoTestPDF VelsanoTestTrays VelsanoTestMargins VelsanoTestUneven VelsanoTestA3Strips VelsanoTestNoA3; do
+if ! lpstat -p VelsanoTestWideStrips >/dev/null 2>&1; then
+  ppd_with_margins 34.02 34.02 34.02 34.02 "34.02 34.02 560.98 807.98"
+  $SUDO lpadmin -p VelsanoTestWideStrips -E -v cups-pdf:/ -P "$tmp"
+fi
+
+for queue in VelsanoTestPDF VelsanoTestTrays VelsanoTestMargins VelsanoTestUneven VelsanoTestA3Strips VelsanoTestNoA3 VelsanoTestWideStrips; do
   lpstat -p "$queue"
 done

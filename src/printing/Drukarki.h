@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Paper names keep at most 64 characters, tray names at most 24.
 inline constexpr int kDlugoscNazwyPapieru = 64;
 inline constexpr int kDlugoscNazwyPodajnika = 24;
@@ -57,3 +59,58 @@ QString DrukarkaLubDomyslna(const QString& drukarka);
 bool DrukarkaMaPapierA3(const QString& drukarka);
 // The question asked then: whether to print six forms a sheet on `drukarka` all the same.
 QString PytanieOPapierA3(const QString& drukarka);
+
+// --- Which forms-a-sheet layouts a printer can take. A sheet holds a layout when its forms can be
+// as wide as the prescription number's code, which the form centres and which reaches beyond a
+// narrower form: one form when the printable width holds it, three across (three or six a sheet)
+// when "Wyznacz automatycznie parametry recepty" lays them out at least that wide.
+
+// Three forms across a sheet `kartka` wide whose printable part, `druk` wide, starts `lewy` from
+// its left edge (all in one unit, `naMm` of them a millimetre), with the chosen margin `margines`
+// mm, as the automatic geometry lays them out: the chosen margin at the left and twice it between
+// forms, unless the printer's own margin (the wider of its two side strips) is wider; then the
+// gap is twice that margin, and a wider strip at the right moves the forms right by the
+// difference. A sheet without a left strip takes the chosen margin whatever its right strip.
+// Results in millimetres, unrounded.
+struct TrzyRecepty {
+    double odstepLewy = 0;       // from where the printer starts printing to the first form
+    double odstep = 0;           // between two forms
+    double szerokosc = 0;        // of one form
+    double marginesDrukarki = 0; // the printer's margin that counted; 0 without a left strip
+};
+TrzyRecepty TrzyReceptyWPoprzek(int margines, double naMm, double lewy, double kartka, double druk);
+
+// The smallest margin the automatic geometry offers ("Recepty z marginesem 3 mm"): it gives the
+// widest forms.
+inline constexpr int kNajmniejszyMargines = 3;
+
+// A layout's sheet on a printer, in millimetres, as the layout lays it (one form: portrait A4,
+// three: landscape A4, six: portrait A3): its width and the unprintable strips at its sides.
+struct KartkaUkladu {
+    double szerokosc = 0;
+    double lewy = 0;
+    double prawy = 0;
+};
+
+// What a printer offers the layouts "1", "3" and "6 (A3)" of "Liczba recept na stronie".
+struct UkladyDrukarki {
+    std::optional<KartkaUkladu> jedna = std::nullopt;
+    std::optional<KartkaUkladu> trzy = std::nullopt;
+    std::optional<KartkaUkladu> szesc = std::nullopt;   // none on a printer without A3
+    double szerokoscKodu = 0;   // the prescription number's code as the printer prints it, mm
+};
+
+// Whether `naStronie` (1, 3 or 6) forms a sheet can be as wide as the code on that printer.
+bool UkladMiesciKod(const UkladyDrukarki& d, int naStronie);
+// The layouts that can, as the list names them: "1", "3", "6 (A3)".
+QStringList UkladyMieszczaceKod(const UkladyDrukarki& d);
+// The layouts of the installed printer `drukarka` (none when it is not installed), with its code
+// drawn at the barcode scale `skala` (percent) for a screen of `dpiEkranu`. The current printer
+// does not change.
+std::optional<UkladyDrukarki> UkladyDrukarkiZainstalowanej(const QString& drukarka, int skala, double dpiEkranu);
+
+// How the notices name a layout in a sentence: "Przy 3 receptach na stronie".
+QString PrzyUkladzie(int naStronie);
+// What the user can choose instead, for a sentence: "wybierz w polu „Liczba recept na stronie”
+// wartość „1”", "… jedną z wartości: „1” lub „3”"; with no layout left "wybierz inną drukarkę".
+QString WybierzUklad(const QStringList& uklady);

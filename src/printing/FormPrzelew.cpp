@@ -577,7 +577,7 @@ QString milimetryPoza(double mm)
 } // namespace
 
 QString UwagaPozaObszaremDruku(const QList<PozaObszaremDruku>& poza, int naStronie, const QString& drukarka,
-                               const QPageLayout& uklad)
+                               const QPageLayout& uklad, const std::optional<UkladyDrukarki>& uklady)
 {
     static const char* const miejsca[] = {"pierwsza", "druga", "trzecia", "czwarta", "piąta", "szósta"};
     QString t = (drukarka.isEmpty() ? QStringLiteral("Na wybranej drukarce")
@@ -599,8 +599,29 @@ QString UwagaPozaObszaremDruku(const QList<PozaObszaremDruku>& poza, int naStron
         t += QStringLiteral("\r\n- ") + ktora + QStringLiteral(": ") + co.join(QStringLiteral(", "));
     }
     t += QStringLiteral("\r\n\r\nTego, co leży poza tym obszarem, drukarka nie wydrukuje, a uciętego kodu kreskowego "
-                        "nie da się odczytać. Wróć i popraw parametry recepty (np. przyciskiem „Wyznacz "
-                        "automatycznie parametry recepty”) albo drukuj mimo to.");
+                        "nie da się odczytać. ");
+    if (uklady && !UkladMiesciKod(*uklady, naStronie)) {
+        // Whatever the margin, the automatic geometry would put the codes out again: another
+        // layout is the way out.
+        const QString kod = QStringLiteral("kod kreskowy numeru recepty (") + milimetryPoza(uklady->szerokoscKodu) +
+                            QStringLiteral(" mm)");
+        if (naStronie == 1)
+            t += QStringLiteral("Przy jednej recepcie na stronie obszar, który ta drukarka może zadrukować, jest "
+                                "węższy niż ") + kod + QStringLiteral(". ");
+        else
+            t += PrzyUkladzie(naStronie) +
+                 QStringLiteral(" „Wyznacz automatycznie parametry recepty” nie da na tej drukarce recept tak "
+                                "szerokich jak ") + kod + QStringLiteral(" przy żadnym marginesie. ");
+        t += QStringLiteral("Wróć i ") + WybierzUklad(UkladyMieszczaceKod(*uklady)) +
+             QStringLiteral(" albo drukuj mimo to.");
+    } else if (naStronie == 1) {
+        // The automatic geometry lays out three or six forms a sheet only.
+        t += QStringLiteral("Wróć i popraw parametry recepty (szerokość oraz odstępy od lewej i od góry) albo drukuj "
+                            "mimo to.");
+    } else {
+        t += QStringLiteral("Wróć i popraw parametry recepty (np. przyciskiem „Wyznacz automatycznie parametry "
+                            "recepty”) albo drukuj mimo to.");
+    }
     return t;
 }
 
@@ -614,7 +635,11 @@ bool DrukowacMimoObszaruDruku(const TFormPrzelew& host)
     }
     if (poza.isEmpty())
         return true;
-    const QString uwaga =
-        UwagaPozaObszaremDruku(poza, host.naStronieDruku, printer::currentName(), printer::current().pageLayout());
-    return dialogs::task(QStringLiteral("Uwaga"), uwaga, {QStringLiteral("Wróć"), QStringLiteral("Drukuj mimo to")}, 0) == 1;
+    const QString drukarka = printer::currentName();
+    const QString uwaga = UwagaPozaObszaremDruku(
+        poza, host.naStronieDruku, drukarka, printer::current().pageLayout(),
+        UkladyDrukarkiZainstalowanej(drukarka, host.ustawienia.Skala, host.dpiEkranu));
+    // "Wróć" is the safe choice: Escape and closing the notice take it too.
+    return dialogs::task(QStringLiteral("Uwaga"), uwaga, {QStringLiteral("Wróć"), QStringLiteral("Drukuj mimo to")}, 0,
+                         0) == 1;
 }

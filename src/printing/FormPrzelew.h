@@ -4,6 +4,7 @@
 // preview is opened by DrukujRecepty.h).
 #pragma once
 
+#include "printing/Drukarki.h"
 #include "printing/RekordyWydruku.h"
 #include "printing/Stronicowanie.h"
 #include "printing/StronyDokumentu.h"
@@ -16,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextFormat>
 
+#include <optional>
 #include <utility>
 
 class QPagedPaintDevice;
@@ -104,9 +106,13 @@ public:
 extern TFormPrzelew* FormPrzelew;
 
 // The notice of forms reaching beyond the printable area of `drukarka` (empty: the printer has no
-// name) with the paper and orientation of `uklad`, `naStronie` forms a sheet.
+// name) with the paper and orientation of `uklad`, `naStronie` forms a sheet. It advises
+// "Wyznacz automatycznie parametry recepty" only where that can help: not for one form a sheet,
+// and not where the printer's layouts (`uklady`, when known) show that no margin gives forms as
+// wide as the number's code; it names the layouts that do instead.
 QString UwagaPozaObszaremDruku(const QList<PozaObszaremDruku>& poza, int naStronie, const QString& drukarka,
-                               const QPageLayout& uklad);
+                               const QPageLayout& uklad, const std::optional<UkladyDrukarki>& uklady = std::nullopt);
 // Before a job goes to the current printer: true when the host's forms lie inside the printable
-// area, or when the user, told which do not and by how much, chooses "Drukuj mimo to" over "Wróć".
+// area, or when the user, told which do not and by how much, chooses "Drukuj mimo to" over "Wróć"
+// (Escape and closing the notice are "Wróć").
 bool DrukowacMimoObszaruDruku(const TFormPrzelew& host);

@@ -74,34 +74,13 @@ GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, 
 
     // Left and gap: the chosen margin, unless the printer's own margin is wider; a wider
     // unprintable strip at the right moves the forms right by the difference.
-    double x = margines;
-    double odstep = 2.0 * margines;
-    double marginesDrukarki = 0;
-    if (m.marginesLewy > 0) {
-        const double prawy = double(m.szerokoscKartki) - m.szerokoscDruku - m.marginesLewy;
-        double przesuniecie = 0;
-        if (prawy > m.marginesLewy) {
-            przesuniecie = prawy - m.marginesLewy;
-            marginesDrukarki = prawy;
-        } else {
-            marginesDrukarki = m.marginesLewy;
-        }
-        if (margines * dx >= marginesDrukarki) {
-            x = (przesuniecie + margines * dx - marginesDrukarki) / dx;
-            odstep = 2.0 * margines;
-        } else {
-            x = przesuniecie / dx;
-            odstep = 2.0 * marginesDrukarki / dx;
-        }
-    }
-    // Three forms across the printable width between two margins x and two gaps.
-    const double szerokosc = (m.szerokoscDruku - 2 * x * dx - 2 * odstep * dx) * (1.0 / 3.0) / dx;
+    const TrzyRecepty t = TrzyReceptyWPoprzek(margines, dx, m.marginesLewy, m.szerokoscKartki, m.szerokoscDruku);
 
-    g.odstepLewy = ZaokraglijDo2(x);
-    g.odstep = ZaokraglijDo2(odstep);
-    g.szerokosc = ZaokraglijDo2(szerokosc);
+    g.odstepLewy = ZaokraglijDo2(t.odstepLewy);
+    g.odstep = ZaokraglijDo2(t.odstep);
+    g.szerokosc = ZaokraglijDo2(t.szerokosc);
 
-    if (szesc && szerokosc < kMinSzerokoscA3)
+    if (szesc && t.szerokosc < kMinSzerokoscA3)
         g.komunikaty << QStringLiteral("Szerokość recepty jest mniejsza niż 70mm. Sprawdź czy w ustawieniach drukarki "
                                        "wybrano papier A3!");
 
@@ -110,12 +89,21 @@ GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, 
                                           "recepty od góry.");
     if (m.marginesLewy > 0)
         podsumowanie += QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: ") +
-                        liczbaOgolna(ZaokraglijDo2(marginesDrukarki / dx)) + QStringLiteral(").");
-    if (m.szerokoscKoduNumeru > 0 && g.szerokosc < m.szerokoscKoduNumeru)
+                        liczbaOgolna(ZaokraglijDo2(t.marginesDrukarki)) + QStringLiteral(").");
+    if (m.szerokoscKoduNumeru > 0 && g.szerokosc < m.szerokoscKoduNumeru) {
         podsumowanie += QStringLiteral("\r\n\r\nUwaga: wyznaczona szerokość recepty (") + TekstMilimetrow(g.szerokosc) +
                         QStringLiteral(" mm) jest o ") + jednoMiejsce(m.szerokoscKoduNumeru - g.szerokosc) +
                         QStringLiteral(" mm mniejsza niż szerokość kodu kreskowego numeru recepty (") +
                         jednoMiejsce(m.szerokoscKoduNumeru) + QStringLiteral(" mm): kod wyjdzie poza ramkę recepty.");
+        // No margin of the menu gives forms that wide in this layout: only another layout helps.
+        if (m.uklady && !UkladMiesciKod(*m.uklady, liczbaRecept)) {
+            QString wybor = WybierzUklad(UkladyMieszczaceKod(*m.uklady));
+            wybor[0] = wybor[0].toUpper();
+            podsumowanie += QStringLiteral("\r\n\r\n") + PrzyUkladzie(liczbaRecept) +
+                            QStringLiteral(" żaden margines nie da na tej drukarce recept tak szerokich jak kod. ") +
+                            wybor + QLatin1Char('.');
+        }
+    }
     g.komunikaty << podsumowanie;
     return g;
 }
@@ -162,5 +150,6 @@ MetrykiDrukarki MetrykiBiezacejDrukarki()
     // screen's resolution; every prescription number has 22 digits.
     const int modul = ModulKodu(Skala, double(p.resolution()) / shell::screenDpi());
     m.szerokoscKoduNumeru = SzerokoscKodu(QString(22, QLatin1Char('0')), modul) * 25.4 / p.resolution();
+    m.uklady = UkladyDrukarkiZainstalowanej(printer::currentName(), Skala, shell::screenDpi());
     return m;
 }

@@ -2,8 +2,12 @@
 // a sheet), and the texts of the millimetre values in the print-settings edits.
 #pragma once
 
+#include "printing/Drukarki.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What the printer says about its page, in printer dots.
 struct MetrykiDrukarki {
@@ -17,6 +21,8 @@ struct MetrykiDrukarki {
     int wysokoscDruku = 0;       // printable height
     // Width of a prescription number's code as this printer prints it, in mm; 0 = not known.
     double szerokoscKoduNumeru = 0;
+    // What the printer offers each layout of forms a sheet; none when not known.
+    std::optional<UkladyDrukarki> uklady = std::nullopt;
 };
 
 struct GeometriaWydruku {
@@ -31,7 +37,9 @@ struct GeometriaWydruku {
 
 // The geometry for `liczbaRecept` forms a sheet (1, 3 or 6) of height `wysokosc` mm with a
 // margin of `margines` mm: three forms across the printable width, centred down the page
-// (six: in the upper half). Printer margins wider than the chosen one are respected.
+// (six: in the upper half). Printer margins wider than the chosen one are respected. Forms
+// narrower than the number's code are told; when no margin gives this printer forms that wide
+// in this layout, the notice says so and names the layouts that do.
 GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, const MetrykiDrukarki& m);
 
 // v rounded to two decimals, halves away from zero for positive values.

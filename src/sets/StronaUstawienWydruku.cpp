@@ -356,10 +356,11 @@ void TStronaUstawienWydruku::AdvComboBoxLiczbaReceptChange()
     PapierUkladu(m_liczbaReceptPoprzednia);
 }
 
-void TStronaUstawienWydruku::PapierUkladu(int ukladOdmowy)
+int TStronaUstawienWydruku::PapierUkladu(int ukladOdmowy)
 {
     PO_Podajniki podajniki;
     podajniki.UstawDrukarkeIPodajnik(DrukarkaNazwa, QString());
+    int odpowiedz = dialogs::Yes;
     switch (AdvComboBoxLiczbaRecept->currentIndex()) {
     case 1:
         podajniki.UstawPapier(DrukarkaNazwa, QStringLiteral("VELSANO_A4"), 1, 1, true);
@@ -367,9 +368,12 @@ void TStronaUstawienWydruku::PapierUkladu(int ukladOdmowy)
     case 2: {
         // With no printer chosen the paper goes to the default printer: that one is asked about.
         const QString drukarka = DrukarkaLubDomyslna(DrukarkaNazwa);
-        if (DrukarkaMaPapierA3(drukarka) ||
-            dialogs::question(PytanieOPapierA3(drukarka)) == dialogs::Yes) {
+        if (!DrukarkaMaPapierA3(drukarka))
+            odpowiedz = dialogs::question(PytanieOPapierA3(drukarka));
+        if (odpowiedz == dialogs::Yes) {
             podajniki.UstawPapier(DrukarkaNazwa, QStringLiteral("VELSANO_A3"), 1, 1, true);
+        } else if (odpowiedz == dialogs::Cancel && ukladOdmowy == kPoZmianieDrukarki) {
+            // The change of printer is called off: the caller puts back what was chosen before.
         } else {
             AdvComboBoxLiczbaRecept->setCurrentIndex(ukladOdmowy == 0 || ukladOdmowy == 1 ? ukladOdmowy : 1);
             m_liczbaReceptZmieniona = false;
@@ -383,6 +387,7 @@ void TStronaUstawienWydruku::PapierUkladu(int ukladOdmowy)
     default:
         break;
     }
+    return odpowiedz;
 }
 
 void TStronaUstawienWydruku::Receptyzmarginesem6mm1Click(QObject* sender)
@@ -406,6 +411,8 @@ void TStronaUstawienWydruku::Receptyzmarginesem6mm1Click(QObject* sender)
 void TStronaUstawienWydruku::BitBtn2Click()
 {
     const QString przedtem = printer::currentName();
+    const QString drukarkaPrzedtem = DrukarkaNazwa;
+    const printer::Snapshot stanPrzedtem = printer::snapshot();
     if (!printer::setupDialog(this))
         return;
     const QString nazwa = printer::currentName();
@@ -414,9 +421,12 @@ void TStronaUstawienWydruku::BitBtn2Click()
         return;
     DrukarkaNazwa = nazwa;
     // Another printer takes the paper and orientation of the chosen layout, as at start-up; one
-    // without A3 is asked about as the list asks.
-    if (nazwa.compare(przedtem, Qt::CaseInsensitive) != 0)
-        PapierUkladu(kPoZmianieDrukarki);
+    // without A3 is asked about as the list asks. "Anuluj" there calls the change off: the
+    // printer chosen before comes back with its paper, and six forms a sheet stay.
+    if (nazwa.compare(przedtem, Qt::CaseInsensitive) != 0 && PapierUkladu(kPoZmianieDrukarki) == dialogs::Cancel) {
+        DrukarkaNazwa = drukarkaPrzedtem;
+        printer::restore(stanPrzedtem);
+    }
 }
 
 void TStronaUstawienWydruku::PanelKolorStopkaClick(QObject* sender)

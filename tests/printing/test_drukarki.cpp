@@ -302,4 +302,75 @@ TEST_F(DrukarkiTest, EmptyTrayNameLeavesTheTray)
     EXPECT_EQ(printer::currentTray(), 2);
 }
 
+// ---- Which layouts of forms a sheet hold forms as wide as the number's code
+
+// Sheets worked by hand, in millimetres; the code is 85.7 mm wide (22 digits at 1200 dpi).
+TEST(UkladyDrukarki, LayoutsThatHoldTheCode)
+{
+    const KartkaUkladu a4{210, 0, 0}, a4Lezaca{297, 0, 0};
+    const auto paski = [](double szerokosc, double lewy, double prawy) { return KartkaUkladu{szerokosc, lewy, prawy}; };
+    const struct {
+        const char* opis;
+        UkladyDrukarki d;
+        QStringList mieszcza;
+        QString wybor;
+    } przypadki[] = {
+        // The whole sheet printed: three across 297 mm at 3 mm are 93 mm wide.
+        {"no strips", {a4, a4Lezaca, paski(297, 0, 0), 85.7}, {"1", "3", "6 (A3)"}, {}},
+        // 12 mm strips: the gap is twice the strip, (297 - 24 - 48) / 3 = 75 mm, on A4 and on A3.
+        {"12 mm strips", {paski(210, 12, 12), paski(297, 12, 12), paski(297, 12, 12), 85.7}, {"1"},
+         QStringLiteral("wybierz w polu „Liczba recept na stronie” wartość „1”")},
+        // No A3: six a sheet never holds it. 4.2 mm strips: (297 - 8.4 - 16.8) / 3 = 90.6 mm.
+        {"no A3", {paski(210, 4.2, 4.2), paski(297, 4.2, 4.2), std::nullopt, 85.7}, {"1", "3"},
+         QStringLiteral("wybierz w polu „Liczba recept na stronie” jedną z wartości: „1” lub „3”")},
+        // A wider strip at the right counts: (297 - 3 - 10 - 2 x 7 - 4 x 10) / 3 = 76.67 mm.
+        {"wider strip at the right", {paski(210, 3, 10), paski(297, 3, 10), std::nullopt, 85.7}, {"1"}, {}},
+        // Nothing holds a code wider than the printable width.
+        {"code wider than the sheet", {paski(210, 12, 12), paski(297, 12, 12), std::nullopt, 190.0}, {},
+         QStringLiteral("wybierz inną drukarkę")},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(UkladyMieszczaceKod(p.d), p.mieszcza);
+        for (const auto& [naStronie, nazwa] : {std::pair{1, "1"}, std::pair{3, "3"}, std::pair{6, "6 (A3)"}})
+            EXPECT_EQ(UkladMiesciKod(p.d, naStronie), p.mieszcza.contains(QString::fromLatin1(nazwa))) << naStronie;
+        if (!p.wybor.isEmpty()) {
+            EXPECT_EQ(WybierzUklad(p.mieszcza), p.wybor);
+        }
+    }
+    EXPECT_EQ(WybierzUklad({"1", "3", "6 (A3)"}),
+              QStringLiteral("wybierz w polu „Liczba recept na stronie” jedną z wartości: „1”, „3” lub „6 (A3)”"));
+}
+
+// The layouts read from the queues without touching the current printer: the 12 mm strips leave
+// one form a sheet only, the A3 strips (left 10, right 6 mm) leave out six a sheet, so does a
+// printer without A3; the whole sheet takes every layout.
+TEST_F(DrukarkiTest, LayoutsOfTheTestQueues)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    const struct {
+        const QString& kolejka;
+        QStringList mieszcza;
+    } przypadki[] = {
+        {kPdfQueue, {"1", "3", "6 (A3)"}},
+        {kWideStripsQueue, {"1"}},
+        {kA3StripsQueue, {"1", "3"}},
+        {kNoA3Queue, {"1", "3"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.kolejka.toStdString());
+        const std::optional<UkladyDrukarki> d = UkladyDrukarkiZainstalowanej(p.kolejka, 100, 96);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(UkladyMieszczaceKod(*d), p.mieszcza);
+        EXPECT_NEAR(d->szerokoscKodu, 85.7, 0.05);
+        EXPECT_NEAR(d->trzy->szerokosc, 297, 0.5);
+        EXPECT_EQ(d->szesc.has_value(), p.kolejka != kNoA3Queue);
+    }
+    const std::optional<UkladyDrukarki> d = UkladyDrukarkiZainstalowanej(kWideStripsQueue, 100, 96);
+    EXPECT_NEAR(d->trzy->lewy, 12, 0.05);
+    EXPECT_NEAR(d->trzy->prawy, 12, 0.05);
+    EXPECT_FALSE(UkladyDrukarkiZainstalowanej(kNotInstalled, 100, 96));
+    EXPECT_TRUE(printer::currentName().isEmpty()) << "the current printer still writes its PDF file";
+}
+
 } // namespace

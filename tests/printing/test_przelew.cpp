@@ -281,6 +281,46 @@ double lewaKrawedz(const QString& plik, const QString& slowo)
     return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }
 
+// The advice at the end of the notice of forms beyond the printable area: the automatic geometry
+// only where it can help. One form a sheet it does not lay out; where the printer's layouts show
+// that no margin gives forms as wide as the code, the layouts that hold it are named instead.
+TEST(UwagaPozaObszarem, AdviceFitsWhatCanHelp)
+{
+    const QList<PozaObszaremDruku> poza{{3, 0, 0, {{QStringLiteral("kod numeru recepty"), 10.7}}}};
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    const UkladyDrukarki mieszczace{KartkaUkladu{210, 4.2, 4.2}, KartkaUkladu{297, 4.2, 4.2}, std::nullopt, 85.7};
+    const UkladyDrukarki waskie{KartkaUkladu{210, 12, 12}, KartkaUkladu{297, 12, 12}, KartkaUkladu{297, 12, 12}, 85.7};
+    const QString automatycznie = QStringLiteral(
+        "Wróć i popraw parametry recepty (np. przyciskiem „Wyznacz automatycznie parametry recepty”) albo drukuj "
+        "mimo to.");
+    const struct {
+        const char* opis;
+        int naStronie;
+        std::optional<UkladyDrukarki> uklady;
+        QString rada;
+    } przypadki[] = {
+        {"layouts not known", 3, std::nullopt, automatycznie},
+        {"three a sheet hold the code", 3, mieszczace, automatycznie},
+        {"one a sheet", 1, mieszczace,
+         QStringLiteral("Wróć i popraw parametry recepty (szerokość oraz odstępy od lewej i od góry) albo drukuj mimo "
+                        "to.")},
+        {"12 mm strips, three a sheet", 3, waskie,
+         QStringLiteral("Przy 3 receptach na stronie „Wyznacz automatycznie parametry recepty” nie da na tej drukarce "
+                        "recept tak szerokich jak kod kreskowy numeru recepty (85,7 mm) przy żadnym marginesie. Wróć "
+                        "i wybierz w polu „Liczba recept na stronie” wartość „1” albo drukuj mimo to.")},
+        {"no A3, six a sheet", 6, mieszczace,
+         QStringLiteral("Przy 6 receptach na stronie (A3) „Wyznacz automatycznie parametry recepty” nie da na tej "
+                        "drukarce recept tak szerokich jak kod kreskowy numeru recepty (85,7 mm) przy żadnym "
+                        "marginesie. Wróć i wybierz w polu „Liczba recept na stronie” jedną z wartości: „1” lub „3” "
+                        "albo drukuj mimo to.")},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const QString t = UwagaPozaObszaremDruku(poza, p.naStronie, QStringLiteral("Gabinet"), a4, p.uklady);
+        EXPECT_TRUE(t.endsWith(QStringLiteral("nie da się odczytać. ") + p.rada)) << t.toStdString();
+    }
+}
+
 } // namespace
 
 TEST_F(Przelew, UkladTestowyZAdresatem)

@@ -33,8 +33,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -515,8 +517,10 @@ TEST_F(DrukZestawow, FormularzePozaObszaremDrukuSaZgloszonePrzedWydrukiem)
                               "obszar, który drukarka może zadrukować:\r\n") +
                miejsca +
                QStringLiteral("\r\n\r\nTego, co leży poza tym obszarem, drukarka nie wydrukuje, a uciętego kodu "
-                              "kreskowego nie da się odczytać. Wróć i popraw parametry recepty (np. przyciskiem "
-                              "„Wyznacz automatycznie parametry recepty”) albo drukuj mimo to.");
+                              "kreskowego nie da się odczytać. Przy 3 receptach na stronie „Wyznacz automatycznie "
+                              "parametry recepty” nie da na tej drukarce recept tak szerokich jak kod kreskowy numeru "
+                              "recepty (85,7 mm) przy żadnym marginesie. Wróć i wybierz w polu „Liczba recept na "
+                              "stronie” wartość „1” albo drukuj mimo to.");
     };
     const QString kodyPoza = QStringLiteral("kod numeru recepty o 10,2 mm, kod REGON o 11,8 mm, kod PWZ o 5,2 mm");
     const QString uwaga = uwagaO(QStringLiteral("\r\n- trzecia recepta na arkuszu: ") + kodyPoza);
@@ -626,6 +630,77 @@ TEST_F(DrukZestawow, FormularzePozaObszaremDrukuSaZgloszonePrzedWydrukiem)
     EXPECT_EQ(pytanie().kind, dialogs::Kind::Message);   // none asked
     EXPECT_TRUE(testenv::dialogs().allAnswered());
     EXPECT_TRUE(testenv::dialogs().unexpected().isEmpty()) << testenv::dialogs().unexpected().join('|').toStdString();
+}
+
+// On the queue with 12 mm strips the automatic geometry lays three forms 75 mm wide, narrower than
+// the number's code: the notice before the print does not send the user back to it, it names the
+// layout that holds the code. Escape and the title bar's × on the notice are "Wróć": no preview,
+// nothing printed or marked.
+TEST_F(DrukZestawow, UwagaPrzedWydrukiemNaDrukarceZSzerokimMarginesem)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    const int a = dodaj(3, 1000, QStringLiteral("lek. Jan Nowak"));
+    TStronaUstawienWydruku* strona = okno->AdvOfficePageUstawienia;
+    DrukarkaNazwa = testprinters::kWideStripsQueue;
+    ReceptyLiczba = 1;
+    ReceptyDrukujOkladkeBloczka = 0;
+    DrukujPokwitowanie = false;
+    zaznacz({a});
+    strona->AdvComboBoxLiczbaReceptChange();   // the queue, with A4 lying
+    ASSERT_EQ(printer::currentName(), testprinters::kWideStripsQueue);
+
+    const QString uwaga = QStringLiteral(
+        "Na drukarce [VelsanoTestWideStrips] (papier A4, poziomo) część recept wychodzi poza obszar, który drukarka "
+        "może zadrukować:\r\n\r\n- trzecia recepta na arkuszu: kod numeru recepty o 10,7 mm\r\n\r\nTego, co leży "
+        "poza tym obszarem, drukarka nie wydrukuje, a uciętego kodu kreskowego nie da się odczytać. Przy 3 receptach "
+        "na stronie „Wyznacz automatycznie parametry recepty” nie da na tej drukarce recept tak szerokich jak kod "
+        "kreskowy numeru recepty (85,7 mm) przy żadnym marginesie. Wróć i wybierz w polu „Liczba recept na stronie” "
+        "wartość „1” albo drukuj mimo to.");
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the title bar's ×");
+        zaznacz({a});   // the window shows the settings again
+        strona->AdvEditRecWys->setText(QStringLiteral("180"));   // inside the 186 mm printable down the page
+        testenv::dialogs().clear();
+        testenv::dialogs().expectMessage();
+        strona->Receptyzmarginesem3mm1->trigger();
+        ASSERT_EQ(strona->AdvEditRecSzer->text(), QStringLiteral("75,01"));
+        testenv::dialogs().clear();
+        // The notice in the program's own box, answered on its window as a user does.
+        testenv::dialogs().expect(dialogs::Kind::Task, [escape](const dialogs::Request& q) {
+            QTimer zegar;
+            zegar.setInterval(10);
+            bool zrobione = false;
+            QObject::connect(&zegar, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+                    return;
+                if (zrobione) {
+                    ADD_FAILURE() << "the notice is still open";
+                    box->buttons().constLast()->click();   // "Drukuj mimo to": the checks below fail too
+                    return;
+                }
+                zrobione = true;
+                if (escape) {
+                    const QString folder = qEnvironmentVariable("VELSANO_ZRZUTY");
+                    const QString nazwa = QStringLiteral("poza_obszarem_szeroki_margines.png");
+                    EXPECT_TRUE(box->grab().save(folder.isEmpty() ? testenv::path(nazwa) : QDir(folder).filePath(nazwa)));
+                    zrzuty::sprawdzOkno(*box);
+                    QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+                } else {
+                    box->windowHandle()->close();
+                }
+            });
+            zegar.start();
+            return dialogs::WidgetResponder().respond(q);
+        });
+        okno->DrukujZestawy(okno->ButtonZestawy);
+        ASSERT_EQ(testenv::dialogs().shown().size(), 1u) << testenv::dialogs().texts().join('|').toStdString();
+        EXPECT_EQ(testenv::dialogs().shown().front().text, uwaga);
+        EXPECT_EQ(testenv::dialogs().shown().front().escapeButton, 0);
+        EXPECT_TRUE(testenv::dialogs().allAnswered());
+        EXPECT_TRUE(testenv::dialogs().unexpected().isEmpty()) << testenv::dialogs().unexpected().join('|').toStdString();
+        EXPECT_FALSE(wczytaj(a).druk);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // print-settings page (every control and its settings variable, paper choice, geometry, colours).
 #include "data/Ustawienia.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/WidgetDialogs.h"
 #include "platform/printer/Printer.h"
 #include "printing/Drukarki.h"
 #include "registers/FormBazaLekarzy.h"
@@ -14,6 +15,7 @@
 #include "support/DrugiProgram.h"
 #include "support/TestPrinters.h"
 #include "support/TestEnv.h"
+#include "support/Uzytkownik.h"
 #include "support/WydrukKolejki.h"
 #include "ZestawyTestowe.h"
 
@@ -28,13 +30,16 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -953,6 +958,74 @@ TEST_F(OknoDruku, APrinterPickedUnderSixFormsTakesTheLayoutsPaper)
     EXPECT_EQ(pdftools::rozmiarStronyMm(wydruk), QSize(297, 420));
 }
 
+// The A3 question after a printer without A3 was picked under "6 (A3)", answered in the real
+// question box: "Anuluj", a click or Escape, calls the change off (the printer chosen before is
+// current again with its A3 standing, six forms a sheet stay); "Nie" keeps the new printer with
+// three forms on A4 lying.
+TEST_F(OknoDruku, CancelOfTheA3QuestionKeepsThePrinterChosenBefore)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    using namespace testprinters;
+    enum class Gest { Anuluj, Escape, Nie };
+    const struct {
+        Gest gest;
+        const QString& drukarka;
+        int uklad;
+        QPageSize::PageSizeId papier;
+        QPageLayout::Orientation orientacja;
+    } przypadki[] = {
+        {Gest::Anuluj, kPdfQueue, 2, QPageSize::A3, QPageLayout::Portrait},
+        {Gest::Escape, kPdfQueue, 2, QPageSize::A3, QPageLayout::Portrait},
+        {Gest::Nie, kNoA3Queue, 1, QPageSize::A4, QPageLayout::Landscape},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(int(c.gest));
+        DrukarkaNazwa = kPdfQueue;
+        strona->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
+        strona->AdvComboBoxLiczbaReceptChange();
+        ASSERT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A3);
+        testenv::dialogs().clear();
+        testenv::dialogs().expectModal([](QDialog* d) {
+            auto* drukarki = d->findChild<QComboBox*>(QStringLiteral("printers"));
+            drukarki->setCurrentIndex(drukarki->findText(kNoA3Queue));
+            d->accept();
+            return d->result();
+        });
+        // The question in the program's own box, answered on its window as a user does.
+        testenv::dialogs().expect(dialogs::Kind::Question, [&c](const dialogs::Request& q) {
+            QTimer zegar;
+            zegar.setInterval(10);
+            bool zrobione = false;
+            QObject::connect(&zegar, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+                    return;
+                if (zrobione) {
+                    ADD_FAILURE() << "the question is still open";
+                    box->reject();
+                    return;
+                }
+                zrobione = true;
+                if (c.gest == Gest::Escape)
+                    QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+                else
+                    EXPECT_TRUE(testenv::kliknij(
+                        testenv::przyciskOkna(box, c.gest == Gest::Nie ? QStringLiteral("Nie") : QStringLiteral("Anuluj"))));
+            });
+            zegar.start();
+            return dialogs::WidgetResponder().respond(q);
+        });
+        strona->BitBtn4->click();
+        EXPECT_TRUE(testenv::dialogs().allAnswered());
+        EXPECT_TRUE(testenv::dialogs().unexpected().isEmpty());
+        EXPECT_EQ(DrukarkaNazwa, c.drukarka);
+        EXPECT_EQ(printer::currentName(), c.drukarka);
+        EXPECT_EQ(strona->AdvComboBoxLiczbaRecept->currentIndex(), c.uklad);
+        EXPECT_EQ(printer::current().pageLayout().pageSize().id(), c.papier);
+        EXPECT_EQ(printer::orientation(), c.orientacja);
+    }
+}
+
 // The automatic geometry takes the printer's own unprintable strip, after a start on the printer:
 // none on a queue that prints the whole sheet (the chosen margin, the short notice), the 4.23 mm
 // of the queue with strips (the gap twice the strip, the strip named in the notice), and on the
@@ -979,7 +1052,9 @@ TEST_F(OknoDruku, AutomaticGeometryTakesThePrintersOwnMargin)
         {testprinters::kUnevenQueue, "0", "0,00", "24,00", "77,36",
          podsumowanie + QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: 12).\r\n\r\nUwaga: "
                                        "wyznaczona szerokość recepty (77,36 mm) jest o 8,4 mm mniejsza niż szerokość "
-                                       "kodu kreskowego numeru recepty (85,7 mm): kod wyjdzie poza ramkę recepty.")},
+                                       "kodu kreskowego numeru recepty (85,7 mm): kod wyjdzie poza ramkę recepty.\r\n\r\n"
+                                       "Przy 3 receptach na stronie żaden margines nie da na tej drukarce recept tak "
+                                       "szerokich jak kod. Wybierz w polu „Liczba recept na stronie” wartość „1”.")},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.kolejka.toStdString());
@@ -997,6 +1072,63 @@ TEST_F(OknoDruku, AutomaticGeometryTakesThePrintersOwnMargin)
         EXPECT_EQ(strona->AdvEditRecMargX->text(), QString::fromLatin1(c.lewy));
         EXPECT_EQ(strona->AdvEditOdstep->text(), QString::fromLatin1(c.odstep));
         EXPECT_EQ(strona->AdvEditRecSzer->text(), QString::fromLatin1(c.szerokosc));
+    }
+}
+
+// Where no margin of the menu gives forms as wide as the number's code, the notice says so and
+// names the layouts that hold it: 12 mm strips leave 75 mm forms three a sheet whatever the
+// margin, and only one form a sheet; the A3 strips (left 10, right 6 mm; Qt takes whole points:
+// 9.88 mm at the left) leave 80.54 mm forms six a sheet, and one or three a sheet, on A4 with its
+// 4.2 mm strips, hold the code.
+TEST_F(OknoDruku, AutomaticGeometryNamesTheLayoutsThatHoldTheCode)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    const QString podsumowanie = QStringLiteral(
+        "Wyznaczone parametry to:\r\n\r\n- szerokość recepty\r\n- odstęp pierwszej recepty z lewej\r\n- odstępy "
+        "pomiędzy receptami\r\n- odstęp pierwszej recepty od góry.");
+    const auto uwaga = [&](const char* margines, const char* szerokosc, const char* roznica, const QString& reszta) {
+        return podsumowanie + QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: ") +
+               QString::fromLatin1(margines) + QStringLiteral(").\r\n\r\nUwaga: wyznaczona szerokość recepty (") +
+               QString::fromLatin1(szerokosc) + QStringLiteral(" mm) jest o ") + QString::fromLatin1(roznica) +
+               QStringLiteral(" mm mniejsza niż szerokość kodu kreskowego numeru recepty (85,7 mm): kod wyjdzie poza "
+                              "ramkę recepty.\r\n\r\n") +
+               reszta;
+    };
+    const struct {
+        const QString& kolejka;
+        int uklad;                  // "Liczba recept na stronie"
+        const char* lewy;
+        const char* odstep;
+        const char* szerokosc;
+        QString tekst;
+    } przypadki[] = {
+        {testprinters::kWideStripsQueue, 1, "0,00", "24,00", "75,01",
+         uwaga("12", "75,01", "10,7",
+               QStringLiteral("Przy 3 receptach na stronie żaden margines nie da na tej drukarce recept tak szerokich "
+                              "jak kod. Wybierz w polu „Liczba recept na stronie” wartość „1”."))},
+        {testprinters::kA3StripsQueue, 2, "0,00", "19,77", "80,54",
+         uwaga("9,88", "80,54", "5,2",
+               QStringLiteral("Przy 6 receptach na stronie (A3) żaden margines nie da na tej drukarce recept tak "
+                              "szerokich jak kod. Wybierz w polu „Liczba recept na stronie” jedną z wartości: „1” "
+                              "lub „3”."))},
+    };
+    for (const auto& c : przypadki) {
+        DrukarkaNazwa = c.kolejka;
+        strona->AdvComboBoxLiczbaRecept->setCurrentIndex(c.uklad);
+        strona->AdvComboBoxLiczbaReceptChange(); // the queue with the layout's paper
+        ASSERT_EQ(printer::currentName(), c.kolejka);
+        strona->AdvEditRecWys->setText(QStringLiteral("202"));
+        for (QAction* a : {strona->Receptyzmarginesem3mm1, strona->Receptyzmarginesem4mm1, strona->Receptyzmarginesem5mm1,
+                           strona->Receptyzmarginesem6mm1}) {
+            SCOPED_TRACE(c.kolejka.toStdString() + ", " + a->text().toStdString());
+            testenv::dialogs().clear();
+            testenv::dialogs().expectMessage();
+            a->trigger();
+            EXPECT_EQ(testenv::dialogs().texts(), QStringList{c.tekst});
+            EXPECT_EQ(strona->AdvEditRecMargX->text(), QString::fromLatin1(c.lewy));
+            EXPECT_EQ(strona->AdvEditOdstep->text(), QString::fromLatin1(c.odstep));
+            EXPECT_EQ(strona->AdvEditRecSzer->text(), QString::fromLatin1(c.szerokosc));
+        }
     }
 }
 

@@ -26,13 +26,15 @@ inline const QString kUnevenQueue = QStringLiteral("VelsanoTestUneven");
 inline const QString kA3StripsQueue = QStringLiteral("VelsanoTestA3Strips");
 // The same driver without the paper A3.
 inline const QString kNoA3Queue = QStringLiteral("VelsanoTestNoA3");
+// The same driver with an unprintable strip of 34.02 pt (12 mm) on every side of every paper.
+inline const QString kWideStripsQueue = QStringLiteral("VelsanoTestWideStrips");
 inline const QString kNotInstalled = QStringLiteral("Velsano No Such Printer");
 
 inline bool testQueuesInstalled()
 {
     return printer::indexOf(kPdfQueue) >= 0 && printer::indexOf(kTrayQueue) >= 0 && printer::indexOf(kMarginQueue) >= 0 &&
            printer::indexOf(kUnevenQueue) >= 0 && printer::indexOf(kA3StripsQueue) >= 0 &&
-           printer::indexOf(kNoA3Queue) >= 0;
+           printer::indexOf(kNoA3Queue) >= 0 && printer::indexOf(kWideStripsQueue) >= 0;
 }
 
 // True where the test printers must be there (VELSANO_PRINTERS_REQUIRED=1).

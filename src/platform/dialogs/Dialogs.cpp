@@ -174,14 +174,15 @@ int question(const QString& text, const QString& caption, int defaultAnswer)
     return (a == Yes || a == No) ? a : Cancel;
 }
 
-int task(const QString& title, const QString& text, const QStringList& buttons, int defaultIndex)
+int task(const QString& title, const QString& text, const QStringList& buttons, int defaultIndex, int escapeIndex)
 {
     Request r = req(Kind::Task, title, text);
     r.buttons = buttons;
     r.defaultButton = defaultIndex;
+    r.escapeButton = escapeIndex >= 0 && escapeIndex < buttons.size() ? escapeIndex : -1;
     const QVariant v = ask(r);
     const int i = v.isValid() ? v.toInt() : -1;
-    return (i >= 0 && i < buttons.size()) ? i : -1;
+    return (i >= 0 && i < buttons.size()) ? i : r.escapeButton;
 }
 
 QString openFile(const QString& title, const QString& filter, const QString& directory,

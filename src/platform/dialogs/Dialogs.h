@@ -33,6 +33,7 @@ struct Request {
     QString text;          // message text, question, or the file dialog's title
     QStringList buttons;   // task dialog buttons
     int defaultButton = 0; // task dialog: index of the default button; question: default Answer
+    int escapeButton = -1; // task dialog: index of the button Escape and closing stand for; -1 = none
     QString filter;        // file dialogs
     QString defaultSuffix; // file dialogs
     QString directory;     // file dialogs: start folder
@@ -47,9 +48,9 @@ struct SaveChoice {
 };
 
 // Answer to one request. Message/Error: ignored. Question: an Answer. OkCancel: Ok or Cancel.
-// Task: index of the button chosen (-1 = closed). OpenFile/SaveFile/Folder: the path, empty =
-// cancelled; a SaveFile answer may also be a QVariantList {path, 0-based filter index}.
-// Modal: the result code.
+// Task: index of the button chosen (-1 = closed: the escape choice). OpenFile/SaveFile/Folder:
+// the path, empty = cancelled; a SaveFile answer may also be a QVariantList {path, 0-based filter
+// index}. Modal: the result code.
 class Responder {
 public:
     virtual ~Responder() = default;
@@ -85,8 +86,11 @@ void message(const QString& text);
 void error(const QString& text, const QString& caption);
 // Yes/No/Cancel box; returns Yes, No or Cancel (closing the box counts as Cancel).
 int question(const QString& text, const QString& caption = QStringLiteral("Uwaga"), int defaultAnswer = Yes);
-// Task dialog with custom buttons; returns the index of the chosen button, -1 when closed otherwise.
-int task(const QString& title, const QString& text, const QStringList& buttons, int defaultIndex);
+// Task dialog with custom buttons; returns the index of the chosen button. Escape and closing the
+// dialog (its title bar's ×) choose nothing: they give `escapeIndex`, the caller's cancel choice
+// ("Anuluj", "Wróć"), or -1 without one.
+int task(const QString& title, const QString& text, const QStringList& buttons, int defaultIndex,
+         int escapeIndex = -1);
 QString openFile(const QString& title, const QString& filter, const QString& directory = {},
                  const QString& defaultSuffix = {});
 QString saveFile(const QString& title, const QString& filter, const QString& directory = {},

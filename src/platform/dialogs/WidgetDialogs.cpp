@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
@@ -55,9 +56,28 @@ int questionBox(const Request& r)
     }
 }
 
+// A task dialog's box. Its buttons are the caller's own, none of them Qt's cancel button, so a
+// plain QMessageBox would ignore Escape and the title bar's ×: here both close it with no button
+// clicked, which the seam turns into the caller's escape choice.
+class TaskBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override { QDialog::closeEvent(e); }
+};
+
 int taskBox(const Request& r)
 {
-    QMessageBox box(QMessageBox::Warning, r.caption, r.text, QMessageBox::NoButton, parentWindow());
+    TaskBox box(QMessageBox::Warning, r.caption, r.text, QMessageBox::NoButton, parentWindow());
     QList<QPushButton*> made;
     for (const QString& b : r.buttons)
         made << box.addButton(b, QMessageBox::ActionRole);

@@ -166,6 +166,39 @@ QPrinter& current()
     return *gPrinter;
 }
 
+std::optional<DevicePage> pageOn(const QString& name, const QPageSize& size, QPageLayout::Orientation orientation)
+{
+    const QString installed = installedName(name);
+    if (installed.isEmpty())
+        return std::nullopt;
+    QPrinter p(QPrinterInfo::printerInfo(installed), QPrinter::HighResolution);
+    p.setPageSize(size);
+    p.setPageOrientation(orientation);
+    fitToDevice(p);
+    return DevicePage{p.pageLayout(), p.resolution()};
+}
+
+Snapshot snapshot()
+{
+    QPrinter& p = current();
+    return {isNative(p), isNative(p) ? p.printerName() : p.outputFileName(), p.pageLayout(), cupsOptions(p)};
+}
+
+void restore(const Snapshot& s)
+{
+    QPrinter& p = current();
+    if (!s.native) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(s.name);
+    } else if (!isNative(p) || p.printerName() != s.name) {
+        p.setOutputFormat(QPrinter::NativeFormat);
+        p.setPrinterName(s.name);
+    }
+    p.setPageLayout(s.layout);
+    fitToDevice(p);
+    setCupsOptions(p, s.options);
+}
+
 QStringList installedPrinters() { return QPrinterInfo::availablePrinterNames(); }
 
 QString defaultName()

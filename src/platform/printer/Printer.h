@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QPrinter;
 
 namespace printer {
@@ -33,6 +35,28 @@ void useDeviceOrigin();
 // The printable area of a page layout in device dots at `dpi`: the sheet less the layout's
 // margins, whatever its mode (Qt places them in whole points).
 QRect printableRect(const QPageLayout& layout, int dpi);
+
+// A page as an installed printer gives it: the layout current() would have once that printer,
+// paper and orientation were chosen (full-page mode, the margins the device's unprintable strips
+// turned as the queue turns a landscape page), and the device's resolution.
+struct DevicePage {
+    QPageLayout layout;
+    int dpi = 0;
+};
+// The page the installed printer `name` (letter case ignored) gives `size` laid in `orientation`,
+// read without changing the current printer; none for a printer not installed.
+std::optional<DevicePage> pageOn(const QString& name, const QPageSize& size, QPageLayout::Orientation orientation);
+
+// The current printer as it stands: its device, its page (paper, orientation) and the options its
+// jobs take (the tray), to be made current again with restore().
+struct Snapshot {
+    bool native = true;
+    QString name;         // the installed printer, or the file a PDF-writing printer writes
+    QPageLayout layout;
+    QStringList options;
+};
+Snapshot snapshot();
+void restore(const Snapshot& snapshot);
 
 // Names of the installed printers, in the system's order.
 QStringList installedPrinters();
