@@ -677,14 +677,15 @@ void WinFont::measureTop(QPainter& painter, double x, double y, const QString& t
         return;
     }
     // A text drawTop has seen goes to the painter as kept glyphs, each at whole 1/64 dots (from a
-    // start at or after the page's origin they all move alike); one it has not, as text. What it
-    // has seen stays as it is: measuring is not drawing.
+    // start at or after the page's origin they all move alike); one it has not, as text, which the
+    // painter starts at whole 1/64 dots across. What it has seen stays as it is: measuring is not
+    // drawing.
     const QPointF o(x, y + ascent_);
     const Recent& r = *recent_;
     const bool kept = keepShapes && (r.current.contains(text) || r.previous.contains(text));
     QRectF ink;
     if (!kept)
-        ink = baselineInk(text).translated(o);
+        ink = baselineInk(text).translated(doPozycji(o.x()), o.y());
     else if (o.x() >= 0 && o.y() >= 0)
         ink = baselineInk(text).translated(doPozycji(o.x()), doPozycji(o.y()));
     else
