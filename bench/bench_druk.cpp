@@ -513,9 +513,7 @@ void porownajSprawdzenie(const QTemporaryDir& folder, bool tylkoSprawdzenie)
         double marginesMm;
     } zadania[] = {{1, Rozni::Nikt, 0},       {10, Rozni::Nikt, 0},      {500, Rozni::Nikt, 0},
                    {500, Rozni::LekarzeISwiadczeniodawcy, 0}, {500, Rozni::Nikt, 4.2}, {500, Rozni::Lekarze, 4.2}};
-    int nr = 0;
     for (const auto& z : zadania) {
-        if (qEnvironmentVariableIsSet("TMP_ZADANIE") && qEnvironmentVariableIntValue("TMP_ZADANIE") != nr++) continue;
         double sprawdzenie = 1e9, druk = 1e9;
         qsizetype poza = 0;
         for (int i = 0; i < 3; ++i) {
