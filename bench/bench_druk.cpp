@@ -8,8 +8,9 @@
 //   bench_druk [forms] [file.pdf]
 // Without a count: 3,000 and 6,000 forms. With a file the printed PDF is kept there, and the
 // floor's beside it (<file>.podloga.pdf). BENCH_TYLKO=druk or =podloga runs only that side five
-// times (for a profiler) and prints each run's processor time. BENCH_TYLKO=obszar times only the
-// check of the printable area before a job of 500 sets of six forms.
+// times (for a profiler) and prints each run's processor time. Then the check of the printable area
+// before a print against the print of the same job, at 1, 10 and 500 sets of six forms and at 500
+// sets of different prescribers and providers; BENCH_TYLKO=obszar times only the check.
 #include "data/Ustawienia.h"
 #include "platform/units/DeviceMetrics.h"
 #include "printing/ZrodloStron.h"
@@ -107,10 +108,12 @@ void wypelnijListe(TFormPrzelew& host, int n)
     }
 }
 
-void ustawPdf(QPdfWriter& pdf)
+// A4 lying at 600 dpi; `marginesMm` at every edge stands for a printer that cannot print there.
+void ustawPdf(QPdfWriter& pdf, double marginesMm = 0)
 {
     pdf.setResolution(kDpi);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                  QMarginsF(marginesMm, marginesMm, marginesMm, marginesMm), QPageLayout::Millimeter));
 }
 
 struct Pomiar {
@@ -134,18 +137,78 @@ struct Stoper {
     Pomiar stop() const { return {zegar.elapsed() / 1000.0, szczytPamieci(), czasProcesora() - cpu0}; }
 };
 
-Pomiar drukuj(int formy, const QString& plik)
+// Who the sets of a job are for: one prescriber and provider, each set its own prescriber (name,
+// speciality, PWZ, phone), or each set its own prescriber and provider (stamp, REGON).
+enum class Rozni { Nikt, Lekarze, LekarzeISwiadczeniodawcy };
+
+// A job of `zestawy` sets of six coded forms, each set with its own id.
+void wypelnijZestawy(TFormPrzelew& host, int zestawy, Rozni rozni)
 {
-    wypelnijListe(*FormPrzelew, formy);
+    wypelnijListe(host, zestawy * 6);
+    static const char* const imiona[] = {"Jan", "Anna", "Zofia", "Łukasz", "Małgorzata", "Grzegorz", "Żaneta", "Ścibor"};
+    static const char* const nazwiska[] = {"Nowak", "Kowalska", "Wiśniewski", "Wójcik", "Kamińska",
+                                           "Lewandowski", "Zielińska", "Szymański", "Woźniak", "Dąbrowska"};
+    static const char* const drugie[] = {"", "-Bąk", "-Żak", "-Kęsik", "-Jóźwiak", "-Ćwik", "-Śliwa"};
+    static const char* const specjalnosci[] = {"specjalista chorób wewnętrznych", "pediatra", "lekarz rodzinny",
+                                               "specjalista kardiolog", "chirurg ogólny"};
+    for (int i = 0; i < host.lista.recepty.size(); ++i) {
+        _DaneRecepty& r = host.lista.recepty[i];
+        const int z = i / 6;
+        r.idz = 1 + z;
+        r.pierwszaWZestawie = i % 6 == 0;
+        if (rozni == Rozni::Nikt)
+            continue;
+        r.lek_nazwa = QStringLiteral("lek. ") + QString::fromUtf8(imiona[z % 8]) + QLatin1Char(' ') +
+                      QString::fromUtf8(nazwiska[z / 8 % 10]) + QString::fromUtf8(drugie[z / 80 % 7]);
+        r.lek_spec = QString::fromUtf8(specjalnosci[z % 5]);
+        r.lek_pwz = QString::number(1000000 + 7919 * z);
+        r.lek_telefon = QStringLiteral("600 %1 %2").arg(100 + z % 900).arg(200 + z / 3 % 800);
+        if (rozni == Rozni::Lekarze)
+            continue;
+        r.sw_regon = QString::number(100000000 + 104729 * z);
+        r.sw_nazwa = QStringLiteral("NZOZ Przychodnia nr %1").arg(z + 1);
+        r.DANE_SW_RTF = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Tahoma;}}\\qc\\f0\\fs20\\b NZOZ "
+                                       "Przychodnia nr %1\\b0\\par ul. D\\'b3uga %2, 00-%3 Warszawa\\par tel. 22 %4\\par}")
+                            .arg(z + 1)
+                            .arg(1 + z % 120)
+                            .arg(100 + z % 800)
+                            .arg(1000000 + 31 * z);
+    }
+}
+
+// Prints the job the host holds, as drukuj does.
+Pomiar drukujListe(const QString& plik, double marginesMm = 0)
+{
     zerujSzczyt();
     const Stoper t;
     QPdfWriter pdf(plik);
-    ustawPdf(pdf);
+    ustawPdf(pdf, marginesMm);
     FormPrzelew->UlozStrony(pdf, 3, false, false);
     const WynikDruku w = DrukujStrony(*FormPrzelew, pdf, QStringLiteral("Wydruk"), 1, FormPrzelew->iloscStron());
     Pomiar p = t.stop();
     if (!w.wydrukowano)
         std::fprintf(stderr, "print failed: %s\n", qPrintable(w.blad));
+    return p;
+}
+
+Pomiar drukuj(int formy, const QString& plik)
+{
+    wypelnijListe(*FormPrzelew, formy);
+    return drukujListe(plik);
+}
+
+// The check of the printable area before a print of the job the host holds, laid out as the print
+// lays it out; `poza` receives how many places it found beyond the area.
+Pomiar sprawdzObszar(const QString& plik, qsizetype* poza = nullptr, double marginesMm = 0)
+{
+    QPdfWriter pdf(plik);
+    ustawPdf(pdf, marginesMm);
+    FormPrzelew->UlozStrony(pdf, 3, false, false);
+    const Stoper t;
+    const qsizetype ile = FormPrzelew->ElementyPozaObszaremDruku().size();
+    const Pomiar p = t.stop();
+    if (poza)
+        *poza = ile;
     return p;
 }
 
@@ -436,6 +499,54 @@ const char* ocena(bool ok)
     return ok ? "ok" : "MISSED";
 }
 
+// The check of the printable area before a print against the print of the same job, in processor
+// time, best of three taken in turns: one set, ten, 500, and 500 sets each of its own prescriber and
+// provider. With `tylkoSprawdzenie` only the check is timed, for a profiler.
+void porownajSprawdzenie(const QTemporaryDir& folder, bool tylkoSprawdzenie)
+{
+    const QString plik = folder.filePath(QStringLiteral("obszar.pdf"));
+    // Last the same on a printer that cannot print the outer 4.2 mm of the sheet: the outer
+    // forms reach beyond its printable area and are measured to the glyph.
+    const struct {
+        int zestawy;
+        Rozni rozni;
+        double marginesMm;
+    } zadania[] = {{1, Rozni::Nikt, 0},       {10, Rozni::Nikt, 0},      {500, Rozni::Nikt, 0},
+                   {500, Rozni::LekarzeISwiadczeniodawcy, 0}, {500, Rozni::Nikt, 4.2}, {500, Rozni::Lekarze, 4.2}};
+    for (const auto& z : zadania) {
+        double sprawdzenie = 1e9, druk = 1e9;
+        qsizetype poza = 0;
+        for (int i = 0; i < 3; ++i) {
+            wypelnijZestawy(*FormPrzelew, z.zestawy, z.rozni);
+            sprawdzenie = std::min(sprawdzenie, sprawdzObszar(plik, &poza, z.marginesMm).cpu);
+            if (!tylkoSprawdzenie)
+                druk = std::min(druk, drukujListe(plik, z.marginesMm).cpu);
+        }
+        const QByteArray co =
+            QStringLiteral("%1 %2 (%3 forms)%4%5")
+                .arg(z.zestawy)
+                .arg(z.zestawy == 1 ? QStringLiteral("set") : QStringLiteral("sets"))
+                .arg(z.zestawy * 6)
+                .arg(z.rozni == Rozni::Lekarze                    ? QStringLiteral(" of different prescribers")
+                     : z.rozni == Rozni::LekarzeISwiadczeniodawcy ? QStringLiteral(" of different prescribers and providers")
+                                                                  : QString())
+                .arg(z.marginesMm > 0 ? QStringLiteral(", %1 mm unprintable at each edge (%2 places beyond)")
+                                            .arg(z.marginesMm)
+                                            .arg(poza)
+                                      : QString())
+                .toUtf8();
+        if (tylkoSprawdzenie) {
+            std::printf("printable-area check of %s: CPU %.4f s, %lld places beyond\n", co.constData(), sprawdzenie,
+                        static_cast<long long>(poza));
+            continue;
+        }
+        const double stosunek = sprawdzenie / druk;
+        std::printf("printable-area check before a print of %s: CPU %.4f s against the print's %.4f s, ratio %.3f "
+                    "(target <= 0.1) %s\n",
+                    co.constData(), sprawdzenie, druk, stosunek, ocena(stosunek <= 0.1));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -475,6 +586,12 @@ int main(int argc, char** argv)
     podloga(nagraj(30, rozgrzewka), rozgrzewka);
     podlogaJedenTekst(30, rozgrzewka);
 
+    const QByteArray tylko = qgetenv("BENCH_TYLKO");
+    if (tylko == "obszar") {
+        porownajSprawdzenie(folder, true);
+        return 0;
+    }
+
     QList<Pomiar> pelne;
     for (int formy : liczby) {
         const QString plik = !zachowaj.isEmpty() ? zachowaj : folder.filePath(QStringLiteral("druk.pdf"));
@@ -489,26 +606,6 @@ int main(int argc, char** argv)
             n.cpu = pierwszy ? p.cpu : std::min(n.cpu, p.cpu);
             n.mb = std::max(n.mb, p.mb);
         };
-        const QByteArray tylko = qgetenv("BENCH_TYLKO");
-        if (tylko == "obszar") {
-            // The check of the printable area before a job of 500 sets of six forms each, the sets
-            // apart only by their numbers and ids: the clock, best of three.
-            wypelnijListe(*FormPrzelew, 3000);
-            for (int i = 0; i < FormPrzelew->lista.recepty.size(); ++i)
-                FormPrzelew->lista.recepty[i].idz = 1 + i / 6;
-            QPdfWriter pdf(folder.filePath(QStringLiteral("obszar.pdf")));
-            ustawPdf(pdf);
-            FormPrzelew->UlozStrony(pdf, 3, false, false);
-            double najlepszy = 1e9;
-            for (int i = 0; i < 3; ++i) {
-                const Stoper t;
-                const qsizetype poza = FormPrzelew->ElementyPozaObszaremDruku().size();
-                najlepszy = std::min(najlepszy, t.stop().sekundy);
-                std::printf("obszar: %lld places beyond\n", static_cast<long long>(poza));
-            }
-            std::printf("obszar %.3f s\n", najlepszy);
-            return 0;
-        }
         if (!tylko.isEmpty()) {
             for (int i = 0; i < 5; ++i) {
                 Pomiar m = tylko == "druk" ? drukuj(formy, plik) : podloga(wzor, plikPodlogi);
@@ -542,6 +639,9 @@ int main(int argc, char** argv)
         std::printf("print %d vs %d forms: peak memory %.1f MB vs %.1f MB, growth %.1f MB (target <= 5 MB) %s\n",
                     liczby[1], liczby[0], pelne[1].mb, pelne[0].mb, przyrost, ocena(przyrost <= 5.0));
     }
+
+    if (tylko.isEmpty())
+        porownajSprawdzenie(folder, false);
 
     // The preview: one page of a 1,000-page job at 100 % on a screen-sized image.
     wypelnijListe(*FormPrzelew, 3000);

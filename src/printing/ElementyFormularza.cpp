@@ -6,6 +6,7 @@
 #include "platform/barcode/Interleaved25.h"
 #include "platform/fonts/WinFont.h"
 #include "platform/richtext/Rtf.h"
+#include "platform/units/InkMeter.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -15,9 +16,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QCoreApplication>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 QString KodZPrefiksem30(const _DaneRecepty& recepta)
@@ -186,6 +191,9 @@ struct PieczatkaWCache {
     int wysokosc = 0;   // the height the block was fitted to; 0: not fitted
     std::unique_ptr<QTextDocument> dokument;
     std::shared_ptr<const richtext::KeptGlyphs> glify; // null: drawn through the layout
+    // The ink of the kept glyphs for a device that measures ink, each run with its colour; made
+    // when first asked for.
+    mutable std::optional<std::vector<std::pair<QRectF, QBrush>>> tusz;
 };
 
 std::vector<PieczatkaWCache>& pieczatki()
@@ -250,8 +258,38 @@ const PieczatkaWCache& ulozonaPieczatka(const QString& rtf, int dpi, int szeroko
         ulozony = richtext::layOutDocument(mniejszy.get(), szerokosc, dpi);
     }
     std::shared_ptr<const richtext::KeptGlyphs> glify = richtext::keepGlyphs(ulozony.get());
-    cache.push_back({rtf, dpi, szerokosc, wysokosc, std::move(ulozony), std::move(glify)});
+    cache.push_back({rtf, dpi, szerokosc, wysokosc, std::move(ulozony), std::move(glify), {}});
     return cache.back();
+}
+
+// The kept glyphs' ink as drawKept draws them: each fragment's runs of each line, in the layout's
+// pixels (every glyph where the painter puts a glyph run's glyph), with the fragment's colour.
+const std::vector<std::pair<QRectF, QBrush>>& tuszPieczatki(const PieczatkaWCache& p)
+{
+    if (p.tusz)
+        return *p.tusz;
+    std::vector<std::pair<QRectF, QBrush>> tusz;
+    for (QTextBlock blok = p.dokument->begin(); blok.isValid(); blok = blok.next()) {
+        const QTextLayout* uklad = blok.layout();
+        const QPointF poczatek = uklad->position();
+        for (int l = 0; l < uklad->lineCount(); ++l) {
+            const QTextLine linia = uklad->lineAt(l);
+            const int od = linia.textStart(), doKonca = od + linia.textLength();
+            for (QTextBlock::iterator it = blok.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (!fragment.isValid())
+                    continue;
+                const int a = std::max(fragment.position() - blok.position(), od);
+                const int b = std::min(fragment.position() - blok.position() + fragment.length(), doKonca);
+                if (a >= b)
+                    continue;
+                for (const QGlyphRun& run : linia.glyphRuns(a, b - a))
+                    tusz.emplace_back(fonts::glyphRunInk({run}, poczatek), fragment.charFormat().foreground());
+            }
+        }
+    }
+    p.tusz = std::move(tusz);
+    return *p.tusz;
 }
 
 } // namespace
@@ -261,8 +299,26 @@ void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostoka
     fonts::registerFonts();
     if (!(prostokat.width() > 0) || !(prostokat.height() > 0))
         return;
+    // Clipped to the rectangle: a device that measures ink may not need the block at all.
+    units::InkMeter* miernik = units::InkMeter::of(canvas);
+    if (miernik && !miernik->matters(canvas, prostokat))
+        return;
     const PieczatkaWCache& p = ulozonaPieczatka(blankiet.recepta.DANE_SW_RTF, dpi, prostokat.width(),
                                                 dopasujDoWysokosci ? prostokat.height() : 0);
+    // Such a device is given the kept glyphs' ink where drawKept would draw them.
+    const double skala = dpi / 96.0;
+    if (miernik && p.glify && fonts::WinFont::shapesKept() && p.dokument->size().height() <= prostokat.height() / skala) {
+        canvas.save();
+        canvas.setClipRect(QRectF(prostokat), Qt::IntersectClip);
+        canvas.translate(QRectF(prostokat).topLeft());
+        canvas.scale(skala, skala);
+        for (const auto& [tusz, kolor] : tuszPieczatki(p)) {
+            canvas.setPen(kolor.style() == Qt::NoBrush ? QPen(Qt::black) : QPen(kolor, 0));
+            miernik->textInk(canvas, tusz);
+        }
+        canvas.restore();
+        return;
+    }
     // The same glyphs on every form; a recording of the page (shapes not kept) sees the texts.
     if (p.glify && fonts::WinFont::shapesKept() && richtext::drawKept(&canvas, QRectF(prostokat), *p.glify, dpi))
         return;

@@ -7,6 +7,7 @@
 #include "platform/printer/Printer.h"
 #include "platform/shell/Screen.h"
 #include "platform/units/DeviceMetrics.h"
+#include "platform/units/InkMeter.h"
 #include "printing/ElementyFormularza.h"
 #include "printing/RysujPrzelew.h"
 #include "printing/RysujRecepte.h"
@@ -31,6 +32,8 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <unordered_map>
 
 TFormPrzelew* FormPrzelew = nullptr;
 
@@ -235,17 +238,48 @@ QRectF tuszObrazu(const QImage& obraz, const QRectF& zrodlo)
 }
 
 // A paint device that prints nothing: it keeps the rectangles, in its dots, where a drawing would
-// leave ink. White and clear drawing (the quiet zone behind a code, a whitened stretch of a line)
-// leaves none; text counts with its glyphs' outlines, an image with its inked pixels.
-class MiernikTuszu : public QPaintDevice {
+// leave ink beyond `obszar` (ink wholly inside it is let go). White and clear drawing (the quiet
+// zone behind a code, a whitened stretch of a line) leaves none; text counts with its glyphs'
+// outlines (their bounding rects, handed over by the text calls that know their glyphs), an image
+// with its inked pixels.
+class MiernikTuszu : public QPaintDevice, public units::InkMeter {
 public:
-    MiernikTuszu(int dpi, QSize rozmiar) : m_dpi(dpi), m_rozmiar(rozmiar) {}
+    MiernikTuszu(int dpi, QSize rozmiar, QRect obszar) : m_dpi(dpi), m_rozmiar(rozmiar), m_obszar(obszar) {}
     std::vector<QRect> tusz;
 
     QPaintEngine* paintEngine() const override { return &m_silnik; }
 
+    void textInk(const QPainter& malarz, const QRectF& r) override
+    {
+        const QPen pen = malarz.pen();
+        if (pen.style() != Qt::NoPen && zostawiaTusz(pen.brush()))
+            dodaj(malarz, r);
+    }
+    bool matters(const QPainter& malarz, const QRectF& r) const override
+    {
+        const QRect d = wKropkach(malarz, r);
+        return !d.isEmpty() && !m_obszar.contains(d);
+    }
+
 protected:
     int metric(PaintDeviceMetric m) const override { return units::deviceMetric(m, m_rozmiar, m_dpi); }
+
+private:
+    // The dots a rectangle of the painter's coordinates covers, within its clip.
+    static QRect wKropkach(const QPainter& malarz, QRectF r)
+    {
+        if (malarz.hasClipping())
+            r &= malarz.clipBoundingRect();
+        if (r.isEmpty())
+            return {};
+        return malarz.combinedTransform().mapRect(r).toAlignedRect();
+    }
+    void dodaj(const QPainter& malarz, const QRectF& r)
+    {
+        const QRect d = wKropkach(malarz, r);
+        if (!d.isEmpty() && !m_obszar.contains(d))
+            tusz.push_back(d);
+    }
 
 private:
     class Silnik : public QPaintEngine {
@@ -303,21 +337,13 @@ private:
                 dodaj(r);
             }
         }
-        void dodaj(QRectF r)
-        {
-            if (painter()->hasClipping())
-                r &= painter()->clipBoundingRect();
-            if (r.isEmpty())
-                return;
-            const QRect d = painter()->combinedTransform().mapRect(r).toAlignedRect();
-            if (!d.isEmpty())
-                m_miernik.tusz.push_back(d);
-        }
+        void dodaj(const QRectF& r) { m_miernik.dodaj(*painter(), r); }
         MiernikTuszu& m_miernik;
     };
 
     int m_dpi;
     QSize m_rozmiar;
+    QRect m_obszar;
     mutable Silnik m_silnik{*this};
 };
 
@@ -334,11 +360,13 @@ struct UkladFormularza {
     bool operator==(const UkladFormularza&) const = default;
 };
 
-size_t qHash(const UkladFormularza& u, size_t ziarno = 0)
-{
-    return qHashMulti(ziarno, u.miejsce, u.numer, u.ostatni, u.reszta.recepty_puste, u.reszta.okladka,
-                      u.reszta.lek_pwz, u.reszta.PacjentPESEL, u.reszta.sw_regon);
-}
+struct HashUkladu {
+    size_t operator()(const UkladFormularza& u) const
+    {
+        return qHashMulti(0, u.miejsce, u.numer, u.ostatni, u.reszta.recepty_puste, u.reszta.okladka,
+                          u.reszta.lek_pwz, u.reszta.lek_nazwa, u.reszta.PacjentPESEL, u.reszta.sw_regon);
+    }
+};
 
 // Whether the digits of Tahoma at the sizes the forms set numbers in (6, 8, 9 and 11 points) all
 // take the same width, side by side too, and none inks further than a whole digit beyond another.
@@ -409,8 +437,9 @@ QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
     const MiaryStrony miary = Miary();
     const bool cyfryRowne = cyfryRownejSzerokosci(dpiX);
     // A long job repeats a few layouts: each is drawn once.
-    QHash<UkladFormularza, ZasiegPozaObszarem> zmierzone;
+    std::unordered_map<UkladFormularza, std::optional<ZasiegPozaObszarem>, HashUkladu> zmierzone;
     QMap<int, PozaObszaremDruku> miejsca;
+    const _DaneRecepty puste;
     for (int strona = 1; strona <= liczbaStron; ++strona) {
         const QList<SlotStrony> sloty = SlotyStrony(strona, naStronieDruku, lista.stos, liczbaStron, miary);
         for (int i = 0; i < sloty.size(); ++i) {
@@ -420,15 +449,12 @@ QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
             const _DaneRecepty& r = lista.recepty.at(s.indeks);
             if (r.pusta)
                 continue;
-            UkladFormularza uklad{i, s.x, s.y, s.yPodzialu, s.kolumna, s.szerokosc,
-                                  ksztaltNumeru(r.numerRecepty, cyfryRowne), ksztaltNumeru(r.numerOstatni, cyfryRowne),
-                                  _DaneRecepty()};
             // The rest of the entry, less what no form prints.
-            uklad.reszta = r;
+            UkladFormularza uklad{i, s.x, s.y, s.yPodzialu, s.kolumna, s.szerokosc,
+                                  ksztaltNumeru(r.numerRecepty, cyfryRowne), ksztaltNumeru(r.numerOstatni, cyfryRowne), r};
             uklad.reszta.numerRecepty.clear();
             uklad.reszta.numerOstatni.clear();
             {
-                const _DaneRecepty puste;
                 _DaneRecepty& z = uklad.reszta;
                 z.idz = puste.idz;
                 z.druk = puste.druk;
@@ -443,11 +469,11 @@ QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
                 z.pierwszaWZestawie = puste.pierwszaWZestawie;
                 z.sw_skrot = puste.sw_skrot;
             }
-            auto jest = zmierzone.constFind(uklad);
-            if (jest == zmierzone.constEnd()) {
+            std::optional<ZasiegPozaObszarem>& jest = zmierzone.try_emplace(std::move(uklad)).first->second;
+            if (!jest) {
                 b.recepta = PobierzRecepte(lista, s.indeks);
                 ZasiegRecepty zasieg;
-                MiernikTuszu miernik(dpiX, QSize(szerokoscFizyczna, wysokoscFizyczna));
+                MiernikTuszu miernik(dpiX, QSize(szerokoscFizyczna, wysokoscFizyczna), druk);
                 {
                     QPainter malarz(&miernik);
                     RysujRecepte(b, malarz, s.x, s.y, s.yPodzialu, s.kolumna, dpiX, k, s.szerokosc, ustawienia, &zasieg);
@@ -480,7 +506,7 @@ QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
                     else
                         znany->second = std::max(znany->second, poza);
                 }
-                jest = zmierzone.insert(uklad, z);
+                jest = std::move(z);
             }
             const ZasiegPozaObszarem& z = *jest;
             PozaObszaremDruku& m = miejsca[i + 1];

@@ -75,9 +75,11 @@ public:
 
     // The places on the sheet whose form's frame, print or codes would reach beyond the printable
     // area of the device the pages were laid out on, measured by drawing the forms as the pages
-    // draw them (each layout that comes to a place once, however many sets share it). Only ink
-    // counts: an empty bottom of a form without its frame loses nothing. Empty for a job that
-    // fits, and for a job that is not prescriptions.
+    // draw them (each layout that comes to a place once, however many sets share it) on a device
+    // that measures ink (units::InkMeter): texts hand it their glyphs' kept ink boxes, codes their
+    // rectangles, and what is clipped to or fitted in a box wholly inside the area is not drawn.
+    // Only ink counts: an empty bottom of a form without its frame loses nothing. Empty for a job
+    // that fits, and for a job that is not prescriptions.
     QList<PozaObszaremDruku> ElementyPozaObszaremDruku() const;
 
     // The test layout, which no command of the program shows (PokazPrzelew of DrukujRecepty.h

@@ -2,6 +2,7 @@
 // prescriber data, dashed drug lines, footer, and the number, REGON, PWZ and PESEL codes.
 #include "data/NumeryRecepty.h"
 #include "data/Walidatory.h"
+#include "platform/units/InkMeter.h"
 #include "printing/ElementyFormularza.h"
 #include "printing/RysowanieFormularza.h"
 
@@ -30,6 +31,11 @@ void blokSwiadczeniodawcy(Formularz& f)
 {
     const _DaneRecepty& r = f.recepta;
     const int X = f.X, Y = f.Y, W = f.W, T = f.T, e = f.e;
+    // The pictures are fitted into boxes inside the provider box and the stamp is clipped to its
+    // field there: a device that measures ink may not need the block at all.
+    if (const units::InkMeter* miernik = units::InkMeter::of(f.canvas);
+        miernik && !miernik->matters(f.canvas, QRect(QPoint(X, Y), QPoint(X + W, Y + T))))
+        return;
     const int h = f.czcionka(11).cellHeight();
     const int d3 = f.d(3);
     // The stamp never prints over the box's label or the REGON code: its room ends half a

@@ -3,6 +3,7 @@
 #include "printing/RysujRecepte.h"
 
 #include "printing/ElementyFormularza.h"
+#include "platform/units/InkMeter.h"
 #include "platform/units/Units.h"
 #include "printing/RysowanieFormularza.h"
 
@@ -101,6 +102,9 @@ QStringList zawin(const fonts::WinFont& f, int szerokosc, const QString& s)
 
 void Formularz::tekstWRamce(const fonts::WinFont& f, const QRect& r, const QString& s) const
 {
+    // Clipped to the rectangle: a device that measures ink may not need the lines at all.
+    if (const units::InkMeter* miernik = units::InkMeter::of(canvas); miernik && !miernik->matters(canvas, r))
+        return;
     const QStringList wiersze = zawin(f, r.width(), s);
     canvas.save();
     canvas.setClipRect(r, Qt::IntersectClip);
@@ -161,11 +165,14 @@ int Formularz::kod(const QString& cyfry, int lewa, int gora, RodzajKodu rodzaj) 
     }
     // A reader needs ten modules of white paper either side of the bars.
     const QRect strefa(lewa - 10 * modul, gora, szerokosc + 20 * modul, d(6));
-    for (const QRect& k : kreski)
-        if (k.intersects(strefa))
-            WypelnijKreske(canvas, k.intersected(strefa), Qt::white);
+    // A device that measures ink is told where the bars lie (`zasieg`), and white leaves no ink.
+    const bool mierzony = zasieg && units::InkMeter::of(canvas);
+    if (!mierzony)
+        for (const QRect& k : kreski)
+            if (k.intersects(strefa))
+                WypelnijKreske(canvas, k.intersected(strefa), Qt::white);
     strefyKodow.push_back(strefa);
-    return RysujKod(canvas, cyfry, modul, lewa, gora, d(6));
+    return mierzony ? szerokosc : RysujKod(canvas, cyfry, modul, lewa, gora, d(6));
 }
 
 int Formularz::szerokoscKodu(const QString& cyfry) const

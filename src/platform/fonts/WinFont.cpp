@@ -1,6 +1,8 @@
 // Font registration and Windows cell metrics read from the font's OS/2 (or hhea) table.
 #include "WinFont.h"
 
+#include "platform/units/InkMeter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,11 +12,13 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
+#include <QPainterPath>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -333,7 +337,64 @@ struct WinFont::Label {
     QList<QGlyphRun> runs;
     double width = 0;
     bool shaped = false; // false: only seen once, nothing kept yet
+    // The glyphs' ink around the baseline's start, once a paint device measured it.
+    mutable QRectF ink;
+    mutable bool inkKnown = false;
 };
+
+// The characters U+0020 to U+017F (Latin with the Polish letters) as drawText sets each alone:
+// its glyph's ink around the pen on the baseline and its advance. `simple`: one glyph of the
+// font's own, which a text of such characters places at the sum of the advances before it.
+struct WinFont::Glyph {
+    QRectF ink;
+    double advance = 0;
+    bool known = false;
+    bool simple = false;
+};
+
+struct WinFont::Glyphs {
+    std::array<Glyph, 0x180> chars;
+    QHash<QString, QRectF> shaped; // the ink around the baseline's start of texts of other characters
+};
+
+namespace {
+
+// Where the painter puts a glyph: a coordinate in 1/64 dot, toward zero (QFixed).
+double doPozycji(double v)
+{
+    return std::trunc(v * 64) / 64;
+}
+
+} // namespace
+
+QRectF glyphInk(const QRawFont& font, quint32 glyph)
+{
+    static QHash<QRawFont, QHash<quint32, QRectF>> cache;
+    if (cache.isEmpty()) // fonts belong to this application: dropped when it ends
+        qAddPostRoutine([] { cache.clear(); });
+    QHash<quint32, QRectF>& glyphs = cache[font];
+    auto it = glyphs.constFind(glyph);
+    if (it == glyphs.constEnd())
+        it = glyphs.insert(glyph, font.pathForGlyph(glyph).boundingRect());
+    return *it;
+}
+
+QRectF glyphRunInk(const QList<QGlyphRun>& runs, QPointF origin)
+{
+    QRectF ink;
+    for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < std::min(glyphs.size(), positions.size()); ++i) {
+            const QRectF g = glyphInk(font, glyphs.at(i));
+            if (!g.isNull())
+                ink |= g.translated(doPozycji(origin.x() + positions.at(i).x()),
+                                    doPozycji(origin.y() + positions.at(i).y()));
+        }
+    }
+    return ink;
+}
 
 struct WinFont::Recent {
     QHash<QString, Label> current;
@@ -359,6 +420,7 @@ void WinFont::make(const QString& face, bool bold, bool italic, bool underline, 
     metrics_ = QFontMetricsF(font_);
     labels_ = std::make_shared<QHash<QString, Label>>();
     recent_ = std::make_shared<Recent>();
+    glyphs_ = std::make_shared<Glyphs>();
 }
 
 WinFont::WinFont(const QString& face, double points, int dpi, bool bold, bool italic, bool underline)
@@ -410,13 +472,25 @@ double WinFont::width(const QString& text) const
         return it->width;
     if (auto it = r.previous.constFind(text); it != r.previous.constEnd() && it->shaped)
         return it->width;
-    return metrics_.horizontalAdvance(text);
+    // Characters that are glyphs of their own add up their advances, as the text's layout does.
+    double w = 0;
+    for (const QChar c : text) {
+        const Glyph* g = alone(c);
+        if (!g)
+            return metrics_.horizontalAdvance(text);
+        w += g->advance;
+    }
+    return w;
 }
 
 void WinFont::drawTop(QPainter& painter, double x, double y, const QString& text) const
 {
     if (text.isEmpty())
         return;
+    if (units::InkMeter::of(painter)) {
+        measureTop(painter, x, y, text);
+        return;
+    }
     if (painter.font() != font_) // setting it anew costs a font look-up on every text
         painter.setFont(font_);
     if (const Label* l = recent(text)) {
@@ -510,6 +584,10 @@ void WinFont::drawLabel(QPainter& painter, double x, double y, const QString& te
     }
     if (painter.font() != font_)
         painter.setFont(font_);
+    if (units::InkMeter* meter = units::InkMeter::of(painter); meter && !decorated()) {
+        meter->textInk(painter, labelInk(*l, QPointF(x, y + ascent_)));
+        return;
+    }
     for (const QGlyphRun& run : l->runs)
         painter.drawGlyphRun(QPointF(x, y + ascent_), run);
 }
@@ -518,6 +596,101 @@ double WinFont::labelWidth(const QString& text) const
 {
     const Label* l = label(text);
     return l ? l->width : width(text);
+}
+
+QRectF WinFont::labelInk(const Label& label, QPointF origin) const
+{
+    if (!label.inkKnown) {
+        label.ink = glyphRunInk(label.runs, QPointF());
+        label.inkKnown = true;
+    }
+    // The glyphs lie at whole 1/64 dots from the baseline's start: from a start at or after the
+    // page's origin the painter moves them all alike.
+    if (origin.x() >= 0 && origin.y() >= 0)
+        return label.ink.translated(doPozycji(origin.x()), doPozycji(origin.y()));
+    return glyphRunInk(label.runs, origin);
+}
+
+const WinFont::Glyph* WinFont::alone(QChar c) const
+{
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u >= glyphs_->chars.size() || (u >= 0x7F && u < 0xA0) || u == 0xAD)
+        return nullptr;
+    Glyph& g = glyphs_->chars[u];
+    if (!g.known) {
+        const Label l = shape(QString(c));
+        g.known = true;
+        g.simple = l.runs.size() == 1 && l.runs.front().glyphIndexes().size() == 1 &&
+                   l.runs.front().positions().front() == QPointF();
+        if (g.simple) {
+            g.ink = glyphInk(l.runs.front().rawFont(), l.runs.front().glyphIndexes().front());
+            g.advance = l.width;
+        }
+    }
+    return g.simple ? &g : nullptr;
+}
+
+QRectF WinFont::baselineInk(const QString& text) const
+{
+    double x = 0;
+    double left = std::numeric_limits<double>::max(), top = left, right = -left, bottom = -left;
+    for (const QChar c : text) {
+        const Glyph* g = alone(c);
+        if (!g) {
+            // Other texts are shaped, a few of them kept.
+            QHash<QString, QRectF>& shaped = glyphs_->shaped;
+            if (auto it = shaped.constFind(text); it != shaped.constEnd())
+                return *it;
+            if (shaped.size() >= kRecent)
+                shaped.clear();
+            return *shaped.insert(text, glyphRunInk(shape(text).runs, QPointF()));
+        }
+        if (!g->ink.isNull()) {
+            left = std::min(left, x + g->ink.left());
+            right = std::max(right, x + g->ink.right());
+            top = std::min(top, g->ink.top());
+            bottom = std::max(bottom, g->ink.bottom());
+        }
+        x += g->advance;
+    }
+    return left <= right ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
+
+QRectF WinFont::textInk(const QString& text) const
+{
+    const QRectF ink = baselineInk(text);
+    return ink.isNull() ? ink : ink.translated(0, ascent_);
+}
+
+bool WinFont::decorated() const
+{
+    return font_.underline() || font_.strikeOut() || font_.overline();
+}
+
+void WinFont::measureTop(QPainter& painter, double x, double y, const QString& text) const
+{
+    if (painter.font() != font_)
+        painter.setFont(font_);
+    // Lines under or through the text, and control characters, are drawn as the painter draws them.
+    if (decorated() || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20; })) {
+        painter.drawText(QPointF(x, y + ascent_), text);
+        return;
+    }
+    // A text drawTop has seen goes to the painter as kept glyphs, each at whole 1/64 dots (from a
+    // start at or after the page's origin they all move alike); one it has not, as text, which the
+    // painter starts at whole 1/64 dots across. What it has seen stays as it is: measuring is not
+    // drawing.
+    const QPointF o(x, y + ascent_);
+    const Recent& r = *recent_;
+    const bool kept = keepShapes && (r.current.contains(text) || r.previous.contains(text));
+    QRectF ink;
+    if (!kept)
+        ink = baselineInk(text).translated(doPozycji(o.x()), o.y());
+    else if (o.x() >= 0 && o.y() >= 0)
+        ink = baselineInk(text).translated(doPozycji(o.x()), doPozycji(o.y()));
+    else
+        ink = glyphRunInk(shape(text).runs, o);
+    units::InkMeter::of(painter)->textInk(painter, ink);
 }
 
 } // namespace fonts

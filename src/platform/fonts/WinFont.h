@@ -6,12 +6,23 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <memory>
 
 class QPainter;
+class QGlyphRun;
+class QRawFont;
 
 namespace fonts {
+
+// Where a glyph leaves ink: the bounding rect of its outline, as Qt builds the outline to fill it,
+// with its origin at (0, 0). Built once per font and glyph and kept until the application ends.
+QRectF glyphInk(const QRawFont& font, quint32 glyph);
+// The ink of glyph runs drawn by QPainter::drawGlyphRun at `origin`: every glyph where the painter
+// puts it (origin plus its position, in 1/64 dot toward zero), the union of their glyphs' ink.
+QRectF glyphRunInk(const QList<QGlyphRun>& runs, QPointF origin);
 
 // Registers the shipped faces that fontconfig does not see (Tahoma from fonts-wine) with the
 // application's font database. Safe to call many times; needs a QGuiApplication.
@@ -57,6 +68,12 @@ public:
     // colour; sets the painter's font to this one.
     void drawTop(QPainter& painter, double x, double y, const QString& text) const;
 
+    // On a paint device that measures ink (units::InkMeter) drawTop and drawLabel give it the
+    // ink of their glyphs (glyphInk, kept with the shaped texts) and draw nothing.
+    // The ink of the text drawn by QPainter::drawText with its cell's top left at (0, 0), each glyph
+    // at the advances before it: the union of their glyphs' ink. Empty for blank text.
+    QRectF textInk(const QString& text) const;
+
     // The same for the fixed labels of a form, which print on every form of a job: each text is
     // shaped once and its glyphs and width kept (shared by the copies of this font, up to
     // kLabels texts; beyond that they are shaped anew). Not for names and numbers.
@@ -75,7 +92,14 @@ public:
 private:
     struct Label;
     struct Recent;
+    struct Glyph;
+    struct Glyphs;
     Label shape(const QString& text) const;
+    QRectF labelInk(const Label& label, QPointF origin) const;
+    void measureTop(QPainter& painter, double x, double y, const QString& text) const;
+    bool decorated() const;
+    QRectF baselineInk(const QString& text) const;
+    const Glyph* alone(QChar c) const;
     const Label* label(const QString& text) const;
     const Label* recent(const QString& text) const;
     WinFont() = default;
@@ -90,6 +114,7 @@ private:
     int descent_ = 0;
     std::shared_ptr<QHash<QString, Label>> labels_;
     std::shared_ptr<Recent> recent_;
+    std::shared_ptr<Glyphs> glyphs_;
 };
 
 } // namespace fonts

@@ -1,0 +1,191 @@
+// The forms drawn on a paint device that measures ink (units::InkMeter): the text calls hand it
+// their glyphs' kept ink boxes instead of outlines, and it finds the same ink where the outlines
+// would have been, dot for dot: the provider's stamp laid out or kept, clipped or not, in colours
+// and in white, and whole forms of every kind.
+#include "data/DaneRecepty.h"
+#include "data/NumeryRecepty.h"
+#include "platform/units/DeviceMetrics.h"
+#include "platform/units/InkMeter.h"
+#include "printing/ElementyFormularza.h"
+#include "printing/RysujRecepte.h"
+#include "printing/UstawieniaFormularza.h"
+
+#include <gtest/gtest.h>
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <vector>
+
+namespace {
+
+bool tusz(const QBrush& b)
+{
+    return b.style() != Qt::NoBrush && b.color().alpha() > 0 && b.color().rgb() != QColor(Qt::white).rgb();
+}
+
+// A page of 600 dpi that prints nothing and keeps, for every shape drawn on it that leaves ink,
+// the dots it covers within the clip. Text reaches its engine as Qt gives text to a paint engine
+// (filled as the glyphs' outlines); as a meter it takes the ink the text calls hand it instead.
+class Strona : public QPaintDevice, public units::InkMeter {
+public:
+    std::vector<QRect> kropki;
+
+    QPaintEngine* paintEngine() const override { return &m_silnik; }
+    void textInk(const QPainter& p, const QRectF& r) override
+    {
+        if (p.pen().style() != Qt::NoPen && tusz(p.pen().brush()))
+            dodaj(p, r);
+    }
+    bool matters(const QPainter&, const QRectF&) const override { return true; }
+
+    void dodaj(const QPainter& p, QRectF r)
+    {
+        if (p.hasClipping())
+            r &= p.clipBoundingRect();
+        if (!r.isEmpty())
+            kropki.push_back(p.combinedTransform().mapRect(r).toAlignedRect());
+    }
+
+protected:
+    int metric(PaintDeviceMetric m) const override { return units::deviceMetric(m, QSize(7000, 5000), 600); }
+
+private:
+    class Silnik : public QPaintEngine {
+    public:
+        explicit Silnik(Strona& s) : QPaintEngine(AllFeatures), m_strona(s) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath& p) override { ksztalt(p.boundingRect(), true); }
+        void drawRects(const QRectF* r, int n) override
+        {
+            for (int i = 0; i < n; ++i)
+                ksztalt(r[i], true);
+        }
+        void drawPolygon(const QPointF* p, int n, PolygonDrawMode tryb) override
+        {
+            ksztalt(QPolygonF(QList<QPointF>(p, p + n)).boundingRect(), tryb != PolylineMode);
+        }
+        void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { ksztalt(r, true); }
+
+    private:
+        void ksztalt(QRectF r, bool wypelniony)
+        {
+            const QPen pen = painter()->pen();
+            if (pen.style() != Qt::NoPen && tusz(pen.brush())) {
+                const double pol = std::max(1.0, pen.widthF()) / 2;
+                m_strona.dodaj(*painter(), r.adjusted(-pol, -pol, pol, pol));
+            } else if (wypelniony && tusz(painter()->brush())) {
+                m_strona.dodaj(*painter(), r);
+            }
+        }
+        Strona& m_strona;
+    };
+    mutable Silnik m_silnik{*this};
+};
+
+// The same page, which the text calls do not know for a meter: they draw their glyphs.
+class Obrysy : public QPaintDevice {
+public:
+    Strona strona;
+    QPaintEngine* paintEngine() const override { return strona.paintEngine(); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override { return units::deviceMetric(m, QSize(7000, 5000), 600); }
+};
+
+template <typename Rysuj>
+void porownaj(Rysuj rysuj, const std::string& co)
+{
+    Strona miernik;
+    Obrysy obrysy;
+    {
+        QPainter p(&miernik);
+        rysuj(p);
+    }
+    {
+        QPainter p(&obrysy);
+        rysuj(p);
+    }
+    EXPECT_FALSE(obrysy.strona.kropki.empty()) << co;
+    EXPECT_EQ(miernik.kropki, obrysy.strona.kropki) << co;
+}
+
+TEST(MiernikTuszu, PieczatkaJakJejObrysy)
+{
+    const struct {
+        const char* rtf;
+        QRect prostokat;
+        bool dopasuj;
+    } przypadki[] = {
+        // Kept glyphs, centred, bold, Polish letters.
+        {"{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Tahoma;}}\\qc\\f0\\fs20\\b NZOZ \\'afó\\'b3\\'e6\\b0\\par ul. "
+         "D\\'b3uga 5, 00-001 Warszawa\\par tel. 22 123 45 67\\par}",
+         QRect(371, 207, 2000, 600), false},
+        // Colours, white text among them (no ink), another face and sizes, left and right.
+        {"{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Tahoma;}{\\f1 Arial;}}{\\colortbl;\\red255\\green255\\blue255;"
+         "\\red200\\green0\\blue0;}\\ql\\f0\\fs16 Przychodnia \\cf1 bia\\'b3a\\cf2  czerwona\\cf0\\par\\qr\\f1\\fs28 "
+         "\\'8cwi\\'eaty \\'a3ukasz\\par}",
+         QRect(33, 12, 1500, 700), false},
+        // Taller than its rectangle: cut at its foot, through the layout; and set smaller to fit.
+        {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Tahoma;}}\\qc\\f0\\fs24 Jeden\\par Dwa\\par Trzy\\par Cztery\\par}",
+         QRect(500, 400, 1200, 260), false},
+        {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Tahoma;}}\\qc\\f0\\fs24 Jeden\\par Dwa\\par Trzy\\par Cztery\\par}",
+         QRect(500, 400, 1200, 260), true},
+        // Wider than its rectangle: a word longer than the line runs into the clip.
+        {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Tahoma;}}\\ql\\f0\\fs20 Bardzodlugienazwiskoktoregoniedasieprzelamac\\par}",
+         QRect(10, 10, 400, 300), false},
+    };
+    for (const auto& p : przypadki) {
+        _Blankiet b;
+        b.recepta.DANE_SW_RTF = QString::fromLatin1(p.rtf);
+        // The second drawing draws the kept glyphs.
+        for (int raz = 0; raz < 2; ++raz)
+            porownaj([&](QPainter& malarz) { RysujRtf(b, malarz, p.prostokat, 600, p.dopasuj); }, p.rtf);
+    }
+}
+
+TEST(MiernikTuszu, FormularzeJakIchObrysy)
+{
+    _DaneRecepty z;
+    z.sw_regon = QStringLiteral("123456785");
+    z.DANE_SW_RTF = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Tahoma;}}\\qc\\f0\\fs20\\b NZOZ "
+                                   "Przychodnia\\b0\\par ul. D\\'b3uga 5\\par}");
+    z.lek_nazwa = QStringLiteral("lek. Łukasz Wiśniewski-Kęsik");
+    z.lek_spec = QStringLiteral("specjalista chorób wewnętrznych");
+    z.lek_pwz = QStringLiteral("1234567");
+    z.lek_pwzkod = QStringLiteral("1");
+    z.lek_telefon = QStringLiteral("600 100 200");
+    z.PacjentDane = QStringLiteral("Żaneta Ćwik-Jóźwiak");
+    z.PacjentAdres = QStringLiteral("00-002 Warszawa, ul. Krótka 1");
+    z.PacjentPESEL = QStringLiteral("80010112345");
+    z.numerRecepty = QStringLiteral("0712345600000000100008");
+    const struct {
+        const char* co;
+        int rodzaj;
+        bool okladka;
+        double x;
+    } formy[] = {
+        {"coded", RodzajZestawu::Kodowane, false, 70},
+        {"coded, beyond the page's left", RodzajZestawu::Kodowane, false, -310.4},
+        {"veterinary", RodzajZestawu::WetRp, false, 123.5},
+        {"cover", RodzajZestawu::Kodowane, true, 70},
+    };
+    for (const auto& f : formy) {
+        _Blankiet b;
+        b.ramka = b.rysujLinie = b.drukujPWZ = b.liniePodzialu = true;
+        b.stopka1 = QStringLiteral("Wydrukowano w NZOZ „Zdrowie”, ul. Długa 5");
+        b.recepta = z;
+        b.recepta.recepty_puste = f.rodzaj;
+        b.recepta.okladka = f.okladka;
+        for (int raz = 0; raz < 2; ++raz)
+            porownaj([&](QPainter& malarz) { RysujRecepte(b, malarz, f.x, 71.25, 0, 0, 600, 6.25, 0, UstawieniaFormularza()); },
+                     f.co);
+    }
+}
+
+} // namespace
