@@ -195,8 +195,12 @@ LiczbyNazw PoliczNazwy(TDataModuleFak& dm, const FiltrZestawow& filtr)
 
 ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzis, const LiczbyNazw& liczby)
 {
-    // The list shows at most this many rows, so the database need not hand over more.
-    ZapytanieSQL z{QStringLiteral("select top %1 * from ZESTAWY_RECEPT where 1=1").arg(MaksWierszyListyZestawow), {}};
+    // The list shows at most this many rows, so the database need not hand over more; and only
+    // the columns its rows show and decide from, not the number lists and provider texts.
+    ZapytanieSQL z{QStringLiteral("select top %1 idz, druk, data_wpr, data_druk, lek_nazwa, sw_skrot, sw_nazwa, "
+                                  "recepty_start, recepty_end, recepty_ilosc from ZESTAWY_RECEPT where 1=1")
+                       .arg(MaksWierszyListyZestawow),
+                   {}};
     QString porzadek = PorzadekSortowania(filtr.sortowanie);
     // Orders whose first column has an index, so the list can be read in order and stop when full.
     static const QStringList uporzadkowane{QStringLiteral("data_wpr"), QStringLiteral("recepty_start"),
@@ -237,34 +241,35 @@ ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzi
 
 QStringList TekstyWierszaZestawu(const jet::Dataset& q, int wiersz, int lp)
 {
-    auto tekst = [&](const char* kolumna) { return q.valueAt(wiersz, QString::fromLatin1(kolumna)).toString(); };
-    auto data = [&](const char* kolumna) { return TekstDaty(q, wiersz, QString::fromLatin1(kolumna)); };
-    const bool wydrukowany = q.valueAt(wiersz, QStringLiteral("druk")).toInt() == 1;
-    QString swiadczeniodawca = tekst("sw_skrot");
+    // A thousand rows a refresh: each value is read where it lies, without a copy.
+    auto pole = [&](const QString& kolumna) -> const QVariant& { return q.cellAt(wiersz, q.fieldIndex(kolumna)); };
+    const bool wydrukowany = pole(QStringLiteral("druk")).toInt() == 1;
+    QString swiadczeniodawca = pole(QStringLiteral("sw_skrot")).toString();
     if (swiadczeniodawca.isEmpty())
-        swiadczeniodawca = tekst("sw_nazwa");
+        swiadczeniodawca = pole(QStringLiteral("sw_nazwa")).toString();
 
     QStringList w;
     w.reserve(LiczbaKolumnListy);
     w << QString()
       << QString::number(lp)
-      << data("data_wpr")
-      << tekst("lek_nazwa")
+      << TekstDatyZapisanej(pole(QStringLiteral("data_wpr")))
+      << pole(QStringLiteral("lek_nazwa")).toString()
       << swiadczeniodawca
-      << tekst("recepty_start")
-      << tekst("recepty_end")
-      << QString::number(q.valueAt(wiersz, QStringLiteral("recepty_ilosc")).toInt())
+      << pole(QStringLiteral("recepty_start")).toString()
+      << pole(QStringLiteral("recepty_end")).toString()
+      << QString::number(pole(QStringLiteral("recepty_ilosc")).toInt())
       << (wydrukowany ? QStringLiteral("tak") : QString())
-      << (wydrukowany ? data("data_druk") : QString())
-      << QString::number(q.valueAt(wiersz, QStringLiteral("idz")).toInt());
+      << (wydrukowany ? TekstDatyZapisanej(pole(QStringLiteral("data_druk"))) : QString())
+      << QString::number(pole(QStringLiteral("idz")).toInt());
     return w;
 }
 
 DaneWierszaZestawu CzytajWierszZestawu(const jet::Dataset& q, int wiersz)
 {
     DaneWierszaZestawu d;
-    d.idz = q.valueAt(wiersz, QStringLiteral("idz")).toInt();
-    d.druk = q.valueAt(wiersz, QStringLiteral("druk")).toInt() == 1;
-    d.recepty_ilosc = q.valueAt(wiersz, QStringLiteral("recepty_ilosc")).toInt();
+    auto pole = [&](const QString& kolumna) -> const QVariant& { return q.cellAt(wiersz, q.fieldIndex(kolumna)); };
+    d.idz = pole(QStringLiteral("idz")).toInt();
+    d.druk = pole(QStringLiteral("druk")).toInt() == 1;
+    d.recepty_ilosc = pole(QStringLiteral("recepty_ilosc")).toInt();
     return d;
 }
