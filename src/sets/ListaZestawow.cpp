@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -133,17 +134,35 @@ int numerKolumny(const QString& kolumna)
     return kolumna == u"lek_nazwa" ? 1 : kolumna == u"sw_skrot" ? 2 : 3;
 }
 
-// Whether a filter matching `pasujace` of `zestawy` sets should fetch them by their names. A set
-// fetched by name costs about as much as two passed over in order; walking an ordered index
-// passes over about (rows of the list) x zestawy / pasujace sets before the list is full, and
-// without such an index the whole table is read.
-bool wedlugNazw(qint64 pasujace, qint64 zestawy, bool uporzadkowany)
+// How a name filter matching `pasujace` of `zestawy` sets reads them.
+enum class Droga {
+    Tabela,     // the table (or the sort order's index) read, each set's name tested
+    PoNazwach,  // the matching sets fetched by their names, then sorted
+    ZbiorNazw,  // the ids of the matching sets gathered from the names' index, then the sort
+                // order's index walked, each id looked up among them
+};
+
+// The cheapest way, counted in sets passed over in order. A set fetched by name costs about as
+// much as two passed over in order; walking an ordered index passes over about
+// (rows of the list) x zestawy / pasujace sets before the list is full, and without such an index
+// the whole table is read. Gathering the ids costs about a third of a set passed over each, and
+// a step of the walk that only looks an id up about half of one, before the list's own rows are
+// read: the way for the many matches that are still too few for the walk to end early.
+Droga drogaFiltru(qint64 pasujace, qint64 zestawy, bool uporzadkowany)
 {
     if (pasujace < 0 || zestawy < 0) // not counted: no table of names to look in
-        return false;
+        return Droga::Tabela;
     if (!uporzadkowany)
-        return 2 * pasujace <= zestawy;
-    return 2 * pasujace * pasujace <= qint64(MaksWierszyListyZestawow) * zestawy;
+        return 2 * pasujace <= zestawy ? Droga::PoNazwach : Droga::Tabela;
+    if (pasujace == 0)
+        return Droga::PoNazwach;
+    const double wiersze = MaksWierszyListyZestawow;
+    const double poNazwach = 2.0 * pasujace;
+    const double wPorzadku = std::min(double(zestawy), wiersze * double(zestawy) / double(pasujace));
+    const double zbior = pasujace / 3.0 + wPorzadku / 2.0 + wiersze;
+    if (zbior < poNazwach && zbior < wPorzadku)
+        return Droga::ZbiorNazw;
+    return poNazwach <= wPorzadku ? Droga::PoNazwach : Droga::Tabela;
 }
 
 // "(k1 in (names of k1 matching) or k2 in (...))": the sets carrying a matching name, found by
@@ -218,9 +237,20 @@ ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzi
         if (f.tekst.isEmpty())
             continue;
         const QString p = QString::fromLatin1(f.parametr);
-        if (wedlugNazw(f.pasujace, liczby.zestawy, uporzadkowane.contains(pierwsza))) {
+        switch (drogaFiltru(f.pasujace, liczby.zestawy, uporzadkowane.contains(pierwsza))) {
+        case Droga::PoNazwach:
             DodajWarunek(z, warunekNazw(f.kolumny, p + QLatin1Char('n'), f.tekst));
             poNazwach = true;
+            break;
+        case Droga::ZbiorNazw: {
+            // "+" keeps the id's own index out: the sort order's index is walked instead.
+            ZapytanieSQL zbior = warunekNazw(f.kolumny, p + QLatin1Char('n'), f.tekst);
+            zbior.sql = QStringLiteral("+idz in (select idz from ZESTAWY_RECEPT where %1)").arg(zbior.sql);
+            DodajWarunek(z, zbior);
+            break;
+        }
+        case Droga::Tabela:
+            break;
         }
         DodajWarunek(z, f.kolumny.size() == 1 ? WarunekLike(f.kolumny.first(), p, f.tekst, Dopasowanie::Zawiera)
                                               : WarunekLike(f.kolumny, p, f.tekst, Dopasowanie::Zawiera));

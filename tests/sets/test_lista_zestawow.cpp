@@ -40,14 +40,15 @@ QList<int> idy(TDataModuleFak& dm, const ZapytanieSQL& z)
 }
 
 // Ids the list's select returns, in order. Every way of reading a name filter (the whole table,
-// the sets fetched by their names, the sort order walked, as the counts choose) finds the same.
+// the sets fetched by their names, the sort order walked, with or without the ids of the matching
+// sets gathered first, as the counts choose) finds the same.
 QList<int> wykonaj(TDataModuleFak& dm, const FiltrZestawow& filtr, const QDate& dzis = kDzis)
 {
     const QList<int> ids = idy(dm, ZapytanieListyZestawow(filtr, dzis));
     const LiczbyNazw liczone = PoliczNazwy(dm, filtr);
     EXPECT_GE(liczone.zestawy, 0);
-    const LiczbyNazw poNazwach{1, 0, 0}, wPorzadku{1, 1000000000, 1000000000};
-    for (const LiczbyNazw& l : {liczone, poNazwach, wPorzadku})
+    const LiczbyNazw poNazwach{1, 0, 0}, wPorzadku{1, 1000000000, 1000000000}, zbior{300000, 10000, 10000};
+    for (const LiczbyNazw& l : {liczone, poNazwach, wPorzadku, zbior})
         EXPECT_EQ(idy(dm, ZapytanieListyZestawow(filtr, dzis, l)), ids)
             << filtr.lekarz.toStdString() << "|" << filtr.swiadczeniodawca.toStdString() << " "
             << ZapytanieListyZestawow(filtr, dzis, l).sql.toStdString();
