@@ -5,6 +5,12 @@
 // of many 300-form sets into their numbers.
 //
 //   bench_zestawy [number of sets, default 100000 and then 300000] [sets to expand, default 10000]
+//
+// BENCH_TYLKO=lista times only the list (its selects and the window refreshes) at each count, for
+// a profiler: no duplicate or overlap tests, no saves over sets written with SQL, no expansion.
+// BENCH_POWTORZENIA=n runs each select and refresh of the list n times (7 unless told).
+// BENCH_ZESTAWY_KATALOG=<dir> makes the list's data files in that folder and keeps them; a file
+// kept there by an earlier run with the same count is used as it is, without filling it again.
 #include "data/DataModuleFak.h"
 #include "platform/dialogs/Dialogs.h"
 #include "sets/FormDrukRecept.h"
@@ -130,9 +136,10 @@ void wypisz(const char* opis, const Wynik& w, int powtorzenia, double cel = 0.0)
 
 // The set list over a data file of `liczbaZestawow` sets: the list's selects, the duplicate test
 // and whole window refreshes, each beside its target.
-int zmierzListe(TDataModuleFak& dm, const QString& plik, int liczbaZestawow)
+int zmierzListe(TDataModuleFak& dm, const QString& plik, int liczbaZestawow, bool tylkoLista)
 {
-    if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/tempdb"), plik)) {
+    const bool zachowany = QFile::exists(plik); // kept by an earlier run (BENCH_ZESTAWY_KATALOG)
+    if (!zachowany && !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/tempdb"), plik)) {
         std::fprintf(stderr, "the template tempdb is not next to the benchmark; build the target tempdb\n");
         return 1;
     }
@@ -141,16 +148,23 @@ int zmierzListe(TDataModuleFak& dm, const QString& plik, int liczbaZestawow)
 
     QElapsedTimer t;
     t.start();
-    if (!wypelnij(dm, liczbaZestawow))
-        return 1;
-    std::printf("Set list over a data file of %d sets (made in %.0f ms)\n", liczbaZestawow, t.nsecsElapsed() / 1e6);
+    if (zachowany) {
+        std::printf("Set list over a data file of %d sets (kept from an earlier run)\n", liczbaZestawow);
+    } else {
+        if (!wypelnij(dm, liczbaZestawow))
+            return 1;
+        std::printf("Set list over a data file of %d sets (made in %.0f ms)\n", liczbaZestawow,
+                    t.nsecsElapsed() / 1e6);
+    }
     // Written straight into the table, the sets wait for their spans as those of an older file do
     // when it is first opened.
     t.restart();
     dm.IndeksujZakresyZestawow();
     std::printf("  spans of the %d sets indexed in %.0f ms (once, as when an older file is first opened)\n",
                 liczbaZestawow, t.nsecsElapsed() / 1e6);
-    const int powtorzenia = 7;
+    bool podano = false;
+    const int podane = qEnvironmentVariableIntValue("BENCH_POWTORZENIA", &podano);
+    const int powtorzenia = podano && podane > 0 ? podane : 7;
     struct Wariant {
         const char* opis;
         FiltrZestawow filtr;
@@ -178,7 +192,7 @@ int zmierzListe(TDataModuleFak& dm, const QString& plik, int liczbaZestawow)
 
     // The duplicate test every new set and every imported pad pays: a set that is there (first
     // number, last number), and one that is not.
-    {
+    if (!tylkoLista) {
         const int razy = 200;
         const qint64 srodek = 1000 + qint64(liczbaZestawow / 2) * 300;
         const qint64 poza = 1000 + qint64(liczbaZestawow + 10) * 300;
@@ -404,13 +418,22 @@ int main(int argc, char** argv)
     const QList<int> liczby = argc > 1 ? QList<int>{std::max(1, atoi(argv[1]))} : QList<int>{100000, 300000};
     const int doRozwiniecia = argc > 2 ? std::max(1, atoi(argv[2])) : 10000;
 
+    const bool tylkoLista = qEnvironmentVariable("BENCH_TYLKO") == u"lista";
+
     QTemporaryDir katalog;
+    const QString zachowane = qEnvironmentVariable("BENCH_ZESTAWY_KATALOG");
     TDataModuleFak dm;
     for (const int liczba : liczby) {
-        const int wynik = zmierzListe(dm, katalog.filePath(QStringLiteral("bench%1.rec").arg(liczba)), liczba);
+        const QString nazwa = QStringLiteral("bench%1.rec").arg(liczba);
+        const int wynik = zmierzListe(dm, zachowane.isEmpty() ? katalog.filePath(nazwa) : QDir(zachowane).filePath(nazwa),
+                                      liczba, tylkoLista);
         dm.ZamknijBaze();
         if (wynik != 0)
             return wynik;
+    }
+    if (tylkoLista) {
+        std::printf("All targets %s\n", gWszystkieCele ? "ok" : "MISSED");
+        return 0;
     }
     if (const int wynik = zmierzZapisanePozaProgramem(dm, katalog, liczby.last()); wynik != 0)
         return wynik;

@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -133,17 +134,35 @@ int numerKolumny(const QString& kolumna)
     return kolumna == u"lek_nazwa" ? 1 : kolumna == u"sw_skrot" ? 2 : 3;
 }
 
-// Whether a filter matching `pasujace` of `zestawy` sets should fetch them by their names. A set
-// fetched by name costs about as much as two passed over in order; walking an ordered index
-// passes over about (rows of the list) x zestawy / pasujace sets before the list is full, and
-// without such an index the whole table is read.
-bool wedlugNazw(qint64 pasujace, qint64 zestawy, bool uporzadkowany)
+// How a name filter matching `pasujace` of `zestawy` sets reads them.
+enum class Droga {
+    Tabela,     // the table (or the sort order's index) read, each set's name tested
+    PoNazwach,  // the matching sets fetched by their names, then sorted
+    ZbiorNazw,  // the ids of the matching sets gathered from the names' index, then the sort
+                // order's index walked, each id looked up among them
+};
+
+// The cheapest way, counted in sets passed over in order. A set fetched by name costs about as
+// much as two passed over in order; walking an ordered index passes over about
+// (rows of the list) x zestawy / pasujace sets before the list is full, and without such an index
+// the whole table is read. Gathering the ids costs about a third of a set passed over each, and
+// a step of the walk that only looks an id up about half of one, before the list's own rows are
+// read: the way for the many matches that are still too few for the walk to end early.
+Droga drogaFiltru(qint64 pasujace, qint64 zestawy, bool uporzadkowany)
 {
     if (pasujace < 0 || zestawy < 0) // not counted: no table of names to look in
-        return false;
+        return Droga::Tabela;
     if (!uporzadkowany)
-        return 2 * pasujace <= zestawy;
-    return 2 * pasujace * pasujace <= qint64(MaksWierszyListyZestawow) * zestawy;
+        return 2 * pasujace <= zestawy ? Droga::PoNazwach : Droga::Tabela;
+    if (pasujace == 0)
+        return Droga::PoNazwach;
+    const double wiersze = MaksWierszyListyZestawow;
+    const double poNazwach = 2.0 * pasujace;
+    const double wPorzadku = std::min(double(zestawy), wiersze * double(zestawy) / double(pasujace));
+    const double zbior = pasujace / 3.0 + wPorzadku / 2.0 + wiersze;
+    if (zbior < poNazwach && zbior < wPorzadku)
+        return Droga::ZbiorNazw;
+    return poNazwach <= wPorzadku ? Droga::PoNazwach : Droga::Tabela;
 }
 
 // "(k1 in (names of k1 matching) or k2 in (...))": the sets carrying a matching name, found by
@@ -195,8 +214,12 @@ LiczbyNazw PoliczNazwy(TDataModuleFak& dm, const FiltrZestawow& filtr)
 
 ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzis, const LiczbyNazw& liczby)
 {
-    // The list shows at most this many rows, so the database need not hand over more.
-    ZapytanieSQL z{QStringLiteral("select top %1 * from ZESTAWY_RECEPT where 1=1").arg(MaksWierszyListyZestawow), {}};
+    // The list shows at most this many rows, so the database need not hand over more; and only
+    // the columns its rows show and decide from, not the number lists and provider texts.
+    ZapytanieSQL z{QStringLiteral("select top %1 idz, druk, data_wpr, data_druk, lek_nazwa, sw_skrot, sw_nazwa, "
+                                  "recepty_start, recepty_end, recepty_ilosc from ZESTAWY_RECEPT where 1=1")
+                       .arg(MaksWierszyListyZestawow),
+                   {}};
     QString porzadek = PorzadekSortowania(filtr.sortowanie);
     // Orders whose first column has an index, so the list can be read in order and stop when full.
     static const QStringList uporzadkowane{QStringLiteral("data_wpr"), QStringLiteral("recepty_start"),
@@ -214,9 +237,20 @@ ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzi
         if (f.tekst.isEmpty())
             continue;
         const QString p = QString::fromLatin1(f.parametr);
-        if (wedlugNazw(f.pasujace, liczby.zestawy, uporzadkowane.contains(pierwsza))) {
+        switch (drogaFiltru(f.pasujace, liczby.zestawy, uporzadkowane.contains(pierwsza))) {
+        case Droga::PoNazwach:
             DodajWarunek(z, warunekNazw(f.kolumny, p + QLatin1Char('n'), f.tekst));
             poNazwach = true;
+            break;
+        case Droga::ZbiorNazw: {
+            // "+" keeps the id's own index out: the sort order's index is walked instead.
+            ZapytanieSQL zbior = warunekNazw(f.kolumny, p + QLatin1Char('n'), f.tekst);
+            zbior.sql = QStringLiteral("+idz in (select idz from ZESTAWY_RECEPT where %1)").arg(zbior.sql);
+            DodajWarunek(z, zbior);
+            break;
+        }
+        case Droga::Tabela:
+            break;
         }
         DodajWarunek(z, f.kolumny.size() == 1 ? WarunekLike(f.kolumny.first(), p, f.tekst, Dopasowanie::Zawiera)
                                               : WarunekLike(f.kolumny, p, f.tekst, Dopasowanie::Zawiera));
@@ -237,34 +271,35 @@ ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzi
 
 QStringList TekstyWierszaZestawu(const jet::Dataset& q, int wiersz, int lp)
 {
-    auto tekst = [&](const char* kolumna) { return q.valueAt(wiersz, QString::fromLatin1(kolumna)).toString(); };
-    auto data = [&](const char* kolumna) { return TekstDaty(q, wiersz, QString::fromLatin1(kolumna)); };
-    const bool wydrukowany = q.valueAt(wiersz, QStringLiteral("druk")).toInt() == 1;
-    QString swiadczeniodawca = tekst("sw_skrot");
+    // A thousand rows a refresh: each value is read where it lies, without a copy.
+    auto pole = [&](const QString& kolumna) -> const QVariant& { return q.cellAt(wiersz, q.fieldIndex(kolumna)); };
+    const bool wydrukowany = pole(QStringLiteral("druk")).toInt() == 1;
+    QString swiadczeniodawca = pole(QStringLiteral("sw_skrot")).toString();
     if (swiadczeniodawca.isEmpty())
-        swiadczeniodawca = tekst("sw_nazwa");
+        swiadczeniodawca = pole(QStringLiteral("sw_nazwa")).toString();
 
     QStringList w;
     w.reserve(LiczbaKolumnListy);
     w << QString()
       << QString::number(lp)
-      << data("data_wpr")
-      << tekst("lek_nazwa")
+      << TekstDatyZapisanej(pole(QStringLiteral("data_wpr")))
+      << pole(QStringLiteral("lek_nazwa")).toString()
       << swiadczeniodawca
-      << tekst("recepty_start")
-      << tekst("recepty_end")
-      << QString::number(q.valueAt(wiersz, QStringLiteral("recepty_ilosc")).toInt())
+      << pole(QStringLiteral("recepty_start")).toString()
+      << pole(QStringLiteral("recepty_end")).toString()
+      << QString::number(pole(QStringLiteral("recepty_ilosc")).toInt())
       << (wydrukowany ? QStringLiteral("tak") : QString())
-      << (wydrukowany ? data("data_druk") : QString())
-      << QString::number(q.valueAt(wiersz, QStringLiteral("idz")).toInt());
+      << (wydrukowany ? TekstDatyZapisanej(pole(QStringLiteral("data_druk"))) : QString())
+      << QString::number(pole(QStringLiteral("idz")).toInt());
     return w;
 }
 
 DaneWierszaZestawu CzytajWierszZestawu(const jet::Dataset& q, int wiersz)
 {
     DaneWierszaZestawu d;
-    d.idz = q.valueAt(wiersz, QStringLiteral("idz")).toInt();
-    d.druk = q.valueAt(wiersz, QStringLiteral("druk")).toInt() == 1;
-    d.recepty_ilosc = q.valueAt(wiersz, QStringLiteral("recepty_ilosc")).toInt();
+    auto pole = [&](const QString& kolumna) -> const QVariant& { return q.cellAt(wiersz, q.fieldIndex(kolumna)); };
+    d.idz = pole(QStringLiteral("idz")).toInt();
+    d.druk = pole(QStringLiteral("druk")).toInt() == 1;
+    d.recepty_ilosc = pole(QStringLiteral("recepty_ilosc")).toInt();
     return d;
 }

@@ -70,7 +70,8 @@ LiczbyNazw PoliczNazwy(TDataModuleFak& dm, const FiltrZestawow& filtr);
 
 // The select of the list: typed texts go in as bound values only. With the counts, a name filter
 // that matches few sets fetches them by their names (the time does not grow with the table); one
-// that matches many walks the sort order until the list is full. Either finds the same rows.
+// that matches many walks the sort order until the list is full. Either finds the same rows. It
+// reads only the columns that the two readers below take from a row.
 ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzis, const LiczbyNazw& liczby = {});
 
 // What the list decides its commands from (delete, mark, split and the split size), taken from

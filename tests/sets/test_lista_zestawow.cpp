@@ -1,7 +1,10 @@
 // The list of prescription sets on a real data file: each filter and sort order finds the rows
 // a user expects (Polish letters in either case, quotes and wildcards typed literally, the date
-// windows around a fixed "today"), the 1000-row cap and the texts of a row.
+// windows around a fixed "today"), the 1000-row cap and the texts of a row, its dates among them
+// whatever form the file holds them in.
+#include "data/TekstDaty.h"
 #include "platform/jet/Dataset.h"
+#include "platform/jet/JetSql.h"
 #include "sets/ListaZestawow.h"
 #include "support/TestEnv.h"
 #include "ZestawyTestowe.h"
@@ -9,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -35,14 +40,15 @@ QList<int> idy(TDataModuleFak& dm, const ZapytanieSQL& z)
 }
 
 // Ids the list's select returns, in order. Every way of reading a name filter (the whole table,
-// the sets fetched by their names, the sort order walked, as the counts choose) finds the same.
+// the sets fetched by their names, the sort order walked, with or without the ids of the matching
+// sets gathered first, as the counts choose) finds the same.
 QList<int> wykonaj(TDataModuleFak& dm, const FiltrZestawow& filtr, const QDate& dzis = kDzis)
 {
     const QList<int> ids = idy(dm, ZapytanieListyZestawow(filtr, dzis));
     const LiczbyNazw liczone = PoliczNazwy(dm, filtr);
     EXPECT_GE(liczone.zestawy, 0);
-    const LiczbyNazw poNazwach{1, 0, 0}, wPorzadku{1, 1000000000, 1000000000};
-    for (const LiczbyNazw& l : {liczone, poNazwach, wPorzadku})
+    const LiczbyNazw poNazwach{1, 0, 0}, wPorzadku{1, 1000000000, 1000000000}, zbior{300000, 10000, 10000};
+    for (const LiczbyNazw& l : {liczone, poNazwach, wPorzadku, zbior})
         EXPECT_EQ(idy(dm, ZapytanieListyZestawow(filtr, dzis, l)), ids)
             << filtr.lekarz.toStdString() << "|" << filtr.swiadczeniodawca.toStdString() << " "
             << ZapytanieListyZestawow(filtr, dzis, l).sql.toStdString();
@@ -326,6 +332,102 @@ TEST_F(ListaZestawowTest, RowTexts)
                                      zestawy::numer(2300), "301", "tak", "28-02-2026", QString::number(wydrukowany)}));
     EXPECT_EQ(drugi, (QStringList{"", "2", "02-01-2026", "lek. Łucja Źdźbło", "Gabinet Lekarski", zestawy::numer(1000),
                                   zestawy::numer(1300), "301", "", "", QString::number(niewydrukowany)}));
+}
+
+// Entry and printing dates as a data file may hold them: each is shown as the dataset's date
+// read gives it, and the list's row shows the same text.
+TEST_F(ListaZestawowTest, DateTextsOfEveryStoredForm)
+{
+    const struct {
+        const char* opis;
+        QVariant zapisana;
+        const char* tekst;
+    } przypadki[] = {
+        {"date and time, as the program stores it", QStringLiteral("2026-01-02T08:30:00"), "02-01-2026"},
+        {"date only", QStringLiteral("2026-01-02"), "02-01-2026"},
+        {"a space before the time", QStringLiteral("2026-01-02 23:59:59"), "02-01-2026"},
+        {"milliseconds", QStringLiteral("2026-01-02T08:30:00.123"), "02-01-2026"},
+        {"a time zone", QStringLiteral("2026-01-02T08:30:00Z"), "02-01-2026"},
+        {"a leap day", QStringLiteral("2024-02-29T12:00:00"), "29-02-2024"},
+        {"the first day of the date scale", QStringLiteral("1899-12-30T00:00:00"), "30-12-1899"},
+        {"before 1900", QStringLiteral("1812-06-24T10:00:00"), "24-06-1812"},
+        {"a year below 1000", QStringLiteral("0966-04-14"), "14-04-0966"},
+        {"after 2100", QStringLiteral("2101-03-01T00:00:00"), "01-03-2101"},
+        {"the last day a year of four digits has", QStringLiteral("9999-12-31T23:59:59"), "31-12-9999"},
+        {"spaces around", QStringLiteral("  2026-01-02T08:30:00 "), "02-01-2026"},
+        {"NULL", QVariant(), ""},
+        {"empty", QStringLiteral(""), ""},
+        {"not a date", QStringLiteral("wczoraj"), ""},
+        {"a day that is not", QStringLiteral("2026-02-30T00:00:00"), ""},
+        {"no such month", QStringLiteral("2026-13-01"), ""},
+        {"not a leap year", QStringLiteral("1900-02-29T00:00:00"), ""},
+        {"year 0", QStringLiteral("0000-01-01T00:00:00"), ""},
+        {"something after the day", QStringLiteral("2026-01-02X08:30:00"), ""},
+        {"day and month the other way", QStringLiteral("02-01-2026"), ""},
+        {"digits of another script", QStringLiteral("\u0662\u0660\u0662\u0666-01-02"), ""},
+        {"a number, which the column's affinity keeps as one", QStringLiteral("20260102"), ""},
+        {"a real number", 45293.5, ""},
+    };
+    QSqlQuery w(dm.ADOBaza.connection());
+    ASSERT_TRUE(w.prepare(QStringLiteral("insert into ZESTAWY_RECEPT (lek_nazwa, druk, data_wpr, data_druk, recepty_ilosc) "
+                                         "values (?, 1, ?, ?, 300)")));
+    for (const auto& p : przypadki) {
+        w.addBindValue(QString::fromUtf8(p.opis));
+        w.addBindValue(p.zapisana);
+        w.addBindValue(p.zapisana);
+        ASSERT_TRUE(w.exec()) << w.lastError().text().toStdString();
+    }
+
+    ASSERT_TRUE(dm.WykonajSQL(QStringLiteral("select * from ZESTAWY_RECEPT order by idz"), true));
+    const jet::Dataset& q = dm.ADOQuery;
+    ASSERT_EQ(q.recordCount(), int(std::size(przypadki)));
+    QHash<QString, QString> wedlugId;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        const auto& p = przypadki[r];
+        const QString oczekiwany = QString::fromUtf8(p.tekst);
+        const QVariant& zapisana = q.cellAt(r, q.fieldIndex(QStringLiteral("data_wpr")));
+        EXPECT_EQ(TekstDatyZapisanej(zapisana), TekstDaty(q.asDateAt(r, QStringLiteral("data_wpr")))) << p.opis;
+        EXPECT_EQ(TekstDatyZapisanej(zapisana), oczekiwany) << p.opis << ": " << zapisana.toString().toStdString();
+        EXPECT_EQ(TekstDaty(q, r, QStringLiteral("data_druk")), oczekiwany) << p.opis;
+        wedlugId.insert(q.valueAt(r, QStringLiteral("idz")).toString(), oczekiwany);
+    }
+
+    // The list's own select and row texts: both dates of each row.
+    FiltrZestawow f;
+    f.data = DataWszystko;
+    const ZapytanieSQL z = ZapytanieListyZestawow(f, kDzis);
+    ASSERT_TRUE(dm.WykonajSQL(z.sql, true, z.parametry));
+    ASSERT_EQ(q.recordCount(), int(std::size(przypadki)));
+    for (int r = 0; r < q.recordCount(); ++r) {
+        const QStringList teksty = TekstyWierszaZestawu(q, r, r + 1);
+        ASSERT_TRUE(wedlugId.contains(teksty[KolIdz]));
+        EXPECT_EQ(teksty[KolData], wedlugId[teksty[KolIdz]]) << teksty[KolLekarz].toStdString();
+        EXPECT_EQ(teksty[KolDataWydruku], wedlugId[teksty[KolIdz]]) << teksty[KolLekarz].toStdString();
+    }
+}
+
+// Every day from 1890 to 2110, and a day of every year from 1 to 9999, as the program stores
+// them and as a date alone: the same text as the date read gives.
+TEST(TekstDaty, StoredDaysAsTheDateReadGivesThem)
+{
+    auto sprawdz = [](const QDate& d) {
+        const QString dzien = d.toString(QStringLiteral("yyyy-MM-dd"));
+        for (const QVariant& v : {QVariant(dzien + QStringLiteral("T13:45:07")), QVariant(dzien)}) {
+            const QString tekst = TekstDatyZapisanej(v);
+            if (tekst != TekstDaty(jet::dateOf(v)) || tekst != d.toString(QStringLiteral("dd-MM-yyyy"))) {
+                ADD_FAILURE() << v.toString().toStdString() << " -> " << tekst.toStdString();
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_EQ(jet::storedDate(QDateTime(QDate(2026, 1, 2), QTime(13, 45, 7))), QStringLiteral("2026-01-02T13:45:07"));
+    for (QDate d(1890, 1, 1); d <= QDate(2110, 12, 31); d = d.addDays(1))
+        if (!sprawdz(d))
+            return;
+    for (int rok = 1; rok <= 9999; ++rok)
+        if (!sprawdz(QDate(rok, 1, 1).addDays(rok * 7919 % QDate(rok, 1, 1).daysInYear())))
+            return;
 }
 
 } // namespace

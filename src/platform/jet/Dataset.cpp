@@ -80,8 +80,10 @@ QDateTime parseDateTime(const QVariant& v)
     return QDateTime::fromString(s, Qt::ISODateWithMs);
 }
 
+} // namespace
+
 // The day of a stored date, without the time zone work a date-time needs.
-QDate parseDate(const QVariant& v)
+QDate dateOf(const QVariant& v)
 {
     if (v.isNull())
         return {};
@@ -95,8 +97,6 @@ QDate parseDate(const QVariant& v)
     }
     return parseDateTime(v).date();
 }
-
-} // namespace
 
 Dataset::Dataset(Database* db, QObject* parent) : QObject(parent), m_db(db) {}
 
@@ -182,6 +182,7 @@ void Dataset::setRows(QStringList columns, QVector<QVector<QVariant>> rows)
 {
     emit aboutToReset();
     m_columns = std::move(columns);
+    m_found.clear();
     m_rows = std::move(rows);
     m_buffer.clear();
     m_changed.clear();
@@ -209,6 +210,7 @@ void Dataset::close()
     if (had)
         emit aboutToReset();
     m_columns.clear();
+    m_found.clear();
     m_rows.clear();
     m_buffer.clear();
     m_changed.clear();
@@ -308,9 +310,11 @@ bool Dataset::locate(const QString& column, const QVariant& value)
 
 int Dataset::columnIndex(const QString& column) const
 {
+    if (const auto found = m_found.constFind(column); found != m_found.cend())
+        return *found;
     for (int i = 0; i < m_columns.size(); ++i)
         if (m_columns[i].compare(column, Qt::CaseInsensitive) == 0)
-            return i;
+            return *m_found.insert(column, i);
     throw DatabaseError(QStringLiteral("field %1 not found").arg(column));
 }
 
@@ -400,11 +404,19 @@ QVariant Dataset::valueAt(int row, int column) const
 
 QVariant Dataset::valueAt(int row, const QString& column) const { return valueAt(row, columnIndex(column)); }
 
+const QVariant& Dataset::cellAt(int row, int column) const
+{
+    static const QVariant none;
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_columns.size())
+        return none;
+    return m_rows[row][column];
+}
+
 QDateTime Dataset::asDateTimeAt(int row, const QString& column) const { return parseDateTime(valueAt(row, column)); }
 
-QDate Dataset::asDate(const QString& column) const { return parseDate(value(column)); }
+QDate Dataset::asDate(const QString& column) const { return dateOf(value(column)); }
 
-QDate Dataset::asDateAt(int row, const QString& column) const { return parseDate(valueAt(row, column)); }
+QDate Dataset::asDateAt(int row, const QString& column) const { return dateOf(valueAt(row, column)); }
 
 void Dataset::edit()
 {

@@ -6,6 +6,7 @@
 #include "platform/jet/JetDatabase.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -69,6 +70,10 @@ public:
     QDateTime asDateTime(const QString& column) const; // null -> invalid QDateTime
     QVariant valueAt(int row, int column) const;
     QVariant valueAt(int row, const QString& column) const; // throws on an unknown column
+    // The value of a row without a copy; a null value out of range.
+    const QVariant& cellAt(int row, int column) const;
+    // The place of a column in the rows (letter case ignored); throws on an unknown column.
+    int fieldIndex(const QString& column) const { return columnIndex(column); }
     QDateTime asDateTimeAt(int row, const QString& column) const; // the date read of any row
     // The day of a date column (null -> invalid QDate); cheaper than the date-time for lists.
     QDate asDate(const QString& column) const;
@@ -133,7 +138,12 @@ private:
     QString m_table;
     QString m_key;
     QString m_notUpdatable; // why post/remove are refused; "" when they are not
+    // Columns found by name, as they were asked for: a list reads the same few names in every row.
+    mutable QHash<QString, int> m_found;
 };
+
+// The day of a date value as a dataset holds it (what asDate reads); null -> invalid QDate.
+QDate dateOf(const QVariant& value);
 
 // Holds a dataset's change for one command: when the scope ends with the dataset still in
 // Edit or Insert (a post that threw, an early return), the change is cancelled, so the dataset
