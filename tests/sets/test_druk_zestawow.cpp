@@ -16,6 +16,7 @@
 #include "support/PdfTools.h"
 #include "support/TestEnv.h"
 #include "support/TestPrinters.h"
+#include "support/Uzytkownik.h"
 #include "support/WydrukKolejki.h"
 #include "support/Zrzuty.h"
 #include "ZestawyTestowe.h"
@@ -667,31 +668,17 @@ TEST_F(DrukZestawow, UwagaPrzedWydrukiemNaDrukarceZSzerokimMarginesem)
         testenv::dialogs().clear();
         // The notice in the program's own box, answered on its window as a user does.
         testenv::dialogs().expect(dialogs::Kind::Task, [escape](const dialogs::Request& q) {
-            QTimer zegar;
-            zegar.setInterval(10);
-            bool zrobione = false;
-            QObject::connect(&zegar, &QTimer::timeout, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
-                    return;
-                if (zrobione) {
-                    ADD_FAILURE() << "the notice is still open";
-                    box->buttons().constLast()->click();   // "Drukuj mimo to": the checks below fail too
-                    return;
-                }
-                zrobione = true;
-                if (escape) {
-                    const QString folder = qEnvironmentVariable("VELSANO_ZRZUTY");
-                    const QString nazwa = QStringLiteral("poza_obszarem_szeroki_margines.png");
-                    EXPECT_TRUE(box->grab().save(folder.isEmpty() ? testenv::path(nazwa) : QDir(folder).filePath(nazwa)));
-                    zrzuty::sprawdzOkno(*box);
-                    QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
-                } else {
+            return testenv::odpowiedzGestem(q, [escape](QMessageBox* box) {
+                if (!escape) {
                     box->windowHandle()->close();
+                    return;
                 }
+                const QString folder = qEnvironmentVariable("VELSANO_ZRZUTY");
+                const QString nazwa = QStringLiteral("poza_obszarem_szeroki_margines.png");
+                EXPECT_TRUE(box->grab().save(folder.isEmpty() ? testenv::path(nazwa) : QDir(folder).filePath(nazwa)));
+                zrzuty::sprawdzOkno(*box);
+                QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
             });
-            zegar.start();
-            return dialogs::WidgetResponder().respond(q);
         });
         okno->DrukujZestawy(okno->ButtonZestawy);
         ASSERT_EQ(testenv::dialogs().shown().size(), 1u) << testenv::dialogs().texts().join('|').toStdString();

@@ -993,27 +993,13 @@ TEST_F(OknoDruku, CancelOfTheA3QuestionKeepsThePrinterChosenBefore)
         });
         // The question in the program's own box, answered on its window as a user does.
         testenv::dialogs().expect(dialogs::Kind::Question, [&c](const dialogs::Request& q) {
-            QTimer zegar;
-            zegar.setInterval(10);
-            bool zrobione = false;
-            QObject::connect(&zegar, &QTimer::timeout, [&] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
-                    return;
-                if (zrobione) {
-                    ADD_FAILURE() << "the question is still open";
-                    box->reject();
-                    return;
-                }
-                zrobione = true;
+            return testenv::odpowiedzGestem(q, [&c](QMessageBox* box) {
                 if (c.gest == Gest::Escape)
                     QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
                 else
                     EXPECT_TRUE(testenv::kliknij(
                         testenv::przyciskOkna(box, c.gest == Gest::Nie ? QStringLiteral("Nie") : QStringLiteral("Anuluj"))));
             });
-            zegar.start();
-            return dialogs::WidgetResponder().respond(q);
         });
         strona->BitBtn4->click();
         EXPECT_TRUE(testenv::dialogs().allAnswered());

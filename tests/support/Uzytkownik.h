@@ -5,6 +5,10 @@
 // answered past the window system so that the test ends instead of waiting for ever.
 #pragma once
 
+#include "platform/dialogs/WidgetDialogs.h"
+
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -50,6 +54,31 @@ inline QAbstractButton* przyciskOkna(QDialog* d, const QString& tekst)
         if (b->isVisible() && b->text().remove(QLatin1Char('&')) == tekst)
             return b;
     return nullptr;
+}
+
+// Answers the request with the program's own message box and, once its window is shown, makes
+// `gest` on it as a user does (a key pressed on its window, a click, the window closed). A box
+// still open after the gesture is a failure; it is then answered with its last button, so that the
+// test ends.
+inline QVariant odpowiedzGestem(const dialogs::Request& q, const std::function<void(QMessageBox*)>& gest)
+{
+    QTimer zegar;
+    zegar.setInterval(10);
+    bool zrobione = false;
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        if (zrobione) {
+            ADD_FAILURE() << "the dialog is still open after the gesture: " << box->text().toStdString();
+            box->buttons().constLast()->click();
+            return;
+        }
+        zrobione = true;
+        gest(box);
+    });
+    zegar.start();
+    return dialogs::WidgetResponder().respond(q);
 }
 
 class Uzytkownik : public QObject {

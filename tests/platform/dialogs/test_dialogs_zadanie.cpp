@@ -22,28 +22,15 @@ enum class Gest { Escape, Zamkniecie, Klikniecie };
 // answered with its last button, so that the test ends.
 int odpowiedz(const QStringList& przyciski, int domyslny, int naEscape, Gest gest, const QString& przycisk = {})
 {
-    testenv::dialogs().expect(dialogs::Kind::Task,
-                              [](const dialogs::Request& q) { return dialogs::WidgetResponder().respond(q); });
-    QTimer zegar;
-    zegar.setInterval(10);
-    bool zrobione = false;
-    QObject::connect(&zegar, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
-            return;
-        if (zrobione) {
-            ADD_FAILURE() << "the dialog is still open after the gesture";
-            box->buttons().constLast()->click();
-            return;
-        }
-        zrobione = true;
-        switch (gest) {
-        case Gest::Escape: QTest::keyClick(box->windowHandle(), Qt::Key_Escape); break;
-        case Gest::Zamkniecie: box->windowHandle()->close(); break;
-        case Gest::Klikniecie: EXPECT_TRUE(testenv::kliknij(testenv::przyciskOkna(box, przycisk))); break;
-        }
+    testenv::dialogs().expect(dialogs::Kind::Task, [&](const dialogs::Request& q) {
+        return testenv::odpowiedzGestem(q, [&](QMessageBox* box) {
+            switch (gest) {
+            case Gest::Escape: QTest::keyClick(box->windowHandle(), Qt::Key_Escape); break;
+            case Gest::Zamkniecie: box->windowHandle()->close(); break;
+            case Gest::Klikniecie: EXPECT_TRUE(testenv::kliknij(testenv::przyciskOkna(box, przycisk))); break;
+            }
+        });
     });
-    zegar.start();
     return dialogs::task(QStringLiteral("Uwaga"), QStringLiteral("Pytanie"), przyciski, domyslny, naEscape);
 }
 
