@@ -512,7 +512,8 @@ void porownajSprawdzenie(const QTemporaryDir& folder, bool tylkoSprawdzenie)
         Rozni rozni;
         double marginesMm;
     } zadania[] = {{1, Rozni::Nikt, 0},       {10, Rozni::Nikt, 0},      {500, Rozni::Nikt, 0},
-                   {500, Rozni::LekarzeISwiadczeniodawcy, 0}, {500, Rozni::Nikt, 4.2}, {500, Rozni::Lekarze, 4.2}};
+                   {500, Rozni::LekarzeISwiadczeniodawcy, 0}, {500, Rozni::Nikt, 4.2}, {500, Rozni::Lekarze, 4.2},
+                   {500, Rozni::LekarzeISwiadczeniodawcy, 4.2}};
     for (const auto& z : zadania) {
         double sprawdzenie = 1e9, druk = 1e9;
         qsizetype poza = 0;
