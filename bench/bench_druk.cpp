@@ -10,7 +10,8 @@
 // floor's beside it (<file>.podloga.pdf). BENCH_TYLKO=druk or =podloga runs only that side five
 // times (for a profiler) and prints each run's processor time. Then the check of the printable area
 // before a print against the print of the same job, at 1, 10 and 500 sets of six forms and at 500
-// sets of different prescribers and providers; BENCH_TYLKO=obszar times only the check.
+// sets of different prescribers and providers, and those on a printer with 4.2 mm unprintable edges;
+// BENCH_TYLKO=obszar times only the check.
 #include "data/Ustawienia.h"
 #include "platform/units/DeviceMetrics.h"
 #include "printing/ZrodloStron.h"
