@@ -10,7 +10,8 @@
 // floor's beside it (<file>.podloga.pdf). BENCH_TYLKO=druk or =podloga runs only that side five
 // times (for a profiler) and prints each run's processor time. Then the check of the printable area
 // before a print against the print of the same job, at 1, 10 and 500 sets of six forms and at 500
-// sets of different prescribers and providers; BENCH_TYLKO=obszar times only the check.
+// sets of different prescribers and providers, and those on a printer with 4.2 mm unprintable edges;
+// BENCH_TYLKO=obszar times only the check.
 #include "data/Ustawienia.h"
 #include "platform/units/DeviceMetrics.h"
 #include "printing/ZrodloStron.h"
@@ -512,7 +513,8 @@ void porownajSprawdzenie(const QTemporaryDir& folder, bool tylkoSprawdzenie)
         Rozni rozni;
         double marginesMm;
     } zadania[] = {{1, Rozni::Nikt, 0},       {10, Rozni::Nikt, 0},      {500, Rozni::Nikt, 0},
-                   {500, Rozni::LekarzeISwiadczeniodawcy, 0}, {500, Rozni::Nikt, 4.2}, {500, Rozni::Lekarze, 4.2}};
+                   {500, Rozni::LekarzeISwiadczeniodawcy, 0}, {500, Rozni::Nikt, 4.2}, {500, Rozni::Lekarze, 4.2},
+                   {500, Rozni::LekarzeISwiadczeniodawcy, 4.2}};
     for (const auto& z : zadania) {
         double sprawdzenie = 1e9, druk = 1e9;
         qsizetype poza = 0;

@@ -229,6 +229,15 @@ void zmniejszCzcionki(QTextDocument& dokument, double skala)
     }
 }
 
+// The type of a stamp's text where its RTF sets none.
+QFont domyslnaCzcionkaPieczatki()
+{
+    QFont domyslna(fonts::family(QStringLiteral("Tahoma")));
+    domyslna.setPointSizeF(10);
+    domyslna.setStyleStrategy(QFont::PreferNoShaping); // no ligatures, as the Windows renderers
+    return domyslna;
+}
+
 const PieczatkaWCache& ulozonaPieczatka(const QString& rtf, int dpi, int szerokosc, int wysokosc)
 {
     std::vector<PieczatkaWCache>& cache = pieczatki();
@@ -236,10 +245,7 @@ const PieczatkaWCache& ulozonaPieczatka(const QString& rtf, int dpi, int szeroko
         if (p.dpi == dpi && p.szerokosc == szerokosc && p.wysokosc == wysokosc && p.rtf == rtf)
             return p;
     QTextDocument dokument;
-    QFont domyslna(fonts::family(QStringLiteral("Tahoma")));
-    domyslna.setPointSizeF(10);
-    domyslna.setStyleStrategy(QFont::PreferNoShaping); // no ligatures, as the Windows renderers
-    dokument.setDefaultFont(domyslna);
+    dokument.setDefaultFont(domyslnaCzcionkaPieczatki());
     richtext::readRtf(rtf, &dokument);
     if (cache.empty()) // laid-out text holds fonts of this application: cleared when it ends
         qAddPostRoutine([] { pieczatki().clear(); });
@@ -332,6 +338,20 @@ double WysokoscRtf(const _Blankiet& blankiet, int szerokosc, int dpi)
         return 0;
     const PieczatkaWCache& p = ulozonaPieczatka(blankiet.recepta.DANE_SW_RTF, dpi, szerokosc, 0);
     return p.dokument->size().height() * dpi / 96.0;
+}
+
+std::optional<QRect> ZasiegPieczatki(const _Blankiet& blankiet, const QRect& pole, int miejsce, int dpi)
+{
+    fonts::registerFonts();
+    if (!(pole.width() > 0) || !(pole.height() > 0))
+        return QRect();
+    // A block that fits its room is drawn into `pole` at its full size and clipped to it.
+    const std::optional<richtext::InkSpan> tusz =
+        richtext::inkSpan(blankiet.recepta.DANE_SW_RTF, domyslnaCzcionkaPieczatki(), pole.width(), dpi, miejsce);
+    if (!tusz)
+        return std::nullopt;
+    const int lewa = pole.left() + int(std::floor(tusz->left)), prawa = pole.left() + int(std::ceil(tusz->right));
+    return QRect(QPoint(lewa, pole.top()), QPoint(prawa, pole.bottom())).intersected(pole);
 }
 
 int ModulKodu(int skala, double skalaKodu)

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -53,6 +54,10 @@ void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostoka
 // The height in dots of that block laid out `szerokosc` dots wide at its full size, as RysujRtf
 // draws it into a rectangle of that width without `dopasujDoWysokosci`.
 double WysokoscRtf(const _Blankiet& blankiet, int szerokosc, int dpi);
+// A rectangle inside `pole` that holds all the ink of that block as the provider box draws it
+// (into `pole` when its height fits `miejsce` dots, else fitted to `miejsce`), found without
+// laying the block out; empty when that cannot be told so.
+std::optional<QRect> ZasiegPieczatki(const _Blankiet& blankiet, const QRect& pole, int miejsce, int dpi);
 
 // Narrow bar of the codes in whole dots: trunc(Skala x 2 x 0.01 x skalaKodu), where skalaKodu is
 // the printer's dots per inch divided by the screen's pixels per inch. At least 1.

@@ -58,6 +58,13 @@ void blokSwiadczeniodawcy(Formularz& f)
     // A block taller than its room is set in smaller type; one that fits is drawn as it always was.
     const QRect pole(QPoint(X + przesuniecie, int(Y + 4.5 * e)), QPoint(X + przesuniecie + szerokosc, Y + T - e));
     const int miejsce = std::min(pole.bottom() + 1, dol) - pole.top();
+    // A device that measures ink may not need the stamp laid out: its glyphs' advances and
+    // outlines may show that its ink stays inside what matters not.
+    if (const units::InkMeter* miernik = units::InkMeter::of(f.canvas)) {
+        const std::optional<QRect> zasieg = ZasiegPieczatki(f.blankiet, pole, miejsce, f.dpi);
+        if (zasieg && (zasieg->isEmpty() || !miernik->matters(f.canvas, *zasieg)))
+            return;
+    }
     if (WysokoscRtf(f.blankiet, pole.width(), f.dpi) <= miejsce)
         RysujRtf(f.blankiet, f.canvas, pole, f.dpi);
     else

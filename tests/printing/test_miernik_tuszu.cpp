@@ -1,7 +1,8 @@
 // The forms drawn on a paint device that measures ink (units::InkMeter): the text calls hand it
 // their glyphs' kept ink boxes instead of outlines, and it finds the same ink where the outlines
 // would have been, dot for dot: the provider's stamp laid out or kept, clipped or not, in colours
-// and in white, and whole forms of every kind.
+// and in white, and whole forms of every kind; and the bound of a stamp's ink that spares the
+// check its layout holds all the ink the stamp leaves.
 #include "data/DaneRecepty.h"
 #include "data/NumeryRecepty.h"
 #include "platform/units/DeviceMetrics.h"
@@ -17,6 +18,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -185,6 +188,72 @@ TEST(MiernikTuszu, FormularzeJakIchObrysy)
         for (int raz = 0; raz < 2; ++raz)
             porownaj([&](QPainter& malarz) { RysujRecepte(b, malarz, f.x, 71.25, 0, 0, 600, 6.25, 0, UstawieniaFormularza()); },
                      f.co);
+    }
+}
+
+TEST(MiernikTuszu, ZasiegPieczatkiObejmujeJejTusz)
+{
+    const char* const naglowek = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Tahoma;}{\\f1 Arial;}}";
+    const struct {
+        const char* tekst;
+        bool bezUkladu; // the bound is found without a layout in the wide box
+    } przypadki[] = {
+        // As the providers' stamps are: centred, bold, far from the edges.
+        {"\\qc\\f0\\fs20\\b NZOZ Przychodnia nr 17\\b0\\par ul. D\\'b3uga 5, 00-117 Warszawa\\par tel. 22 1000527\\par}", true},
+        // Letters that ink left of their pen or beyond their advance, at the box's edges.
+        {"\\ql\\f0\\fs20 j\\'afj\\u402?j\\par\\qr\\i jest \\u402?\\par}", true},
+        {"\\ql\\f1\\fs40\\i j\\u402? \\u402?\\par\\qr \\u402?f\\par}", true},
+        {"\\li300\\ri300\\ql\\f0\\fs40 j\\'afj\\par\\qr\\i\\f1 \\u402?\\par}", true},
+        {"\\qc\\f1\\fs48\\i \\u402?j\\u402?\\par\\ql\\li150 \\u402?\\par}", true},
+        // Large type that nearly fills the line, and type too large for the box's height.
+        {"\\qc\\f0\\fs56\\b WWWWWWW\\par}", true},
+        {"\\qc\\f0\\fs96 \\'af\\par \\'af\\par \\'af\\par \\'af\\par}", false},
+        // A word longer than the line, and lines that wrap.
+        {"\\ql\\f0\\fs20 BardzodlugienazwiskoktoregoniedasieprzelamacjjBardzodlugienazwiskoktoregoniedasieprzelamac\\par}", false},
+        {"\\qj\\f0\\fs20 ul. D\\'b3uga 5, 00-117 Warszawa, tel. 22 1000527, NZOZ Przychodnia nr 17\\par}", false},
+        // Indented, underlined, raised.
+        {"\\li-200\\ql\\f0\\fs20 j\\par}", false},
+        {"\\ql\\f0\\fs20\\ul j\\par}", false},
+        {"\\ql\\f0\\fs20{\\super j}\\par}", false},
+    };
+    // Boxes of the provider box's width and of a narrow one, some starting between dots.
+    const QRect pola[] = {QRect(70, 180, 2100, 700), QRect(1234, 97, 820, 500)};
+    for (const auto& p : przypadki) {
+        _Blankiet b;
+        b.recepta.DANE_SW_RTF = QString::fromLatin1(naglowek) + QString::fromLatin1(p.tekst);
+        for (const QRect& pole : pola) {
+            const std::string co = std::string(p.tekst) + " in " + std::to_string(pole.width());
+            // Drawn as the provider box draws it: into the box, or fitted to its room.
+            const int miejsce = pole.height() - 100;
+            Obrysy obrysy;
+            {
+                QPainter malarz(&obrysy);
+                if (WysokoscRtf(b, pole.width(), 600) <= miejsce)
+                    RysujRtf(b, malarz, pole, 600);
+                else
+                    RysujRtf(b, malarz, QRect(pole.left(), pole.top(), pole.width(), miejsce), 600, true);
+            }
+            ASSERT_FALSE(obrysy.strona.kropki.empty()) << co;
+            const std::optional<QRect> zasieg = ZasiegPieczatki(b, pole, miejsce, 600);
+            if (pole == pola[0]) {
+                EXPECT_EQ(zasieg.has_value(), p.bezUkladu) << co;
+            }
+            if (!zasieg)
+                continue;
+            EXPECT_TRUE(pole.contains(*zasieg)) << co;
+            QRect tusz;
+            for (const QRect& k : obrysy.strona.kropki)
+                tusz |= k;
+            EXPECT_TRUE(zasieg->contains(tusz)) << co << ": ink " << tusz.left() << ".." << tusz.right()
+                                                << ", bound " << zasieg->left() << ".." << zasieg->right();
+        }
+        // The stamps as they are leave the box's edges free: the check need not lay them out.
+        if (p.tekst == przypadki[0].tekst) {
+            const std::optional<QRect> zasieg = ZasiegPieczatki(b, pola[0], pola[0].height(), 600);
+            ASSERT_TRUE(zasieg.has_value());
+            EXPECT_GT(zasieg->left(), pola[0].left() + 100);
+            EXPECT_LT(zasieg->right(), pola[0].right() - 100);
+        }
     }
 }
 

@@ -2,9 +2,13 @@
 // the provider's stamp is kept as RTF (also as written by Windows rich-edit and word processors).
 #pragma once
 
+#include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QTextFormat>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QPainter;
 class QTextDocument;
@@ -17,6 +21,19 @@ bool isRtf(const QString& text);
 // Reads RTF into the document (replacing its content). Never crashes or hangs on broken input:
 // keeps what it could read. Text that is not RTF is loaded as plain text.
 void readRtf(const QString& rtf, QTextDocument* doc);
+
+// The paragraphs readRtf would put into a document, each with its block format, the char format
+// of its block and its runs of text, without building the document.
+struct Paragraph {
+    struct Run {
+        QString text;
+        QTextCharFormat format;
+    };
+    QTextBlockFormat block;
+    QTextCharFormat blockChars;
+    std::vector<Run> runs;
+};
+std::vector<Paragraph> readParagraphs(const QString& rtf);
 
 // Writes the document as RTF that readRtf (and Windows rich-edit) reads back the same.
 QString toRtf(const QTextDocument* doc);
@@ -44,6 +61,18 @@ std::shared_ptr<const KeptGlyphs> keepGlyphs(const QTextDocument* laidOut);
 // Draws kept glyphs into a rectangle as drawLaidOut draws their block; false, with nothing drawn,
 // when the block is taller than the rectangle (drawLaidOut leaves out the lines the clip hides).
 bool drawKept(QPainter* painter, const QRectF& rect, const KeptGlyphs& kept, double layoutDpi);
+// Where the ink of `rtf` read into a document of `defaultFont` and drawn by drawLaidOut or
+// drawKept into a rectangle `width` painter units wide at `layoutDpi` can lie across: an interval
+// [left, right] from the rectangle's left edge, found from the glyphs' advances and outlines
+// without laying the block out. Empty when that cannot be told so (lines that may wrap, indents,
+// tabs, decorations, raised or lowered text, characters the fonts lack) or when the block may be
+// taller than `maxHeight` painter units.
+struct InkSpan {
+    double left = 0;
+    double right = 0;
+};
+std::optional<InkSpan> inkSpan(const QString& rtf, const QFont& defaultFont, double width, double layoutDpi,
+                               double maxHeight);
 // The same at the resolution of the painter's device (an unscaled painter).
 void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* doc);
 

@@ -6,12 +6,19 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextList>
+#include <QCoreApplication>
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -184,6 +191,124 @@ void drawDocument(QPainter* painter, const QRectF& rect, const QTextDocument* do
         return;
     const std::unique_ptr<QTextDocument> copy = layOutDocument(doc, rect.width(), layoutDpi);
     drawLaidOut(painter, rect, copy.get(), layoutDpi);
+}
+
+namespace {
+
+// A font as the layout device resolves it, and its glyphs' outlines' bounding rects, kept until
+// the application ends.
+struct InkFont {
+    QRawFont raw;
+    QHash<quint32, QRectF> ink;
+};
+
+InkFont& inkFont(const QFont& font)
+{
+    static QHash<QFont, InkFont> fonts;
+    if (fonts.isEmpty())
+        qAddPostRoutine([] { fonts.clear(); });
+    auto it = fonts.find(font);
+    if (it == fonts.end()) {
+        if (fonts.size() >= 64)
+            fonts.clear();
+        it = fonts.insert(font, {QRawFont::fromFont(QFont(font, layoutDevice())), {}});
+    }
+    return *it;
+}
+
+} // namespace
+
+std::optional<InkSpan> inkSpan(const QString& rtf, const QFont& defaultFont, double width, double layoutDpi,
+                               double maxHeight)
+{
+    // What the bound leaves for the glyphs' positions in 1/64 pixel, the outlines Qt draws and the
+    // kerning between runs, in layout pixels: far more than any of them can move a glyph.
+    constexpr double kSlack = 2;
+    const double scale = layoutScale(layoutDpi);
+    const double textWidth = width / scale;
+    double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest(), height = 0;
+    for (const Paragraph& p : readParagraphs(rtf)) {
+        const QTextBlockFormat& b = p.block;
+        if (b.textIndent() != 0 || b.leftMargin() < 0 || b.rightMargin() < 0 || b.indent() != 0 ||
+            b.hasProperty(QTextFormat::LineHeight) || b.hasProperty(QTextFormat::LineHeightType) ||
+            b.layoutDirection() == Qt::RightToLeft || b.nonBreakableLines())
+            return {};
+        const double room = textWidth - b.leftMargin() - b.rightMargin();
+        if (!(room > 0))
+            return {};
+        // The line's glyphs: their advances at most and at least (with the font's kerning or
+        // without), their ink left of the pen and beyond their advance, the line's height.
+        double advances = 0, inkLeft = 0, inkBeyond = 0, ascent = 0, descent = 0, leading = 0;
+        const auto lineOf = [&](const QFont& font) {
+            const QRawFont& raw = inkFont(font).raw;
+            ascent = std::max(ascent, raw.ascent());
+            descent = std::max(descent, raw.descent());
+            leading = std::max(leading, raw.leading());
+        };
+        lineOf(p.blockChars.font().resolve(defaultFont));
+        for (const Paragraph::Run& r : p.runs) {
+            const QTextCharFormat& f = r.format;
+            if (f.fontUnderline() || f.underlineStyle() != QTextCharFormat::NoUnderline || f.fontOverline() ||
+                f.fontStrikeOut() || f.verticalAlignment() != QTextCharFormat::AlignNormal ||
+                f.hasProperty(QTextFormat::FontLetterSpacing) || f.hasProperty(QTextFormat::FontWordSpacing) ||
+                f.hasProperty(QTextFormat::FontStretch) || f.hasProperty(QTextFormat::TextOutline) ||
+                f.background().style() != Qt::NoBrush || f.isImageFormat())
+                return {};
+            const QFont font = f.font().resolve(defaultFont);
+            InkFont& ink = inkFont(font);
+            if (!ink.raw.isValid())
+                return {};
+            lineOf(font);
+            for (const QChar c : r.text)
+                if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Format || c.unicode() < 0x20 ||
+                    c.unicode() == 0x2028 || c.unicode() == 0x2029 || c.unicode() == 0xfffc ||
+                    (c.script() != QChar::Script_Latin && c.script() != QChar::Script_Common &&
+                     c.script() != QChar::Script_Inherited))
+                    return {};
+            const QList<quint32> glyphs = ink.raw.glyphIndexesForString(r.text);
+            if (glyphs.size() != r.text.size() || glyphs.contains(0u))
+                return {}; // left to another font, or more glyphs than characters
+            const QList<QPointF> plain = ink.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+            const QList<QPointF> kerned =
+                ink.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics | QRawFont::KernedAdvances);
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                const double most = std::max(plain.at(i).x(), kerned.at(i).x());
+                const double least = std::min(plain.at(i).x(), kerned.at(i).x());
+                if (least < 0)
+                    return {};
+                auto g = ink.ink.constFind(glyphs.at(i));
+                if (g == ink.ink.constEnd())
+                    g = ink.ink.insert(glyphs.at(i), ink.raw.pathForGlyph(glyphs.at(i)).boundingRect());
+                if (!g->isNull()) {
+                    inkLeft = std::min(inkLeft, g->left());
+                    inkBeyond = std::max(inkBeyond, g->right() - least);
+                }
+                advances += most + 1.0 / 64; // each position rounded to 1/64 pixel
+            }
+        }
+        // A paragraph narrower than its room is one line, placed as its alignment says.
+        if (advances + kSlack > room)
+            return {};
+        double from = b.leftMargin(), to = b.leftMargin() + advances;
+        const Qt::Alignment h = b.alignment() & Qt::AlignHorizontal_Mask;
+        if (h == Qt::AlignHCenter) {
+            from += (room - advances) / 2;
+            to += (room - advances) / 2;
+        } else if (h == Qt::AlignRight) {
+            from += room - advances;
+            to = b.leftMargin() + room;
+        } else if (h != Qt::AlignLeft && h != Qt::AlignJustify && h != Qt::AlignLeading && h != 0) {
+            return {};
+        }
+        left = std::min(left, from + inkLeft - kSlack);
+        right = std::max(right, to + inkBeyond + kSlack);
+        height += std::max(0.0, b.topMargin()) + std::max(0.0, b.bottomMargin()) + ascent + descent + leading + 1;
+    }
+    if (!(height * scale <= maxHeight))
+        return {};
+    if (left > right)
+        return InkSpan{0, 0};
+    return InkSpan{left * scale, right * scale};
 }
 
 } // namespace richtext

@@ -175,6 +175,8 @@ int hexValue(char16_t c)
 class Reader {
 public:
     Reader(const QString& in, QTextDocument* doc) : m_in(in), m_cursor(doc) {}
+    // Keeps the paragraphs in `out` instead of putting them into a document.
+    Reader(const QString& in, std::vector<Paragraph>* out) : m_in(in), m_out(out) {}
 
     void run()
     {
@@ -531,6 +533,15 @@ private:
             return;
         const CharProps& empty = last && m_closingChrSet && m_stack.size() == 1 ? m_closingChr : state().chr;
         const QTextCharFormat blockChars = charFormat(m_runs.empty() ? empty : m_runs.front().props);
+        if (m_out) {
+            Paragraph p{blockFormat(para), blockChars, {}};
+            for (const Run& r : m_runs)
+                p.runs.push_back({r.text, charFormat(r.props)});
+            m_out->push_back(std::move(p));
+            m_runs.clear();
+            ++m_paragraphs;
+            return;
+        }
         if (m_paragraphs == 0) {
             m_cursor.setBlockFormat(blockFormat(para));
             m_cursor.setBlockCharFormat(blockChars);
@@ -605,6 +616,7 @@ private:
 
     const QString& m_in;
     QTextCursor m_cursor;
+    std::vector<Paragraph>* m_out = nullptr;
     std::vector<State> m_stack;
     int m_overflow = 0;
     int m_ucSkip = 0;
@@ -673,6 +685,20 @@ void readRtf(const QString& rtf, QTextDocument* doc)
         return;
     }
     Reader(rtf, doc).run();
+}
+
+std::vector<Paragraph> readParagraphs(const QString& rtf)
+{
+    std::vector<Paragraph> out;
+    if (!isRtf(rtf)) {
+        // As QTextDocument::setPlainText: a paragraph a line, in the document's own formats.
+        const QString text = plainDocumentText(rtf);
+        for (const QString& line : text.split(u'\n'))
+            out.push_back({QTextBlockFormat(), QTextCharFormat(), {{line, QTextCharFormat()}}});
+        return out;
+    }
+    Reader(rtf, &out).run();
+    return out;
 }
 
 QString toPlainText(const QString& rtfOrPlain)
