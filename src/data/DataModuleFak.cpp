@@ -23,6 +23,8 @@ TDataModuleFak* DataModuleFak = nullptr;
 
 namespace {
 const QString kZestaw = QStringLiteral("select * from ZESTAWY_RECEPT  where idz=");
+// The reason a save of a set deleted meanwhile gives.
+const QString kZestawuNieMa = QStringLiteral("tego zestawu recept nie ma już w pliku z danymi");
 
 // What the driver says of an older file: a table or a column it lacks.
 const QStringList kBrakWSchemacie = {QStringLiteral("no such table"), QStringLiteral("no such column")};
@@ -604,8 +606,6 @@ bool TDataModuleFak::UstawWydrukowany(int idz, bool wydrukowany, const QDateTime
     return true;
 }
 
-QString TDataModuleFak::OpisUsunieciaZestawu() { return QStringLiteral("usunięto go"); }
-
 QString TDataModuleFak::KomunikatZestawJestWBazie(const _DaneRecepty& z)
 {
     return QStringLiteral("Zestaw o numerach:\n\n") + z.recepty_start + QStringLiteral("\n") + z.recepty_end +
@@ -622,19 +622,17 @@ bool TDataModuleFak::takiJakWczytany(int idz, const _DaneRecepty& jakWczytany, c
     if (!WykonajSQL(kZestaw + QString::number(idz), true))
         return false;
     const bool usuniety = ADOQuery.isEmpty();
-    QString zmiana = OpisUsunieciaZestawu();
-    if (!usuniety) {
-        _DaneRecepty teraz;
+    _DaneRecepty teraz;
+    if (!usuniety)
         wypelnijZestaw(teraz);
-        zmiana = OpisZmianZestawu(PorownajZestawy(jakWczytany, teraz, {zapis.swiadczeniodawca, zapis.lekarz, zapis.numery}),
-                                  jakWczytany, teraz);
-    }
+    const QString zmiana =
+        ZmianaOdWczytania(jakWczytany, usuniety ? nullptr : &teraz, {zapis.swiadczeniodawca, zapis.lekarz, zapis.numery});
     if (zmiana.isEmpty())
         return true;
     qCWarning(lcDane) << "set" << idz << "not stored: changed by another program since it was read:" << zmiana;
     m_zmianaWInnym = zmiana;
     m_ostatniBlad = m_powodWlasny =
-        usuniety ? QStringLiteral("tego zestawu recept nie ma już w pliku z danymi")
+        usuniety ? kZestawuNieMa
                  : QStringLiteral("zestaw recept został w międzyczasie zmieniony w innym programie (") + zmiana +
                        QStringLiteral("), a zapis cofnąłby tamtą zmianę");
     return false;
@@ -759,7 +757,7 @@ bool TDataModuleFak::ZapiszZestawWBazie(int idz, _DaneRecepty& z, const ZapisZes
         if (q.isEmpty()) {
             // Deleted meanwhile (another window or program): said as the reason of the message.
             qCWarning(lcDane) << "set not stored: no set" << idz << "in the data file";
-            m_ostatniBlad = m_powodWlasny = QStringLiteral("tego zestawu recept nie ma już w pliku z danymi");
+            m_ostatniBlad = m_powodWlasny = kZestawuNieMa;
             return false;
         }
         q.edit();

@@ -137,7 +137,6 @@ public:
     // What another program changed in the set the last save refused for it (`jakWczytany`), in
     // Polish ("oznaczono go jako wydrukowany", OpisUsunieciaZestawu() ...); empty otherwise.
     QString ZmianaWInnymProgramie() const { return m_zmianaWInnym; }
-    static QString OpisUsunieciaZestawu();
     // The entry date (data_wpr) of the new sets stored from now on: the given moment, or the
     // time of each store when invalid (the default). A store of many sets fixes its start once:
     // reading the clock checks the time-zone file each time.

@@ -104,3 +104,10 @@ QString OpisZmianZestawu(const ZmianyZestawu& z, const _DaneRecepty& wczytany, c
         opis << QStringLiteral("zmieniono dane pacjenta");
     return opis.join(QStringLiteral(", "));
 }
+
+QString OpisUsunieciaZestawu() { return QStringLiteral("usunięto go"); }
+
+QString ZmianaOdWczytania(const _DaneRecepty& wczytany, const _DaneRecepty* teraz, GrupyKolumn g)
+{
+    return teraz ? OpisZmianZestawu(PorownajZestawy(wczytany, *teraz, g), wczytany, *teraz) : OpisUsunieciaZestawu();
+}

@@ -34,3 +34,8 @@ ZmianyZestawu PorownajZestawy(const _DaneRecepty& a, const _DaneRecepty& b, Grup
 // What changed between the set as read and as stored now, as the user is told it ("oznaczono go
 // jako wydrukowany, zmieniono jego numery recept"); empty when nothing.
 QString OpisZmianZestawu(const ZmianyZestawu& z, const _DaneRecepty& wczytany, const _DaneRecepty& teraz);
+// What is said of a set deleted since it was read.
+QString OpisUsunieciaZestawu();
+// What changed in a set since it was read, `teraz` being the set as stored now (null: deleted since):
+// empty when neither the groups `g` nor its numbers and print mark changed.
+QString ZmianaOdWczytania(const _DaneRecepty& wczytany, const _DaneRecepty* teraz, GrupyKolumn g = {});

@@ -2,6 +2,7 @@
 #include "sets/EdycjaZestawu.h"
 
 #include "data/DataModuleFak.h"
+#include "data/KolumnyZestawu.h"
 #include "data/NumeryRecepty.h"
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
@@ -165,7 +166,7 @@ bool ZapiszZestawZEdytora(TDataModuleFak& dm, int idz, _DaneRecepty& zestaw, con
 
 QString komunikaty_zestawu::ZmienionyWInnymProgramie(const QString& zmiana)
 {
-    if (zmiana == TDataModuleFak::OpisUsunieciaZestawu())
+    if (zmiana == OpisUsunieciaZestawu())
         return QStringLiteral("Zestaw został usunięty w innym programie od chwili otwarcia go do edycji.\n\n"
                               "Zmiany nie zostały zapisane. Wpisane dane pozostały w oknie zestawu.");
     return QStringLiteral("Zestaw został zmieniony w innym programie od chwili otwarcia go do edycji (") + zmiana +

@@ -149,14 +149,10 @@ bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<_DaneRecepty>& wyd
         for (const _DaneRecepty& wydrukowany : wydrukowane) {
             // Read under the write lock: what is compared stays true for what is marked.
             _DaneRecepty teraz;
-            QString zmiana;
-            if (!dm.WczytajZestawZBazy(wydrukowany.idz, teraz)) {
-                if (!dm.OstatniBlad().isEmpty())
-                    return false; // not read: nothing is known of it
-                zmiana = TDataModuleFak::OpisUsunieciaZestawu();
-            } else {
-                zmiana = OpisZmianZestawu(PorownajZestawy(wydrukowany, teraz, {}), wydrukowany, teraz);
-            }
+            const bool jest = dm.WczytajZestawZBazy(wydrukowany.idz, teraz);
+            if (!jest && !dm.OstatniBlad().isEmpty())
+                return false; // not read: nothing is known of it
+            const QString zmiana = ZmianaOdWczytania(wydrukowany, jest ? &teraz : nullptr);
             if (!zmiana.isEmpty()) {
                 znalezione.append({wydrukowany, zmiana});
                 continue;

@@ -946,7 +946,8 @@ TEST_F(Nakladanie, OnlySetsAboveEveryStoredOneGoUntested)
 } // namespace
 
 // What another program changed in a set, as the refused save names it: each kind of change, the
-// print mark's three ways, several at once, and columns the save does not write back ignored.
+// print mark's three ways, several at once, columns the save does not write back ignored, and a
+// set deleted since.
 TEST(OpisZmianZestawu, NamesEachChangeTheSaveWouldUndo)
 {
     _DaneRecepty wczytany;
@@ -991,7 +992,7 @@ TEST(OpisZmianZestawu, NamesEachChangeTheSaveWouldUndo)
     for (const auto& p : przypadki) {
         _DaneRecepty teraz = p.wczytany;
         p.zmiana(teraz);
-        EXPECT_EQ(OpisZmianZestawu(PorownajZestawy(p.wczytany, teraz, p.grupy), p.wczytany, teraz), QString::fromUtf8(p.opis))
-            << p.przypadek;
+        EXPECT_EQ(ZmianaOdWczytania(p.wczytany, &teraz, p.grupy), QString::fromUtf8(p.opis)) << p.przypadek;
     }
+    EXPECT_EQ(ZmianaOdWczytania(wczytany, nullptr), QStringLiteral("usunięto go"));
 }
