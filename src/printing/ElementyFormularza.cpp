@@ -268,32 +268,16 @@ const PieczatkaWCache& ulozonaPieczatka(const QString& rtf, int dpi, int szeroko
     return cache.back();
 }
 
-// The kept glyphs' ink as drawKept draws them: each fragment's runs of each line, in the layout's
-// pixels (every glyph where the painter puts a glyph run's glyph), with the fragment's colour.
+// The kept glyphs' ink as drawKept draws them, run by run with the run's colour, in the layout's
+// pixels (every glyph where the painter puts a glyph run's glyph).
 const std::vector<std::pair<QRectF, QBrush>>& tuszPieczatki(const PieczatkaWCache& p)
 {
     if (p.tusz)
         return *p.tusz;
     std::vector<std::pair<QRectF, QBrush>> tusz;
-    for (QTextBlock blok = p.dokument->begin(); blok.isValid(); blok = blok.next()) {
-        const QTextLayout* uklad = blok.layout();
-        const QPointF poczatek = uklad->position();
-        for (int l = 0; l < uklad->lineCount(); ++l) {
-            const QTextLine linia = uklad->lineAt(l);
-            const int od = linia.textStart(), doKonca = od + linia.textLength();
-            for (QTextBlock::iterator it = blok.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (!fragment.isValid())
-                    continue;
-                const int a = std::max(fragment.position() - blok.position(), od);
-                const int b = std::min(fragment.position() - blok.position() + fragment.length(), doKonca);
-                if (a >= b)
-                    continue;
-                for (const QGlyphRun& run : linia.glyphRuns(a, b - a))
-                    tusz.emplace_back(fonts::glyphRunInk({run}, poczatek), fragment.charFormat().foreground());
-            }
-        }
-    }
+    richtext::forEachKeptRun(*p.glify, [&tusz](const QGlyphRun& run, const QBrush& kolor) {
+        tusz.emplace_back(fonts::glyphRunInk({run}, QPointF()), kolor);
+    });
     p.tusz = std::move(tusz);
     return *p.tusz;
 }

@@ -2,10 +2,13 @@
 // the provider's stamp is kept as RTF (also as written by Windows rich-edit and word processors).
 #pragma once
 
+#include <QBrush>
 #include <QFont>
+#include <QGlyphRun>
 #include <QRectF>
 #include <QString>
 #include <QTextFormat>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -58,6 +61,9 @@ void drawLaidOut(QPainter* painter, const QRectF& rect, QTextDocument* laidOut, 
 // backgrounds, underlines and other decorations): such a block is drawn by drawLaidOut.
 struct KeptGlyphs;
 std::shared_ptr<const KeptGlyphs> keepGlyphs(const QTextDocument* laidOut);
+// Each kept run in the order drawKept draws it, in the document's coordinates, with the colour it
+// is drawn in (Qt::NoBrush: black): what a device that only measures ink needs of them.
+void forEachKeptRun(const KeptGlyphs& kept, const std::function<void(const QGlyphRun&, const QBrush&)>& f);
 // Draws kept glyphs into a rectangle as drawLaidOut draws their block; false, with nothing drawn,
 // when the block is taller than the rectangle (drawLaidOut leaves out the lines the clip hides).
 bool drawKept(QPainter* painter, const QRectF& rect, const KeptGlyphs& kept, double layoutDpi);

@@ -163,6 +163,12 @@ std::shared_ptr<const KeptGlyphs> keepGlyphs(const QTextDocument* laidOut)
     return kept;
 }
 
+void forEachKeptRun(const KeptGlyphs& kept, const std::function<void(const QGlyphRun&, const QBrush&)>& f)
+{
+    for (const KeptGlyphs::Run& run : kept.runs)
+        f(run.glyphs, run.foreground);
+}
+
 bool drawKept(QPainter* painter, const QRectF& rect, const KeptGlyphs& kept, double layoutDpi)
 {
     if (!painter || !(rect.width() > 0) || !(rect.height() > 0))
