@@ -332,11 +332,12 @@ bool SprawdzLekarza(_Wniosek& wniosek, bool ukryjDomyslnego, const OknaImportu& 
                     S("Nie udało się zaktualizować danych lekarza w bazie danych. Import został przerwany.")));
                 return false;
             };
-            // Blanks around and between the words do not make another name (a file that gives
-            // the whole name in one attribute leaves a blank before it); another letter does,
-            // though not another case of the same letter.
-            const QString a = (b.imiona + QLatin1Char(' ') + b.nazwisko).toUpper();
-            const QString bb = w.nazwa1.toUpper();
+            // Blanks around and between the words do not make another name; another letter does,
+            // though not another case of the same letter. The questions show each name without
+            // the blanks around it (a list file gives the whole name in one attribute: no first
+            // names to put a blank after).
+            const QString a = nazwaLekarza(b).toUpper();
+            const QString bb = w.nazwa1.trimmed().toUpper();
             if (a.simplified() != bb.simplified() &&
                 tak(S("Dane lekarza/pielęgniarki/położnej są inne niż w bazie danych!\n\nWniosek: ") + a +
                     S("\n\nBaza: ") + bb +
@@ -585,6 +586,14 @@ bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
 
 namespace {
 
+// The file's provider name as the questions about it show it: " [name]", nothing when the file
+// names none.
+QString nazwaWNawiasie(const QString& nazwa)
+{
+    const QString n = nazwa.trimmed();
+    return n.isEmpty() ? QString() : S(" [") + n + S("]");
+}
+
 // The provider of the general road, settled before the prescriber check: the file's own data, or
 // a stored row the user chose (found by the file's REGON or added for it, or the default
 // provider). A row taken is read again by its id in the store; when it is gone by then the sets
@@ -601,7 +610,7 @@ public:
         m_zPliku.nazwy[3] = w.regon.isEmpty() ? QString() : S("REGON: ") + w.regon;
         m_wybrany = m_zPliku;
 
-        const QString nazwa = S(" [") + w.nazwa + S("]");
+        const QString nazwa = nazwaWNawiasie(w.nazwa);
         const QString& regon = w.umowa;
         QString powod;
         if (regon.isEmpty()) {
@@ -617,11 +626,15 @@ public:
                 powod = S("Nie wczytano danych świadczeniodawcy z bazy danych.");
             } else if (wstawiony || tak(S("W bazie danych jest świadczeniodawca") + nazwa + S(" o numerze REGON: ") + regon +
                                         S("\n\nCzy wczytać dane z bazy danych?"))) {
-                m_wybrany = *zBazy;
                 m_idj = zBazy->idj;
                 m_bezWiersza = S("W bazie danych nie ma już świadczeniodawcy") + nazwa + S(" o numerze REGON: ") + regon +
                                S(". ") + S(DaneZPliku);
-                dialogs::message(S("Dane świadczeniodawcy zostały wczytane!"));
+                // Read again: another program may have changed or deleted the row while the
+                // question was open. A row gone by now is gone in the store too, which says so.
+                if (std::optional<DaneSwiadczeniodawcy> wiersz = doImportu(SwiadczeniodawcaPoId(m_idj), false)) {
+                    m_wybrany = std::move(*wiersz);
+                    dialogs::message(S("Dane świadczeniodawcy zostały wczytane!"));
+                }
             }
         }
         if (!powod.isEmpty() && tak(powod + S("\n\nCzy wczytać dane świadczeniodawcy domyślnego?"))) {
