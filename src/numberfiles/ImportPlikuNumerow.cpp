@@ -332,11 +332,12 @@ bool SprawdzLekarza(_Wniosek& wniosek, bool ukryjDomyslnego, const OknaImportu& 
                     S("Nie udało się zaktualizować danych lekarza w bazie danych. Import został przerwany.")));
                 return false;
             };
-            // Blanks around and between the words do not make another name (a file that gives
-            // the whole name in one attribute leaves a blank before it); another letter does,
-            // though not another case of the same letter.
-            const QString a = (b.imiona + QLatin1Char(' ') + b.nazwisko).toUpper();
-            const QString bb = w.nazwa1.toUpper();
+            // Blanks around and between the words do not make another name; another letter does,
+            // though not another case of the same letter. The questions show each name without
+            // the blanks around it (a list file gives the whole name in one attribute: no first
+            // names to put a blank after).
+            const QString a = nazwaLekarza(b).toUpper();
+            const QString bb = w.nazwa1.trimmed().toUpper();
             if (a.simplified() != bb.simplified() &&
                 tak(S("Dane lekarza/pielęgniarki/położnej są inne niż w bazie danych!\n\nWniosek: ") + a +
                     S("\n\nBaza: ") + bb +
@@ -583,6 +584,163 @@ bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
 
 // --- the general road ---------------------------------------------------------------------------
 
+namespace {
+
+// The file's provider name as the questions about it show it: " [name]", nothing when the file
+// names none.
+QString nazwaWNawiasie(const QString& nazwa)
+{
+    const QString n = nazwa.trimmed();
+    return n.isEmpty() ? QString() : S(" [") + n + S("]");
+}
+
+// The provider of the general road, settled before the prescriber check: the file's own data, or
+// a stored row the user chose (found by the file's REGON or added for it, or the default
+// provider). A row taken is read again by its id in the store; when it is gone by then the sets
+// get the file's data, and this is said after the store.
+class SwiadczeniodawcaPliku {
+public:
+    // Finds the file's provider and asks which data the sets take.
+    SwiadczeniodawcaPliku(const _Wniosek& w, const OknaImportu& okna)
+    {
+        m_zPliku.regon = w.umowa;
+        m_zPliku.nazwy[0] = w.nazwa;
+        m_zPliku.nazwy[1] = w.LiniaUlicy();
+        m_zPliku.nazwy[2] = w.LiniaMiejscowosci();
+        m_zPliku.nazwy[3] = w.regon.isEmpty() ? QString() : S("REGON: ") + w.regon;
+        m_wybrany = m_zPliku;
+
+        const QString nazwa = nazwaWNawiasie(w.nazwa);
+        const QString& regon = w.umowa;
+        QString powod;
+        if (regon.isEmpty()) {
+            powod = S("W pliku nie można było znaleźć numeru REGON świadczeniodawcy") + nazwa + S(".");
+        } else {
+            bool wstawiony = false;
+            if (!znajdzPoRegonie(regon) &&
+                tak(S("W bazie danych nie ma świadczeniodawcy") + nazwa + S(" o numerze REGON: ") + regon +
+                    S("\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?")))
+                wstawiony = wstawSwiadczeniodawce(okna, w.nazwa, regon, QString());
+            const std::optional<DaneSwiadczeniodawcy> zBazy = znajdzPoRegonie(regon);
+            if (!zBazy) {
+                powod = S("Nie wczytano danych świadczeniodawcy z bazy danych.");
+            } else if (wstawiony || tak(S("W bazie danych jest świadczeniodawca") + nazwa + S(" o numerze REGON: ") + regon +
+                                        S("\n\nCzy wczytać dane z bazy danych?"))) {
+                m_idj = zBazy->idj;
+                m_bezWiersza = S("W bazie danych nie ma już świadczeniodawcy") + nazwa + S(" o numerze REGON: ") + regon +
+                               S(". ") + S(DaneZPliku);
+                // Read again: another program may have changed or deleted the row while the
+                // question was open. A row gone by now is gone in the store too, which says so.
+                if (std::optional<DaneSwiadczeniodawcy> wiersz = doImportu(SwiadczeniodawcaPoId(m_idj), false)) {
+                    m_wybrany = std::move(*wiersz);
+                    dialogs::message(S("Dane świadczeniodawcy zostały wczytane!"));
+                }
+            }
+        }
+        if (!powod.isEmpty() && tak(powod + S("\n\nCzy wczytać dane świadczeniodawcy domyślnego?"))) {
+            if (std::optional<DaneSwiadczeniodawcy> domyslny = doImportu(SwiadczeniodawcaDomyslny(), false)) {
+                m_wybrany = std::move(*domyslny);
+                m_idj = m_wybrany.idj;
+                m_bezWiersza = S("W bazie danych brak domyślnego świadczeniodawcy. ") + S(DaneZPliku);
+            } else {
+                dialogs::message(S("W bazie danych brak domyślnego świadczeniodawcy. Przed wydrukiem uzupełnij ręcznie dane świadczeniodawcy!"));
+            }
+        }
+    }
+
+    // What the pad chooser names.
+    const DaneSwiadczeniodawcy& wybrany() const { return m_wybrany; }
+
+    // In the store's transaction: the data the sets take, read at the first set that takes them;
+    // a row gone adds to `potem` what is said after the store.
+    const DaneSwiadczeniodawcy& wZapisie(QStringList& potem)
+    {
+        if (!m_wZapisie) {
+            if (m_idj == 0) {
+                m_wZapisie = m_zPliku;
+            } else if (std::optional<DaneSwiadczeniodawcy> wiersz = doImportu(SwiadczeniodawcaPoId(m_idj), false)) {
+                m_wZapisie = std::move(wiersz);
+            } else {
+                m_wZapisie = m_zPliku;
+                potem << m_bezWiersza;
+            }
+        }
+        return *m_wZapisie;
+    }
+
+private:
+    DaneSwiadczeniodawcy m_zPliku;
+    DaneSwiadczeniodawcy m_wybrany;
+    int m_idj = 0;        // the stored row taken; 0: the file's data
+    QString m_bezWiersza; // said after the store when that row is gone
+    std::optional<DaneSwiadczeniodawcy> m_wZapisie;
+};
+
+// The prescribers' default providers, asked after the pads are chosen and before the store (which
+// holds the data file's write lock while it runs): for the first pad of every run of one
+// prescriber and default provider, the row the run takes. In the
+// store each row is read again by its id, once: another program may have changed or deleted it
+// since the question. A row gone is said once, after the store.
+class DomyslniLekarzy {
+public:
+    DomyslniLekarzy(const _Wniosek& w, const QList<int>& wybrane, PamiecSwiadczeniodawcyDomyslnego& pamiec)
+    {
+        QString poprzedni;
+        for (const int k : wybrane) {
+            const _Bloczek b = w.bloczki.at(k);
+            const QString lekarz = nazwaLekarza(b);
+            const QString klucz = b.domyslny_swiad + lekarz;
+            if (!b.domyslny_swiad.isEmpty() && klucz != poprzedni) {
+                if (tak(lekarz + S(" ma przypisanego domyślnego świadczeniodawcę [") + b.domyslny_swiad +
+                        S("]\nCzy wczytać jego dane?"))) {
+                    WczytajSwiadczeniodawcePoSkrocie(pamiec, b.domyslny_swiad);
+                    if (!pamiec.wczytany)
+                        dialogs::message(S("Nie można wczytać danych domyślnego świadczeniodawcy! Przyjęte będą dane z pliku."));
+                } else {
+                    pamiec.wczytany = false;
+                }
+                m_decyzje.insert(k, pamiec.wczytany ? pamiec.dane.idj : 0);
+            }
+            poprzedni = klucz;
+        }
+    }
+
+    // In the store: the set of the pad at `k` (its prescriber set) takes its prescriber's default
+    // provider as chosen; false when it takes none and keeps the file's provider. A row gone adds
+    // to `potem` what is said after the store, once a row.
+    bool ustaw(_DaneRecepty& z, const _Bloczek& b, int k, QStringList& potem)
+    {
+        // Every pad's key follows the one before, a pad without a default provider's too.
+        const QString klucz = b.domyslny_swiad + z.lek_nazwa;
+        if (!b.domyslny_swiad.isEmpty() && klucz != m_poprzedni)
+            m_idj = m_decyzje.value(k);
+        m_poprzedni = klucz;
+        if (b.domyslny_swiad.isEmpty() || m_idj == 0)
+            return false;
+        auto it = m_wiersze.find(m_idj);
+        if (it == m_wiersze.end())
+            it = m_wiersze.insert(m_idj, doImportu(SwiadczeniodawcaPoId(m_idj), true));
+        if (*it) {
+            UstawSwiadczeniodawce(z, **it);
+            return true;
+        }
+        if (!m_powiedziane.contains(m_idj)) {
+            m_powiedziane.insert(m_idj);
+            potem << S("Nie można wczytać danych domyślnego świadczeniodawcy! Przyjęte będą dane z pliku.");
+        }
+        return false;
+    }
+
+private:
+    QHash<int, int> m_decyzje; // the first pad of a run -> the row (0: the file's provider stays)
+    QString m_poprzedni;
+    int m_idj = 0;
+    QHash<int, std::optional<DaneSwiadczeniodawcy>> m_wiersze;
+    QSet<int> m_powiedziane;
+};
+
+} // namespace
+
 QString FiltrPlikowNumerow()
 {
     // Qt's form of the filter: patterns in the brackets separated by blanks, filters by ";;".
@@ -638,51 +796,12 @@ void ImportujNumery(ImportNumerow& import)
         return;
     }
 
-    // The provider the file names.
-    DaneSwiadczeniodawcy sw;
-    sw.regon = w.umowa;
-    sw.nazwy[0] = w.nazwa;
-    sw.nazwy[1] = w.LiniaUlicy();
-    sw.nazwy[2] = w.LiniaMiejscowosci();
-    sw.nazwy[3] = w.regon.isEmpty() ? QString() : S("REGON: ") + w.regon;
-    const DaneSwiadczeniodawcy zPliku = sw;
-    // A row taken instead is read again in the store; when it is gone by then the sets get the
-    // file's data, and this is said after the store.
-    QString bezWiersza;
-
-    QString powod;
-    if (sw.regon.isEmpty()) {
-        powod = S("W pliku nie można było znaleźć numeru REGON świadczeniodawcy [") + w.nazwa + S("].");
-    } else {
-        bool wstawiony = false;
-        if (!znajdzPoRegonie(sw.regon) &&
-            tak(S("W bazie danych nie ma świadczeniodawcy [") + w.nazwa + S("] o numerze REGON: ") + sw.regon +
-                S("\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?")))
-            wstawiony = wstawSwiadczeniodawce(okna, w.nazwa, sw.regon, QString());
-        const std::optional<DaneSwiadczeniodawcy> zBazy = znajdzPoRegonie(sw.regon);
-        if (!zBazy) {
-            powod = S("Nie wczytano danych świadczeniodawcy z bazy danych.");
-        } else if (wstawiony || tak(S("W bazie danych jest świadczeniodawca [") + w.nazwa + S("] o numerze REGON: ") +
-                                    sw.regon + S("\n\nCzy wczytać dane z bazy danych?"))) {
-            sw = *zBazy;
-            bezWiersza = S("W bazie danych nie ma już świadczeniodawcy [") + w.nazwa + S("] o numerze REGON: ") +
-                         zPliku.regon + S(". ") + S(DaneZPliku);
-            dialogs::message(S("Dane świadczeniodawcy zostały wczytane!"));
-        }
-    }
-    if (!powod.isEmpty() && tak(powod + S("\n\nCzy wczytać dane świadczeniodawcy domyślnego?"))) {
-        if (const std::optional<DaneSwiadczeniodawcy> domyslny = doImportu(SwiadczeniodawcaDomyslny(), false)) {
-            sw = *domyslny;
-            bezWiersza = S("W bazie danych brak domyślnego świadczeniodawcy. ") + S(DaneZPliku);
-        } else {
-            dialogs::message(S("W bazie danych brak domyślnego świadczeniodawcy. Przed wydrukiem uzupełnij ręcznie dane świadczeniodawcy!"));
-        }
-    }
-
+    SwiadczeniodawcaPliku swiadczeniodawca(w, okna);
     if (!SprawdzLekarza(w, false, okna))
         return;
 
-    WyborBloczkow wybor{sw.nazwy[0], sw.regon, int(w.bloczki.size()), SumaReceptDoWyboru(w), {}};
+    WyborBloczkow wybor{swiadczeniodawca.wybrany().nazwy[0], swiadczeniodawca.wybrany().regon, int(w.bloczki.size()),
+                        SumaReceptDoWyboru(w), {}};
     wybor.pozycje.reserve(w.bloczki.size());
     {
         QString tekst1, imiona, nazwisko;
@@ -695,74 +814,12 @@ void ImportujNumery(ImportNumerow& import)
     if (!wybrane)
         return;
 
-    // The prescribers' default providers, asked before the store (which holds the data file's
-    // write lock while it runs): for the first pad of every run of one prescriber and default
-    // provider, the row the run takes (0: the file's provider stays).
-    QHash<int, int> domyslni;
-    {
-        QString poprzedni;
-        for (const int k : *wybrane) {
-            const _Bloczek b = w.bloczki.at(k);
-            const QString lekarz = nazwaLekarza(b);
-            const QString klucz = b.domyslny_swiad + lekarz;
-            if (!b.domyslny_swiad.isEmpty() && klucz != poprzedni) {
-                if (tak(lekarz + S(" ma przypisanego domyślnego świadczeniodawcę [") + b.domyslny_swiad +
-                        S("]\nCzy wczytać jego dane?"))) {
-                    WczytajSwiadczeniodawcePoSkrocie(import.pamiec, b.domyslny_swiad);
-                    if (!import.pamiec.wczytany)
-                        dialogs::message(S("Nie można wczytać danych domyślnego świadczeniodawcy! Przyjęte będą dane z pliku."));
-                } else {
-                    import.pamiec.wczytany = false;
-                }
-                domyslni.insert(k, import.pamiec.wczytany ? import.pamiec.dane.idj : 0);
-            }
-            poprzedni = klucz;
-        }
-    }
-
-    // In the store's transaction each row is read again by its key, once: another program may
-    // have changed or deleted it since the question. A row gone is told once, after the store.
-    QString poprzedni;
-    int idj = 0;
-    QHash<int, std::optional<DaneSwiadczeniodawcy>> wiersze;
-    QSet<int> powiedziane;
-    // The provider settled before the prescriber check (the file's data or a stored row), read
-    // at the first set that takes it.
-    std::optional<DaneSwiadczeniodawcy> swZapisu;
-    const auto swiadczeniodawcaImportu = [&](QStringList& potem) -> const DaneSwiadczeniodawcy& {
-        if (!swZapisu) {
-            if (sw.idj == 0) {
-                swZapisu = sw;
-            } else if (std::optional<DaneSwiadczeniodawcy> wiersz = doImportu(SwiadczeniodawcaPoId(sw.idj), false)) {
-                swZapisu = std::move(wiersz);
-            } else {
-                swZapisu = zPliku;
-                potem << bezWiersza;
-            }
-        }
-        return *swZapisu;
-    };
+    DomyslniLekarzy domyslni(w, *wybrane, import.pamiec);
     ZapiszWybraneBloczki(import, *wybrane, wybrany, [&](_DaneRecepty& z, const _Bloczek& b, int k) -> QStringList {
         UstawLekarza(z, b);
-        const QString klucz = b.domyslny_swiad + z.lek_nazwa;
-        if (!b.domyslny_swiad.isEmpty() && klucz != poprzedni)
-            idj = domyslni.value(k);
-        poprzedni = klucz;
         QStringList potem;
-        if (!b.domyslny_swiad.isEmpty() && idj != 0) {
-            auto it = wiersze.find(idj);
-            if (it == wiersze.end())
-                it = wiersze.insert(idj, doImportu(SwiadczeniodawcaPoId(idj), true));
-            if (*it) {
-                UstawSwiadczeniodawce(z, **it);
-                return potem;
-            }
-            if (!powiedziane.contains(idj)) {
-                powiedziane.insert(idj);
-                potem << S("Nie można wczytać danych domyślnego świadczeniodawcy! Przyjęte będą dane z pliku.");
-            }
-        }
-        UstawSwiadczeniodawce(z, swiadczeniodawcaImportu(potem));
+        if (!domyslni.ustaw(z, b, k, potem))
+            UstawSwiadczeniodawce(z, swiadczeniodawca.wZapisie(potem));
         return potem;
     });
 }

@@ -734,17 +734,21 @@ TEST_F(ImportBaza, PractitionersProvidersAskedBeforeTheStoreAndReadAgainInIt)
               (QStringList{nr(100) + QStringLiteral(" Anna Maj"), nr(200) + QStringLiteral(" Gabinet w Krakowie")}));
 }
 
-// The general road's provider row is read again in the store by its key too: another program
-// renames or deletes the row found by the file's REGON while the question about it is open, or
-// the default provider taken instead while the pads are chosen. The sets carry the new name; a
-// row gone leaves them the file's data, said once after the store.
-TEST_F(ImportBaza, FilesProviderRowReadAgainInTheStore)
+// The general road's provider row is read again after the question about it, and in the store by
+// its key too: another program renames or deletes the row found by the file's REGON while the
+// question about it is open or while the pads are chosen, or deletes the default provider taken
+// instead while the pads are chosen. The sets carry the new name; a row gone leaves them the
+// file's data, said once after the store. That the row's data were read is said only when they
+// were: not for a row deleted while its question was open.
+TEST_F(ImportBaza, FilesProviderRowReadAgainAfterItsQuestionAndInTheStore)
 {
     wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Jan Nowak', '44051401359', '1')"), {});
     wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, nazwa2, kod) "
                          "values ('STARA', '123456785', 'Przychodnia Stara', 'ul. Stara 1', 0)"), {});
     wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, nazwa2, kod) "
                          "values ('GABINET', '012345675', 'Gabinet Stary', 'ul. Stara 2', 0)"), {});
+    wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, nazwa2, kod) "
+                         "values ('PORADNIA', '987654321', 'Poradnia Stara', 'ul. Stara 4', 0)"), {});
     wstaw(QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, nazwa2, kod) "
                          "values ('DOM', '111111111', 'Domyślny Stary', 'ul. Stara 3', 100)"), {});
     const auto idj = [&](const char* skrot) {
@@ -755,19 +759,25 @@ TEST_F(ImportBaza, FilesProviderRowReadAgainInTheStore)
     };
     const QString zPliku = QStringLiteral("Dane świadczeniodawcy pochodzą z pliku XML. Przed wydrukiem sprawdź w "
                                           "zestawach recept dane świadczeniodawcy!");
+    const QString wczytane = QStringLiteral("Dane świadczeniodawcy zostały wczytane!");
     const struct {
         const char* regon; // the file's; empty: the default provider is asked for
         QStringList zmiana;
+        bool wPytaniu;     // made while the question about the row is open, else while the pads are chosen
         QString nazwa, linia1, regonZestawu; // what both sets carry
-        QString poZapisie;                   // said after the store ("" nothing)
+        QStringList poPytaniu;               // every text after the first question
     } przypadki[] = {
-        {"123456785", testenv::DrugiProgram::nazwijSwiadczeniodawce(idj("STARA"), QStringLiteral("Przychodnia Nowa")),
-         QStringLiteral("Przychodnia Nowa"), QStringLiteral("ul. Stara 1"), QStringLiteral("123456785"), QString()},
-        {"012345675", testenv::DrugiProgram::usunSwiadczeniodawce(idj("GABINET")), QStringLiteral("NZOZ z pliku"),
+        {"123456785", testenv::DrugiProgram::nazwijSwiadczeniodawce(idj("STARA"), QStringLiteral("Przychodnia Nowa")), true,
+         QStringLiteral("Przychodnia Nowa"), QStringLiteral("ul. Stara 1"), QStringLiteral("123456785"), {wczytane}},
+        {"012345675", testenv::DrugiProgram::usunSwiadczeniodawce(idj("GABINET")), true, QStringLiteral("NZOZ z pliku"),
          QString(), QStringLiteral("012345675"),
-         QStringLiteral("W bazie danych nie ma już świadczeniodawcy [NZOZ z pliku] o numerze REGON: 012345675. ") + zPliku},
-        {"", testenv::DrugiProgram::usunSwiadczeniodawce(idj("DOM")), QStringLiteral("NZOZ z pliku"), QString(), QString(),
-         QStringLiteral("W bazie danych brak domyślnego świadczeniodawcy. ") + zPliku},
+         {QStringLiteral("W bazie danych nie ma już świadczeniodawcy [NZOZ z pliku] o numerze REGON: 012345675. ") + zPliku}},
+        {"987654321", testenv::DrugiProgram::usunSwiadczeniodawce(idj("PORADNIA")), false, QStringLiteral("NZOZ z pliku"),
+         QString(), QStringLiteral("987654321"),
+         {wczytane, QStringLiteral("W bazie danych nie ma już świadczeniodawcy [NZOZ z pliku] o numerze REGON: 987654321. ") +
+                        zPliku}},
+        {"", testenv::DrugiProgram::usunSwiadczeniodawce(idj("DOM")), false, QStringLiteral("NZOZ z pliku"), QString(),
+         QString(), {QStringLiteral("W bazie danych brak domyślnego świadczeniodawcy. ") + zPliku}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.zmiana.join(QLatin1Char(' ')).toStdString());
@@ -779,21 +789,16 @@ TEST_F(ImportBaza, FilesProviderRowReadAgainInTheStore)
         testenv::dialogs().expectFile(dialogs::Kind::OpenFile, plik("dostawca.xml", xml));
         // The other program changes the row and commits.
         const auto zmien = [&] { EXPECT_TRUE(testenv::DrugiProgram::zmien(dm.ADOBaza.path(), p.zmiana)); };
-        if (*p.regon) {
-            // While the question about the stored row is open; then "Tak".
-            testenv::dialogs().expect(dialogs::Kind::Task, [&](const dialogs::Request&) {
+        // "Tak" to the question about the stored row or, without a REGON, to the default provider.
+        testenv::dialogs().expect(dialogs::Kind::Task, [&](const dialogs::Request&) {
+            if (p.wPytaniu)
                 zmien();
-                return QVariant(0);
-            });
-            testenv::dialogs().expectMessage(); // "Dane świadczeniodawcy zostały wczytane!"
-        } else {
-            testenv::dialogs().expectTask(0); // the default provider: Tak
-        }
-        if (!p.poZapisie.isEmpty())
+            return QVariant(0);
+        });
+        for (qsizetype i = 0; i < p.poPytaniu.size(); ++i)
             testenv::dialogs().expectMessage();
-        importujZWyborem({}, *p.regon ? std::function<void()>() : zmien);
-        EXPECT_EQ(testenv::dialogs().texts().mid(*p.regon ? 3 : 2),
-                  p.poZapisie.isEmpty() ? QStringList() : QStringList{p.poZapisie});
+        importujZWyborem({}, p.wPytaniu ? std::function<void()>() : zmien);
+        EXPECT_EQ(testenv::dialogs().texts().mid(2), p.poPytaniu);
         const QString zestaw = p.nazwa + QLatin1Char('|') + p.linia1 + QLatin1Char('|') + p.regonZestawu;
         EXPECT_EQ(kolumna(QStringLiteral("select sw_nazwa || '|' || coalesce(sw_linia1, '') || '|' || coalesce(sw_regon, '') "
                                          "as s from ZESTAWY_RECEPT order by recepty_start"),
@@ -803,8 +808,8 @@ TEST_F(ImportBaza, FilesProviderRowReadAgainInTheStore)
 }
 
 // A prescriber's name in the file and in the register differ only when a letter does: blanks
-// around or between the words (a number list that gives the whole name in one attribute puts a
-// blank before it) and the case of the letters ask nothing.
+// around or between the words and the case of the letters ask nothing. The question shows each
+// name without the blanks around it (a number list gives the whole name in one attribute).
 TEST_F(ImportBaza, PrescribersNamesDifferingOnlyInBlanksAskNothing)
 {
     const struct {
@@ -814,8 +819,8 @@ TEST_F(ImportBaza, PrescribersNamesDifferingOnlyInBlanksAskNothing)
     } przypadki[] = {
         {"JAN KOWALSKI", "Jan Kowalski", nullptr},
         {"JAN  KOWALSKI ", "  jan KOWALSKI", nullptr},
-        {"JAN KOWALSKI", "Jan Kowalska", "Wniosek:  JAN KOWALSKI\n\nBaza: JAN KOWALSKA"},
-        {"JAN KOWALSKI", "JanKowalski", "Wniosek:  JAN KOWALSKI\n\nBaza: JANKOWALSKI"},
+        {"JAN KOWALSKI", "Jan Kowalska", "Wniosek: JAN KOWALSKI\n\nBaza: JAN KOWALSKA"},
+        {"JAN KOWALSKI", " JanKowalski", "Wniosek: JAN KOWALSKI\n\nBaza: JANKOWALSKI"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.wBazie);

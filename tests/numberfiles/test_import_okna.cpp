@@ -141,4 +141,60 @@ TEST_F(ImportOknami, PractitionersProviderQuestionsBeforeTheStoreTakeTheClicks)
               QStringLiteral("M1"));
 }
 
+// The questions about a list file's provider and prescribers, read off the program's own message
+// boxes as the user meets them, answered "Nie" with clicks: a prescriber's whole name, which a list
+// gives in one attribute, follows "Wniosek:" and stands in the brackets without a blank before
+// it, and a provider the file gives no name leaves the brackets out.
+TEST_F(ImportOknami, ListFilesQuestionsShowTheNamesAsTheFileGivesThem)
+{
+    AktualizacjaLekarz = true;
+    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) values ('Anna Żółkiewska', '44051401359', '1234567')"));
+    wstaw(QStringLiteral("insert into LEKARZE (nazwa1, kodLekarza, numer_umowy) "
+                         "values ('Piotr Świętochowski-Nowak', '02070803628', '7')"));
+    const QString zmienic = QStringLiteral("\n\nCzy zaktualizować dane w bazie danych?\n\n(funkcję tę można wyłączyć w "
+                                           "ustawieniach programu)");
+    const QString domyslny = QStringLiteral("\n\nCzy wczytać dane świadczeniodawcy domyślnego?");
+    const QStringList piotr{
+        QStringLiteral("Dane lekarza/pielęgniarki/położnej są inne niż w bazie danych!\n\nWniosek: PIOTR ŚWIĘTOCHOWSKI\n\n"
+                       "Baza: PIOTR ŚWIĘTOCHOWSKI-NOWAK") + zmienic,
+        QStringLiteral("Numer PWZ lekarza/pielęgniarki/położnej [PIOTR ŚWIĘTOCHOWSKI] we wniosku jest inny niż w bazie "
+                       "danych!\n\nWniosek: 2345678\n\nBaza: 7") + zmienic};
+    const struct {
+        const char* plik;
+        bool zapisany; // a provider of the file's REGON stored
+        QStringList pytania;
+    } przypadki[] = {
+        // No provider element: neither a REGON nor a name.
+        {"prefiks.xml", false,
+         {QStringLiteral("W pliku nie można było znaleźć numeru REGON świadczeniodawcy.") + domyslny,
+          QStringLiteral("Dane lekarza/pielęgniarki/położnej są inne niż w bazie danych!\n\nWniosek: JAN KOWALSKI\n\n"
+                         "Baza: ANNA ŻÓŁKIEWSKA") + zmienic}},
+        {"lista_bez_nazwy.xml", false,
+         QStringList{QStringLiteral("W bazie danych nie ma świadczeniodawcy o numerze REGON: 123456785\n\nCzy chcesz "
+                                    "wstawić świadczeniodawcę do bazy danych?"),
+                     QStringLiteral("Nie wczytano danych świadczeniodawcy z bazy danych.") + domyslny} + piotr},
+        {"lista_bez_nazwy.xml", true,
+         QStringList{QStringLiteral("W bazie danych jest świadczeniodawca o numerze REGON: 123456785\n\nCzy wczytać dane z "
+                                    "bazy danych?")} + piotr},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik);
+        wstaw(QStringLiteral("delete from ZESTAWY_RECEPT"));
+        wstaw(p.zapisany ? QStringLiteral("insert into DANE_JEDNOSTKI (nazwa_skrot, umowa, nazwa1, kod) "
+                                          "values ('NZOZ', '123456785', 'NZOZ Zdrowie', 0)")
+                         : QStringLiteral("delete from DANE_JEDNOSTKI"));
+        const QStringList odpowiedzi =
+            importuj(testenv::fixture(QStringLiteral("numberfiles/") + QLatin1String(p.plik)),
+                     {{QStringLiteral("Czy chcesz wstawić świadczeniodawcę"), {QStringLiteral("Nie")}},
+                      {QStringLiteral("Czy wczytać dane"), {QStringLiteral("Nie")}},
+                      {QStringLiteral("Czy zaktualizować dane"), {QStringLiteral("Nie")}}});
+        EXPECT_EQ(odpowiedzi, QStringList{QStringLiteral("Wskaż plik z receptami")} + p.pytania +
+                                  QStringList{QStringLiteral("Informacja o wydruku")});
+    }
+    // Every "Nie" kept the register as it was.
+    EXPECT_EQ(wartosc(QStringLiteral("select group_concat(nazwa1 || ' ' || numer_umowy, ', ') as n "
+                                     "from (select * from LEKARZE order by idl)")),
+              QStringLiteral("Anna Żółkiewska 1234567, Piotr Świętochowski-Nowak 7"));
+}
+
 } // namespace
