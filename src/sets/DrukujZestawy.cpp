@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QTreeWidget>
 
+#include <utility>
+
 void TFormDrukRecept::DrukujZaznaczony()
 {
     DrukujZestawy(nullptr);
@@ -38,22 +40,28 @@ void TFormDrukRecept::DrukujZestawy(QObject* sender)
     QList<WierszDoWydruku> wiersze;
     for (int i = 0; i < ListViewZestawy->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* w = ListViewZestawy->topLevelItem(i);
-        wiersze.append({IdWiersza(w), w->isSelected(), WierszWydrukowany(w), w->text(KolLekarz),
-                        w->text(KolSwiadczeniodawca)});
+        const ZestawZListy z = ZestawWiersza(w);
+        wiersze.append({z.idz, w->isSelected(), WierszWydrukowany(w), z.lekarz, z.swiadczeniodawca, z.pierwszy,
+                        z.ostatni, z.ilosc});
     }
     WynikListyWydruku wynik;
     {
         TWaitCursor czekaj;
-        wynik = ZbudujListeWydruku(p, wiersze, [](int idz) -> std::optional<_DaneRecepty> {
+        wynik = ZbudujListeWydruku(p, wiersze, [](int idz) -> WczytanyZestaw {
             _DaneRecepty z;
-            if (!DataModuleFak || !DataModuleFak->WczytajZestawZBazy(idz, z))
-                return std::nullopt;
-            return z;
+            if (!DataModuleFak)
+                return {};
+            if (DataModuleFak->WczytajZestawZBazy(idz, z))
+                return WczytanyZestaw(std::move(z));
+            // The select ran and found no row: another program deleted the set.
+            if (DataModuleFak->OstatniBlad().isEmpty())
+                return WczytanyZestaw::Usuniety();
+            return WczytanyZestaw::NieWczytany(DataModuleFak->PowodOstatniegoBledu());
         });
     }
     FormPrzelew->lista = wynik.lista;
-    // Another program marked a chosen set printed, or cleared its mark: the list shows the marks
-    // as stored while the user reads why a set is not printed.
+    // Another program marked a chosen set printed, cleared its mark or deleted it: the list shows
+    // the sets as stored while the user reads why a set is not printed.
     if (wynik.listaNieaktualna)
         odswiezZachowujacZaznaczenie();
     for (const QString& komunikat : wynik.komunikaty)

@@ -269,15 +269,17 @@ QWidget* TFormDrukRecept::zbudujStroneZestawow()
 // --- the list of sets ------------------------------------------------------------------------
 
 namespace {
-// Each row keeps the set's id, printed flag and count as item data, filled from the row in
-// one place; the commands decide from these, never from the texts shown.
-enum RolaWiersza : int { RolaIdz = Qt::UserRole, RolaDruk, RolaIlosc };
+// Each row keeps the set's id, printed flag, count and numbers as item data, filled from the row
+// in one place; the commands decide from these, never from the texts shown.
+enum RolaWiersza : int { RolaIdz = Qt::UserRole, RolaDruk, RolaIlosc, RolaPierwszy, RolaOstatni };
 
 void ZapiszDaneWiersza(QTreeWidgetItem* w, const DaneWierszaZestawu& d)
 {
     w->setData(0, RolaIdz, d.idz);
     w->setData(0, RolaDruk, d.druk);
     w->setData(0, RolaIlosc, d.recepty_ilosc);
+    w->setData(0, RolaPierwszy, d.recepty_start);
+    w->setData(0, RolaOstatni, d.recepty_end);
 }
 } // namespace
 
@@ -297,6 +299,18 @@ bool TFormDrukRecept::WierszWydrukowany(const QTreeWidgetItem* wiersz)
 int TFormDrukRecept::IloscWiersza(const QTreeWidgetItem* wiersz)
 {
     return wiersz ? wiersz->data(0, RolaIlosc).toInt() : 0;
+}
+
+ZestawZListy TFormDrukRecept::ZestawWiersza(const QTreeWidgetItem* wiersz)
+{
+    if (!wiersz)
+        return {};
+    return {IdWiersza(wiersz),
+            wiersz->text(KolLekarz),
+            wiersz->text(KolSwiadczeniodawca),
+            wiersz->data(0, RolaPierwszy).toString(),
+            wiersz->data(0, RolaOstatni).toString(),
+            IloscWiersza(wiersz)};
 }
 
 QList<QTreeWidgetItem*> TFormDrukRecept::ZaznaczoneWiersze() const
@@ -473,7 +487,7 @@ void TFormDrukRecept::ZaznaczJakoWydrukowany(QObject* sender)
         dialogs::message(QStringLiteral("Nie wybrano żadnego zestawu!"));
         return;
     }
-    QList<int> identyfikatory;
+    QList<ZestawZListy> wybrane;
     int ostatni = -1;
     for (const QTreeWidgetItem* w : zaznaczone) {
         bool ok = false;
@@ -483,9 +497,9 @@ void TFormDrukRecept::ZaznaczJakoWydrukowany(QObject* sender)
         ostatni = id;
         const bool wydrukowany = WierszWydrukowany(w);
         if (((tryb == 1 || tryb == 3) && !wydrukowany) || (tryb == 2 && wydrukowany))
-            identyfikatory << id;
+            wybrane << ZestawWiersza(w);
     }
-    const QString liczba = QString::number(identyfikatory.size());
+    const QString liczba = QString::number(wybrane.size());
     QString pytanie;
     if (tryb == 2)
         pytanie = QStringLiteral("Czy chcesz odblokować wybrane zestawy aby je można było ponownie wydrukować?\r\n\r\n"
@@ -499,11 +513,20 @@ void TFormDrukRecept::ZaznaczJakoWydrukowany(QObject* sender)
                   liczba;
     if (dialogs::question(pytanie) != dialogs::Yes)
         return;
+    // Only a set still on the numbers the row shows is marked: another program may have moved
+    // the set onto numbers never printed, or deleted it, since the list was filled.
+    QList<ZestawInnyNizNaLiscie> inne;
     if (DataModuleFak &&
-        !UstawZestawyWydrukowane(*DataModuleFak, identyfikatory, tryb != 2, QDateTime::currentDateTime()))
+        !UstawZestawyWydrukowane(*DataModuleFak, wybrane, tryb != 2, QDateTime::currentDateTime(), inne))
         dialogs::message(DataModuleFak->DopiszPowod(
             QStringLiteral("Nie można zapisać zmian w bazie danych. Zestawy pozostały bez zmian.")));
-    OdswiezListeZestawow(ostatni);
+    if (inne.isEmpty()) {
+        OdswiezListeZestawow(ostatni);
+        return;
+    }
+    // The list shows the sets as stored while the user reads which were left as they were.
+    odswiezZachowujacZaznaczenie();
+    dialogs::message(KomunikatInnychNizNaLiscie(inne, tryb != 2));
 }
 
 void TFormDrukRecept::OznaczPoWydruku(const QList<_DaneRecepty>& wydrukowane)
@@ -529,10 +552,11 @@ void TFormDrukRecept::odswiezZachowujacZaznaczenie()
     for (const QTreeWidgetItem* w : ZaznaczoneWiersze())
         wybrane << IdWiersza(w);
     OdswiezListeZestawow(IdZaznaczonegoZestawu);
+    // Only those sets: where the set selected last is gone, the first row the refresh chose is not
+    // selected with them, or the next command would take a set the user never chose.
     for (int i = 0; i < ListViewZestawy->topLevelItemCount(); ++i) {
         QTreeWidgetItem* w = ListViewZestawy->topLevelItem(i);
-        if (wybrane.contains(IdWiersza(w)))
-            w->setSelected(true);
+        w->setSelected(wybrane.contains(IdWiersza(w)));
     }
 }
 

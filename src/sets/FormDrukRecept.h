@@ -22,6 +22,7 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TStronaUstawienWydruku;
+struct ZestawZListy;
 
 class TFormDrukRecept : public QDialog {
     Q_OBJECT
@@ -55,6 +56,8 @@ public:
     static int IdWiersza(const QTreeWidgetItem* wiersz, bool* ok = nullptr);
     static bool WierszWydrukowany(const QTreeWidgetItem* wiersz);
     static int IloscWiersza(const QTreeWidgetItem* wiersz);
+    // The set as the row shows it: its id, names and numbers.
+    static ZestawZListy ZestawWiersza(const QTreeWidgetItem* wiersz);
     // The selected rows in list order.
     QList<QTreeWidgetItem*> ZaznaczoneWiersze() const;
 

@@ -4,6 +4,7 @@
 #include "data/Ustawienia.h"
 #include "data/Walidatory.h"
 #include "data/NumeryRecepty.h"
+#include "sets/ListaZestawow.h"
 
 #include <algorithm>
 
@@ -14,6 +15,19 @@ const QString kBrakRecept = QStringLiteral("Brak recept do wydruku");
 QString opisWiersza(const WierszDoWydruku& w)
 {
     return QStringLiteral("[") + w.lekarz + QLatin1Char(' ') + w.swiadczeniodawca + QStringLiteral("]");
+}
+
+QString komunikatUsunietych(const QList<WierszDoWydruku>& usuniete)
+{
+    QString tekst = usuniete.size() == 1
+                        ? QStringLiteral("Wybranego zestawu nie ma już w pliku z danymi, ponieważ usunięto go w innym "
+                                         "programie:\n")
+                        : QStringLiteral("Wybranych zestawów nie ma już w pliku z danymi, ponieważ usunięto je w innym "
+                                         "programie:\n");
+    for (const WierszDoWydruku& w : usuniete)
+        tekst += QStringLiteral("\n") +
+                 OpisZestawuZListy({w.idz, w.lekarz, w.swiadczeniodawca, w.pierwszy, w.ostatni, w.ilosc});
+    return tekst + QStringLiteral("\n\nNiczego nie wydrukowano. Lista zestawów została odświeżona.");
 }
 
 } // namespace
@@ -86,7 +100,7 @@ bool OkladkaZPokwitowaniem(int trybOkladki, int n)
 }
 
 WynikListyWydruku ZbudujListeWydruku(const ParametryListyWydruku& p, const QList<WierszDoWydruku>& wiersze,
-                                     const std::function<std::optional<_DaneRecepty>(int idz)>& wczytaj)
+                                     const std::function<WczytanyZestaw(int idz)>& wczytaj)
 {
     WynikListyWydruku w;
     __RecpetyDruk& lista = w.lista;
@@ -101,17 +115,32 @@ WynikListyWydruku ZbudujListeWydruku(const ParametryListyWydruku& p, const QList
     int licznik = 0;
     int biezacyNumer = -1;
     QString poprzedniPwz;
+    QList<WierszDoWydruku> usuniete;
 
     for (const WierszDoWydruku& wiersz : wiersze) {
         int pozycja = 0;
         if (!wiersz.zaznaczony)
             continue;
-        std::optional<_DaneRecepty> wczytany = wczytaj(wiersz.idz);
-        if (!wczytany) {
-            w.komunikaty << QStringLiteral("Nie można wczytać zestawu z bazy danych: ") + opisWiersza(wiersz);
+        WczytanyZestaw wczytany = wczytaj(wiersz.idz);
+        if (wczytany.usuniety) {
+            usuniete << wiersz;
+            w.listaNieaktualna = true;
+            continue;
+        }
+        if (!wczytany.zestaw) {
+            // The file could not be read: the list stays as it is, its refresh would fail alike
+            // (sets deleted meanwhile are told at the next launch).
+            w.listaNieaktualna = false;
+            QString komunikat = QStringLiteral("Nie można wczytać zestawu z bazy danych: ") + opisWiersza(wiersz);
+            if (!wczytany.powod.isEmpty())
+                komunikat += QStringLiteral("\n\nPowód: ") + wczytany.powod + QLatin1Char('.');
+            w.komunikaty << komunikat;
             return w;
         }
-        _DaneRecepty& z = *wczytany;
+        // The launch ends naming the deleted sets: the rest is read only to find any more of them.
+        if (!usuniete.isEmpty())
+            continue;
+        _DaneRecepty& z = *wczytany.zestaw;
         if (z.druk != wiersz.wydrukowany)
             w.listaNieaktualna = true;
         if (p.pomijajWydrukowane && z.druk) {
@@ -191,6 +220,10 @@ WynikListyWydruku ZbudujListeWydruku(const ParametryListyWydruku& p, const QList
         }
     }
 
+    if (!usuniete.isEmpty()) {
+        w.komunikaty << komunikatUsunietych(usuniete);
+        return w;
+    }
     if (lista.recepty.isEmpty()) {
         w.komunikaty << kBrakRecept;
         return w;

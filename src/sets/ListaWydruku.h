@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // What the list builder needs of the print settings.
 struct ParametryListyWydruku {
@@ -33,6 +34,29 @@ struct WierszDoWydruku {
     bool wydrukowany = false;    // "Wydruk" reads "tak": the mark when the list was filled
     QString lekarz;              // "Nazwisko i imię"
     QString swiadczeniodawca;    // "Świadczeniodawca"
+    QString pierwszy, ostatni;   // the numbers shown
+    int ilosc = 0;
+};
+
+// A chosen set as loaded for the list, or why it is not there.
+struct WczytanyZestaw {
+    std::optional<_DaneRecepty> zestaw;
+    bool usuniety = false;       // read, and not stored any more: deleted in another program
+    QString powod;               // why it could not be read, as the user reads it ("" when not known)
+
+    WczytanyZestaw(std::optional<_DaneRecepty> z = std::nullopt) : zestaw(std::move(z)) {}
+    static WczytanyZestaw Usuniety()
+    {
+        WczytanyZestaw w;
+        w.usuniety = true;
+        return w;
+    }
+    static WczytanyZestaw NieWczytany(const QString& powod)
+    {
+        WczytanyZestaw w;
+        w.powod = powod;
+        return w;
+    }
 };
 
 struct WynikListyWydruku {
@@ -47,7 +71,7 @@ struct WynikListyWydruku {
     // list order: what the mark after the print compares the stored sets with.
     QList<_DaneRecepty> zestawy;
     // A chosen row showed another printed mark than its set has as stored: another program
-    // marked it or cleared its mark since the list was filled.
+    // marked it or cleared its mark since the list was filled, or deleted it.
     bool listaNieaktualna = false;
 };
 
@@ -62,10 +86,11 @@ ParametryListyWydruku ParametryListy(const UstawieniaWydruku& u, bool pomijajWyd
 int OkladekNaBloczek(int trybOkladki);
 bool OkladkaZPokwitowaniem(int trybOkladki, int n);
 
-// Builds the print list from the rows, loading each chosen set through `wczytaj` (nothing: it
-// could not be loaded). Whether a set is skipped as printed is decided on its mark as loaded, not
-// as the row shows it: a set another program printed since the list was filled is not printed
-// twice. A set without forms adds nothing; the automatic pad size comes from the first set that
-// has forms.
+// Builds the print list from the rows, loading each chosen set through `wczytaj`. Whether a set is
+// skipped as printed is decided on its mark as loaded, not as the row shows it: a set another
+// program printed since the list was filled is not printed twice. A set without forms adds
+// nothing; the automatic pad size comes from the first set that has forms. A set that could not
+// be read ends the launch with its reason; chosen sets deleted since the list was filled end it
+// too, all of them named.
 WynikListyWydruku ZbudujListeWydruku(const ParametryListyWydruku& p, const QList<WierszDoWydruku>& wiersze,
-                                     const std::function<std::optional<_DaneRecepty>(int idz)>& wczytaj);
+                                     const std::function<WczytanyZestaw(int idz)>& wczytaj);

@@ -1,6 +1,7 @@
 // The set list's columns, filters, sort orders, select and row texts.
 #include "sets/ListaZestawow.h"
 
+#include "data/NumeryRecepty.h"
 #include "data/TekstDaty.h"
 #include "platform/jet/Dataset.h"
 
@@ -301,5 +302,25 @@ DaneWierszaZestawu CzytajWierszZestawu(const jet::Dataset& q, int wiersz)
     d.idz = pole(QStringLiteral("idz")).toInt();
     d.druk = pole(QStringLiteral("druk")).toInt() == 1;
     d.recepty_ilosc = pole(QStringLiteral("recepty_ilosc")).toInt();
+    d.recepty_start = pole(QStringLiteral("recepty_start")).toString();
+    d.recepty_end = pole(QStringLiteral("recepty_end")).toString();
     return d;
+}
+
+QString NumeryZestawuZListy(const QString& pierwszy, const QString& ostatni, int ilosc)
+{
+    const QString liczba =
+        ilosc < 0 ? QString() : QStringLiteral(" (liczba recept: ") + QString::number(ilosc) + QLatin1Char(')');
+    const bool bezNumeru = pierwszy.isEmpty() || pierwszy == NumerNiekodowany;
+    if (bezNumeru && (ostatni.isEmpty() || ostatni == NumerNiekodowany))
+        return QStringLiteral("bez numerów") + liczba;
+    if (pierwszy == ostatni && ilosc <= 1)
+        return QStringLiteral("numer ") + pierwszy;
+    return QStringLiteral("numery od ") + pierwszy + QStringLiteral(" do ") + ostatni + liczba;
+}
+
+QString OpisZestawuZListy(const ZestawZListy& z)
+{
+    return QStringLiteral("[") + z.lekarz + QLatin1Char(' ') + z.swiadczeniodawca + QStringLiteral("], ") +
+           NumeryZestawuZListy(z.pierwszy, z.ostatni, z.ilosc);
 }

@@ -75,13 +75,30 @@ LiczbyNazw PoliczNazwy(TDataModuleFak& dm, const FiltrZestawow& filtr);
 ZapytanieSQL ZapytanieListyZestawow(const FiltrZestawow& filtr, const QDate& dzis, const LiczbyNazw& liczby = {});
 
 // What the list decides its commands from (delete, mark, split and the split size), taken from
-// the row of the set, never from the texts shown.
+// the row of the set, never from the texts shown; and the numbers the row shows, which a command
+// finds the set still has before it acts on it.
 struct DaneWierszaZestawu {
     int idz = -1;
     bool druk = false;
     int recepty_ilosc = 0;
+    QString recepty_start, recepty_end;
 };
 DaneWierszaZestawu CzytajWierszZestawu(const jet::Dataset& q, int wiersz);
+
+// A set as a row of the list showed it: what a command on the row acts on, and names in its
+// message when the set is stored otherwise now.
+struct ZestawZListy {
+    int idz = -1;
+    QString lekarz;           // "Nazwisko i imię"
+    QString swiadczeniodawca; // "Świadczeniodawca"
+    QString pierwszy, ostatni;
+    int ilosc = 0;
+};
+// How a message names it: "[prescriber provider], numery od … do … (liczba recept: n)".
+QString OpisZestawuZListy(const ZestawZListy& z);
+// A set's numbers in a message: "numery od … do … (liczba recept: n)", "numer …", or for a set
+// without numbers "bez numerów (liczba recept: n)"; a negative count is left out.
+QString NumeryZestawuZListy(const QString& pierwszy, const QString& ostatni, int ilosc);
 
 // Texts of one list row (LiczbaKolumnListy of them) for the set at row `wiersz` of a result of
 // the list's select; `lp` is the running number shown.

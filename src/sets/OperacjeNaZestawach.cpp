@@ -131,13 +131,58 @@ bool UsunZestawy(TDataModuleFak& dm, const QList<int>& ids)
     });
 }
 
-bool UstawZestawyWydrukowane(TDataModuleFak& dm, const QList<int>& ids, bool wydrukowany, const QDateTime& kiedy)
+bool UstawZestawyWydrukowane(TDataModuleFak& dm, const QList<ZestawZListy>& zestawy, bool wydrukowany,
+                             const QDateTime& kiedy, QList<ZestawInnyNizNaLiscie>& inne)
 {
-    return wTransakcji(dm, [&] {
-        for (const int idz : ids)
-            dm.UstawWydrukowany(idz, wydrukowany, kiedy); // false only for a set that is gone
+    QList<ZestawInnyNizNaLiscie> znalezione;
+    const bool ok = wTransakcji(dm, [&] {
+        znalezione.clear();
+        for (const ZestawZListy& naLiscie : zestawy) {
+            // Read under the write lock: the numbers compared are the numbers marked.
+            _DaneRecepty teraz;
+            if (!dm.WczytajZestawZBazy(naLiscie.idz, teraz)) {
+                if (!dm.OstatniBlad().isEmpty())
+                    return false; // not read: nothing is known of it
+                znalezione.append({naLiscie, OpisUsunieciaZestawu()});
+                continue;
+            }
+            if (teraz.recepty_start != naLiscie.pierwszy || teraz.recepty_end != naLiscie.ostatni) {
+                const QString numery = NumeryZestawuZListy(teraz.recepty_start, teraz.recepty_end, -1);
+                const bool bezNumerow = teraz.recepty_start.isEmpty() || teraz.recepty_start == NumerNiekodowany;
+                znalezione.append({naLiscie, (bezNumerow ? QStringLiteral("zmieniono go na recepty ")
+                                                         : QStringLiteral("przeniesiono go na ")) +
+                                                 numery});
+                continue;
+            }
+            if (teraz.recepty_ilosc != naLiscie.ilosc) {
+                znalezione.append(
+                    {naLiscie, QStringLiteral("zmieniono liczbę jego recept na ") + QString::number(teraz.recepty_ilosc)});
+                continue;
+            }
+            if (!dm.UstawWydrukowany(naLiscie.idz, wydrukowany, kiedy))
+                return false;
+        }
         return true;
     });
+    if (ok)
+        inne = znalezione;
+    return ok;
+}
+
+QString KomunikatInnychNizNaLiscie(const QList<ZestawInnyNizNaLiscie>& inne, bool wydrukowany)
+{
+    const bool jeden = inne.size() == 1;
+    QString tekst = jeden ? (wydrukowany ? QStringLiteral("Zestawu nie zaznaczono jako wydrukowany")
+                                         : QStringLiteral("Zestawu nie odblokowano do ponownego wydruku"))
+                          : (wydrukowany ? QStringLiteral("Następujących zestawów nie zaznaczono jako wydrukowane")
+                                         : QStringLiteral("Następujących zestawów nie odblokowano do ponownego wydruku"));
+    tekst += jeden ? QStringLiteral(", ponieważ od chwili wyświetlenia listy zmieniono go lub usunięto w innym "
+                                    "programie:\n")
+                   : QStringLiteral(", ponieważ od chwili wyświetlenia listy zmieniono je lub usunięto w innym "
+                                    "programie:\n");
+    for (const ZestawInnyNizNaLiscie& z : inne)
+        tekst += QStringLiteral("\n") + OpisZestawuZListy(z.naLiscie) + QStringLiteral(": ") + z.zmiana;
+    return tekst + QStringLiteral("\n\nLista zestawów została odświeżona.");
 }
 
 bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<_DaneRecepty>& wydrukowane, const QDateTime& kiedy,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/DaneRecepty.h"
+#include "sets/ListaZestawow.h"
 
 #include <QDateTime>
 #include <QList>
@@ -39,10 +40,22 @@ WynikPodzialu PodzielZestaw(TDataModuleFak& dm, int idz, int ilosc, int* idNoweg
 // Deletes the sets `ids`, all of them or none: false when the data file refused one.
 bool UsunZestawy(TDataModuleFak& dm, const QList<int>& ids);
 
-// Marks the sets `ids` printed on `kiedy` (a set already marked keeps its first date), or clears
-// the mark and the date; all of them or none. A set that is gone is passed over. False when the
-// data file refused a write.
-bool UstawZestawyWydrukowane(TDataModuleFak& dm, const QList<int>& ids, bool wydrukowany, const QDateTime& kiedy);
+// A set of the list stored now with other numbers than the list showed, or no longer stored.
+struct ZestawInnyNizNaLiscie {
+    ZestawZListy naLiscie;
+    QString zmiana; // what happened, in Polish ("przeniesiono go na numery od … do …", "usunięto go")
+};
+
+// Marks the sets printed on `kiedy` (a set already marked keeps its first date), or clears the
+// mark and the date, each only while it is stored with the numbers the list showed for it: read
+// under the write lock of the one transaction that writes, so a set another program moves onto
+// other numbers or deletes meanwhile is left as it is and added to `inne`. All or nothing: false
+// when the data file refused a read or a write (nothing changed).
+bool UstawZestawyWydrukowane(TDataModuleFak& dm, const QList<ZestawZListy>& zestawy, bool wydrukowany,
+                             const QDateTime& kiedy, QList<ZestawInnyNizNaLiscie>& inne);
+// What the user is told of those sets: each by prescriber, provider and the numbers the list
+// showed, with what happened to it.
+QString KomunikatInnychNizNaLiscie(const QList<ZestawInnyNizNaLiscie>& inne, bool wydrukowany);
 
 // A set printed whose stored copy was changed or deleted since the print list was built from it.
 struct ZestawZmienionyPoWydruku {

@@ -302,6 +302,73 @@ TEST_F(DrukZestawow, PominieteWydrukowaneIBrakRecept)
     EXPECT_EQ(FormPrzelew->lista.recepty.size(), 3);
 }
 
+// The list shows two sets, both selected; another program holds the whole data file, or deletes
+// the second set. "Drukuj zestawy" ends with one message that says so: the program's "in use"
+// reason, the list left as it was; or the deleted set by prescriber, provider and numbers, the list
+// refreshed without it and the other set still selected. Nothing is printed; the next press prints
+// what the list then holds.
+TEST_F(DrukZestawow, ZestawUsunietyLubPlikTrzymanyWInnymProgramie)
+{
+    using testenv::DrugiProgram;
+    const int a = dodaj(25, 1000, QStringLiteral("lek. Jan Nowak"));
+    const int b = dodaj(25, 2000, QStringLiteral("lek. Anna Kowalska"));
+    dm.ADOBaza.runDirect(QStringLiteral("pragma busy_timeout=300")); // the program waits five seconds
+    const struct {
+        bool usun; // the second set deleted, else the file held
+        QString komunikat;
+        QList<int> potem; // listed and selected afterwards
+    } przypadki[] = {
+        {false,
+         QStringLiteral("Nie można wczytać zestawu z bazy danych: [lek. Jan Nowak NZOZ]\n\nPowód: plik z danymi jest "
+                        "używany przez inny program."),
+         {a, b}},
+        {true,
+         QStringLiteral("Wybranego zestawu nie ma już w pliku z danymi, ponieważ usunięto go w innym programie:\n\n"
+                        "[lek. Anna Kowalska NZOZ], numery od ") +
+             zestawy::numer(2000) + QStringLiteral(" do ") + zestawy::numer(2024) +
+             QStringLiteral(" (liczba recept: 25)\n\nNiczego nie wydrukowano. Lista zestawów została odświeżona."),
+         {a}},
+    };
+    const auto listaIZaznaczone = [&] {
+        QList<int> ids, zaznaczone;
+        for (int i = 0; i < okno->ListViewZestawy->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* w = okno->ListViewZestawy->topLevelItem(i);
+            ids << TFormDrukRecept::IdWiersza(w);
+            if (w->isSelected())
+                zaznaczone << TFormDrukRecept::IdWiersza(w);
+        }
+        return std::pair{ids, zaznaczone};
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.usun ? "deleted" : "held");
+        zaznacz({a, b});
+        krotkiWydruk();
+        testenv::dialogs().clear();
+        FormPrzelew->lista = __RecpetyDruk();
+        std::unique_ptr<DrugiProgram> trzyma;
+        if (p.usun) {
+            ASSERT_TRUE(DrugiProgram::zmien(dm.ADOBaza.path(), DrugiProgram::usun({b})));
+        } else {
+            trzyma = std::make_unique<DrugiProgram>(dm.ADOBaza.path(), DrugiProgram::trzymajPlik());
+            ASSERT_TRUE(trzyma->trzyma());
+        }
+        testenv::dialogs().expectMessage();
+        okno->DrukujZestawy(okno->ButtonZestawy);
+        EXPECT_EQ(komunikaty(), QStringList{p.komunikat});
+        EXPECT_TRUE(testenv::dialogs().allAnswered()); // no preview
+        EXPECT_EQ(listaIZaznaczone(), std::pair(p.potem, p.potem));
+        trzyma.reset();
+
+        // The next press prints the sets listed and selected, without a word.
+        testenv::dialogs().clear();
+        drukujWPodgladzie(nullptr);
+        okno->DrukujZestawy(okno->ButtonZestawy);
+        EXPECT_EQ(komunikaty(), QStringList());
+        EXPECT_TRUE(testenv::dialogs().allAnswered());
+        EXPECT_EQ(FormPrzelew->lista.recepty.size(), 25 * p.potem.size());
+    }
+}
+
 // The list shows two sets unprinted; another program prints them and marks them printed. Then
 // "Drukuj zestawy" here goes by the marks as stored: a set marked there is skipped with the
 // notice, and with both marked nothing is printed and no preview opens. The list then shows the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QSet>
 
 namespace {
 
@@ -29,22 +30,32 @@ _DaneRecepty zestaw(int ilosc, qint64 pierwszy = 1000, int rodzaj = RodzajZestaw
 struct Baza {
     QMap<int, _DaneRecepty> zestawy;
     QList<WierszDoWydruku> wiersze;
+    QSet<int> usuniete; // listed, then deleted
+    QString powod;      // why a set not stored cannot be read
     // A set stored with the printed mark `wydrukowany`, listed with the same mark.
     int dodaj(_DaneRecepty z, bool zaznaczony = true, bool wydrukowany = false)
     {
-        const int id = int(zestawy.size()) + 1;
+        const int id = int(zestawy.size() + usuniete.size()) + 1;
         z.idz = id;
         z.druk = wydrukowany;
         zestawy.insert(id, z);
-        wiersze.append({id, zaznaczony, wydrukowany, QStringLiteral("Lekarz %1").arg(id), QStringLiteral("NZOZ")});
+        wiersze.append({id, zaznaczony, wydrukowany, QStringLiteral("Lekarz %1").arg(id), QStringLiteral("NZOZ"),
+                        z.recepty_start, z.recepty_end, z.recepty_ilosc});
         return id;
+    }
+    void usun(int id)
+    {
+        zestawy.remove(id);
+        usuniete << id;
     }
     WynikListyWydruku zbuduj(const ParametryListyWydruku& p) const
     {
-        return ZbudujListeWydruku(p, wiersze, [this](int id) -> std::optional<_DaneRecepty> {
+        return ZbudujListeWydruku(p, wiersze, [this](int id) -> WczytanyZestaw {
+            if (usuniete.contains(id))
+                return WczytanyZestaw::Usuniety();
             if (!zestawy.contains(id))
-                return std::nullopt;
-            return zestawy.value(id);
+                return WczytanyZestaw::NieWczytany(powod);
+            return std::optional(zestawy.value(id));
         });
     }
 };
@@ -328,12 +339,38 @@ TEST(ListaWydruku, BledyZestawowKoncza)
     {
         Baza b;
         b.dodaj(zestaw(3));
-        b.wiersze.append({99, true, false, QStringLiteral("Jan Kowalski"), QStringLiteral("NZOZ Zdrowie")});
+        b.wiersze.append({99, true, false, QStringLiteral("Jan Kowalski"), QStringLiteral("NZOZ Zdrowie"), {}, {}, 0});
         b.dodaj(zestaw(3));
         const WynikListyWydruku w = b.zbuduj(p);
         EXPECT_FALSE(w.gotowa);
         EXPECT_EQ(w.komunikaty,
                   QStringList{QStringLiteral("Nie można wczytać zestawu z bazy danych: [Jan Kowalski NZOZ Zdrowie]")});
+        // With the reason, when it is known; the list stays, its refresh would fail alike.
+        b.powod = QStringLiteral("plik z danymi jest używany przez inny program");
+        const WynikListyWydruku z = b.zbuduj(p);
+        EXPECT_EQ(z.komunikaty,
+                  QStringList{QStringLiteral("Nie można wczytać zestawu z bazy danych: [Jan Kowalski NZOZ Zdrowie]\n\n"
+                                             "Powód: plik z danymi jest używany przez inny program.")});
+        EXPECT_FALSE(z.listaNieaktualna);
+    }
+    {
+        // Sets deleted since the list was filled end the launch, every one of them named.
+        Baza b;
+        b.dodaj(zestaw(3));
+        const int drugi = b.dodaj(zestaw(5, 2000));
+        b.dodaj(zestaw(4, 3000));
+        const int czwarty = b.dodaj(zestaw(1, 4000, RodzajZestawu::Kodowane));
+        b.usun(drugi);
+        b.usun(czwarty);
+        const WynikListyWydruku w = b.zbuduj(p);
+        EXPECT_FALSE(w.gotowa);
+        EXPECT_TRUE(w.listaNieaktualna);
+        EXPECT_EQ(w.komunikaty,
+                  QStringList{QStringLiteral("Wybranych zestawów nie ma już w pliku z danymi, ponieważ usunięto je w innym "
+                                             "programie:\n\n[Lekarz 2 NZOZ], numery od ") +
+                              zestawy::numer(2000) + QStringLiteral(" do ") + zestawy::numer(2004) +
+                              QStringLiteral(" (liczba recept: 5)\n[Lekarz 4 NZOZ], numer ") + zestawy::numer(4000) +
+                              QStringLiteral("\n\nNiczego nie wydrukowano. Lista zestawów została odświeżona.")});
     }
     {
         Baza b;

@@ -362,6 +362,89 @@ TEST_F(OknoDruku, NothingToMarkStillAsksAndYesOnlyRefreshes)
     EXPECT_EQ(wiersz(nowy)->text(KolWydruk), QString());
 }
 
+// The list shows two sets; another program moves the first onto other numbers, never printed, or
+// deletes it: before "Tak", or while this program waits for the file's lock. "Zaznacz jako
+// wydrukowane" (or "Odznacz status [Wydruk]") then changes only the set still on the numbers the
+// list showed, and one message names the other by those numbers with what happened to it; the
+// list shows the sets as stored, the selection kept.
+TEST_F(OknoDruku, PrintedMarkOnlyForASetStillOnTheNumbersTheListShowed)
+{
+    using testenv::DrugiProgram;
+    const QString poczatekZaznacz = QStringLiteral("Zestawu nie zaznaczono jako wydrukowany");
+    const QString poczatekOdznacz = QStringLiteral("Zestawu nie odblokowano do ponownego wydruku");
+    const QString przeniesiony = QStringLiteral("przeniesiono go na numery od ") + zestawy::numer(900000) +
+                                 QStringLiteral(" do ") + zestawy::numer(900009);
+    const struct {
+        bool zaznacz;        // "Zaznacz jako wydrukowane", else "Odznacz status [Wydruk]"
+        bool usuniety;       // the first set deleted, else moved
+        bool czekajac;       // the other program commits while this one waits for the lock
+    } przypadki[] = {
+        {true, false, false},
+        {true, false, true},
+        {true, true, true},
+        {false, false, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << (p.zaznacz ? "mark, " : "clear, ") << (p.usuniety ? "deleted" : "moved")
+                                        << (p.czekajac ? " while waiting for the lock" : " before"));
+        testenv::dialogs().clear();
+        ASSERT_TRUE(dm.WykonajSQL(QStringLiteral("delete from ZESTAWY_RECEPT"), false));
+        zestawy::Zestaw s;
+        s.wydrukowany = !p.zaznacz;
+        const int a = dodaj(s);
+        s.lekarz = QStringLiteral("lek. Anna Kowalska");
+        const int b = dodaj(s);
+        const _DaneRecepty przedA = wczytaj(a);
+        okno->FormActivate();
+        zaznacz({a, b});
+
+        const QString plik = dm.ADOBaza.path();
+        const QStringList zmiana = p.usuniety ? DrugiProgram::usun({a})
+                                              : DrugiProgram::przeniesNumery(a, zestawy::numer(900000),
+                                                                             zestawy::numer(900009));
+        std::unique_ptr<DrugiProgram> inny;
+        if (p.czekajac) {
+            inny = std::make_unique<DrugiProgram>(plik, zmiana);
+            ASSERT_TRUE(inny->trzyma());
+            inny->zatwierdzGdyCzeka(dm.ADOBaza);
+        } else {
+            ASSERT_TRUE(DrugiProgram::zmien(plik, zmiana));
+        }
+        testenv::dialogs().expectQuestion(dialogs::Yes);
+        testenv::dialogs().expectMessage();
+        (p.zaznacz ? okno->ButtonWydrukowany : okno->ButtonOdblokuj)->click();
+        if (inny) {
+            EXPECT_TRUE(inny->czekano());
+            EXPECT_TRUE(inny->zatwierdzil());
+        }
+        EXPECT_TRUE(testenv::dialogs().allAnswered());
+        const QStringList teksty = testenv::dialogs().texts();
+        ASSERT_EQ(teksty.size(), 2);
+        EXPECT_EQ(teksty.at(1),
+                  (p.zaznacz ? poczatekZaznacz : poczatekOdznacz) +
+                      QStringLiteral(", ponieważ od chwili wyświetlenia listy zmieniono go lub usunięto w innym "
+                                     "programie:\n\n[lek. Jan Nowak NZOZ], numery od ") +
+                      przedA.recepty_start + QStringLiteral(" do ") + przedA.recepty_end +
+                      QStringLiteral(" (liczba recept: 10): ") + (p.usuniety ? QStringLiteral("usunięto go") : przeniesiony) +
+                      QStringLiteral("\n\nLista zestawów została odświeżona."));
+
+        // Only the set still on its numbers changed; the other stays as the other program left it.
+        EXPECT_EQ(wczytaj(b).druk, p.zaznacz);
+        EXPECT_EQ(wiersz(b)->text(KolWydruk), p.zaznacz ? QStringLiteral("tak") : QString());
+        if (p.usuniety) {
+            EXPECT_EQ(naLiscie(), QList<int>{b});
+            EXPECT_EQ(zaznaczone(), QList<int>{b});
+            continue;
+        }
+        const _DaneRecepty teraz = wczytaj(a);
+        EXPECT_EQ(teraz.druk, !p.zaznacz);
+        EXPECT_EQ(teraz.recepty_start, zestawy::numer(900000));
+        ASSERT_TRUE(wiersz(a));
+        EXPECT_EQ(wiersz(a)->text(KolPierwszy), zestawy::numer(900000));
+        EXPECT_EQ(zaznaczone().size(), 2);
+    }
+}
+
 TEST_F(OknoDruku, SplitOf301FormsGivesConsecutiveSetsOf300And1)
 {
     zestawy::Zestaw s;
@@ -404,30 +487,49 @@ TEST_F(OknoDruku, SplitOfASetWhoseNumbersDoNotAddUpIsRefused)
 }
 
 // The list shows a set of 600 forms unprinted, so "Podziel zestaw" is enabled; another program
-// marks it printed. The split refuses the set as stored, and the list then shows it printed.
+// marks it printed, before the split or while the split waits for the file's lock. The split
+// refuses the set as stored, and the list then shows it printed.
 TEST_F(OknoDruku, SplitOfASetPrintedInAnotherProgramIsRefused)
 {
-    zestawy::Zestaw s;
-    s.ilosc = 600;
-    const int id = dodaj(s);
-    okno->FormActivate();
-    ASSERT_TRUE(okno->ButtonPodziel->isEnabled());
-    ASSERT_TRUE(testenv::DrugiProgram::zmien(dm.ADOBaza.path(), testenv::DrugiProgram::oznaczWydrukowany(id)));
-    testenv::dialogs().expectQuestion(dialogs::Yes);
-    testenv::dialogs().expectMessage();
-    okno->ButtonPodziel->click();
-    EXPECT_TRUE(testenv::dialogs().allAnswered());
-    EXPECT_EQ(testenv::dialogs().texts().last(),
-              QStringLiteral("Zestaw został już oznaczony jako wydrukowany (być może w innym programie). "
-                             "Wydrukowanego zestawu nie można podzielić."));
-    const _DaneRecepty z = wczytaj(id);
-    EXPECT_TRUE(z.druk);
-    EXPECT_EQ(z.recepty_ilosc, 600);
-    EXPECT_EQ(z.recepty_end, zestawy::numer(10000 + 599));
-    EXPECT_EQ(naLiscie(), QList<int>{id});
-    EXPECT_EQ(zaznaczone(), QList<int>{id});
-    EXPECT_EQ(wiersz(id)->text(KolWydruk), QStringLiteral("tak"));
-    EXPECT_FALSE(okno->ButtonPodziel->isEnabled());
+    using testenv::DrugiProgram;
+    for (const bool czekajac : {false, true}) {
+        SCOPED_TRACE(czekajac ? "committed while the split waits" : "committed before");
+        testenv::dialogs().clear();
+        ASSERT_TRUE(dm.WykonajSQL(QStringLiteral("delete from ZESTAWY_RECEPT"), false));
+        zestawy::Zestaw s;
+        s.ilosc = 600;
+        const QString koniec = zestawy::numer(nastepny + 599);
+        const int id = dodaj(s);
+        okno->FormActivate();
+        ASSERT_TRUE(okno->ButtonPodziel->isEnabled());
+        std::unique_ptr<DrugiProgram> inny;
+        if (czekajac) {
+            inny = std::make_unique<DrugiProgram>(dm.ADOBaza.path(), DrugiProgram::oznaczWydrukowany(id));
+            ASSERT_TRUE(inny->trzyma());
+            inny->zatwierdzGdyCzeka(dm.ADOBaza);
+        } else {
+            ASSERT_TRUE(DrugiProgram::zmien(dm.ADOBaza.path(), DrugiProgram::oznaczWydrukowany(id)));
+        }
+        testenv::dialogs().expectQuestion(dialogs::Yes);
+        testenv::dialogs().expectMessage();
+        okno->ButtonPodziel->click();
+        if (inny) {
+            EXPECT_TRUE(inny->czekano());
+            EXPECT_TRUE(inny->zatwierdzil());
+        }
+        EXPECT_TRUE(testenv::dialogs().allAnswered());
+        EXPECT_EQ(testenv::dialogs().texts().last(),
+                  QStringLiteral("Zestaw został już oznaczony jako wydrukowany (być może w innym programie). "
+                                 "Wydrukowanego zestawu nie można podzielić."));
+        const _DaneRecepty z = wczytaj(id);
+        EXPECT_TRUE(z.druk);
+        EXPECT_EQ(z.recepty_ilosc, 600);
+        EXPECT_EQ(z.recepty_end, koniec);
+        EXPECT_EQ(naLiscie(), QList<int>{id});
+        EXPECT_EQ(zaznaczone(), QList<int>{id});
+        EXPECT_EQ(wiersz(id)->text(KolWydruk), QStringLiteral("tak"));
+        EXPECT_FALSE(okno->ButtonPodziel->isEnabled());
+    }
 }
 
 TEST_F(OknoDruku, SplitRefusedByTheDataFileLeavesTheSetWhole)

@@ -30,6 +30,27 @@ protected:
         return dm.ADOQuery.recordCount();
     }
 
+    // The sets as the list shows them now (a set that is not stored: its id only).
+    QList<ZestawZListy> naLiscie(const QList<int>& ids)
+    {
+        QList<ZestawZListy> lista;
+        for (const int idz : ids) {
+            _DaneRecepty z;
+            dm.WczytajZestawZBazy(idz, z);
+            lista.append({idz, z.lek_nazwa, z.sw_skrot, z.recepty_start, z.recepty_end, z.recepty_ilosc});
+        }
+        return lista;
+    }
+
+    // Marks or clears the marks of the sets as listed now; true when all of them were written.
+    bool ustawWydrukowane(const QList<int>& ids, bool wydrukowany, const QDateTime& kiedy)
+    {
+        QList<ZestawInnyNizNaLiscie> inne;
+        const bool ok = UstawZestawyWydrukowane(dm, naLiscie(ids), wydrukowany, kiedy, inne);
+        EXPECT_TRUE(inne.isEmpty());
+        return ok;
+    }
+
     bool dataWydrukuPusta(int idz)
     {
         EXPECT_TRUE(dm.WykonajSQL(QStringLiteral("select * from ZESTAWY_RECEPT where idz=") + QString::number(idz), true));
@@ -240,10 +261,10 @@ TEST_F(OperacjeZestawow, NeverPrintedSetKeepsNoPrintingDateThroughSplitPasteAndM
     EXPECT_TRUE(dataWydrukuPusta(id));
     EXPECT_TRUE(dataWydrukuPusta(idNowego));
 
-    EXPECT_TRUE(UstawZestawyWydrukowane(dm, {id}, false, QDateTime::currentDateTime()));
+    EXPECT_TRUE(ustawWydrukowane({id}, false, QDateTime::currentDateTime()));
     EXPECT_TRUE(dataWydrukuPusta(id));
     const QDateTime kiedy(QDate(2026, 2, 3), QTime(0, 0));
-    EXPECT_TRUE(UstawZestawyWydrukowane(dm, {idNowego}, true, kiedy));
+    EXPECT_TRUE(ustawWydrukowane({idNowego}, true, kiedy));
     EXPECT_EQ(wczytaj(idNowego).data_druk, kiedy);
     EXPECT_TRUE(dataWydrukuPusta(id));
 }
@@ -278,18 +299,22 @@ TEST_F(OperacjeZestawow, DeleteAndPrintedMarksAreAllOrNothing)
                                       "begin select raise(abort, 'zablokowany'); end").arg(c));
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(UsunZestawy(dm, {a, b, c}));
-    EXPECT_FALSE(UstawZestawyWydrukowane(dm, {a, b, c}, true, kiedy));
+    EXPECT_FALSE(ustawWydrukowane({a, b, c}, true, kiedy));
     QList<ZestawZmienionyPoWydruku> zmienione;
     EXPECT_FALSE(OznaczWydrukowaneZestawy(dm, przed, kiedy, zmienione)); // the mark after a print
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ((QList<_DaneRecepty>{wczytaj(a), wczytaj(b), wczytaj(c)}), przed);
 
-    // Without the refused set both go through; a set that is gone is passed over.
-    EXPECT_TRUE(UstawZestawyWydrukowane(dm, {a, b, c + 100}, true, kiedy));
+    // Without the refused set both go through; a set that is gone is named.
+    QList<ZestawInnyNizNaLiscie> inne;
+    EXPECT_TRUE(UstawZestawyWydrukowane(dm, naLiscie({a, b, c + 100}), true, kiedy, inne));
+    ASSERT_EQ(inne.size(), 1);
+    EXPECT_EQ(inne.first().naLiscie.idz, c + 100);
+    EXPECT_EQ(inne.first().zmiana, QStringLiteral("usunięto go"));
     EXPECT_TRUE(wczytaj(a).druk);
     EXPECT_EQ(wczytaj(a).data_druk, kiedy);
     EXPECT_TRUE(wczytaj(b).druk);
-    EXPECT_TRUE(UstawZestawyWydrukowane(dm, {b}, false, kiedy));
+    EXPECT_TRUE(ustawWydrukowane({b}, false, kiedy));
     EXPECT_FALSE(wczytaj(b).druk);
     EXPECT_TRUE(dataWydrukuPusta(b));
     EXPECT_TRUE(UsunZestawy(dm, {a, b}));

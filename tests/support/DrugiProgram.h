@@ -75,6 +75,8 @@ public:
             a << QString::number(id);
         return a;
     }
+    // For the constructor with a change: the whole file held (not even read by others) until it ends.
+    static QStringList trzymajPlik() { return {QStringLiteral("--trzymaj-plik")}; }
     // For the constructor with a change: the set read at once and saved as read on `zatwierdz()`.
     static QStringList zapiszWczytany(int idz) { return {QStringLiteral("--zapisz-wczytany"), QString::number(idz)}; }
     // Runs it on `plik` to its end: it makes the change and commits at once. True when it did.

@@ -18,6 +18,9 @@
 //       reads the set at once and says "trzymam" (holding no lock); on "zatwierdz" saves it as
 //       read, as a set editor open meanwhile saves it with nothing typed, and says "zatwierdzono",
 //       or "odmowa: " and what another program changed in it since
+//   drugi_program <data file> --trzymaj-plik
+//       holds the whole file, as the commit of a long store holds it (no other program can even
+//       read it), says "trzymam" and lets it go at the end of its input
 #include "data/DataModuleFak.h"
 #include "data/ZapisBazy.h"
 
@@ -136,6 +139,21 @@ int zapiszWczytany(TDataModuleFak& dm, const QStringList& a)
     return 0;
 }
 
+// --trzymaj-plik: an exclusive lock until the input ends.
+int trzymajPlik(TDataModuleFak& dm)
+{
+    try {
+        dm.ADOBaza.runDirect(QStringLiteral("begin exclusive"));
+    } catch (const std::exception& e) {
+        return blad(QString::fromUtf8(e.what()), 4);
+    }
+    powiedz("trzymam");
+    std::string polecenie;
+    std::getline(std::cin, polecenie);
+    dm.ADOBaza.runDirect(QStringLiteral("rollback"));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -154,6 +172,8 @@ int main(int argc, char** argv)
     }
     if (a.value(0) == QLatin1String("--zapisz-wczytany"))
         return zapiszWczytany(dm, a);
+    if (a.value(0) == QLatin1String("--trzymaj-plik"))
+        return trzymajPlik(dm);
     TransakcjaBazy transakcja(dm.ADOBaza);
     if (!transakcja.otwarta())
         return blad(transakcja.tekst(), 4);
