@@ -5,6 +5,9 @@
 //   bench_import [numbers, default 850000] [file.xml, default a temporary file]
 //                [pads, default 1000] [sets in the data file, default 100000]
 //                [pads of the large import, default 500000] [turns of the large import, default 3]
+// First, files no number file is like (a start tag of 400,000 attributes, thousands of namespace
+// declarations in scope, a 9 MB provider name), each refused, and the stamps of 40,000 pads that
+// each name the last of 40,000 places (BENCH_TYLKO=wrogie: only these).
 // The number list is generated (and kept when a path is given), and one of twice as many numbers
 // beside it. The reads run as whole processes (the program czytnik_numerow, which holds only the
 // reader), so time and peak memory are the process's own, as for xmllint. The large import (a
@@ -19,6 +22,7 @@
 #include "numberfiles/CzytnikXML.h"
 #include "numberfiles/FormPodsumowanieW.h"
 #include "numberfiles/ImportNumerow.h"
+#include "numberfiles/ImportPlikuNumerow.h"
 #include "platform/dialogs/Dialogs.h"
 #include "registers/FormLekarzDodaj.h"
 #include "registers/FormSwiadczeniodawcaDodaj.h"
@@ -54,6 +58,7 @@ constexpr double kCelPadMs = 1.0;
 constexpr double kCelDuzyImportS = 60;
 constexpr double kCelDuzyImportMB = 300;
 constexpr double kCelPodloga = 2.0; // the large import against SQLite alone storing the same rows
+constexpr double kCelWrogiS = 2.0;   // a hostile file refused; the stamps of 40,000 pads
 
 QByteArray numer(qint64 biezaca, const QByteArray& prefiks = "07")
 {
@@ -96,6 +101,97 @@ bool generuj(const QString& sciezka, int liczba)
 }
 
 const char* ocena(bool ok) { return ok ? "ok" : "MISSED"; }
+
+// `wzor` with "%1" for 0 .. n - 1, joined.
+QByteArray powtorz(const char* wzor, int n)
+{
+    QByteArray w;
+    for (int i = 0; i < n; ++i)
+        w += QByteArray(wzor).replace("%1", QByteArray::number(i));
+    return w;
+}
+
+// The best of three runs of `krok`, in seconds.
+template <typename F>
+double najlepszyZTrzech(F&& krok)
+{
+    double naj = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        krok();
+        naj = std::min(naj, t.nsecsElapsed() / 1e9);
+    }
+    return naj;
+}
+
+// Files no number file is like, each read until the reader refuses it, and the stamps of many pads
+// among many places.
+void wrogiePliki(const QTemporaryDir& tmp, bool& wszystko)
+{
+    QByteArray zagniezdzone = "<recepty xmlns:q=\"u\">\n";
+    for (int i = 0; i < 250; ++i)
+        zagniezdzone += "<d" + powtorz(" xmlns:p%1=\"u\"", 250) + ">";
+    zagniezdzone += QByteArray("<q:x/>").repeated(600000) + QByteArray("</d>").repeated(250) + "</recepty>";
+    const struct {
+        const char* opis;
+        QByteArray xml;
+    } pliki[] = {
+        {"a start tag of 400,000 attributes", "<?xml version=\"1.0\"?>\n<recepty" + powtorz(" a%1=\"\"", 400000) + "/>"},
+        {"a start tag of 300,000 namespace declarations", "<recepty" + powtorz(" xmlns:p%1=\"u\"", 300000) + "/>"},
+        {"300,000 attributes of one namespace", "<recepty xmlns:p=\"u\"" + powtorz(" p:a%1=\"\"", 300000) + "/>"},
+        {"62,500 declarations in scope over 600,000 elements", zagniezdzone},
+        {"a provider name of 9 MB", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<komunikat>\n<wniosek>\n<umowa_up regon=\"123456785\" "
+                                    "nazwa=\"" + QByteArray(9 * 1024 * 1024, 'N') + "\"/>\n</wniosek>\n</komunikat>\n"},
+    };
+    const QString sciezka = tmp.filePath(QStringLiteral("wrogi.xml"));
+    for (const auto& p : pliki) {
+        QFile f(sciezka);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(p.xml) != p.xml.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(sciezka));
+            wszystko = false;
+            return;
+        }
+        f.close();
+        // Refused by name (the field or the shape), not taken for a file that is not XML.
+        int odrzucony = 0;
+        const double s = najlepszyZTrzech([&] {
+            _Wniosek w;
+            SL_Miejsca m;
+            try {
+                WczytajPlikXML(sciezka, w, m);
+            } catch (const BladPlikuNumerow&) {
+                ++odrzucony;
+            }
+        });
+        const bool ok = odrzucony == 3 && s <= kCelWrogiS;
+        wszystko = wszystko && ok;
+        std::printf("hostile file, %s (%.1f MB): %s in %.1f ms (best of 3; target <= %.0f s) %s\n", p.opis,
+                    p.xml.size() / (1024.0 * 1024.0), odrzucony == 3 ? "refused" : "NOT REFUSED", s * 1000, kCelWrogiS,
+                    ocena(ok));
+    }
+    QFile::remove(sciezka);
+
+    // Every pad names the last of the places: looked up one by one, 1.6 billion comparisons.
+    constexpr int ile = 40000;
+    _Wniosek w;
+    SL_Miejsca m;
+    for (int i = 0; i < ile; ++i) {
+        SL_Miejsce miejsce;
+        miejsce.kod_miejsca = QStringLiteral("M%1").arg(i);
+        miejsce.miejscowosc = QStringLiteral("Łódź");
+        miejsce.regon = QStringLiteral("123456785");
+        m.DodajMiejsce(miejsce);
+        _Bloczek b;
+        b.kod_miejsca = QStringLiteral("M%1").arg(ile - 1);
+        w.bloczki.append(b);
+    }
+    const double s = najlepszyZTrzech([&] { UzupelnijSwiadczeniodawceBloczkow(w, m); });
+    const bool ok = s <= kCelWrogiS;
+    wszystko = wszystko && ok;
+    std::printf("stamps of %d pads among %d places: %.1f ms (best of 3; target <= %.0f s) %s\n", ile, ile, s * 1000,
+                kCelWrogiS, ocena(ok));
+}
 
 // Answers the import's dialogs: the file, "Nie" to every question (the file's provider stays),
 // every pad chosen; messages (duplicates) are counted.
@@ -679,6 +775,12 @@ int main(int argc, char** argv)
     int wynik = 0;
     // BENCH_TYLKO=duzy: only the large import and its floor (BENCH_TYLKO=import: not even the floor).
     const QString tylko = qEnvironmentVariable("BENCH_TYLKO");
+    if (tylko.isEmpty() || tylko == u"wrogie")
+        wrogiePliki(tmp, wszystko);
+    if (tylko == u"wrogie") {
+        std::printf("All targets %s\n", wszystko ? "ok" : "MISSED");
+        return wszystko ? 0 : 1;
+    }
     if (tylko.isEmpty()) {
         std::optional<Odczyt> odczyty[2];
         const int liczby[2] = {liczba, 2 * liczba};

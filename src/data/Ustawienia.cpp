@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 QString gFolderProgramu, gFolderUstawien, gFolderDanych, gPlikINI, gWersjaProgramu;
@@ -20,7 +22,7 @@ int gFiltrZestawyData = 0;
 QString gFolderPlikowNumerow, gFolderPlikowCSV;
 QString SMTPSerwer, SMTPUser, SMTPPass, SMTPOd, SMTPEmail;
 int SMTPPort = 0;
-QString ReceptyPath, ReceptyStopka, ReceptyStopka2, ReceptyPrefiksPWZ, ReceptyPrefiksTELEFON;
+QString ReceptyStopka, ReceptyStopka2, ReceptyPrefiksPWZ, ReceptyPrefiksTELEFON;
 bool ReceptyRamka = false, ReceptyWetKodKreskowy = false, ReceptyWetBezZielonegoPaska = false,
      ReceptyWetRpwRoz = false;
 bool DrukujPokwitowanie = false, AktualizacjaLekarz = false;
@@ -81,7 +83,7 @@ Klucz T(const QString& s, const char* k, QString& v, const QString& d = {}) { re
 Klucz I(const QString& s, const char* k, int& v, int d) { return {&s, k, nullptr, &v, nullptr, {}, d}; }
 Klucz F(const QString& s, const char* k, bool& v, bool d) { return {&s, k, nullptr, nullptr, &v, {}, d ? 1 : 0}; }
 
-void czytaj(const ini::IniFile& f, const Klucz& k)
+void czytaj(const ini::IniDocument& f, const Klucz& k)
 {
     const QString key = QString::fromLatin1(k.key);
     if (k.text) *k.text = f.readString(*k.section, key, k.defText);
@@ -89,17 +91,17 @@ void czytaj(const ini::IniFile& f, const Klucz& k)
     else *k.flag = f.readBool(*k.section, key, k.defInt != 0);
 }
 
-bool zapisz(ini::IniFile& f, const Klucz& k)
+// A key's value as the file is given it.
+QString tekst(const Klucz& k)
 {
-    const QString key = QString::fromLatin1(k.key);
-    if (k.text) return f.writeString(*k.section, key, *k.text);
-    if (k.integer) return f.writeInteger(*k.section, key, *k.integer);
-    return f.writeBool(*k.section, key, *k.flag);
+    if (k.text) return *k.text;
+    if (k.integer) return QString::number(*k.integer);
+    return *k.flag ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 // Layout values kept in hundredths of a millimetre under "...New"; the older key in whole
 // millimetres is only looked at when the newer one is absent.
-void czytajNowy(const ini::IniFile& f, const char* oldKey, double& v, int defHundredths, int defMm)
+void czytajNowy(const ini::IniDocument& f, const char* oldKey, double& v, int defHundredths, int defMm)
 {
     const QString older = QString::fromLatin1(oldKey);
     const QString newer = older + QStringLiteral("New");
@@ -121,7 +123,6 @@ std::vector<Klucz> kluczeCzytane1()
         I(sPoczta, "SMTPPort", SMTPPort, 25),
         T(sPoczta, "SMTPOd", SMTPOd, QStringLiteral("nazwa wysyłającego e-mail")),
         T(sPoczta, "SMTPEmail", SMTPEmail, QStringLiteral("zwrotny adres e-mail")),
-        T(sRec, "ReceptyPath", ReceptyPath),
         T(sRec, "ReceptyStopka", ReceptyStopka, QStringLiteral("wydruk własny")),
         T(sRec, "ReceptyStopka2", ReceptyStopka2),
         T(sRec, "ReceptyPrefiksPWZ", ReceptyPrefiksPWZ),
@@ -215,53 +216,20 @@ QString folderDoZapisu(const QString& folder)
     return QLatin1Char('"') + folder + QLatin1Char('"');
 }
 
-} // namespace
-
-QString FolderOknaPliku(const QString& zapamietany)
-{
-    if (!zapamietany.isEmpty() && QDir::isAbsolutePath(zapamietany) && QFileInfo(zapamietany).isDir())
-        return zapamietany;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-void WczytajUstawienia()
-{
-    try {
-        const ini::IniFile f(gPlikINI);
-        for (const Klucz& k : kluczeCzytane1())
-            czytaj(f, k);
-        if (f.valueExists(sRec, QStringLiteral("ReceptyDrukujOkladkeBloczka")))
-            ReceptyDrukujOkladkeBloczka = f.readInteger(sRec, QStringLiteral("ReceptyDrukujOkladkeBloczka"), 4);
-        else
-            ReceptyDrukujOkladkeBloczka = f.readBool(sRec, QStringLiteral("ReceptyDrukujPrzekladka"), false) ? 1 : 0;
-        gNumerujBloczkiINT = f.readInteger(sRec, QStringLiteral("gNumerujBloczkiINT"), 0);
-        gRecDrukWysokosc = f.readInteger(sRec, QStringLiteral("gRecDrukWysokosc"), 202);
-        czytajNowy(f, "gRecDrukSzerokosc", gRecDrukSzerokosc, 9300, 93);
-        czytajNowy(f, "gRecDrukMargX", gRecDrukMargX, 300, 3);
-        czytajNowy(f, "gRecDrukOdstep", gRecDrukOdstep, 600, 6);
-        for (const Klucz& k : kluczeCzytane2())
-            czytaj(f, k);
-        gRecDrukRamkaDataWystawienia = poprawRamkeDaty(gRecDrukRamkaDataWystawienia, gRecDrukRamkaDolna);
-        for (const Klucz& k : kluczeCzytane3())
-            czytaj(f, k);
-        ReceptyDrukujONFZ = false;
-        for (const Klucz& k : kluczeCzytane4())
-            czytaj(f, k);
-    } catch (...) {
-        // An unreadable file leaves the defaults read so far; nothing to report.
-    }
-}
-
-bool ZapiszUstawienia()
-{
-    ini::IniFile f(gPlikINI);
-    QString gDrukarka = DrukarkaNazwa;
-    int szer = int(std::lround(gRecDrukSzerokosc * 100));
-    int odst = int(std::lround(gRecDrukOdstep * 100));
-    int marg = int(std::lround(gRecDrukMargX * 100));
+// The values the exit writes that are worked out from the variables rather than written as they are.
+struct Wyliczone {
+    QString drukarka = DrukarkaNazwa;
+    int szerokosc = int(std::lround(gRecDrukSzerokosc * 100));
+    int odstep = int(std::lround(gRecDrukOdstep * 100));
+    int margines = int(std::lround(gRecDrukMargX * 100));
     QString folderNumerow = folderDoZapisu(gFolderPlikowNumerow);
     QString folderCSV = folderDoZapisu(gFolderPlikowCSV);
-    const std::vector<Klucz> kolejnosc = {
+};
+
+// The keys the exit writes, in the order it writes them.
+std::vector<Klucz> kluczeZapisu(Wyliczone& w)
+{
+    return {
         I(sUst, "LastAkt", LastAkt, 0),
         F(sUst, "NowaWersjaCheck", NowaWersjaCheck, false),
         T(sPoczta, "SMTPSerwer", SMTPSerwer),
@@ -270,14 +238,13 @@ bool ZapiszUstawienia()
         I(sPoczta, "SMTPPort", SMTPPort, 25),
         T(sPoczta, "SMTPOd", SMTPOd),
         T(sPoczta, "SMTPEmail", SMTPEmail),
-        T(sRec, "ReceptyPath", ReceptyPath),
         T(sRec, "ReceptyStopka", ReceptyStopka),
         T(sRec, "ReceptyStopka2", ReceptyStopka2),
         T(sRec, "ReceptyPrefiksPWZ", ReceptyPrefiksPWZ),
         T(sRec, "ReceptyPrefiksTELEFON", ReceptyPrefiksTELEFON),
         I(sUst, "gFiltrZestawyData", gFiltrZestawyData, 2),
-        T(sUst, "gFolderPlikowNumerow", folderNumerow),
-        T(sUst, "gFolderPlikowCSV", folderCSV),
+        T(sUst, "gFolderPlikowNumerow", w.folderNumerow),
+        T(sUst, "gFolderPlikowCSV", w.folderCSV),
         F(sRec, "ReceptyWetKodKreskowy", ReceptyWetKodKreskowy, false),
         F(sRec, "ReceptyWetRpwRoz", ReceptyWetRpwRoz, true),
         F(sRec, "ReceptyWetBezZielonegoPaska", ReceptyWetBezZielonegoPaska, false),
@@ -289,9 +256,9 @@ bool ZapiszUstawienia()
         I(sRec, "ReceptyStosNowe", ReceptyStosNowe, 0),
         I(sRec, "ReceptyDrukujOkladkeBloczka", ReceptyDrukujOkladkeBloczka, 4),
         I(sRec, "gRecDrukWysokosc", gRecDrukWysokosc, 202),
-        I(sRec, "gRecDrukSzerokoscNew", szer, 9300),
-        I(sRec, "gRecDrukOdstepNew", odst, 600),
-        I(sRec, "gRecDrukMargXNew", marg, 300),
+        I(sRec, "gRecDrukSzerokoscNew", w.szerokosc, 9300),
+        I(sRec, "gRecDrukOdstepNew", w.odstep, 600),
+        I(sRec, "gRecDrukMargXNew", w.margines, 300),
         I(sRec, "gRecDrukMargY", gRecDrukMargY, 3),
         I(sRec, "gRecZwiekszRamkeDaneLekarza", gRecZwiekszRamkeDaneLekarza, 0),
         I(sRec, "gNumerujBloczkiINT", gNumerujBloczkiINT, 0),
@@ -312,7 +279,7 @@ bool ZapiszUstawienia()
         I(sWyd, "gRecDrukAlignV", gRecDrukAlignV, 1),
         I(sWyd, "gRecDrukAlignH", gRecDrukAlignH, 0),
         I(sWyd, "gRecDrukIloscRecept", gRecDrukIloscRecept, 1),
-        T(sWyd, "gDrukarka", gDrukarka),
+        T(sWyd, "gDrukarka", w.drukarka),
         // The configured printer, not whatever printer happens to be current: only a printer
         // the user picked in a dialog changes DrukarkaNazwa.
         T(sWyd, "DrukarkaNazwa", DrukarkaNazwa),
@@ -330,13 +297,111 @@ bool ZapiszUstawienia()
         I(sRec, "WysokoscPolaLekuOdstep", WysokoscPolaLekuOdstep, 6),
         I(sRec, "gOdstepRegon", gOdstepRegon, 2),
     };
-    for (const Klucz& k : kolejnosc) {
-        // No printer chosen: no printer to name, so the key keeps what the file holds.
-        if (k.text == &DrukarkaNazwa && DrukarkaNazwa.isEmpty())
-            continue;
-        if (!zapisz(f, k))
-            return false;
+}
+
+// What this run last had to do with each key the exit writes: the value it read or wrote (as the
+// file is given it) and what the file held under the key then (nothing: not listed). Two programs
+// of one user share the settings file: the exit writes a key this run did not change only while
+// the file still holds what it held then, so a choice another program stored meanwhile stays.
+struct Znany {
+    QString wartosc;
+    std::optional<QString> wPliku;
+};
+QString sPlikZnany; // the file they were taken from; none: every key is written
+QHash<QString, Znany> sZnane;
+
+QString nazwaKlucza(const Klucz& k) { return *k.section + QLatin1Char('/') + QString::fromLatin1(k.key); }
+
+void zapamietajZnane(const ini::IniDocument& f)
+{
+    Wyliczone w;
+    sZnane.clear();
+    for (const Klucz& k : kluczeZapisu(w))
+        sZnane.insert(nazwaKlucza(k), {tekst(k), f.value(*k.section, QString::fromLatin1(k.key))});
+    sPlikZnany = gPlikINI;
+}
+
+// Files written before the number files' folder had its own key kept it under "ReceptyPath", where
+// the print window also put the program's folder when none had been chosen.
+void czytajStaryFolderNumerow(const ini::IniDocument& f)
+{
+    if (f.valueExists(sUst, QStringLiteral("gFolderPlikowNumerow")))
+        return;
+    const QString stary = f.readString(sRec, QStringLiteral("ReceptyPath"), {});
+    if (!stary.isEmpty() && QDir::cleanPath(stary) != QDir::cleanPath(gFolderProgramu))
+        gFolderPlikowNumerow = QDir::cleanPath(stary);
+}
+
+} // namespace
+
+QString FolderOknaPliku(const QString& zapamietany)
+{
+    if (!zapamietany.isEmpty() && QDir::isAbsolutePath(zapamietany) && QFileInfo(zapamietany).isDir())
+        return zapamietany;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void WczytajUstawienia()
+{
+    sPlikZnany.clear();
+    try {
+        const ini::IniDocument f(gPlikINI);
+        for (const Klucz& k : kluczeCzytane1())
+            czytaj(f, k);
+        czytajStaryFolderNumerow(f);
+        if (f.valueExists(sRec, QStringLiteral("ReceptyDrukujOkladkeBloczka")))
+            ReceptyDrukujOkladkeBloczka = f.readInteger(sRec, QStringLiteral("ReceptyDrukujOkladkeBloczka"), 4);
+        else
+            ReceptyDrukujOkladkeBloczka = f.readBool(sRec, QStringLiteral("ReceptyDrukujPrzekladka"), false) ? 1 : 0;
+        gNumerujBloczkiINT = f.readInteger(sRec, QStringLiteral("gNumerujBloczkiINT"), 0);
+        gRecDrukWysokosc = f.readInteger(sRec, QStringLiteral("gRecDrukWysokosc"), 202);
+        czytajNowy(f, "gRecDrukSzerokosc", gRecDrukSzerokosc, 9300, 93);
+        czytajNowy(f, "gRecDrukMargX", gRecDrukMargX, 300, 3);
+        czytajNowy(f, "gRecDrukOdstep", gRecDrukOdstep, 600, 6);
+        for (const Klucz& k : kluczeCzytane2())
+            czytaj(f, k);
+        gRecDrukRamkaDataWystawienia = poprawRamkeDaty(gRecDrukRamkaDataWystawienia, gRecDrukRamkaDolna);
+        for (const Klucz& k : kluczeCzytane3())
+            czytaj(f, k);
+        ReceptyDrukujONFZ = false;
+        for (const Klucz& k : kluczeCzytane4())
+            czytaj(f, k);
+        zapamietajZnane(f);
+    } catch (...) {
+        // An unreadable file leaves the defaults read so far; nothing to report.
     }
+}
+
+bool ZapiszUstawienia()
+{
+    ini::IniDocument f(gPlikINI); // as it is now, other programs' writes included
+    const bool znany = sPlikZnany == gPlikINI;
+    Wyliczone w;
+    QHash<QString, Znany> znane;
+    for (const Klucz& k : kluczeZapisu(w)) {
+        const QString klucz = QString::fromLatin1(k.key);
+        const QString nazwa = nazwaKlucza(k);
+        const QString wartosc = tekst(k);
+        const auto poprzedni = sZnane.constFind(nazwa);
+        const std::optional<QString> wPliku = f.value(*k.section, klucz);
+        // No printer chosen: no printer to name, so the key keeps what the file holds.
+        const bool bezDrukarki = k.text == &DrukarkaNazwa && DrukarkaNazwa.isEmpty();
+        // Not changed here, and changed in the file since by another program: that one's value stays.
+        const bool zmienionyGdzieIndziej =
+            znany && poprzedni != sZnane.cend() && poprzedni->wartosc == wartosc && poprzedni->wPliku != wPliku;
+        if (bezDrukarki || zmienionyGdzieIndziej) {
+            if (poprzedni != sZnane.cend())
+                znane.insert(nazwa, *poprzedni);
+            continue;
+        }
+        if (!f.writeString(*k.section, klucz, wartosc))
+            return false;
+        znane.insert(nazwa, {wartosc, f.value(*k.section, klucz)});
+    }
+    if (!f.save())
+        return false;
+    sZnane = std::move(znane);
+    sPlikZnany = gPlikINI;
     return true;
 }
 
@@ -353,6 +418,8 @@ void WyczyscUstawienia()
     ReceptyDrukujONFZ = false;
     gDrukarkaPodajnik.clear();
     gNadrukSwDane = gNadrukSwKod = gNadrukLekarzDane = gNadrukLekarzKod = false;
+    sPlikZnany.clear();
+    sZnane.clear();
 }
 
 bool ZapiszDataFile(const QString& path)

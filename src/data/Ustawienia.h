@@ -18,13 +18,14 @@ extern QString DataFile;
 extern int LastAkt;
 extern bool NowaWersjaCheck;
 extern int gFiltrZestawyData;
-// The folders of the files last chosen for the number-file and the patient CSV imports.
+// The folders of the files last chosen for the number-file and the patient CSV imports (the first
+// read from the older "ReceptyPath" of [Recepta] in a file that does not have its key yet).
 extern QString gFolderPlikowNumerow, gFolderPlikowCSV;
 // [Poczta]
 extern QString SMTPSerwer, SMTPUser, SMTPPass, SMTPOd, SMTPEmail;
 extern int SMTPPort;
 // [Recepta]
-extern QString ReceptyPath, ReceptyStopka, ReceptyStopka2, ReceptyPrefiksPWZ, ReceptyPrefiksTELEFON;
+extern QString ReceptyStopka, ReceptyStopka2, ReceptyPrefiksPWZ, ReceptyPrefiksTELEFON;
 extern bool ReceptyRamka, ReceptyWetKodKreskowy, ReceptyWetBezZielonegoPaska, ReceptyWetRpwRoz;
 extern bool DrukujPokwitowanie, AktualizacjaLekarz;
 extern int Skala;
@@ -64,8 +65,10 @@ extern bool gNadrukSwDane, gNadrukSwKod, gNadrukLekarzDane, gNadrukLekarzKod;
 
 // Reads every key from gPlikINI into the variables; a missing or unreadable file gives the defaults.
 void WczytajUstawienia();
-// Writes [Ustawienia], [Poczta], [Recepta] and [Wydruk]. Stops at the first key that cannot be
-// written and returns false (the keys already written keep their new values).
+// Writes [Ustawienia], [Poczta], [Recepta] and [Wydruk] over the file as it is now, in one safe
+// write of the whole file: each key this run changed since it read the file (or last wrote it), and
+// each other key unless another program changed it there since (another window of the program
+// closed meanwhile keeps its choices). False, with the file as it was, when it cannot be written.
 bool ZapiszUstawienia();
 // Puts every variable back to the value it has before the first reading (zero, false, empty).
 void WyczyscUstawienia();

@@ -1,13 +1,10 @@
 #include "numberfiles/ZapisBloczkow.h"
 
 #include "data/DataModuleFak.h"
-#include "data/Ustawienia.h"
 #include "data/ZakresyZestawow.h"
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WaitCursor.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -88,8 +85,10 @@ public:
 // the user is told which pads were not stored and why; a stop asked for in the progress is rolled
 // back and says only that nothing was stored. No later change of the program runs inside a
 // transaction left open. While the transaction holds the data file's write lock nothing waits
-// for the user: what the store has to say is gathered and told after its end (another program
-// can store meanwhile only while nobody is reading a message of this one).
+// for the user: what the store has to say is gathered and told after its end. Another program
+// cannot store inside it: its store waits for the end (at most the busy time, then it is told the
+// file is in use); it stores before it, while this import asks its questions, or after it, while
+// the messages are read.
 class ZapisZestawow {
 public:
     ZapisZestawow(ImportNumerow& import, qsizetype wybrane)
@@ -262,19 +261,17 @@ private:
     QString m_powod;
 };
 
-// The end of an import that reached the sets: the list, the folder of the next open dialog and
-// the default-provider cache.
-void zakonczImport(ImportNumerow& import, int ostatni, const QString& plik)
+// The end of an import that reached the sets: the list and the default-provider cache.
+void zakonczImport(ImportNumerow& import, int ostatni)
 {
     if (ostatni != -1 && import.OdswiezListeZestawow)
         import.OdswiezListeZestawow(ostatni);
-    ReceptyPath = QFileInfo(plik).absolutePath() + QLatin1Char('/');
     import.pamiec.wczytany = false;
 }
 
 } // namespace
 
-void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, const QString& plik,
+void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, const QString& /*plik*/,
                           const std::function<QStringList(_DaneRecepty& zestaw, const _Bloczek& bloczek, int pozycja)>& przygotuj)
 {
     const _Wniosek& w = import.Wniosek;
@@ -306,7 +303,7 @@ void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, cons
     }
     for (const QString& tekst : std::as_const(komunikaty))
         dialogs::message(tekst);
-    zakonczImport(import, ostatni, plik);
+    zakonczImport(import, ostatni);
 }
 
 QString ListaNiezapisanych(const QStringList& pierwsze, qsizetype wszystkie)

@@ -20,8 +20,9 @@
 // store (the first pad skipped, the first pad stored already, the first pad sharing numbers with
 // a stored set, in the order they arose, then a summary of each of the three) come after its
 // commit. A failed store or commit rolls everything back and says so first, then the rest; a stop
-// rolls it back and says only that nothing was stored. Then the list shows the last set stored,
-// and the next open dialog starts in the folder of `plik`.
+// rolls it back and says only that nothing was stored. Then the list shows the last set stored.
+// `plik`, the file chosen, is not used here: the next open dialog's folder was kept when it was
+// chosen.
 void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, const QString& plik,
                           const std::function<QStringList(_DaneRecepty& zestaw, const _Bloczek& bloczek, int pozycja)>& przygotuj);
 

@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -699,8 +698,6 @@ void TFormDrukRecept::Button11Click()
 void TFormDrukRecept::FormActivate()
 {
     setWindowTitle(dialogs::applicationTitle() + QStringLiteral(" v. ") + gWersjaProgramu);
-    if (ReceptyPath.isEmpty() || !QDir(ReceptyPath).exists())
-        ReceptyPath = gFolderProgramu;
     AdvOfficePageUstawienia->Pokaz(UstawieniaZeZmiennych());
     // A stored index outside the items leaves the list without a chosen item: no date condition.
     const int data = gFiltrZestawyData;

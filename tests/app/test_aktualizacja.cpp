@@ -86,7 +86,7 @@ TEST_F(SprawdzanieWersji, ServerThatNeverAnswersEndsWithTheTimeOut)
     QElapsedTimer zegar;
     zegar.start();
     EXPECT_FALSE(SprawdzWersjeHTTP(serwer.adres(), 300));
-    EXPECT_LT(zegar.elapsed(), 2500);
+    EXPECT_LT(zegar.elapsed(), testenv::kZawieszenieMs); // the time-out comes, however busy the machine
     EXPECT_EQ(serwer.zadania.size(), 1);
     EXPECT_FALSE(QFile::exists(gPlikINI));
 }

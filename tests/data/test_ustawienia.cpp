@@ -1,5 +1,7 @@
-// The settings file: defaults, the reading rules and a full round trip through the exit write.
+// The settings file: defaults, the reading rules, a full round trip through the exit write, and
+// the exit of one window after another window of the program changed the file.
 #include "data/Ustawienia.h"
+#include "support/DrugiProgram.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +146,8 @@ TEST_F(Ustawienia, ExitWriteRoundTripsEveryKey)
     LastAkt = 5; NowaWersjaCheck = true; gFiltrZestawyData = 4;
     SMTPSerwer = QStringLiteral("smtp.example.invalid"); SMTPUser = QStringLiteral("ula"); SMTPPass = QStringLiteral("p=ss");
     SMTPPort = 587; SMTPOd = QStringLiteral("Ośrodek"); SMTPEmail = QStringLiteral("a@b.invalid");
-    ReceptyPath = QStringLiteral("/home/x/pliki recept"); ReceptyStopka = QStringLiteral("Drukarnia \"Ż\"");
+    gFolderPlikowNumerow = QStringLiteral("/home/x/pliki recept"); gFolderPlikowCSV = QStringLiteral("/home/x/csv");
+    ReceptyStopka = QStringLiteral("Drukarnia \"Ż\"");
     ReceptyStopka2 = QStringLiteral("linia 2"); ReceptyPrefiksPWZ = QStringLiteral("PWZ:"); ReceptyPrefiksTELEFON = QStringLiteral("tel.");
     ReceptyRamka = true; ReceptyWetKodKreskowy = true; ReceptyWetBezZielonegoPaska = true; ReceptyWetRpwRoz = false;
     DrukujPokwitowanie = false; Skala = 120; AktualizacjaLekarz = false; ReceptyStosNowe = 2;
@@ -165,7 +168,8 @@ TEST_F(Ustawienia, ExitWriteRoundTripsEveryKey)
     auto snapshot = [] {
         QStringList s;
         s << QString::number(LastAkt) << QString::number(NowaWersjaCheck) << QString::number(gFiltrZestawyData)
-          << SMTPSerwer << SMTPUser << SMTPPass << QString::number(SMTPPort) << SMTPOd << SMTPEmail << ReceptyPath
+          << SMTPSerwer << SMTPUser << SMTPPass << QString::number(SMTPPort) << SMTPOd << SMTPEmail << gFolderPlikowNumerow
+          << gFolderPlikowCSV
           << ReceptyStopka << ReceptyStopka2 << ReceptyPrefiksPWZ << ReceptyPrefiksTELEFON
           << QString::number(ReceptyRamka) << QString::number(ReceptyWetKodKreskowy)
           << QString::number(ReceptyWetBezZielonegoPaska) << QString::number(ReceptyWetRpwRoz)
@@ -203,6 +207,7 @@ TEST_F(Ustawienia, ExitWriteRoundTripsEveryKey)
     EXPECT_TRUE(plik.contains(QStringLiteral("gDrukarka=HP LaserJet")));
     EXPECT_TRUE(plik.contains(QStringLiteral("DataFile=/d/v.rec")));
     EXPECT_FALSE(plik.contains(QStringLiteral("Sprawdz")));
+    EXPECT_FALSE(plik.contains(QStringLiteral("ReceptyPath"))); // the folder has one key
 
     // Repeated start and exit cycles leave the width unchanged.
     for (int i = 0; i < 3; ++i) {
@@ -262,6 +267,79 @@ TEST_F(Ustawienia, NoPrinterChosenWritesNoPrinterName)
     EXPECT_TRUE(plik.contains(QStringLiteral("DrukarkaNazwa=HP LaserJet")));
     WczytajUstawienia();
     EXPECT_EQ(DrukarkaNazwa, QStringLiteral("HP LaserJet"));
+}
+
+} // namespace
+
+namespace {
+
+// The folder of number files has one key. A file written before it had one keeps the folder under
+// "ReceptyPath", where the print window also put the program's folder when none had been chosen.
+TEST_F(Ustawienia, NumberFilesFolderHasOneKey)
+{
+    gFolderProgramu = QStringLiteral("/opt/velsano/");
+    const struct {
+        const char* tresc;
+        const char* folder;
+    } przypadki[] = {
+        {"[Recepta]\nReceptyPath=/home/ula/numery/\n", "/home/ula/numery"},
+        {"[Recepta]\nReceptyPath=/opt/velsano/\n", ""},
+        {"[Recepta]\nReceptyPath=/opt/velsano\n", ""},
+        {"[Recepta]\nReceptyPath=/home/ula/numery/\n[Ustawienia]\ngFolderPlikowNumerow=/home/ula/nowe\n", "/home/ula/nowe"},
+        {"[Recepta]\nReceptyPath=/home/ula/numery/\n[Ustawienia]\ngFolderPlikowNumerow=\n", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tresc);
+        WyczyscUstawienia();
+        napisz(gPlikINI, p.tresc);
+        WczytajUstawienia();
+        EXPECT_EQ(gFolderPlikowNumerow, QString::fromUtf8(p.folder));
+    }
+
+    // The exit writes the folder under its key only; an older line stays as it was.
+    napisz(gPlikINI, "[Recepta]\nReceptyPath=/home/ula/numery/\n");
+    WczytajUstawienia();
+    gFolderPlikowNumerow = QStringLiteral("/home/ula/nowe");
+    ASSERT_TRUE(ZapiszUstawienia());
+    QString plik = QString::fromUtf8(czytaj(gPlikINI));
+    EXPECT_EQ(plik.count(QStringLiteral("ReceptyPath")), 1) << plik.toStdString();
+    EXPECT_TRUE(plik.contains(QStringLiteral("ReceptyPath=/home/ula/numery/\n")));
+    EXPECT_TRUE(plik.contains(QStringLiteral("gFolderPlikowNumerow=/home/ula/nowe\n")));
+    QFile::remove(gPlikINI);
+    WyczyscUstawienia();
+    WczytajUstawienia();
+    ASSERT_TRUE(ZapiszUstawienia());
+    plik = QString::fromUtf8(czytaj(gPlikINI));
+    EXPECT_FALSE(plik.contains(QStringLiteral("ReceptyPath"))) << plik.toStdString();
+    EXPECT_TRUE(plik.contains(QStringLiteral("gFolderPlikowNumerow=\n")));
+}
+
+// Two windows of the program on one settings file. The other one, started after this one, takes
+// a folder of number files and "6 (A3)" and closes first; this one closes after it with a change of
+// its own: both are kept, with the rest of the file. A second exit write of this run changes
+// nothing of the other's.
+TEST_F(Ustawienia, AnotherWindowsChoicesSurviveThisOnesExit)
+{
+    napisz(gPlikINI, "; ustawienia gabinetu\n[Ustawienia]\ngFolderPlikowNumerow=/home/ula/stare\n"
+                     "[Recepta]\nReceptyLiczba=1\nSkala=100\n[Inne]\nklucz=wartość\n");
+    WczytajUstawienia();
+    ASSERT_EQ(ReceptyLiczba, 1);
+    const QString folder = testenv::path(QStringLiteral("Numery Łódź/x")).chopped(2);
+    ASSERT_TRUE(testenv::DrugiProgram::zapiszUstawienia(gPlikINI, folder, 2));
+    Skala = 120;
+    gFolderPlikowCSV = QStringLiteral("/home/ula/pacjenci");
+    ASSERT_TRUE(ZapiszUstawienia());
+    ASSERT_TRUE(ZapiszUstawienia());
+
+    WyczyscUstawienia();
+    WczytajUstawienia();
+    EXPECT_EQ(gFolderPlikowNumerow, folder);
+    EXPECT_EQ(ReceptyLiczba, 2);
+    EXPECT_EQ(Skala, 120);
+    EXPECT_EQ(gFolderPlikowCSV, QStringLiteral("/home/ula/pacjenci"));
+    const QString plik = QString::fromUtf8(czytaj(gPlikINI));
+    EXPECT_TRUE(plik.startsWith(QStringLiteral("; ustawienia gabinetu\n"))) << plik.toStdString();
+    EXPECT_TRUE(plik.contains(QStringLiteral("[Inne]\nklucz=wartość\n"))) << plik.toStdString();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Where the number-file import's open dialog starts: the documents folder at first (not the
-// program's folder the print window keeps for number files), then the folder of the file chosen
-// last, in the next run too; a folder gone since falls back to the documents.
+// program's folder), then the folder of the file chosen last, in the next run too; a folder gone
+// since falls back to the documents.
 #include "data/Ustawienia.h"
 #include "numberfiles/ImportNumerow.h"
 #include "support/TestEnv.h"
@@ -18,7 +18,6 @@ TEST(FolderPlikowNumerow, DocumentsFirstThenTheFolderOfTheFileChosen)
     WyczyscUstawienia();
     WczytajUstawienia();
     gFolderProgramu = testenv::path(QStringLiteral("program/x")).chopped(1);
-    ReceptyPath = gFolderProgramu;   // as the print window leaves it
     const QString dokumenty = testenv::home() + QStringLiteral("/Documents");
     // A folder name ending in a blank: kept whole in the settings file.
     const QString folder = testenv::path(QStringLiteral("Numery recept Łódź /x")).chopped(2);

@@ -422,7 +422,7 @@ TEST_F(ImportBaza, ManyPlacesAndPadsGetTheirStampsAtOnce)
     QElapsedTimer czas;
     czas.start();
     UzupelnijSwiadczeniodawceBloczkow(w, m);
-    EXPECT_LT(czas.elapsed(), 2000);
+    EXPECT_LT(czas.elapsed(), testenv::kZawieszenieMs); // the time it takes: bench_import
     EXPECT_EQ(w.bloczki.last().sw_adres, QStringLiteral("Łódź, "));
     EXPECT_EQ(w.bloczki.last().sw_regon, QStringLiteral("123456785"));
 }
@@ -941,7 +941,7 @@ TEST_F(ImportBaza, HostileFilesAreRefusedNamingTheFieldNothingStored)
         QElapsedTimer czas;
         czas.start();
         ImportujNumery(import);
-        EXPECT_LT(czas.elapsed(), 2000);
+        EXPECT_LT(czas.elapsed(), testenv::kZawieszenieMs); // the time it takes: bench_import
         EXPECT_EQ(testenv::dialogs().texts().size(), 2);
         return testenv::dialogs().texts().last();
     };

@@ -68,7 +68,6 @@ protected:
         FormDrukRecept = okno.get();
         okno->FormActivate();
         poprzedni = testenv::path("recepty/x").chopped(1);
-        ReceptyPath = poprzedni;
         gFolderPlikowNumerow = poprzedni;
     }
     void TearDown() override
@@ -220,7 +219,7 @@ TEST_F(ImportNumerow, ApplicationFileOfANewUserThenTheSameFileAgain)
     EXPECT_EQ(s[2].z.lek_nazwa, QStringLiteral("Piotr Świętochowski"));
     EXPECT_EQ(s[2].z.lek_pwz, QStringLiteral("2345678"));
     EXPECT_EQ(zaznaczonyNaLiscie(), QString::number(s[2].id));
-    EXPECT_EQ(ReceptyPath, QDir(fx(QString())).absolutePath() + QLatin1Char('/'));
+    EXPECT_EQ(gFolderPlikowNumerow, QDir(fx(QString())).absolutePath());
 
     // The same file again: the provider is known, every pad refused as already stored.
     d().clear();
@@ -286,7 +285,7 @@ TEST_F(ImportNumerow, NumberListFromAnXmzKeepingTheFilesProvider)
     // The work file (prescribers' PESEL numbers) is gone; the folder of the next dialog is the
     // archive's.
     EXPECT_FALSE(QFileInfo::exists(gFolderDanych + QStringLiteral("pliki_xml/plik_recepty.xml")));
-    EXPECT_EQ(ReceptyPath, QDir(fx(QString())).absolutePath() + QLatin1Char('/'));
+    EXPECT_EQ(gFolderPlikowNumerow, QDir(fx(QString())).absolutePath());
 }
 
 TEST_F(ImportNumerow, PrintoutListAndItsDefaultProviders)
@@ -437,7 +436,8 @@ TEST_F(ImportNumerow, BadFilesGiveOneClearMessageAndChangeNothing)
     EXPECT_EQ(liczba("ZESTAWY_RECEPT"), zestawyPrzed);
     EXPECT_EQ(liczba("DANE_JEDNOSTKI"), swPrzed);
     EXPECT_EQ(liczba("LEKARZE"), lekPrzed);
-    EXPECT_EQ(ReceptyPath, poprzedni);
+    // The next dialog opens where the last file was chosen, though nothing was imported.
+    EXPECT_EQ(gFolderPlikowNumerow, QFileInfo(zly.fileName()).absolutePath());
 }
 
 TEST_F(ImportNumerow, UnsoundPadsAreSkippedByNameOthersStored)
@@ -500,7 +500,7 @@ TEST_F(ImportNumerow, ChooserClosedStoresNothing)
     importuj();
     EXPECT_EQ(liczba("ZESTAWY_RECEPT"), 0);
     EXPECT_EQ(liczba("LEKARZE"), 2); // the prescriber added stays
-    EXPECT_EQ(ReceptyPath, poprzedni);
+    EXPECT_EQ(gFolderPlikowNumerow, QDir(fx(QString())).absolutePath());
 }
 
 // A file whose provider and prescribers are stored: the provider loaded, all three pads chosen.

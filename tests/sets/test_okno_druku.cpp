@@ -846,22 +846,6 @@ TEST_F(OknoDruku, CheckBoxesThatDependOnOthers)
     }
 }
 
-TEST_F(OknoDruku, FolderOfNumberFilesFallsBackToTheProgramFolder)
-{
-    const QString istniejacy = testenv::home() + QStringLiteral("/pliki");
-    QDir().mkpath(istniejacy);
-    const std::pair<QString, QString> przypadki[] = {
-        {QString(), gFolderProgramu},
-        {testenv::home() + QStringLiteral("/brak"), gFolderProgramu},
-        {istniejacy, istniejacy},
-    };
-    for (const auto& [przed, po] : przypadki) {
-        ReceptyPath = przed;
-        okno->FormActivate();
-        EXPECT_EQ(ReceptyPath, po);
-    }
-}
-
 TEST_F(OknoDruku, SixFormsOnAPrinterWithoutA3AsksAndNoRestoresTheChoiceBefore)
 {
     DrukarkaNazwa = QStringLiteral("Brak takiej drukarki");

@@ -3,7 +3,8 @@
 // back when it ends. `zatwierdzGdyCzeka` makes it commit at the moment the test's connection
 // starts waiting for that lock, so the order of the two programs is fixed, not timed. `zmien`
 // runs it to its end for one change committed at once (a set marked printed, moved onto other
-// numbers, provider data pasted into it, sets deleted).
+// numbers, provider data pasted into it, sets deleted); `zapiszUstawienia` runs it as another
+// window of the program on a settings file, from its start to its exit.
 #pragma once
 
 #include "platform/jet/JetDatabase.h"
@@ -82,17 +83,14 @@ public:
     // Runs it on `plik` to its end: it makes the change and commits at once. True when it did.
     static bool zmien(const QString& plik, const QStringList& zmiana)
     {
-        QProcess p;
-        p.start(binDir() + QStringLiteral("/drugi_program"), QStringList{plik, QStringLiteral("--od-razu")} + zmiana);
-        if (!p.waitForFinished(20000)) {
-            p.kill();
-            p.waitForFinished(1000);
-        }
-        const bool zrobione = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
-                              p.readAllStandardOutput().trimmed() == "zatwierdzono";
-        if (!zrobione)
-            ADD_FAILURE() << "the other program made no change: " << p.readAllStandardError().toStdString();
-        return zrobione;
+        return doKonca(QStringList{plik, QStringLiteral("--od-razu")} + zmiana, "zatwierdzono");
+    }
+    // Runs it as another window on the settings file `plikINI`: it starts (reads the file), takes
+    // `folder` as the folder of its number files and `liczbaRecept` forms a sheet (0 "1", 1 "3",
+    // 2 "6 (A3)") and closes (writes the file). True when it wrote the file.
+    static bool zapiszUstawienia(const QString& plikINI, const QString& folder, int liczbaRecept)
+    {
+        return doKonca({QStringLiteral("--ustawienia"), plikINI, folder, QString::number(liczbaRecept)}, "zapisano");
     }
 
     bool trzyma() const { return m_trzyma; }
@@ -138,6 +136,21 @@ public:
     }
 
 private:
+    // Runs it with `argumenty` to its end; true when it ended well, having said `koniec`.
+    static bool doKonca(const QStringList& argumenty, const QByteArray& koniec)
+    {
+        QProcess p;
+        p.start(binDir() + QStringLiteral("/drugi_program"), argumenty);
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished(1000);
+        }
+        const bool zrobione = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
+                              p.readAllStandardOutput().trimmed() == koniec;
+        if (!zrobione)
+            ADD_FAILURE() << "the other program did not finish its work: " << p.readAllStandardError().toStdString();
+        return zrobione;
+    }
     bool czekajNa(const QByteArray& linia)
     {
         QElapsedTimer t;

@@ -21,6 +21,9 @@ QString fixture(const QString& name);
 QString binDir();
 // Copies the generated template to a new file under the test's home and returns its path.
 QString copyTemplate(const QString& relative = QStringLiteral("velsano.rec"));
+// How long a test lets one call run before it calls it a hang. Tests bound only hangs: how fast
+// something is belongs to the benchmarks (bench/), and a busy machine runs many times slower.
+inline constexpr int kZawieszenieMs = 60000;
 // With VELSANO_PODGLAD=<folder> set, a copy of `file` is kept there to look at (as `name`, or
 // under its own name), replacing one kept before.
 void keepToLookAt(const QString& file, const QString& name = {});

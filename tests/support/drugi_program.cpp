@@ -21,7 +21,13 @@
 //   drugi_program <data file> --trzymaj-plik
 //       holds the whole file, as the commit of a long store holds it (no other program can even
 //       read it), says "trzymam" and lets it go at the end of its input
+// Another window of the program on a test's settings file, instead of a data file:
+//   drugi_program --ustawienia <settings file> <number files' folder> <forms a sheet>
+//       reads the settings as a start does, takes a folder of number files and the forms a sheet
+//       (an index of "1", "3", "6 (A3)"), writes the settings as a confirmed exit does and says
+//       "zapisano"
 #include "data/DataModuleFak.h"
+#include "data/Ustawienia.h"
 #include "data/ZapisBazy.h"
 
 #include <QCoreApplication>
@@ -154,6 +160,21 @@ int trzymajPlik(TDataModuleFak& dm)
     return 0;
 }
 
+// --ustawienia: a run of another window, from its start to its exit.
+int zapiszUstawienia(const QStringList& a)
+{
+    if (a.size() != 4)
+        return blad(QStringLiteral("usage: drugi_program --ustawienia <settings file> <folder> <forms a sheet>"), 2);
+    gPlikINI = a.at(1);
+    WczytajUstawienia();
+    gFolderPlikowNumerow = a.at(2);
+    ReceptyLiczba = a.at(3).toInt();
+    if (!ZapiszUstawienia())
+        return blad(QStringLiteral("settings not written: ") + gPlikINI, 8);
+    powiedz("zapisano");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -162,6 +183,8 @@ int main(int argc, char** argv)
     QStringList a = QCoreApplication::arguments().mid(1);
     if (a.isEmpty())
         return blad(QStringLiteral("no data file"), 2);
+    if (a.at(0) == QLatin1String("--ustawienia"))
+        return zapiszUstawienia(a);
     const QString plik = a.takeFirst();
     const bool odRazu = a.removeAll(QStringLiteral("--od-razu")) > 0;
     TDataModuleFak dm;

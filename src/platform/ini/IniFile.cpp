@@ -146,9 +146,8 @@ Location locate(const Document& doc, const QString& section, const QString& key)
     return loc;
 }
 
-std::optional<QString> rawValue(const QString& path, const QString& section, const QString& key)
+std::optional<QString> rawValue(const Document& doc, const QString& section, const QString& key)
 {
-    const Document doc = load(path);
     const Location loc = locate(doc, section, key);
     if (loc.key < 0)
         return std::nullopt;
@@ -220,42 +219,7 @@ bool save(const QString& path, const Document& doc)
         .ok();
 }
 
-} // namespace
-
-IniFile::IniFile(const QString& path) : m_path(path) {}
-
-QString IniFile::path() const { return m_path; }
-
-QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
-{
-    const auto raw = rawValue(m_path, section, key);
-    return raw ? cleanValue(*raw) : def;
-}
-
-int IniFile::readInteger(const QString& section, const QString& key, int def) const
-{
-    const auto raw = rawValue(m_path, section, key);
-    if (!raw)
-        return def;
-    return parseInteger(cleanValue(*raw)).value_or(def);
-}
-
-bool IniFile::readBool(const QString& section, const QString& key, bool def) const
-{
-    return readInteger(section, key, def ? 1 : 0) != 0;
-}
-
-bool IniFile::valueExists(const QString& section, const QString& key) const
-{
-    return rawValue(m_path, section, key).has_value();
-}
-
-bool IniFile::sectionExists(const QString& section) const
-{
-    return locate(load(m_path), section, QString()).firstSection >= 0;
-}
-
-bool IniFile::writeString(const QString& section, const QString& key, const QString& value)
+bool setValue(Document& doc, const QString& section, const QString& key, const QString& value)
 {
     const QString name = key.trimmed();
     const QString sectionTitle = section.trimmed();
@@ -265,7 +229,6 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     QString v = value;
     v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 
-    Document doc = load(m_path);
     if (doc.exists && !doc.readable)
         return false; // never replace a file we could not read with a near-empty one
 
@@ -277,7 +240,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
         while (start < text.size() && (text.at(start) == QLatin1Char(' ') || text.at(start) == QLatin1Char('\t')))
             ++start;
         text = text.left(start) + v;
-        return save(m_path, doc);
+        return true;
     }
 
     auto insertAt = [&doc](qsizetype at, const QString& text) {
@@ -296,7 +259,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
         while (at > loc.firstSection + 1 && doc.lines.at(at - 1).text.trimmed().isEmpty())
             --at;
         insertAt(at, keyLine);
-        return save(m_path, doc);
+        return true;
     }
 
     // A new section goes at the end of the file, apart from what comes before it.
@@ -304,7 +267,44 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
         insertAt(doc.lines.size(), QString());
     insertAt(doc.lines.size(), QLatin1Char('[') + sectionTitle + QLatin1Char(']'));
     insertAt(doc.lines.size(), keyLine);
-    return save(m_path, doc);
+    return true;
+}
+
+} // namespace
+
+IniFile::IniFile(const QString& path) : m_path(path) {}
+
+QString IniFile::path() const { return m_path; }
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
+{
+    return IniDocument(m_path).readString(section, key, def);
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int def) const
+{
+    return IniDocument(m_path).readInteger(section, key, def);
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool def) const
+{
+    return IniDocument(m_path).readBool(section, key, def);
+}
+
+bool IniFile::valueExists(const QString& section, const QString& key) const
+{
+    return IniDocument(m_path).valueExists(section, key);
+}
+
+bool IniFile::sectionExists(const QString& section) const
+{
+    return IniDocument(m_path).sectionExists(section);
+}
+
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    IniDocument doc(m_path);
+    return doc.writeString(section, key, value) && doc.save();
 }
 
 bool IniFile::writeInteger(const QString& section, const QString& key, int value)
@@ -315,6 +315,60 @@ bool IniFile::writeInteger(const QString& section, const QString& key, int value
 bool IniFile::writeBool(const QString& section, const QString& key, bool value)
 {
     return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+struct IniDocument::Text {
+    Document doc;
+};
+
+IniDocument::IniDocument(const QString& path) : m_path(path), m_text(std::make_unique<Text>(Text{load(path)})) {}
+IniDocument::~IniDocument() = default;
+IniDocument::IniDocument(IniDocument&&) noexcept = default;
+IniDocument& IniDocument::operator=(IniDocument&&) noexcept = default;
+
+std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
+{
+    const auto raw = rawValue(m_text->doc, section, key);
+    if (!raw)
+        return std::nullopt;
+    return cleanValue(*raw);
+}
+
+QString IniDocument::readString(const QString& section, const QString& key, const QString& def) const
+{
+    return value(section, key).value_or(def);
+}
+
+int IniDocument::readInteger(const QString& section, const QString& key, int def) const
+{
+    const auto v = value(section, key);
+    return v ? parseInteger(*v).value_or(def) : def;
+}
+
+bool IniDocument::readBool(const QString& section, const QString& key, bool def) const
+{
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+bool IniDocument::valueExists(const QString& section, const QString& key) const
+{
+    return rawValue(m_text->doc, section, key).has_value();
+}
+
+bool IniDocument::sectionExists(const QString& section) const
+{
+    return locate(m_text->doc, section, QString()).firstSection >= 0;
+}
+
+bool IniDocument::writeString(const QString& section, const QString& key, const QString& value)
+{
+    return setValue(m_text->doc, section, key, value);
+}
+
+bool IniDocument::save() const
+{
+    const Document& doc = m_text->doc;
+    return !(doc.exists && !doc.readable) && ini::save(m_path, doc);
 }
 
 } // namespace ini

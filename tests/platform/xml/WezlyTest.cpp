@@ -1,6 +1,7 @@
 // The node walk over XML streams: which nodes exist, names with prefixes, attributes, element
 // texts, encodings, and what counts as not well-formed.
 #include "platform/xml/Wezly.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST(Wezly, ShapesThatCostTheSquareAreRefusedAtOnce)
         while (x.nastepny() != xml::Wezly::Koniec)
             ;
         EXPECT_FALSE(x.doKonca()) << p.opis;
-        EXPECT_LT(czas.elapsed(), 2000) << p.opis;
+        EXPECT_LT(czas.elapsed(), testenv::kZawieszenieMs) << p.opis; // the time it takes: bench_import
         EXPECT_EQ(x.przekroczenie(), p.co) << p.opis;
         EXPECT_EQ(x.wierszPrzekroczenia(), p.wiersz) << p.opis;
     }
