@@ -115,6 +115,13 @@ qint64 SumaReceptDoWyboru(const _Wniosek& w)
 
 namespace {
 
+// A provider's name as the questions about it show it: " [name]", nothing when the file names none.
+QString nazwaWNawiasie(const QString& nazwa)
+{
+    const QString n = nazwa.trimmed();
+    return n.isEmpty() ? QString() : S(" [") + n + S("]");
+}
+
 bool typZakresu(int typPliku)
 {
     return typPliku == TypPlikuNumerow::Wniosek || typPliku == TypPlikuNumerow::PrzydzialNumerow;
@@ -299,7 +306,7 @@ bool SprawdzLekarza(_Wniosek& wniosek, bool ukryjDomyslnego, const OknaImportu& 
         }
         const bool znalezionyOdRazu = wynik == 1;
         if (!znalezionyOdRazu) {
-            const QString kto = S("Brak danych o lekarzu: ") + b.nazwisko + QLatin1Char(' ') + b.imiona;
+            const QString kto = S("Brak danych o lekarzu: ") + (b.nazwisko + QLatin1Char(' ') + b.imiona).trimmed();
             dialogs::message(poPeselu ? kto + S("\nPESEL: ") + b.pesel + S("\n\n")
                                       : kto + S("\nNumer prawa wykonywania zawodu: ") + b.nr_prawa + S("\n\n"));
             if (!okna.DodajLekarza || !okna.DodajLekarza({.ukryjDomyslny = ukryjDomyslnego,
@@ -437,12 +444,12 @@ bool SprawdzSwiadczeniodawceBloczka(const QString& regon, const QString& kodMiej
         atrybuty += S("\nKOD MIEJSCA: ") + kodMiejsca;
     const bool jest = SwiadczeniodawcaPoRegonieIMiejscu(regon, kodMiejsca).has_value();
     if (!jest) {
-        if (!tak(S("W bazie danych nie ma świadczeniodawcy [") + nazwa + S("] o atrybutach:") + atrybuty +
+        if (!tak(S("W bazie danych nie ma świadczeniodawcy") + nazwaWNawiasie(nazwa) + S(" o atrybutach:") + atrybuty +
                  S("\n\nCzy chcesz wstawić świadczeniodawcę do bazy danych?")))
             return false;
         return wstawSwiadczeniodawce(okna, tekst, regon, kodMiejsca);
     }
-    return tak(S("W bazie danych jest świadczeniodawca [") + nazwa + S("] o atrybutach:") + atrybuty +
+    return tak(S("W bazie danych jest świadczeniodawca") + nazwaWNawiasie(nazwa) + S(" o atrybutach:") + atrybuty +
                S("\n\nCzy wczytać dane z bazy danych?"));
 }
 
@@ -464,7 +471,7 @@ QString kluczMiejsca(const _Bloczek& b) { return b.sw_regon + QLatin1Char('_') +
 
 } // namespace
 
-bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
+bool WczytajWniosekProAuctora(ImportNumerow& import)
 {
     _Wniosek& w = import.Wniosek;
     const OknaImportu& okna = import.okna;
@@ -534,7 +541,7 @@ bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
     QSet<QString> powiedziane;
     // The stamp's RTF, made once for the pads of one place.
     QString pieczatka, rtf;
-    ZapiszWybraneBloczki(import, *wybrane, plik, [&](_DaneRecepty& z, const _Bloczek& b, int k) -> QStringList {
+    ZapiszWybraneBloczki(import, *wybrane, [&](_DaneRecepty& z, const _Bloczek& b, int k) -> QStringList {
         if (rtf.isNull() || b.pieczatka != pieczatka) {
             QTextDocument dokument;
             UstawTekstRTF(&dokument, b.pieczatka, false, CentrujNaglowek);
@@ -585,14 +592,6 @@ bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik)
 // --- the general road ---------------------------------------------------------------------------
 
 namespace {
-
-// The file's provider name as the questions about it show it: " [name]", nothing when the file
-// names none.
-QString nazwaWNawiasie(const QString& nazwa)
-{
-    const QString n = nazwa.trimmed();
-    return n.isEmpty() ? QString() : S(" [") + n + S("]");
-}
 
 // The provider of the general road, settled before the prescriber check: the file's own data, or
 // a stored row the user chose (found by the file's REGON or added for it, or the default
@@ -792,7 +791,7 @@ void ImportujNumery(ImportNumerow& import)
         }
     }
     if (w.typ_pliku == TypPlikuNumerow::PrzydzialNumerow) {
-        WczytajWniosekProAuctora(import, wybrany);
+        WczytajWniosekProAuctora(import);
         return;
     }
 
@@ -815,7 +814,7 @@ void ImportujNumery(ImportNumerow& import)
         return;
 
     DomyslniLekarzy domyslni(w, *wybrane, import.pamiec);
-    ZapiszWybraneBloczki(import, *wybrane, wybrany, [&](_DaneRecepty& z, const _Bloczek& b, int k) -> QStringList {
+    ZapiszWybraneBloczki(import, *wybrane, [&](_DaneRecepty& z, const _Bloczek& b, int k) -> QStringList {
         UstawLekarza(z, b);
         QStringList potem;
         if (!domyslni.ustaw(z, b, k, potem))

@@ -122,4 +122,4 @@ SL_Miejsce ZnajdzMiejsce(const SL_Miejsca& miejsca, const QString& kod);
 void UzupelnijSwiadczeniodawceBloczkow(_Wniosek& wniosek, const SL_Miejsca& miejsca);
 bool SprawdzSwiadczeniodawceBloczka(const QString& regon, const QString& kodMiejsca, const QString& nazwa,
                                     const QString& tekst, const OknaImportu& okna);
-bool WczytajWniosekProAuctora(ImportNumerow& import, const QString& plik);
+bool WczytajWniosekProAuctora(ImportNumerow& import);

@@ -271,7 +271,7 @@ void zakonczImport(ImportNumerow& import, int ostatni)
 
 } // namespace
 
-void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, const QString& /*plik*/,
+void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane,
                           const std::function<QStringList(_DaneRecepty& zestaw, const _Bloczek& bloczek, int pozycja)>& przygotuj)
 {
     const _Wniosek& w = import.Wniosek;

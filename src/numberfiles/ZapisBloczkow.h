@@ -21,9 +21,7 @@
 // a stored set, in the order they arose, then a summary of each of the three) come after its
 // commit. A failed store or commit rolls everything back and says so first, then the rest; a stop
 // rolls it back and says only that nothing was stored. Then the list shows the last set stored.
-// `plik`, the file chosen, is not used here: the next open dialog's folder was kept when it was
-// chosen.
-void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane, const QString& plik,
+void ZapiszWybraneBloczki(ImportNumerow& import, const QList<int>& wybrane,
                           const std::function<QStringList(_DaneRecepty& zestaw, const _Bloczek& bloczek, int pozycja)>& przygotuj);
 
 // The pads a failed store names, from the names of the first few of them and how many there are

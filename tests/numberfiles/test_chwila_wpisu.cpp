@@ -56,7 +56,7 @@ TEST(ChwilaWpisu, TheSetsOfAnImportTakeTheMomentItsStoreBegan)
     ImportNumerow import{w, pamiec, okna, [&](int id) { odswiezone << id; }};
 
     const QDateTime przed = QDateTime::currentDateTime().addMSecs(-999);
-    ZapiszWybraneBloczki(import, {0, 1, 2}, testenv::path("bloczki.xml"),
+    ZapiszWybraneBloczki(import, {0, 1, 2},
                          [](_DaneRecepty& z, const _Bloczek&, int) {
                              z.lek_nazwa = QStringLiteral("Jan Nowak");
                              return QStringList();

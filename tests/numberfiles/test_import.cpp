@@ -439,6 +439,11 @@ TEST_F(ImportBaza, ProviderOfAPadComparedExactly)
     EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("123456785"), QStringLiteral("M1"), QStringLiteral("Gabinet"), {}, OknaImportuProgramu()));
     EXPECT_EQ(ostatni(), QStringLiteral("W bazie danych jest świadczeniodawca [Gabinet] o atrybutach:\n\nREGON: 123456785"
                                         "\nKOD MIEJSCA: M1\n\nCzy wczytać dane z bazy danych?"));
+    // A pad whose file names no provider: no empty brackets.
+    testenv::dialogs().expectTask(0);
+    EXPECT_TRUE(SprawdzSwiadczeniodawceBloczka(QStringLiteral("123456785"), QStringLiteral("M1"), QStringLiteral(" "), {}, OknaImportuProgramu()));
+    EXPECT_EQ(ostatni(), QStringLiteral("W bazie danych jest świadczeniodawca o atrybutach:\n\nREGON: 123456785"
+                                        "\nKOD MIEJSCA: M1\n\nCzy wczytać dane z bazy danych?"));
     // Adding one through the editor, pre-filled from the pad.
     testenv::dialogs().expectTask(0);
     testenv::dialogs().expectModal([](QDialog* d) {
