@@ -528,90 +528,104 @@ void PonadZapisanymi::zapisany(const QString& pierwszy, const QString& ostatni, 
             *it = std::max(*it, z.doo);
 }
 
-Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _DaneRecepty* zapisany, int pominiety)
+namespace {
+
+// A test that could not be made says nothing: read as "no overlap", a set would be stored and a
+// number could print twice.
+Nachodzenie nieudanyTest(const jet::DatabaseError& e)
 {
-    const NumeryZestawu nowy = NumeryFormularzy(z);
-    if (nowy.puste())
-        return {};
+    Nachodzenie n;
+    n.wynik = Nachodzenie::Blad;
+    n.blad = QString::fromUtf8(e.what());
+    if (n.blad.isEmpty())
+        n.blad = QStringLiteral("overlap test failed");
+    qCWarning(lcDane) << "overlap test failed:" << n.blad;
+    return n;
+}
+
+// The stored sets that may share a number with `nowy`, in id order (a superset: each is to be read
+// and compared). Throws jet::DatabaseError.
+QList<int> kandydaciNachodzenia(jet::Database& baza, const NumeryZestawu& nowy)
+{
     QSet<int> kandydaci;
     auto dodaj = [&](const QVariantList& w) {
         kandydaci.insert(w.at(0).toInt());
         return true;
     };
-    // A test that could not be made says nothing: read as "no overlap", the set would be stored
-    // and a number could print twice.
-    auto nieudany = [](const jet::DatabaseError& e) {
-        Nachodzenie n;
-        n.wynik = Nachodzenie::Blad;
-        n.blad = QString::fromUtf8(e.what());
-        if (n.blad.isEmpty())
-            n.blad = QStringLiteral("overlap test failed");
-        qCWarning(lcDane) << "overlap test failed:" << n.blad;
-        return n;
-    };
     Pamiec& p = pamiec(baza);
     bool indeks = true, wszystkie = false;
-    try {
-        if (p.nieudane) {
-            // The sets the index leaves out, from memory.
-            uzupelnij(baza, p);
-            szukaj(p, ZakresyRodzin(nowy), kandydaci);
-            indeks = p.indeks == 1;
-        } else {
-            try {
-                // Sets not indexed yet (queued since the indexing before this test) are
-                // candidates as they are.
-                baza.runDirect(QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"), {}, dodaj);
-            } catch (const jet::DatabaseError&) {
-                indeks = false; // a file without the span index (it could not be added)
-                wszystkie = true;
-            }
+    if (p.nieudane) {
+        // The sets the index leaves out, from memory.
+        uzupelnij(baza, p);
+        szukaj(p, ZakresyRodzin(nowy), kandydaci);
+        indeks = p.indeks == 1;
+    } else {
+        try {
+            // Sets not indexed yet (queued since the indexing before this test) are
+            // candidates as they are.
+            baza.runDirect(QStringLiteral("select idz from ZESTAWY_ZAKRESY_NOWE"), {}, dodaj);
+        } catch (const jet::DatabaseError&) {
+            indeks = false; // a file without the span index (it could not be added)
+            wszystkie = true;
         }
-        if (indeks) {
-            // For each span of the new set's numbers, the stored spans of that family that meet it:
-            // of each size class k, those starting from 2^k - 1 below its first running part up to
-            // its last (an index seek a class), and reaching its first. Classes outside the
-            // family's smallest and largest stored ones hold nothing: not sought.
-            for (const ZakresRodziny& zakres : ZakresyRodzin(nowy)) {
-                QVariant najmniejsza, najwieksza;
-                baza.runDirect(QStringLiteral("select (select min(klasa) from ZESTAWY_ZAKRESY where rodzina = ?1), "
-                                              "(select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?1)"),
-                               {zakres.rodzina}, [&](const QVariantList& w) {
-                                   najmniejsza = w.at(0);
-                                   najwieksza = w.at(1);
-                                   return false;
-                               });
-                if (najmniejsza.isNull() || najwieksza.isNull())
-                    continue; // no stored span of the family
-                for (int k = std::max(0, najmniejsza.toInt()); k <= std::min(MaksKlasaZakresu, najwieksza.toInt()); ++k)
-                    baza.runDirect(QStringLiteral("select idz from ZESTAWY_ZAKRESY where rodzina = ? and klasa = ? "
-                                                  "and od >= ? and od <= ? and ostatni >= ?"),
-                                   {zakres.rodzina, k, zakres.od - (qint64(1) << k) + 1, zakres.doo, zakres.od}, dodaj);
-            }
-        } else if (wszystkie) {
-            // Every set with numbers.
-            baza.runDirect(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")
-                               .arg(RodzajZestawu::Kodowane)
-                               .arg(RodzajZestawu::WetRp)
-                               .arg(RodzajZestawu::WetRpw),
-                           {}, dodaj);
-        }
-    } catch (const jet::DatabaseError& e) {
-        return nieudany(e);
     }
-    kandydaci.remove(pominiety);
-    if (kandydaci.isEmpty())
-        return {};
-    // The oldest stored set it meets is the one named.
+    if (indeks) {
+        // For each span of the new set's numbers, the stored spans of that family that meet it:
+        // of each size class k, those starting from 2^k - 1 below its first running part up to
+        // its last (an index seek a class), and reaching its first. Classes outside the
+        // family's smallest and largest stored ones hold nothing: not sought.
+        for (const ZakresRodziny& zakres : ZakresyRodzin(nowy)) {
+            QVariant najmniejsza, najwieksza;
+            baza.runDirect(QStringLiteral("select (select min(klasa) from ZESTAWY_ZAKRESY where rodzina = ?1), "
+                                          "(select max(klasa) from ZESTAWY_ZAKRESY where rodzina = ?1)"),
+                           {zakres.rodzina}, [&](const QVariantList& w) {
+                               najmniejsza = w.at(0);
+                               najwieksza = w.at(1);
+                               return false;
+                           });
+            if (najmniejsza.isNull() || najwieksza.isNull())
+                continue; // no stored span of the family
+            for (int k = std::max(0, najmniejsza.toInt()); k <= std::min(MaksKlasaZakresu, najwieksza.toInt()); ++k)
+                baza.runDirect(QStringLiteral("select idz from ZESTAWY_ZAKRESY where rodzina = ? and klasa = ? "
+                                              "and od >= ? and od <= ? and ostatni >= ?"),
+                               {zakres.rodzina, k, zakres.od - (qint64(1) << k) + 1, zakres.doo, zakres.od}, dodaj);
+        }
+    } else if (wszystkie) {
+        // Every set with numbers.
+        baza.runDirect(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_puste in (%1, %2, %3)")
+                           .arg(RodzajZestawu::Kodowane)
+                           .arg(RodzajZestawu::WetRp)
+                           .arg(RodzajZestawu::WetRpw),
+                       {}, dodaj);
+    }
     QList<int> kolejne(kandydaci.begin(), kandydaci.end());
     std::sort(kolejne.begin(), kolejne.end());
-    const QString sql =
-        QStringLiteral("select ") + kKolumnyNumerow + QStringLiteral(", lek_nazwa from ZESTAWY_RECEPT where idz = ?");
+    return kolejne;
+}
+
+const QString kSqlNumerowKandydata =
+    QStringLiteral("select ") + kKolumnyNumerow + QStringLiteral(", lek_nazwa from ZESTAWY_RECEPT where idz = ?");
+
+} // namespace
+
+Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _DaneRecepty* zapisany, int pominiety)
+{
+    const NumeryZestawu nowy = NumeryFormularzy(z);
+    if (nowy.puste())
+        return {};
+    QList<int> kolejne;
+    try {
+        kolejne = kandydaciNachodzenia(baza, nowy);
+    } catch (const jet::DatabaseError& e) {
+        return nieudanyTest(e);
+    }
+    kolejne.removeAll(pominiety);
+    // The oldest stored set it meets is the one named.
     for (const int idz : std::as_const(kolejne)) {
         bool wspolne = false;
         WspolneNumeryZestawow ktore;
         try {
-            baza.runDirect(sql, {idz}, [&](const QVariantList& w) {
+            baza.runDirect(kSqlNumerowKandydata, {idz}, [&](const QVariantList& w) {
                 const NumeryZestawu zapisane = NumeryFormularzy(zestawWiersza(w, 0));
                 if (!NumeryWspolne(nowy, zapisane))
                     return false;
@@ -626,12 +640,35 @@ Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& z, _Dane
                 return false;
             });
         } catch (const jet::DatabaseError& e) {
-            return nieudany(e); // a stored set that cannot be read may share a number
+            return nieudanyTest(e); // a stored set that cannot be read may share a number
         }
         if (wspolne)
             return {Nachodzenie::Jest, QString(), ktore.pierwszy, ktore.liczba};
     }
     return {};
+}
+
+Nachodzenie SzukajNachodzacych(jet::Database& baza, const _DaneRecepty& z, QList<int>& idz)
+{
+    idz.clear();
+    const NumeryZestawu nowy = NumeryFormularzy(z);
+    if (nowy.puste())
+        return {};
+    try {
+        for (const int kandydat : kandydaciNachodzenia(baza, nowy))
+            baza.runDirect(kSqlNumerowKandydata, {kandydat}, [&](const QVariantList& w) {
+                if (NumeryWspolne(nowy, NumeryFormularzy(zestawWiersza(w, 0))))
+                    idz.append(kandydat);
+                return false;
+            });
+    } catch (const jet::DatabaseError& e) {
+        idz.clear();
+        return nieudanyTest(e);
+    }
+    Nachodzenie n;
+    if (!idz.isEmpty())
+        n.wynik = Nachodzenie::Jest;
+    return n;
 }
 
 } // namespace zakresy_zestawow

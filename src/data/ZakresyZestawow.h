@@ -99,6 +99,10 @@ struct Nachodzenie {
 // are looked up there, any other queued set is compared number by number.
 Nachodzenie SzukajNachodzacego(jet::Database& baza, const _DaneRecepty& zestaw, _DaneRecepty* zapisany = nullptr,
                                int pominiety = -1);
+// Every stored set that shares a prescription number its forms carry with `zestaw`, in id order
+// (Jest, their ids in `idz`): as exact as SzukajNachodzacego. Blad when the search could not be
+// made (`idz` empty then).
+Nachodzenie SzukajNachodzacych(jet::Database& baza, const _DaneRecepty& zestaw, QList<int>& idz);
 // The refusal of `zestaw`, which shares numbers with the stored set `zapisany` (Nachodzenie Jest).
 QString KomunikatNakladania(const _DaneRecepty& zestaw, const _DaneRecepty& zapisany, const Nachodzenie& n);
 

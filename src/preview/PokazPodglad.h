@@ -2,6 +2,7 @@
 // offer. Nothing else of the preview window is theirs to touch.
 #pragma once
 
+#include <QList>
 #include <QMarginsF>
 
 class QTextDocument;
@@ -22,6 +23,9 @@ struct Podglad {
 struct WynikPodgladu {
     bool wydrukowano = false;     // printed from the preview and the printer took every chosen page
     bool zmienDrukarke = false;   // closed with "Drukarka"
+    // The pages (from 1) of every print from this showing that the printer took whole, ascending,
+    // each once: the pages of a range printed, and of each range printed again.
+    QList<int> strony;
 };
 
 // Shows the preview modally on the first page of `podglad.zrodlo`; the preview lets go of the

@@ -208,6 +208,7 @@ WynikPodgladu TfrmPreview::Pokaz(const Podglad& podglad)
 {
     UstawWydrukowano(false);
     zmienDrukarke = false;
+    m_strony.clear();
     dokumentZrodlowy = podglad.dokument;
     naglowekZrodlowy = podglad.naglowek;
     marginesLewy = podglad.marginesy.left();
@@ -223,7 +224,7 @@ WynikPodgladu TfrmPreview::Pokaz(const Podglad& podglad)
         rvpp->ustawZoom(podglad.zoom);
     rvppZoomChanged();   // the zoom box shows the zoom the pages are shown at
     dialogs::execModal(this);
-    const WynikPodgladu wynik{Wydrukowano(), zmienDrukarke};
+    const WynikPodgladu wynik{Wydrukowano(), zmienDrukarke, m_strony};
     // The value is the opener's: nothing of it is kept past this showing.
     dokumentZrodlowy = nullptr;
     naglowekZrodlowy = nullptr;
@@ -370,6 +371,10 @@ void TfrmPreview::Button5Click()
         dialogs::message(QStringLiteral("Wydruk nie powiódł się. ") + wynik.blad);
         return;
     }
+    for (int strona = std::max(od, 1); strona <= std::min(do_, liczba); ++strona)
+        if (!m_strony.contains(strona))
+            m_strony.append(strona);
+    std::sort(m_strony.begin(), m_strony.end());
     UstawWydrukowano(true);
 }
 

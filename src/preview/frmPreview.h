@@ -113,6 +113,7 @@ protected:
 
 private:
     void pokazNumerStrony();
+    QList<int> m_strony;   // WynikPodgladu::strony of this showing
 };
 
 extern TfrmPreview* frmPreview;

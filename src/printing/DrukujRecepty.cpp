@@ -3,8 +3,11 @@
 #include "preview/PokazPodglad.h"
 #include "printing/FormPrzelew.h"
 
-bool DrukujRecepty(TFormPrzelew& host, int naStronie, bool rpwWeterynaryjne, bool pokwitowanieOdbioru)
+bool DrukujRecepty(TFormPrzelew& host, int naStronie, bool rpwWeterynaryjne, bool pokwitowanieOdbioru,
+                   QList<int>* formularze)
 {
+    if (formularze)
+        formularze->clear();
     host.UlozStrony(naStronie, rpwWeterynaryjne, pokwitowanieOdbioru);
     if (host.iloscStron() == 0)
         return false;
@@ -14,7 +17,10 @@ bool DrukujRecepty(TFormPrzelew& host, int naStronie, bool rpwWeterynaryjne, boo
     Podglad podglad;
     podglad.zrodlo = &host;
     podglad.zoom = 100;
-    return PokazPodglad(podglad).wydrukowano;
+    const WynikPodgladu wynik = PokazPodglad(podglad);
+    if (formularze)
+        *formularze = host.FormularzeNaStronach(wynik.strony);
+    return wynik.wydrukowano;
 }
 
 void PokazPrzelew(TFormPrzelew& host)

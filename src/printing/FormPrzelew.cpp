@@ -565,6 +565,28 @@ void TFormPrzelew::RVPrint1PagePrepaint(int strona, QPainter& canvas) const
     }
 }
 
+QList<int> TFormPrzelew::FormularzeNaStronach(const QList<int>& strony) const
+{
+    QList<int> wpisy;
+    if (przelew.rodzaj != RodzajWydruku::Recepty)
+        return wpisy;
+    const MiaryStrony miary = Miary();
+    for (const int strona : strony) {
+        if (strona < 1 || strona > liczbaStron)
+            continue;
+        for (const SlotStrony& s : SlotyStrony(strona, naStronieDruku, lista.stos, liczbaStron, miary)) {
+            if (s.indeks < 0 || s.indeks >= lista.recepty.size())
+                continue;
+            const _DaneRecepty& e = lista.recepty.at(s.indeks);
+            if (!e.pusta && !e.okladka)
+                wpisy.append(s.indeks);
+        }
+    }
+    std::sort(wpisy.begin(), wpisy.end());
+    wpisy.erase(std::unique(wpisy.begin(), wpisy.end()), wpisy.end());
+    return wpisy;
+}
+
 void TFormPrzelew::RysujPokwitowanie(int indeks, QPainter& canvas) const
 {
     if (indeks < 0 || indeks >= pokwitowania.size())

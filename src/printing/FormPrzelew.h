@@ -70,6 +70,9 @@ public:
     // receipt page and is left alone here.
     void RVPrint1PagePrepaint(int strona, QPainter& canvas) const;
     void RysujPokwitowanie(int indeks, QPainter& canvas) const;
+    // The print entries that are forms (not covers, not blank slots) drawn on the pages `strony`
+    // (from 1; receipt pages hold none), ascending.
+    QList<int> FormularzeNaStronach(const QList<int>& strony) const;
 
     MiaryStrony Miary() const;
 

@@ -10,6 +10,7 @@
 #include "printing/FormPrzelew.h"
 #include "sets/ListaWydruku.h"
 #include "sets/ListaZestawow.h"
+#include "sets/OperacjeNaZestawach.h"
 #include "sets/StronaUstawienWydruku.h"
 
 #include <QCheckBox>
@@ -69,10 +70,17 @@ void TFormDrukRecept::DrukujZestawy(QObject* sender)
     if (!wynik.gotowa)
         return;
     FormPrzelew->naPaczke = wynik.naPaczke;
-    // The mark goes by what was printed: the sets as loaded for this list, not the rows selected.
-    m_wydrukowane = wynik.zestawy;
+    QList<int> naPapierze;
     if (DrukujRecepty(*FormPrzelew, p.naStronie, wynik.rpwWeterynaryjne,
-                      AdvOfficePageUstawienia->AdvOfficeCheckBoxPokwitowanie->isChecked()))
+                      AdvOfficePageUstawienia->AdvOfficeCheckBoxPokwitowanie->isChecked(), &naPapierze)) {
+        // The mark goes by what went to paper: the forms of the pages printed, of the sets as
+        // loaded for this list (not the rows selected), those not marked printed then.
+        QList<_DaneRecepty> nieoznaczone;
+        for (const _DaneRecepty& z : std::as_const(wynik.zestawy))
+            if (!z.druk)
+                nieoznaczone << z;
+        m_wydrukowane = ZestawyNaPapierze(nieoznaczone, FormPrzelew->lista.recepty, naPapierze);
         ZaznaczJakoWydrukowany();
+    }
     m_wydrukowane.reset();
 }

@@ -473,11 +473,7 @@ void TFormDrukRecept::ZaznaczJakoWydrukowany(QObject* sender)
 {
     const int tryb = sender ? sender->property(kTag).toInt() : 3;
     if (tryb == 3 && m_wydrukowane) {
-        QList<_DaneRecepty> wydrukowane;
-        for (const _DaneRecepty& z : std::exchange(m_wydrukowane, std::nullopt).value())
-            if (!z.druk)
-                wydrukowane << z;
-        OznaczPoWydruku(wydrukowane);
+        OznaczPoWydruku(std::exchange(m_wydrukowane, std::nullopt).value());
         return;
     }
     TWaitCursor czekaj;
@@ -528,21 +524,24 @@ void TFormDrukRecept::ZaznaczJakoWydrukowany(QObject* sender)
     dialogs::message(KomunikatInnychNizNaLiscie(inne, tryb != 2));
 }
 
-void TFormDrukRecept::OznaczPoWydruku(const QList<_DaneRecepty>& wydrukowane)
+void TFormDrukRecept::OznaczPoWydruku(const QList<WydrukZestawu>& wydrukowane)
 {
     TWaitCursor czekaj;
+    // The sets printed whole; a set printed only in part by a page range is marked only when
+    // another program cut it down to the forms printed.
+    const auto cale = std::count_if(wydrukowane.begin(), wydrukowane.end(), [](const WydrukZestawu& w) { return w.caly(); });
     if (dialogs::question(QStringLiteral("Czy chcesz zaznaczyć wydrukowane zestawy jako wydrukowane?\r\n\r\n"
                                          "Liczba zestawów: ") +
-                          QString::number(wydrukowane.size())) != dialogs::Yes)
+                          QString::number(cale)) != dialogs::Yes)
         return;
-    QList<ZestawZmienionyPoWydruku> zmienione;
+    QList<ZestawPoWydruku> zmienione;
     if (DataModuleFak &&
         !OznaczWydrukowaneZestawy(*DataModuleFak, wydrukowane, QDateTime::currentDateTime(), zmienione))
         dialogs::message(DataModuleFak->DopiszPowod(
             QStringLiteral("Nie można zapisać zmian w bazie danych. Zestawy pozostały bez zmian.")));
     else if (!zmienione.isEmpty())
         dialogs::message(KomunikatZmienionychPoWydruku(zmienione));
-    OdswiezListeZestawow(wydrukowane.isEmpty() ? IdZaznaczonegoZestawu : wydrukowane.last().idz);
+    OdswiezListeZestawow(wydrukowane.isEmpty() ? IdZaznaczonegoZestawu : wydrukowane.last().zestaw.idz);
 }
 
 void TFormDrukRecept::odswiezZachowujacZaznaczenie()

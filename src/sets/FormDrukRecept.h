@@ -6,6 +6,7 @@
 
 #include "data/Bloczki.h"
 #include "numberfiles/ImportNumerow.h"
+#include "sets/OperacjeNaZestawach.h"
 
 #include <QDialog>
 #include <QList>
@@ -137,13 +138,14 @@ private:
     void pokazMenu(const QPoint& pozycja);
     void wklej(bool swiadczeniodawca);
     // Mode 3 after a print: the question, then the mark of the sets printed (each as printed).
-    void OznaczPoWydruku(const QList<_DaneRecepty>& wydrukowane);
+    void OznaczPoWydruku(const QList<WydrukZestawu>& wydrukowane);
     // The refresh that keeps every selected set selected that is still listed.
     void odswiezZachowujacZaznaczenie();
 
-    // The sets the last print list was built from, each as loaded then, kept from the print
-    // until its mark (mode 3 of ZaznaczJakoWydrukowany).
-    std::optional<QList<_DaneRecepty>> m_wydrukowane;
+    // The sets of the last print not marked printed when loaded, each as loaded then with the
+    // forms of it that went to paper, kept from the print until its mark (mode 3 of
+    // ZaznaczJakoWydrukowany).
+    std::optional<QList<WydrukZestawu>> m_wydrukowane;
 };
 
 extern TFormDrukRecept* FormDrukRecept;

@@ -4,8 +4,12 @@
 #include "data/DataModuleFak.h"
 #include "data/KolumnyZestawu.h"
 #include "data/NumeryRecepty.h"
+#include "data/ZakresyZestawow.h"
 #include "data/ZapisBazy.h"
 #include "platform/dialogs/Dialogs.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <exception>
 
@@ -185,24 +189,148 @@ QString KomunikatInnychNizNaLiscie(const QList<ZestawInnyNizNaLiscie>& inne, boo
     return tekst + QStringLiteral("\n\nLista zestawów została odświeżona.");
 }
 
-bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<_DaneRecepty>& wydrukowane, const QDateTime& kiedy,
-                              QList<ZestawZmienionyPoWydruku>& zmienione)
+namespace {
+
+// The numbers a set's forms carry as it prints now; none for a kind without numbers.
+QStringList numeryNaFormularzach(_DaneRecepty z)
 {
-    QList<ZestawZmienionyPoWydruku> znalezione;
+    if (!RodzajZNumerami(z.recepty_puste))
+        return {};
+    GenerujNumeryZestawu(z);
+    QStringList numery;
+    for (const QString& n : std::as_const(z.recepty_lista))
+        if (!n.isEmpty() && n != NumerNiekodowany)
+            numery << n;
+    return numery;
+}
+
+} // namespace
+
+QList<WydrukZestawu> ZestawyNaPapierze(const QList<_DaneRecepty>& zestawy, const QList<_DaneRecepty>& wpisy,
+                                       const QList<int>& wydrukowaneWpisy)
+{
+    QList<WydrukZestawu> wynik;
+    QHash<int, qsizetype> gdzie;
+    for (const _DaneRecepty& z : zestawy) {
+        gdzie.insert(z.idz, wynik.size());
+        wynik.append({z, {}, 0, 0});
+    }
+    const QSet<int> wydrukowane(wydrukowaneWpisy.begin(), wydrukowaneWpisy.end());
+    for (qsizetype i = 0; i < wpisy.size(); ++i) {
+        const _DaneRecepty& e = wpisy.at(i);
+        const auto it = gdzie.constFind(e.idz);
+        if (e.okladka || e.pusta || it == gdzie.cend())
+            continue;
+        WydrukZestawu& w = wynik[*it];
+        ++w.formularzy;
+        if (!wydrukowane.contains(int(i)))
+            continue;
+        ++w.wydrukowanych;
+        if (RodzajZNumerami(e.recepty_puste) && !e.numerRecepty.isEmpty() && e.numerRecepty != NumerNiekodowany)
+            w.numery << e.numerRecepty;
+    }
+    return wynik;
+}
+
+bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<WydrukZestawu>& wydrukowane, const QDateTime& kiedy,
+                              QList<ZestawPoWydruku>& zmienione)
+{
+    // Each number on this paper, with the set it was printed for.
+    QHash<QString, qsizetype> wydrukowanyDla;
+    for (qsizetype i = 0; i < wydrukowane.size(); ++i)
+        for (const QString& n : wydrukowane.at(i).numery)
+            wydrukowanyDla.insert(n, i);
+    // Sets other programs queued are indexed first, in transactions of their own: inside the
+    // mark's transaction a failure would be told while it holds the file.
+    dm.IndeksujZakresyZestawow();
+    QList<ZestawPoWydruku> znalezione;
     const bool ok = wTransakcji(dm, [&] {
+        // Everything is read under the write lock: what is decided stays true for what is marked.
         znalezione.clear();
-        for (const _DaneRecepty& wydrukowany : wydrukowane) {
-            // Read under the write lock: what is compared stays true for what is marked.
+        // The sets that may hold numbers of this paper now: those printed, and those another
+        // program gave their numbers meanwhile (the new part of a split, a set moved onto them).
+        QList<int> kandydaci;
+        QSet<int> widziane;
+        for (const WydrukZestawu& w : wydrukowane)
+            if (!widziane.contains(w.zestaw.idz)) {
+                widziane.insert(w.zestaw.idz);
+                kandydaci << w.zestaw.idz;
+            }
+        const QSet<int> wLiscie = widziane;
+        for (const WydrukZestawu& w : wydrukowane) {
+            if (w.numery.isEmpty())
+                continue;
+            _DaneRecepty naPapierze = w.zestaw;
+            naPapierze.recepty_zakres = false;
+            naPapierze.recepty_lista = w.numery;
+            QList<int> ids;
+            const zakresy_zestawow::Nachodzenie n = zakresy_zestawow::SzukajNachodzacych(dm.ADOBaza, naPapierze, ids);
+            if (n.wynik == zakresy_zestawow::Nachodzenie::Blad) {
+                dm.ZapamietajBlad(n.blad);
+                return false;
+            }
+            for (const int id : std::as_const(ids))
+                if (!widziane.contains(id)) {
+                    widziane.insert(id);
+                    kandydaci << id;
+                }
+        }
+
+        QHash<int, _DaneRecepty> zapisane;
+        QSet<int> rozstrzygniete; // marked here, or marked by another program meanwhile
+        for (const int idz : std::as_const(kandydaci)) {
             _DaneRecepty teraz;
-            const bool jest = dm.WczytajZestawZBazy(wydrukowany.idz, teraz);
-            if (!jest && !dm.OstatniBlad().isEmpty())
-                return false; // not read: nothing is known of it
-            const QString zmiana = ZmianaOdWczytania(wydrukowany, jest ? &teraz : nullptr);
-            if (!zmiana.isEmpty()) {
-                znalezione.append({wydrukowany, zmiana});
+            if (!dm.WczytajZestawZBazy(idz, teraz)) {
+                if (!dm.OstatniBlad().isEmpty())
+                    return false; // not read: nothing is known of it
+                continue;         // gone
+            }
+            zapisane.insert(idz, teraz);
+            const QStringList numery = numeryNaFormularzach(teraz);
+            QStringList naPapierze;
+            for (const QString& n : numery)
+                if (wydrukowanyDla.contains(n))
+                    naPapierze << n;
+            if (naPapierze.isEmpty())
+                continue;
+            // Its forms on this paper carry the data of the set they were printed for.
+            const WydrukZestawu& dla = wydrukowane.at(wydrukowanyDla.value(naPapierze.first()));
+            const _DaneRecepty& wydrukowany = dla.zestaw;
+            if (teraz.druk) {
+                rozstrzygniete.insert(idz);
+                znalezione.append({ZestawPoWydruku::WydrukowanyDwukrotnie, wydrukowany, {}, naPapierze,
+                                   int(naPapierze.size())});
                 continue;
             }
-            if (!dm.UstawWydrukowany(wydrukowany.idz, true, kiedy))
+            if (naPapierze.size() != numery.size()) {
+                // Some of its numbers are not on this paper: they have still to be printed. A set
+                // printed is told of below; another one, holding numbers of a set printed whole,
+                // here.
+                if (dla.caly() && !wLiscie.contains(idz))
+                    znalezione.append({ZestawPoWydruku::Niezaznaczony, wydrukowany, ZmianaOdWczytania(wydrukowany, &teraz),
+                                       naPapierze, int(naPapierze.size())});
+                continue;
+            }
+            if (!dm.UstawWydrukowany(idz, true, kiedy))
+                return false;
+            rozstrzygniete.insert(idz);
+            ZmianyZestawu dane = PorownajZestawy(wydrukowany, teraz, {});
+            dane.numery = dane.wydruk = false;
+            if (const QString opis = OpisZmianZestawu(dane, wydrukowany, teraz); !opis.isEmpty())
+                znalezione.append({ZestawPoWydruku::ZaznaczonyMimoZmian, wydrukowany, opis, numery, int(numery.size())});
+        }
+
+        // A set printed whole that is not marked by now was changed or deleted meanwhile; a set
+        // of a kind without numbers is marked when stored as it was printed.
+        for (const WydrukZestawu& w : wydrukowane) {
+            const int idz = w.zestaw.idz;
+            if (!w.caly() || rozstrzygniete.contains(idz))
+                continue;
+            const auto teraz = zapisane.constFind(idz);
+            const QString zmiana = ZmianaOdWczytania(w.zestaw, teraz == zapisane.cend() ? nullptr : &*teraz);
+            if (!zmiana.isEmpty())
+                znalezione.append({ZestawPoWydruku::Niezaznaczony, w.zestaw, zmiana, w.numery, w.wydrukowanych});
+            else if (w.numery.isEmpty() && !dm.UstawWydrukowany(idz, true, kiedy))
                 return false;
         }
         return true;
@@ -212,30 +340,59 @@ bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<_DaneRecepty>& wyd
     return ok;
 }
 
-QString KomunikatZmienionychPoWydruku(const QList<ZestawZmienionyPoWydruku>& zmienione)
+namespace {
+
+// One set of the message: "[prescriber provider]: what changed; the numbers on this paper".
+QString wierszZestawuPoWydruku(const ZestawPoWydruku& z)
 {
-    QString tekst = QStringLiteral("Następujących zestawów nie zaznaczono jako wydrukowane, ponieważ w czasie wydruku "
-                                   "zmieniono je lub usunięto w innym programie (wydrukowano je w postaci sprzed tej "
-                                   "zmiany):\n");
-    for (const ZestawZmienionyPoWydruku& z : zmienione) {
-        _DaneRecepty numery = z.wydrukowany;
-        GenerujNumeryZestawu(numery);
-        const QStringList& n = numery.recepty_lista;
-        const QString liczba = QString::number(n.size());
-        QString wydrukowano;
-        if (!RodzajZNumerami(numery.recepty_puste))
-            wydrukowano = QStringLiteral("wydrukowano recepty bez numerów (liczba recept: ") + liczba + QLatin1Char(')');
-        else if (n.size() == 1)
-            wydrukowano = QStringLiteral("wydrukowano receptę o numerze ") + n.first();
-        else
-            wydrukowano = QStringLiteral("wydrukowano recepty o numerach od ") + n.value(0) + QStringLiteral(" do ") +
-                          n.value(n.size() - 1) + QStringLiteral(" (liczba recept: ") + liczba + QLatin1Char(')');
-        const QString swiadczeniodawca = z.wydrukowany.sw_skrot.isEmpty() ? z.wydrukowany.sw_nazwa : z.wydrukowany.sw_skrot;
-        tekst += QStringLiteral("\n[") + z.wydrukowany.lek_nazwa + QLatin1Char(' ') + swiadczeniodawca +
-                 QStringLiteral("]: ") + z.zmiana + QStringLiteral("; ") + wydrukowano;
+    const QString liczba = QString::number(z.liczba);
+    QString wydrukowano;
+    if (z.numery.isEmpty())
+        wydrukowano = QStringLiteral("wydrukowano recepty bez numerów (liczba recept: ") + liczba + QLatin1Char(')');
+    else if (z.numery.size() == 1)
+        wydrukowano = QStringLiteral("wydrukowano receptę o numerze ") + z.numery.first();
+    else
+        wydrukowano = QStringLiteral("wydrukowano recepty o numerach od ") + z.numery.first() + QStringLiteral(" do ") +
+                      z.numery.last() + QStringLiteral(" (liczba recept: ") + liczba + QLatin1Char(')');
+    const _DaneRecepty& w = z.wydrukowany;
+    const QString swiadczeniodawca = w.sw_skrot.isEmpty() ? w.sw_nazwa : w.sw_skrot;
+    return QStringLiteral("\n[") + w.lek_nazwa + QLatin1Char(' ') + swiadczeniodawca + QStringLiteral("]: ") +
+           (z.zmiana.isEmpty() ? QString() : z.zmiana + QStringLiteral("; ")) + wydrukowano;
+}
+
+} // namespace
+
+QString KomunikatZmienionychPoWydruku(const QList<ZestawPoWydruku>& zmienione)
+{
+    const struct {
+        ZestawPoWydruku::Stan stan;
+        QString wstep, koniec;
+    } czesci[] = {
+        {ZestawPoWydruku::Niezaznaczony,
+         QStringLiteral("Następujących zestawów nie zaznaczono jako wydrukowane, ponieważ w czasie wydruku zmieniono je "
+                        "lub usunięto w innym programie (wydrukowano je w postaci sprzed tej zmiany):\n"),
+         QStringLiteral("\n\nOdszukaj te recepty w wydruku: nie odpowiadają one zestawom zapisanym teraz w pliku z "
+                        "danymi.")},
+        {ZestawPoWydruku::WydrukowanyDwukrotnie,
+         QStringLiteral("Następujące zestawy w czasie tego wydruku wydrukowano także w innym programie i tam zaznaczono "
+                        "je jako wydrukowane; te same numery recept są teraz na dwóch wydrukach:\n"),
+         QStringLiteral("\n\nNumer recepty może być użyty tylko raz: recepty o tych numerach z jednego z wydruków "
+                        "należy zniszczyć.")},
+        {ZestawPoWydruku::ZaznaczonyMimoZmian,
+         QStringLiteral("Następujące zestawy zaznaczono jako wydrukowane, choć w czasie wydruku zmieniono je w innym "
+                        "programie; ich recepty wydrukowano z danymi sprzed tej zmiany:\n"),
+         QString()},
+    };
+    QStringList tekst;
+    for (const auto& c : czesci) {
+        QString wiersze;
+        for (const ZestawPoWydruku& z : zmienione)
+            if (z.stan == c.stan)
+                wiersze += wierszZestawuPoWydruku(z);
+        if (!wiersze.isEmpty())
+            tekst << c.wstep + wiersze + c.koniec;
     }
-    return tekst + QStringLiteral("\n\nOdszukaj te recepty w wydruku: nie odpowiadają one zestawom zapisanym teraz w "
-                                  "pliku z danymi.");
+    return tekst.join(QStringLiteral("\n\n"));
 }
 
 int WklejDaneZestawu(TDataModuleFak& dm, int idSkopiowanego, const QList<int>& cele, GrupaDanychZestawu grupa)

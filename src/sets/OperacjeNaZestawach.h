@@ -57,21 +57,48 @@ bool UstawZestawyWydrukowane(TDataModuleFak& dm, const QList<ZestawZListy>& zest
 // showed, with what happened to it.
 QString KomunikatInnychNizNaLiscie(const QList<ZestawInnyNizNaLiscie>& inne, bool wydrukowany);
 
-// A set printed whose stored copy was changed or deleted since the print list was built from it.
-struct ZestawZmienionyPoWydruku {
-    _DaneRecepty wydrukowany; // as the print list was built from it
-    QString zmiana;           // what changed, in Polish ("zmieniono jego numery recept", "usunięto go")
+// One set of a print and what of it went to paper.
+struct WydrukZestawu {
+    _DaneRecepty zestaw;      // as the print list was built from it
+    QStringList numery;       // the numbers of its forms printed (a kind with numbers), in print order
+    int formularzy = 0;       // its forms in the print list
+    int wydrukowanych = 0;    // of them, those on the pages printed
+    bool caly() const { return formularzy > 0 && wydrukowanych == formularzy; }
 };
 
-// The mark after a print: the sets `wydrukowane` (each as the print list was built from it) are
-// marked printed on `kiedy` when stored unchanged since. A set changed or deleted in the meantime
-// is left as it is and added to `zmienione`: its paper shows it as it was. All or nothing, in one
-// write transaction: false when the data file refused a write (nothing marked).
-bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<_DaneRecepty>& wydrukowane, const QDateTime& kiedy,
-                              QList<ZestawZmienionyPoWydruku>& zmienione);
-// What the user is told of those sets: each set by prescriber and provider, what changed, and the
-// numbers printed for it (first and last), so that the sheets can be found.
-QString KomunikatZmienionychPoWydruku(const QList<ZestawZmienionyPoWydruku>& zmienione);
+// The sets of a print list (each as loaded for it, in list order) with the forms of each that are
+// on the printed entries `wydrukowaneWpisy` (indexes into `wpisy`, the print list's entries).
+QList<WydrukZestawu> ZestawyNaPapierze(const QList<_DaneRecepty>& zestawy, const QList<_DaneRecepty>& wpisy,
+                                       const QList<int>& wydrukowaneWpisy);
+
+// A set the user is told of after the mark, as its forms went to paper.
+struct ZestawPoWydruku {
+    enum Stan {
+        Niezaznaczony,          // changed (moved, marked, pasted into) or deleted meanwhile: not marked
+        ZaznaczonyMimoZmian,    // marked: all its numbers went to paper, but its data changed meanwhile
+        WydrukowanyDwukrotnie   // another program marked it printed meanwhile: its numbers are on two papers
+    };
+    Stan stan = Niezaznaczony;
+    _DaneRecepty wydrukowany; // as the print list was built from it (the data on the paper)
+    QString zmiana;           // what changed, in Polish ("zmieniono jego numery recept", "usunięto go")
+    QStringList numery;       // the numbers the line names (none: a kind without numbers, `liczba` forms)
+    int liczba = 0;
+};
+
+// The mark after a print, in one write transaction, on the sets as stored then: every stored set
+// all of whose numbers went to paper in this print is marked printed on `kiedy`, whatever else
+// changed in it (both parts of a set split meanwhile, the new one found by its numbers); a set of
+// a kind without numbers is marked when all its forms were printed and it is stored unchanged.
+// Told in `zmienione`: a set printed whole but changed or deleted meanwhile (not marked), a set
+// marked although its data changed (its forms carry the data from before), and a set another
+// program marked printed meanwhile (its numbers are on two papers). All or nothing: false when
+// the data file refused a write or a read (nothing marked).
+bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<WydrukZestawu>& wydrukowane, const QDateTime& kiedy,
+                              QList<ZestawPoWydruku>& zmienione);
+// What the user is told of those sets, in one message: each set by prescriber and provider (as
+// printed), what changed, and the numbers on this paper (first and last), so that the sheets can
+// be found.
+QString KomunikatZmienionychPoWydruku(const QList<ZestawPoWydruku>& zmienione);
 
 enum class GrupaDanychZestawu { Swiadczeniodawca, Lekarz };
 

@@ -39,6 +39,7 @@
 #include <QTreeWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -78,9 +79,10 @@ protected:
     }
 
     // Sets added later are listed lower (the list shows the newest first).
-    int dodaj(int ilosc, qint64 pierwszy, const QString& lekarz, bool wydrukowany = false)
+    int dodaj(int ilosc, qint64 pierwszy, const QString& lekarz, bool wydrukowany = false, int rodzaj = 0)
     {
         zestawy::Zestaw s;
+        s.rodzaj = rodzaj;
         s.wprowadzony = QDateTime::currentDateTime().addSecs(-60 * ++m_dodane);
         s.ilosc = ilosc;
         s.pierwszy = pierwszy;
@@ -422,73 +424,151 @@ TEST_F(DrukZestawow, ZestawWydrukowanyWInnymProgramieNieJestDrukowanyPonownie)
 }
 
 // While this program's preview is open, another program changes what is printed: moves the
-// first set onto other numbers, marks it printed itself, or deletes both sets. The paper carries
-// the sets as the preview shows them; "Tak" to the mark then marks only a set stored as it was
-// printed, and names each other set with the numbers printed for it.
-TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyTegoCoWydrukowano)
+// first set onto other numbers, marks it printed itself (a second preview printed it), types a
+// patient or the prescriber's telephone into it, splits it, or deletes both sets; or the page-range
+// dialog prints only some pages. The paper carries the sets as the preview shows them; "Tak" to the
+// mark then marks every stored set all of whose numbers went to paper, whatever else changed in it,
+// and one message names each set changed and not marked, marked although changed, or printed
+// twice, with the numbers on this paper. Where the other program commits while the mark waits for
+// the write lock, the mark decides on the sets as that commit left them.
+TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
 {
-    const QString wstep = QStringLiteral(
-        "Następujących zestawów nie zaznaczono jako wydrukowane, ponieważ w czasie wydruku zmieniono je lub usunięto "
-        "w innym programie (wydrukowano je w postaci sprzed tej zmiany):\n");
-    const QString koniec =
-        QStringLiteral("\n\nOdszukaj te recepty w wydruku: nie odpowiadają one zestawom zapisanym teraz w pliku z danymi.");
-    const auto zestaw = [](const char* kto, const char* co, qint64 od) {
-        return QStringLiteral("\n[") + QString::fromUtf8(kto) + QStringLiteral(" NZOZ]: ") + QString::fromUtf8(co) +
-               QStringLiteral("; wydrukowano recepty o numerach od ") + zestawy::numer(od) + QStringLiteral(" do ") +
-               zestawy::numer(od + 24) + QStringLiteral(" (liczba recept: 25)");
+    enum Sekcja { Brak, Niezaznaczone, Dwukrotnie, MimoZmian };
+    const QString wstep[] = {
+        {},
+        QStringLiteral("Następujących zestawów nie zaznaczono jako wydrukowane, ponieważ w czasie wydruku zmieniono je "
+                       "lub usunięto w innym programie (wydrukowano je w postaci sprzed tej zmiany):\n"),
+        QStringLiteral("Następujące zestawy w czasie tego wydruku wydrukowano także w innym programie i tam zaznaczono "
+                       "je jako wydrukowane; te same numery recept są teraz na dwóch wydrukach:\n"),
+        QStringLiteral("Następujące zestawy zaznaczono jako wydrukowane, choć w czasie wydruku zmieniono je w innym "
+                       "programie; ich recepty wydrukowano z danymi sprzed tej zmiany:\n"),
     };
-    enum Zmiana { Przeniesiony, Oznaczony, Usuniete };
+    const QString koniec[] = {
+        {},
+        QStringLiteral("\n\nOdszukaj te recepty w wydruku: nie odpowiadają one zestawom zapisanym teraz w pliku z danymi."),
+        QStringLiteral("\n\nNumer recepty może być użyty tylko raz: recepty o tych numerach z jednego z wydruków należy "
+                       "zniszczyć."),
+        {},
+    };
+    const auto wiersz = [](const char* kto, const char* co, qint64 od, int ile, bool zNumerami) {
+        return QStringLiteral("\n[") + QString::fromUtf8(kto) + QStringLiteral(" NZOZ]: ") +
+               (*co ? QString::fromUtf8(co) + QStringLiteral("; ") : QString()) +
+               (zNumerami ? QStringLiteral("wydrukowano recepty o numerach od ") + zestawy::numer(od) +
+                                QStringLiteral(" do ") + zestawy::numer(od + ile - 1)
+                          : QStringLiteral("wydrukowano recepty bez numerów")) +
+               QStringLiteral(" (liczba recept: %1)").arg(ile);
+    };
+    enum Zmiana { Nic, Przeniesiony, Oznaczony, Pacjent, Telefon, Podzielony, Usuniete };
     const struct {
+        const char* przypadek;
         Zmiana zmiana;
-        bool aWydrukowany, bWydrukowany; // afterwards
-        const char* opisA;               // what the message says of the first set; null: nothing
+        int iloscA;              // forms of the first set (the second has 25)
+        int rodzajA;             // its kind: coded, or uncoded Rp
+        bool wCzasieZapisu;      // committed while the mark waits for the lock, else before "Drukuj"
+        int doStrony;            // pages 1 to this printed; 0: all
+        int pytanie;             // "Liczba zestawów"
+        bool a, b, nowy;         // marked afterwards (the first set, the second, a split's new set)
+        Sekcja sekcja;
+        const char* opisA;       // its line of the message; null: none
         const char* opisB;
     } przypadki[] = {
-        {Przeniesiony, false, true, "zmieniono jego numery recept", nullptr},
-        {Oznaczony, true, true, "oznaczono go jako wydrukowany", nullptr},
-        {Usuniete, false, false, "usunięto go", "usunięto go"},
+        {"moved", Przeniesiony, 25, 0, false, 0, 2, false, true, false, Niezaznaczone, "zmieniono jego numery recept",
+         nullptr},
+        {"printed in another program", Oznaczony, 25, 0, false, 0, 2, true, true, false, Dwukrotnie, "", nullptr},
+        {"patient typed in", Pacjent, 25, 0, false, 0, 2, true, true, false, MimoZmian, "zmieniono dane pacjenta",
+         nullptr},
+        {"telephone changed", Telefon, 25, 0, false, 0, 2, true, true, false, MimoZmian, "zmieniono dane lekarza",
+         nullptr},
+        {"split", Podzielony, 600, 0, false, 0, 2, true, true, true, Brak, nullptr, nullptr},
+        {"both deleted", Usuniete, 25, 0, false, 0, 2, false, false, false, Niezaznaczone, "usunięto go",
+         "usunięto go"},
+        // Pages 1-9 hold the first set's 25 forms and 2 of the second's.
+        {"a page range", Nic, 25, 0, false, 9, 1, true, false, false, Brak, nullptr, nullptr},
+        // Pages 1-100 hold the first 300 forms of the set of 600: the split's first part.
+        {"a page range of a split set", Podzielony, 600, 0, false, 100, 0, true, false, false, Brak, nullptr, nullptr},
+        {"printed in another program while the mark waits", Oznaczony, 25, 0, true, 0, 2, true, true, false,
+         Dwukrotnie, "", nullptr},
+        {"split while the mark waits", Podzielony, 600, 0, true, 0, 2, true, true, true, Brak, nullptr, nullptr},
+        {"patient typed in while the mark waits", Pacjent, 25, 0, true, 0, 2, true, true, false, MimoZmian,
+         "zmieniono dane pacjenta", nullptr},
+        // A set without numbers is marked when printed whole and stored as printed.
+        {"uncoded, patient typed in", Pacjent, 25, 1, false, 0, 2, false, true, false, Niezaznaczone,
+         "zmieniono dane pacjenta", nullptr},
+        {"uncoded, a page range", Nic, 25, 1, false, 9, 1, true, false, false, Brak, nullptr, nullptr},
     };
     qint64 baza = 10000;
     for (const auto& p : przypadki) {
-        SCOPED_TRACE(int(p.zmiana));
+        SCOPED_TRACE(p.przypadek);
         baza += 10000;
-        const int a = dodaj(25, baza, QStringLiteral("lek. Jan Nowak"));
+        const int a = dodaj(p.iloscA, baza, QStringLiteral("lek. Jan Nowak"), false, p.rodzajA);
         const int b = dodaj(25, baza + 1000, QStringLiteral("lek. Anna Kowalska"));
         zaznacz({a, b});
         krotkiWydruk();
         QFile::remove(pdf);
         testenv::dialogs().clear();
         const QString plik = dm.ADOBaza.path();
-        const QStringList zmiana =
-            p.zmiana == Przeniesiony
-                ? testenv::DrugiProgram::przeniesNumery(a, zestawy::numer(baza + 5000), zestawy::numer(baza + 5024))
-            : p.zmiana == Oznaczony ? testenv::DrugiProgram::oznaczWydrukowany(a)
-                                    : testenv::DrugiProgram::usun({a, b});
-        // The other program changes the sets while the preview is open, before "Drukuj".
-        drukujWPodgladzie([](TFormPostepWydruku*) {},
-                          [plik, zmiana, ktory = p.opisA || p.opisB] {
-                              EXPECT_TRUE(testenv::DrugiProgram::zmien(plik, zmiana));
-                              testenv::dialogs().expectQuestion(dialogs::Yes);
-                              if (ktory)
-                                  testenv::dialogs().expectMessage();
-                          });
+        QStringList zmiana;
+        switch (p.zmiana) {
+        case Przeniesiony:
+            zmiana = testenv::DrugiProgram::przeniesNumery(a, zestawy::numer(baza + 5000), zestawy::numer(baza + 5024));
+            break;
+        case Oznaczony: zmiana = testenv::DrugiProgram::oznaczWydrukowany(a); break;
+        case Pacjent: zmiana = testenv::DrugiProgram::wpiszPacjenta(a, QStringLiteral("Maria Zięba")); break;
+        case Telefon: zmiana = testenv::DrugiProgram::zmienTelefon(a, QStringLiteral("600 700 800")); break;
+        case Podzielony: zmiana = testenv::DrugiProgram::podziel(a); break;
+        case Usuniete: zmiana = testenv::DrugiProgram::usun({a, b}); break;
+        case Nic: break;
+        }
+        // Held uncommitted from before the print list is built, committed when the mark waits.
+        std::unique_ptr<testenv::DrugiProgram> drugi;
+        if (p.wCzasieZapisu) {
+            drugi = std::make_unique<testenv::DrugiProgram>(plik, zmiana);
+            ASSERT_TRUE(drugi->trzyma());
+            drugi->zatwierdzGdyCzeka(dm.ADOBaza);
+        }
+        const bool komunikat = p.opisA || p.opisB;
+        // Otherwise the other program changes the sets while the preview is open, before "Drukuj".
+        drukujWPodgladzie(
+            [&p](TFormPostepWydruku* z) {
+                if (!p.doStrony)
+                    return;
+                z->AdvOfficeRadioButtonWybranyZakres->setChecked(true);
+                z->AdvSpinEditOd->setValue(1);
+                z->AdvSpinEditDo->setValue(p.doStrony);
+            },
+            [&] {
+                if (!zmiana.isEmpty() && !drugi) {
+                    EXPECT_TRUE(testenv::DrugiProgram::zmien(plik, zmiana));
+                }
+                testenv::dialogs().expectQuestion(dialogs::Yes);
+                if (komunikat)
+                    testenv::dialogs().expectMessage();
+            });
         okno->DrukujZestawy(okno->ButtonZestawy);
         EXPECT_TRUE(testenv::dialogs().allAnswered());
+        if (drugi) {
+            EXPECT_TRUE(drugi->czekano());
+            EXPECT_TRUE(drugi->zatwierdzil());
+        }
 
-        // The paper: both sets as they were when the preview was made (17 pages of 3).
-        ASSERT_EQ(pdftools::liczbaStron(pdf), 17);
-        EXPECT_TRUE(pdftools::tekstStrony(pdf, 1).contains(zestawy::numer(baza)));
-        EXPECT_TRUE(pdftools::tekstStrony(pdf, 17).contains(zestawy::numer(baza + 1024)));
+        // The paper: both sets as they were when the preview was made, 3 forms a page.
+        const int strony = p.doStrony ? p.doStrony : (p.iloscA + 25 + 2) / 3;
+        const int ostatni = std::min(3 * strony, p.iloscA + 25) - 1; // the last form printed
+        ASSERT_EQ(pdftools::liczbaStron(pdf), strony);
+        EXPECT_EQ(pdftools::tekstStrony(pdf, 1).contains(zestawy::numer(baza)), p.rodzajA == 0);
+        EXPECT_TRUE(pdftools::tekstStrony(pdf, strony)
+                        .contains(zestawy::numer(ostatni < p.iloscA ? baza + ostatni : baza + 1000 + ostatni - p.iloscA)));
 
-        QString komunikat;
+        QString wiersze;
         if (p.opisA)
-            komunikat += zestaw("lek. Jan Nowak", p.opisA, baza);
+            wiersze += wiersz("lek. Jan Nowak", p.opisA, baza, p.iloscA, p.rodzajA == 0);
         if (p.opisB)
-            komunikat += zestaw("lek. Anna Kowalska", p.opisB, baza + 1000);
+            wiersze += wiersz("lek. Anna Kowalska", p.opisB, baza + 1000, 25, true);
         QStringList oczekiwane{
-            QStringLiteral("Czy chcesz zaznaczyć wydrukowane zestawy jako wydrukowane?\r\n\r\nLiczba zestawów: 2")};
-        if (!komunikat.isEmpty())
-            oczekiwane << wstep + komunikat + koniec;
+            QStringLiteral("Czy chcesz zaznaczyć wydrukowane zestawy jako wydrukowane?\r\n\r\nLiczba zestawów: %1")
+                .arg(p.pytanie)};
+        if (komunikat)
+            oczekiwane << wstep[p.sekcja] + wiersze + koniec[p.sekcja];
         const QStringList teksty = testenv::dialogs().texts();
         ASSERT_GE(teksty.size(), oczekiwane.size());
         EXPECT_EQ(teksty.mid(teksty.size() - oczekiwane.size()), oczekiwane);
@@ -500,11 +580,24 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyTegoCoWydrukowano)
             continue;
         }
         const _DaneRecepty teraz = wczytaj(a);
-        EXPECT_EQ(teraz.druk, p.aWydrukowany);
-        EXPECT_EQ(teraz.recepty_start, zestawy::numer(p.zmiana == Przeniesiony ? baza + 5000 : baza));
-        EXPECT_EQ(wczytaj(b).druk, p.bWydrukowany);
-        EXPECT_EQ(wydrukNaLiscie(a), p.aWydrukowany ? QStringLiteral("tak") : QString());
-        EXPECT_EQ(wydrukNaLiscie(b), p.bWydrukowany ? QStringLiteral("tak") : QString());
+        EXPECT_EQ(teraz.druk, p.a);
+        if (p.rodzajA == 0) {
+            EXPECT_EQ(teraz.recepty_start, zestawy::numer(p.zmiana == Przeniesiony ? baza + 5000 : baza));
+        }
+        EXPECT_EQ(wczytaj(b).druk, p.b);
+        EXPECT_EQ(wydrukNaLiscie(a), p.a ? QStringLiteral("tak") : QString());
+        EXPECT_EQ(wydrukNaLiscie(b), p.b ? QStringLiteral("tak") : QString());
+        if (p.zmiana == Podzielony) {
+            // The split's new part: the set's last 300 numbers.
+            ASSERT_TRUE(dm.WykonajSQL(QStringLiteral("select idz from ZESTAWY_RECEPT where recepty_start = :p"), true,
+                                      {{QStringLiteral(":p"), zestawy::numer(baza + 300)}}));
+            ASSERT_EQ(dm.ADOQuery.recordCount(), 1);
+            const int nowy = dm.ADOQuery.asInteger(QStringLiteral("idz"));
+            EXPECT_EQ(teraz.recepty_end, zestawy::numer(baza + 299));
+            EXPECT_EQ(wczytaj(nowy).recepty_end, zestawy::numer(baza + 599));
+            EXPECT_EQ(wczytaj(nowy).druk, p.nowy);
+            EXPECT_EQ(wydrukNaLiscie(nowy), p.nowy ? QStringLiteral("tak") : QString());
+        }
     }
 }
 

@@ -300,8 +300,14 @@ TEST_F(OperacjeZestawow, DeleteAndPrintedMarksAreAllOrNothing)
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(UsunZestawy(dm, {a, b, c}));
     EXPECT_FALSE(ustawWydrukowane({a, b, c}, true, kiedy));
-    QList<ZestawZmienionyPoWydruku> zmienione;
-    EXPECT_FALSE(OznaczWydrukowaneZestawy(dm, przed, kiedy, zmienione)); // the mark after a print
+    QList<WydrukZestawu> wydruk;
+    for (const _DaneRecepty& z : przed) {
+        _DaneRecepty numery = z;
+        GenerujNumeryZestawu(numery);
+        wydruk.append({z, numery.recepty_lista, int(numery.recepty_lista.size()), int(numery.recepty_lista.size())});
+    }
+    QList<ZestawPoWydruku> zmienione;
+    EXPECT_FALSE(OznaczWydrukowaneZestawy(dm, wydruk, kiedy, zmienione)); // the mark after a print
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ((QList<_DaneRecepty>{wczytaj(a), wczytaj(b), wczytaj(c)}), przed);
 

@@ -59,6 +59,16 @@ public:
     {
         return {od, doo, QString::number(idz)};
     }
+    static QStringList wpiszPacjenta(int idz, const QString& pacjent)
+    {
+        return {QStringLiteral("--pacjent"), QString::number(idz), pacjent};
+    }
+    static QStringList zmienTelefon(int idz, const QString& telefon)
+    {
+        return {QStringLiteral("--telefon"), QString::number(idz), telefon};
+    }
+    // Cut after its 300th number, as "Podziel zestaw" does: the rest becomes a new set.
+    static QStringList podziel(int idz) { return {QStringLiteral("--podziel"), QString::number(idz)}; }
     static QStringList wklejSwiadczeniodawce(int zIdz, int idz)
     {
         return {QStringLiteral("--wklej-swiadczeniodawce"), QString::number(zIdz), QString::number(idz)};

@@ -14,6 +14,11 @@
 //       deletes the provider row <id>
 //   drugi_program <data file> [--od-razu] --usun <id>...
 //       deletes the sets, as the print window's delete does
+//   drugi_program <data file> [--od-razu] --pacjent <id> <name>
+//   drugi_program <data file> [--od-razu] --telefon <id> <number>
+//       types a patient (or the prescriber's telephone) into the set and saves it, numbers as they were
+//   drugi_program <data file> [--od-razu] --podziel <id>
+//       splits the set after its 300th number, as the print window's split does
 //   drugi_program <data file> --zapisz-wczytany <id>
 //       reads the set at once and says "trzymam" (holding no lock); on "zatwierdz" saves it as
 //       read, as a set editor open meanwhile saves it with nothing typed, and says "zatwierdzono",
@@ -27,6 +32,7 @@
 //       (an index of "1", "3", "6 (A3)"), writes the settings as a confirmed exit does and says
 //       "zapisano"
 #include "data/DataModuleFak.h"
+#include "data/NumeryRecepty.h"
 #include "data/Ustawienia.h"
 #include "data/ZapisBazy.h"
 
@@ -78,6 +84,35 @@ QString zmien(TDataModuleFak& dm, const QStringList& a)
         z.data_druk = cel.data_druk;
         if (!dm.ZapiszZestawWBazie(cel.idz, z, {.numery = false, .swiadczeniodawca = true, .lekarz = false}))
             return QStringLiteral("not stored: ") + dm.OstatniBlad();
+        return {};
+    }
+    if (a.value(0) == QLatin1String("--pacjent") || a.value(0) == QLatin1String("--telefon")) {
+        _DaneRecepty z;
+        if (a.size() != 3 || !wczytaj(a.at(1), z))
+            return QStringLiteral("no set ") + a.value(1);
+        (a.at(0) == QLatin1String("--pacjent") ? z.PacjentDane : z.lek_telefon) = a.at(2);
+        if (!dm.ZapiszZestawWBazie(z.idz, z, {.numery = false}))
+            return QStringLiteral("not stored: ") + dm.OstatniBlad();
+        return {};
+    }
+    if (a.value(0) == QLatin1String("--podziel")) {
+        _DaneRecepty z;
+        if (a.size() != 2 || !wczytaj(a.at(1), z) || !z.recepty_zakres || z.druk)
+            return QStringLiteral("no unprinted range set ") + a.value(1);
+        _DaneRecepty numery = z;
+        GenerujNumeryZestawu(numery);
+        const QStringList& n = numery.recepty_lista;
+        if (n.size() <= 300)
+            return QStringLiteral("not more than 300 forms: ") + a.at(1);
+        // The shortened set first: until then the new set's last number is the stored set's.
+        _DaneRecepty pierwszy = z, drugi = z;
+        pierwszy.recepty_end = n.at(299);
+        pierwszy.recepty_ilosc = 300;
+        drugi.recepty_start = n.at(300);
+        drugi.recepty_end = n.last();
+        drugi.recepty_ilosc = int(n.size()) - 300;
+        if (!dm.ZapiszZestawWBazie(z.idz, pierwszy, {.zachowaj = true}) || !dm.ZapiszZestawWBazie(-1, drugi, {.zachowaj = true}))
+            return QStringLiteral("not split: ") + dm.OstatniBlad();
         return {};
     }
     if (a.value(0) == QLatin1String("--nazwa-swiadczeniodawcy") || a.value(0) == QLatin1String("--usun-swiadczeniodawce")) {
