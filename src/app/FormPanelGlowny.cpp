@@ -7,10 +7,9 @@
 #include "data/Ustawienia.h"
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/printer/Printer.h"
-#include "platform/printer/PrinterDialog.h"
 #include "platform/shell/Shell.h"
 #include "printing/Drukarki.h"
+#include "printing/WyborDrukarki.h"
 #include "sets/FormDrukRecept.h"
 
 #include <QCheckBox>
@@ -348,22 +347,7 @@ void TFormPanelGlowny::ApplicationEvents1Help()
 
 void TFormPanelGlowny::AdvToolBarButton7Click()
 {
-    // Only a printer the user picks here replaces the configured one.
-    const QString przedtem = printer::currentName();
-    if (!printer::setupDialog(this))
-        return;
-    const QString nazwa = printer::currentName();
-    if (nazwa.isEmpty())
-        return;
-    DrukarkaNazwa = nazwa;
-    if (nazwa.compare(przedtem, Qt::CaseInsensitive) == 0)
-        return;
-    // Another printer takes the paper of the forms a sheet as at start-up; six forms on one
-    // without A3 only when the user wants them, else three.
-    if (ReceptyLiczba == 2 && !DrukarkaMaPapierA3(nazwa) &&
-        dialogs::question(PytanieOPapierA3(nazwa)) != dialogs::Yes)
-        ReceptyLiczba = 1;
-    UstawDrukarkeStartowa();
+    ReceptyLiczba = WybierzDrukarke(this, ReceptyLiczba);
 }
 
 void TFormPanelGlowny::AdvToolBarButton8Click()

@@ -625,7 +625,8 @@ QString milimetryPoza(double mm)
 } // namespace
 
 QString UwagaPozaObszaremDruku(const QList<PozaObszaremDruku>& poza, int naStronie, const QString& drukarka,
-                               const QPageLayout& uklad, const std::optional<UkladyDrukarki>& uklady)
+                               const QPageLayout& uklad, const std::optional<UkladyDrukarki>& uklady,
+                               const WymiaryRecepty& wymiary)
 {
     static const char* const miejsca[] = {"pierwsza", "druga", "trzecia", "czwarta", "piąta", "szósta"};
     QString t = (drukarka.isEmpty() ? QStringLiteral("Na wybranej drukarce")
@@ -648,7 +649,9 @@ QString UwagaPozaObszaremDruku(const QList<PozaObszaremDruku>& poza, int naStron
     }
     t += QStringLiteral("\r\n\r\nTego, co leży poza tym obszarem, drukarka nie wydrukuje, a uciętego kodu kreskowego "
                         "nie da się odczytać. ");
-    if (uklady && !UkladMiesciKod(*uklady, naStronie)) {
+    const std::optional<QList<Najwyzej>> poprawki =
+        uklady ? PoprawkiUkladu(*uklady, naStronie, wymiary) : std::optional<QList<Najwyzej>>(QList<Najwyzej>());
+    if (!poprawki) {
         // Whatever the margin, the automatic geometry would put the codes out again: another
         // layout is the way out.
         const QString kod = QStringLiteral("kod kreskowy numeru recepty (") + milimetryPoza(uklady->szerokoscKodu) +
@@ -660,7 +663,14 @@ QString UwagaPozaObszaremDruku(const QList<PozaObszaremDruku>& poza, int naStron
             t += PrzyUkladzie(naStronie) +
                  QStringLiteral(" „Wyznacz automatycznie parametry recepty” nie da na tej drukarce recept tak "
                                 "szerokich jak ") + kod + QStringLiteral(" przy żadnym marginesie. ");
-        t += QStringLiteral("Wróć i ") + WybierzUklad(UkladyMieszczaceKod(*uklady)) +
+        t += QStringLiteral("Wróć i ") + WybierzUklad(*uklady, wymiary) + QStringLiteral(" albo drukuj mimo to.");
+    } else if (!poprawki->isEmpty()) {
+        // The forms are too tall for the page as this layout prints it, or lie too far from where the
+        // printer starts: the values that fit.
+        t += QStringLiteral("Wróć i ") + WpiszWartosci(*poprawki) +
+             (naStronie == 1 ? QString()
+                             : QStringLiteral(", a potem wyznacz parametry przyciskiem „Wyznacz automatycznie "
+                                              "parametry recepty”")) +
              QStringLiteral(" albo drukuj mimo to.");
     } else if (naStronie == 1) {
         // The automatic geometry lays out three or six forms a sheet only.
@@ -684,9 +694,14 @@ bool DrukowacMimoObszaruDruku(const TFormPrzelew& host)
     if (poza.isEmpty())
         return true;
     const QString drukarka = printer::currentName();
+    const QPageLayout strona = printer::current().pageLayout();
+    const UstawieniaFormularza& u = host.ustawienia;
+    // One form a sheet keeps the paper and orientation the printer has now.
     const QString uwaga = UwagaPozaObszaremDruku(
-        poza, host.naStronieDruku, drukarka, printer::current().pageLayout(),
-        UkladyDrukarkiZainstalowanej(drukarka, host.ustawienia.Skala, host.dpiEkranu));
+        poza, host.naStronieDruku, drukarka, strona,
+        UkladyDrukarkiZainstalowanej(drukarka, u.Skala, host.dpiEkranu, strona.pageSize(), strona.orientation()),
+        WymiaryRecepty{u.gRecDrukWysokosc, u.gRecDrukSzerokosc, u.gRecDrukMargX, u.gRecDrukMargY,
+                       u.gOdstepDrugiejLiniiRecept});
     // "Wróć" is the safe choice: Escape and closing the notice take it too.
     return dialogs::task(QStringLiteral("Uwaga"), uwaga, {QStringLiteral("Wróć"), QStringLiteral("Drukuj mimo to")}, 0,
                          0) == 1;

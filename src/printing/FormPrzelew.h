@@ -111,12 +111,15 @@ public:
 extern TFormPrzelew* FormPrzelew;
 
 // The notice of forms reaching beyond the printable area of `drukarka` (empty: the printer has no
-// name) with the paper and orientation of `uklad`, `naStronie` forms a sheet. It advises
-// "Wyznacz automatycznie parametry recepty" only where that can help: not for one form a sheet,
-// and not where the printer's layouts (`uklady`, when known) show that no margin gives forms as
-// wide as the number's code; it names the layouts that do instead.
+// name) with the paper and orientation of `uklad`, `naStronie` forms a sheet of the size and place
+// `wymiary`. Where the printer's layouts (`uklady`) are known, its advice leads to forms that fit:
+// where no margin gives forms as wide as the number's code it names the layouts in which they fit
+// (or the values with which they would); where the forms are too tall for the page as the layout
+// prints it, or lie too far from where one form a sheet starts, it names the fields and values that
+// fit. Otherwise it advises "Wyznacz automatycznie parametry recepty", which one form a sheet has not.
 QString UwagaPozaObszaremDruku(const QList<PozaObszaremDruku>& poza, int naStronie, const QString& drukarka,
-                               const QPageLayout& uklad, const std::optional<UkladyDrukarki>& uklady = std::nullopt);
+                               const QPageLayout& uklad, const std::optional<UkladyDrukarki>& uklady = std::nullopt,
+                               const WymiaryRecepty& wymiary = {});
 // Before a job goes to the current printer: true when the host's forms lie inside the printable
 // area, or when the user, told which do not and by how much, chooses "Drukuj mimo to" over "Wróć"
 // (Escape and closing the notice are "Wróć").

@@ -8,6 +8,7 @@
 #include "printing/ElementyFormularza.h"
 
 #include <QPrinter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,13 @@ QString jednoMiejsce(double v)
 {
     QString t = QString::number(v, 'f', 1);
     t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+QString zWielkiejLitery(QString t)
+{
+    if (!t.isEmpty())
+        t[0] = t[0].toUpper();
     return t;
 }
 
@@ -35,7 +43,8 @@ double ZaokraglijDo2(double v)
     return std::trunc(v / 0.01 + 0.5) * 0.01;
 }
 
-GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, const MetrykiDrukarki& m)
+GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, const MetrykiDrukarki& m,
+                                  int przesuniecieRzedu)
 {
     GeometriaWydruku g;
     if (liczbaRecept != 3 && liczbaRecept != 6) {
@@ -70,6 +79,15 @@ GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, 
     } else if (wolne - m.marginesGorny > 0) {
         gora = (wolne - m.marginesGorny) / dy;
     }
+    // The room down the page from where the printer starts: the lower row of six starts half the
+    // printable height and the top strip lower, and its shift moves it further. Where the forms fit
+    // in it, centring must not push their foot out of it (a wider strip at the bottom).
+    const double miejsce = szesc ? m.wysokoscDruku / 2 - m.marginesGorny : m.wysokoscDruku;
+    const QList<Najwyzej> wPionie =
+        DopasujDoMiejsca(wysokosc, szesc ? przesuniecieRzedu : 0, miejsce / dy, QStringLiteral("Wysokość"),
+                         QStringLiteral("Przesuń dolne recepty (gdy A3) o"));
+    if (wPionie.isEmpty())
+        gora = std::min(gora, (miejsce - (szesc ? przesuniecieRzedu * dy : 0) - wysokoscDots) / dy);
     g.odstepGora = int(gora);
 
     // Left and gap: the chosen margin, unless the printer's own margin is wider; a wider
@@ -90,18 +108,23 @@ GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, 
     if (m.marginesLewy > 0)
         podsumowanie += QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: ") +
                         liczbaOgolna(ZaokraglijDo2(t.marginesDrukarki)) + QStringLiteral(").");
+    const bool mozeMiescicKod = !m.uklady || UkladMiesciKod(*m.uklady, liczbaRecept);
+    if (!wPionie.isEmpty() && mozeMiescicKod)
+        podsumowanie += QStringLiteral("\r\n\r\nUwaga: recepty o wysokości %1 mm wyjdą poza obszar, który drukarka "
+                                       "może zadrukować. ").arg(wysokosc) +
+                        zWielkiejLitery(WpiszWartosci(wPionie)) + QStringLiteral(" i wyznacz parametry ponownie.");
     if (m.szerokoscKoduNumeru > 0 && g.szerokosc < m.szerokoscKoduNumeru) {
         podsumowanie += QStringLiteral("\r\n\r\nUwaga: wyznaczona szerokość recepty (") + TekstMilimetrow(g.szerokosc) +
                         QStringLiteral(" mm) jest o ") + jednoMiejsce(m.szerokoscKoduNumeru - g.szerokosc) +
                         QStringLiteral(" mm mniejsza niż szerokość kodu kreskowego numeru recepty (") +
                         jednoMiejsce(m.szerokoscKoduNumeru) + QStringLiteral(" mm): kod wyjdzie poza ramkę recepty.");
-        // No margin of the menu gives forms that wide in this layout: only another layout helps.
-        if (m.uklady && !UkladMiesciKod(*m.uklady, liczbaRecept)) {
-            QString wybor = WybierzUklad(UkladyMieszczaceKod(*m.uklady));
-            wybor[0] = wybor[0].toUpper();
+        // No margin of the menu gives forms that wide in this layout: only another layout helps, with
+        // the forms as laid out now.
+        if (!mozeMiescicKod) {
+            const WymiaryRecepty w{wysokosc, g.szerokosc, g.odstepLewy, g.odstepGora, przesuniecieRzedu};
             podsumowanie += QStringLiteral("\r\n\r\n") + PrzyUkladzie(liczbaRecept) +
                             QStringLiteral(" żaden margines nie da na tej drukarce recept tak szerokich jak kod. ") +
-                            wybor + QLatin1Char('.');
+                            zWielkiejLitery(WybierzUklad(*m.uklady, w)) + QLatin1Char('.');
         }
     }
     g.komunikaty << podsumowanie;
@@ -150,6 +173,8 @@ MetrykiDrukarki MetrykiBiezacejDrukarki()
     // screen's resolution; every prescription number has 22 digits.
     const int modul = ModulKodu(Skala, double(p.resolution()) / shell::screenDpi());
     m.szerokoscKoduNumeru = SzerokoscKodu(QString(22, QLatin1Char('0')), modul) * 25.4 / p.resolution();
-    m.uklady = UkladyDrukarkiZainstalowanej(printer::currentName(), Skala, shell::screenDpi());
+    // One form a sheet keeps the paper and orientation the printer has.
+    m.uklady = UkladyDrukarkiZainstalowanej(printer::currentName(), Skala, shell::screenDpi(), uklad.pageSize(),
+                                            uklad.orientation());
     return m;
 }

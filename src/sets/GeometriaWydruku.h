@@ -37,10 +37,14 @@ struct GeometriaWydruku {
 
 // The geometry for `liczbaRecept` forms a sheet (1, 3 or 6) of height `wysokosc` mm with a
 // margin of `margines` mm: three forms across the printable width, centred down the page
-// (six: in the upper half). Printer margins wider than the chosen one are respected. Forms
-// narrower than the number's code are told; when no margin gives this printer forms that wide
-// in this layout, the notice says so and names the layouts that do.
-GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, const MetrykiDrukarki& m);
+// (six: in the upper half), the foot of every form (six: of the lower row, shifted by
+// `przesuniecieRzedu` mm) inside what the printer prints when the height lets it. Printer margins
+// wider than the chosen one are respected. Forms taller than the printer prints are told with the
+// height that fits; forms narrower than the number's code are told; when no margin gives this
+// printer forms that wide in this layout, the notice says so and names the layouts in which forms
+// of this height fit, or the height with which they would.
+GeometriaWydruku WyznaczGeometrie(int liczbaRecept, int wysokosc, int margines, const MetrykiDrukarki& m,
+                                  int przesuniecieRzedu = 0);
 
 // v rounded to two decimals, halves away from zero for positive values.
 double ZaokraglijDo2(double v);

@@ -6,8 +6,8 @@
 #include "platform/dialogs/Commands.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/printer/Printer.h"
-#include "platform/printer/PrinterDialog.h"
 #include "printing/Drukarki.h"
+#include "printing/WyborDrukarki.h"
 #include "sets/GeometriaWydruku.h"
 
 #include <QAction>
@@ -353,41 +353,18 @@ void TStronaUstawienWydruku::AdvOfficeCheckBoxDrukuNumerPWZClick()
 
 void TStronaUstawienWydruku::AdvComboBoxLiczbaReceptChange()
 {
-    PapierUkladu(m_liczbaReceptPoprzednia);
+    // Refused six forms a sheet put the list back (three forms unless it showed one or three);
+    // the paper stays as it was.
+    if (UstawPapierUkladu(DrukarkaNazwa, AdvComboBoxLiczbaRecept->currentIndex()) != dialogs::Yes)
+        PokazUklad(m_liczbaReceptPoprzednia == 0 || m_liczbaReceptPoprzednia == 1 ? m_liczbaReceptPoprzednia : 1);
 }
 
-int TStronaUstawienWydruku::PapierUkladu(int ukladOdmowy)
+void TStronaUstawienWydruku::PokazUklad(int uklad)
 {
-    PO_Podajniki podajniki;
-    podajniki.UstawDrukarkeIPodajnik(DrukarkaNazwa, QString());
-    int odpowiedz = dialogs::Yes;
-    switch (AdvComboBoxLiczbaRecept->currentIndex()) {
-    case 1:
-        podajniki.UstawPapier(DrukarkaNazwa, QStringLiteral("VELSANO_A4"), 1, 1, true);
-        break;
-    case 2: {
-        // With no printer chosen the paper goes to the default printer: that one is asked about.
-        const QString drukarka = DrukarkaLubDomyslna(DrukarkaNazwa);
-        if (!DrukarkaMaPapierA3(drukarka))
-            odpowiedz = dialogs::question(PytanieOPapierA3(drukarka));
-        if (odpowiedz == dialogs::Yes) {
-            podajniki.UstawPapier(DrukarkaNazwa, QStringLiteral("VELSANO_A3"), 1, 1, true);
-        } else if (odpowiedz == dialogs::Cancel && ukladOdmowy == kPoZmianieDrukarki) {
-            // The change of printer is called off: the caller puts back what was chosen before.
-        } else {
-            AdvComboBoxLiczbaRecept->setCurrentIndex(ukladOdmowy == 0 || ukladOdmowy == 1 ? ukladOdmowy : 1);
-            m_liczbaReceptZmieniona = false;
-            // Refused for a printer chosen under six forms a sheet: it gets the paper of the layout
-            // the list went back to. After a change of the list the paper stays as it was.
-            if (ukladOdmowy == kPoZmianieDrukarki)
-                PapierUkladu(kPoZmianieDrukarki);
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return odpowiedz;
+    if (AdvComboBoxLiczbaRecept->currentIndex() == uklad)
+        return;
+    AdvComboBoxLiczbaRecept->setCurrentIndex(uklad);
+    m_liczbaReceptZmieniona = false; // set here, not chosen by the user
 }
 
 void TStronaUstawienWydruku::Receptyzmarginesem6mm1Click(QObject* sender)
@@ -397,7 +374,8 @@ void TStronaUstawienWydruku::Receptyzmarginesem6mm1Click(QObject* sender)
     if (liczbaRecept != 1)
         printer::setOrientation(liczbaRecept == 3 ? QPageLayout::Landscape : QPageLayout::Portrait);
     const MetrykiDrukarki metryki = liczbaRecept == 1 ? MetrykiDrukarki{} : MetrykiBiezacejDrukarki();
-    const GeometriaWydruku g = WyznaczGeometrie(liczbaRecept, LiczbaZTekstu(AdvEditRecWys->text()), margines, metryki);
+    const GeometriaWydruku g = WyznaczGeometrie(liczbaRecept, LiczbaZTekstu(AdvEditRecWys->text()), margines, metryki,
+                                                LiczbaZTekstu(AdvEditPrzesuniecieDolnejLiniiRecept->text()));
     if (g.wyznaczona) {
         AdvEditRecMargY->setText(QString::number(g.odstepGora));
         AdvEditRecMargX->setText(TekstMilimetrow(g.odstepLewy));
@@ -410,23 +388,7 @@ void TStronaUstawienWydruku::Receptyzmarginesem6mm1Click(QObject* sender)
 
 void TStronaUstawienWydruku::BitBtn2Click()
 {
-    const QString przedtem = printer::currentName();
-    const QString drukarkaPrzedtem = DrukarkaNazwa;
-    const printer::Snapshot stanPrzedtem = printer::snapshot();
-    if (!printer::setupDialog(this))
-        return;
-    const QString nazwa = printer::currentName();
-    // A PDF file has no printer name to remember.
-    if (nazwa.isEmpty())
-        return;
-    DrukarkaNazwa = nazwa;
-    // Another printer takes the paper and orientation of the chosen layout, as at start-up; one
-    // without A3 is asked about as the list asks. "Anuluj" there calls the change off: the
-    // printer chosen before comes back with its paper, and six forms a sheet stay.
-    if (nazwa.compare(przedtem, Qt::CaseInsensitive) != 0 && PapierUkladu(kPoZmianieDrukarki) == dialogs::Cancel) {
-        DrukarkaNazwa = drukarkaPrzedtem;
-        printer::restore(stanPrzedtem);
-    }
+    PokazUklad(WybierzDrukarke(this, AdvComboBoxLiczbaRecept->currentIndex()));
 }
 
 void TStronaUstawienWydruku::PanelKolorStopkaClick(QObject* sender)

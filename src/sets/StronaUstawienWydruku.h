@@ -98,14 +98,9 @@ public:
     QPushButton* Button11 = nullptr;           // "powrót do karty Zestawy recept"; the window connects it
 
 private:
-    // Puts the paper and orientation of the layout the list shows on the printer (the configured
-    // one, or the default). For six forms on a printer without A3 the user is asked first; a "Nie"
-    // puts the list back on `ukladOdmowy` (three forms unless it is one or three forms), and so
-    // does "Anuluj" after a change of the list. After a change of printer "Anuluj" changes
-    // nothing: the caller puts the printer chosen before back. Returns the answer (Yes when
-    // nothing was asked).
-    static constexpr int kPoZmianieDrukarki = -2;   // ukladOdmowy: the printer was changed
-    int PapierUkladu(int ukladOdmowy);
+    // Shows the layout `uklad` in "Liczba recept na stronie" as a value set by the program, which
+    // chooses no paper.
+    void PokazUklad(int uklad);
 
     int m_liczbaReceptBiezaca = -1;        // index of "Liczba recept na stronie" now
     int m_liczbaReceptPoprzednia = -1;     // and before its last change

@@ -7,6 +7,7 @@
 #include "platform/printer/Printer.h"
 #include "sets/FormDrukRecept.h"
 #include "support/TestPrinters.h"
+#include "support/Uzytkownik.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,10 +16,13 @@
 #include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -447,6 +451,65 @@ TEST_F(Panel, APrinterPickedTakesThePaperOfTheFormsASheet)
         EXPECT_EQ(printer::current().pageLayout().pageSize().id(), c.papier);
         EXPECT_EQ(printer::orientation(), c.orientacja);
     }
+    printer::discard();
+}
+
+// "Drukarka" under six forms a sheet, all by a user's hand: a click on the ribbon, the printer without
+// A3 picked in the setup dialog's list with the keyboard and "OK" clicked, then the A3 question
+// answered in its box. "Anuluj", a click or Escape, calls the change off as on the print-settings
+// page: the printer chosen before is configured and current again with its A3 standing, and six
+// forms a sheet stay. "Nie" keeps the new printer with three forms on A4 lying.
+TEST_F(Panel, CancelOfTheA3QuestionAfterDrukarkaKeepsThePrinterChosenBefore)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    using namespace testprinters;
+    p->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    for (const auto& c : kOdpowiedziNaPytanieA3) {
+        SCOPED_TRACE(c.przycisk);
+        ReceptyLiczba = 2;
+        DrukarkaNazwa = kPdfQueue;
+        p->UstawDrukarkeStartowa();
+        ASSERT_EQ(printer::current().pageLayout().pageSize().id(), QPageSize::A3);
+        testenv::dialogs().clear();
+        testenv::dialogs().expect(Kind::Modal, [](const dialogs::Request& q) {
+            return testenv::odpowiedzOknemGestem(q, [](QDialog* d) {
+                auto* drukarki = d->findChild<QComboBox*>(QStringLiteral("printers"));
+                if (!drukarki) {
+                    ADD_FAILURE() << "no printer list in the setup dialog";
+                    return;
+                }
+                // Tab to the list, arrows to the printer, then a click on "OK".
+                for (int i = 0; i < 30 && d->focusWidget() != drukarki; ++i)
+                    QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+                ASSERT_EQ(d->focusWidget(), drukarki);
+                const int cel = drukarki->findText(kNoA3Queue);
+                ASSERT_GE(cel, 0);
+                while (drukarki->currentIndex() != cel) {
+                    const int przedtem = drukarki->currentIndex();
+                    QTest::keyClick(d->windowHandle(), przedtem < cel ? Qt::Key_Down : Qt::Key_Up);
+                    ASSERT_NE(drukarki->currentIndex(), przedtem);
+                }
+                EXPECT_TRUE(testenv::kliknij(testenv::przyciskOkna(d, QStringLiteral("OK"))));
+            });
+        });
+        testenv::dialogs().expect(Kind::Question, [&c](const dialogs::Request& q) {
+            return testenv::odpowiedzPrzyciskiem(q, QString::fromUtf8(c.przycisk));
+        });
+        p->AdvToolBarPager->setCurrentWidget(p->AdvPage1);
+        EXPECT_TRUE(testenv::kliknij(p->AdvToolBarButton7));
+        EXPECT_TRUE(testenv::dialogs().allAnswered());
+        EXPECT_TRUE(testenv::dialogs().unexpected().isEmpty()) << testenv::dialogs().unexpected().join('|').toStdString();
+        EXPECT_EQ(testenv::dialogs().texts().filter(QStringLiteral("A3")),
+                  QStringList{QStringLiteral("Drukarka [") + kNoA3Queue +
+                              QStringLiteral("] nie obsługuje papieru A3. Czy mimo to zmienić liczbę recept na 6?")});
+        EXPECT_EQ(DrukarkaNazwa, c.drukarka);
+        EXPECT_EQ(printer::currentName(), c.drukarka);
+        EXPECT_EQ(ReceptyLiczba, c.uklad);
+        EXPECT_EQ(printer::current().pageLayout().pageSize().id(), c.papier);
+        EXPECT_EQ(printer::orientation(), c.orientacja);
+    }
+    p->hide();
     printer::discard();
 }
 

@@ -304,42 +304,96 @@ TEST_F(DrukarkiTest, EmptyTrayNameLeavesTheTray)
 
 // ---- Which layouts of forms a sheet hold forms as wide as the number's code
 
-// Sheets worked by hand, in millimetres; the code is 85.7 mm wide (22 digits at 1200 dpi).
-TEST(UkladyDrukarki, LayoutsThatHoldTheCode)
+// Sheets worked by hand, in millimetres (width, height, then the strips left, top, right, bottom,
+// as the layout lays the sheet); the code is 85.7 mm wide (22 digits at 1200 dpi). A layout holds
+// the code when its forms can be that wide; forms of the given size fit it when they also lie
+// inside what the printer prints down the page (three: the printable height; six: the lower row,
+// half the printable height and the top strip lower; one: where its offsets put it). Where none
+// fits at that size, each is named with the values that would.
+TEST(UkladyDrukarki, LayoutsThatHoldTheCodeAndTheForms)
 {
-    const KartkaUkladu a4{210, 0, 0}, a4Lezaca{297, 0, 0};
-    const auto paski = [](double szerokosc, double lewy, double prawy) { return KartkaUkladu{szerokosc, lewy, prawy}; };
+    using Poprawki = std::optional<QList<Najwyzej>>;
+    const Poprawki nie = std::nullopt;
+    const Poprawki pasuje = QList<Najwyzej>();
+    const auto wysokosc = [](int mm) { return Poprawki(QList<Najwyzej>{{QStringLiteral("Wysokość"), mm}}); };
+    const auto kartka = [](double szerokosc, double wysokosc, double pasek) {
+        return KartkaUkladu{szerokosc, wysokosc, pasek, pasek, pasek, pasek};
+    };
+    const WymiaryRecepty zwykle{202, 93, 3, 3, 0};
+    const QString pole = QStringLiteral("wybierz w polu „Liczba recept na stronie” ");
     const struct {
         const char* opis;
         UkladyDrukarki d;
-        QStringList mieszcza;
+        WymiaryRecepty w;
+        Poprawki jedna, trzy, szesc;
         QString wybor;
     } przypadki[] = {
-        // The whole sheet printed: three across 297 mm at 3 mm are 93 mm wide.
-        {"no strips", {a4, a4Lezaca, paski(297, 0, 0), 85.7}, {"1", "3", "6 (A3)"}, {}},
-        // 12 mm strips: the gap is twice the strip, (297 - 24 - 48) / 3 = 75 mm, on A4 and on A3.
-        {"12 mm strips", {paski(210, 12, 12), paski(297, 12, 12), paski(297, 12, 12), 85.7}, {"1"},
-         QStringLiteral("wybierz w polu „Liczba recept na stronie” wartość „1”")},
-        // No A3: six a sheet never holds it. 4.2 mm strips: (297 - 8.4 - 16.8) / 3 = 90.6 mm.
-        {"no A3", {paski(210, 4.2, 4.2), paski(297, 4.2, 4.2), std::nullopt, 85.7}, {"1", "3"},
-         QStringLiteral("wybierz w polu „Liczba recept na stronie” jedną z wartości: „1” lub „3”")},
-        // A wider strip at the right counts: (297 - 3 - 10 - 2 x 7 - 4 x 10) / 3 = 76.67 mm.
-        {"wider strip at the right", {paski(210, 3, 10), paski(297, 3, 10), std::nullopt, 85.7}, {"1"}, {}},
+        // The whole sheet printed: three across 297 mm at 3 mm are 93 mm wide; 202 mm fit lying
+        // (210) and in the lower half of A3 (210).
+        {"no strips", {kartka(210, 297, 0), kartka(297, 210, 0), kartka(297, 420, 0), 85.7}, zwykle, pasuje, pasuje,
+         pasuje, pole + QStringLiteral("jedną z wartości: „1”, „3” lub „6 (A3)”")},
+        // 12 mm strips: the gap is twice the strip, (297 - 24 - 48) / 3 = 75 mm, on A4 and on A3. One
+        // form on A4 lying (as the automatic geometry for three leaves it) has 186 mm down the page;
+        // the code from the form's left edge, 85.7 mm, fits across.
+        {"12 mm strips, one form on A4 lying", {kartka(297, 210, 12), kartka(297, 210, 12), kartka(297, 420, 12), 85.7},
+         {202, 75.01, 0, 0, 0}, wysokosc(186), nie, nie,
+         pole + QStringLiteral("wartość „1” i wpisz w polu „Wysokość” wartość nie większą niż 186")},
+        {"12 mm strips, one form on A4 standing", {kartka(210, 297, 12), kartka(297, 210, 12), kartka(297, 420, 12), 85.7},
+         {202, 75.01, 0, 0, 0}, pasuje, nie, nie, pole + QStringLiteral("wartość „1”")},
+        // 4.2 mm strips: 201.6 mm down A4 lying, and for the lower row of A3 (420 - 8.4) / 2 - 4.2.
+        // One form lying taller than that gets the whole room: no top offset.
+        {"4.2 mm strips: one form standing", {kartka(210, 297, 4.2), kartka(297, 210, 4.2), kartka(297, 420, 4.2), 85.7},
+         zwykle, pasuje, wysokosc(201), wysokosc(201), pole + QStringLiteral("wartość „1”")},
+        {"4.2 mm strips: none at 202 mm", {kartka(297, 210, 4.2), kartka(297, 210, 4.2), kartka(297, 420, 4.2), 85.7},
+         zwykle,
+         QList<Najwyzej>{{QStringLiteral("Odstęp pierwszej recepty od góry"), 0}, {QStringLiteral("Wysokość"), 201}},
+         wysokosc(201), wysokosc(201),
+         pole + QStringLiteral("wartość „1” i wpisz w polu „Odstęp pierwszej recepty od góry” wartość 0 i w polu "
+                               "„Wysokość” wartość nie większą niż 201 lub wartość „3” i "
+                               "wpisz w polu „Wysokość” wartość nie większą niż 201 lub wartość „6 (A3)” i wpisz w "
+                               "polu „Wysokość” wartość nie większą niż 201")},
+        // The lower row of six shifted 10 mm down: 202 mm forms fit with a shift of at most 210 - 202.
+        {"six with the lower row shifted", {kartka(297, 210, 0), kartka(297, 210, 0), kartka(297, 420, 0), 85.7},
+         {202, 93, 3, 3, 10}, pasuje, pasuje,
+         QList<Najwyzej>{{QStringLiteral("Przesuń dolne recepty (gdy A3) o"), 8}},
+         pole + QStringLiteral("jedną z wartości: „1” lub „3”")},
+        // One form placed too far: a smaller offset where the form fits at all, else no offset and
+        // the whole room.
+        {"one form too far right and down", {kartka(210, 297, 12), kartka(297, 210, 12), std::nullopt, 85.7},
+         {202, 93, 100, 80, 0},
+         QList<Najwyzej>{{QStringLiteral("Odstęp pierwszej recepty od lewej strony"), 93},
+                         {QStringLiteral("Odstęp pierwszej recepty od góry"), 71}},
+         nie, nie,
+         pole + QStringLiteral("wartość „1” i wpisz w polu „Odstęp pierwszej recepty od lewej strony” wartość nie "
+                               "większą niż 93 i w polu „Odstęp pierwszej recepty od góry” wartość nie większą niż "
+                               "71")},
+        {"one form wider and taller than the printable area", {kartka(297, 210, 12), kartka(297, 210, 12), std::nullopt, 85.7},
+         {250, 280, 5, 3, 0},
+         QList<Najwyzej>{{QStringLiteral("Odstęp pierwszej recepty od lewej strony"), 0},
+                         {QStringLiteral("Szerokość"), 273},
+                         {QStringLiteral("Odstęp pierwszej recepty od góry"), 0},
+                         {QStringLiteral("Wysokość"), 186}},
+         nie, nie,
+         pole + QStringLiteral("wartość „1” i wpisz w polu „Odstęp pierwszej recepty od lewej strony” wartość 0, w "
+                               "polu „Szerokość” wartość nie większą niż 273, w polu „Odstęp pierwszej recepty od "
+                               "góry” wartość 0 i w polu „Wysokość” wartość nie większą niż 186")},
+        // A wider strip at the right counts: (297 - 3 - 10 - 2 x 7 - 4 x 10) / 3 = 76.67 mm. No A3:
+        // six a sheet never holds it.
+        {"wider strip at the right", {KartkaUkladu{210, 297, 3, 0, 10, 0}, KartkaUkladu{297, 210, 3, 0, 10, 0},
+                                      std::nullopt, 85.7},
+         zwykle, pasuje, nie, nie, pole + QStringLiteral("wartość „1”")},
         // Nothing holds a code wider than the printable width.
-        {"code wider than the sheet", {paski(210, 12, 12), paski(297, 12, 12), std::nullopt, 190.0}, {},
-         QStringLiteral("wybierz inną drukarkę")},
+        {"code wider than the sheet", {kartka(210, 297, 12), kartka(297, 210, 12), std::nullopt, 190.0}, zwykle, nie,
+         nie, nie, QStringLiteral("wybierz inną drukarkę")},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        EXPECT_EQ(UkladyMieszczaceKod(p.d), p.mieszcza);
-        for (const auto& [naStronie, nazwa] : {std::pair{1, "1"}, std::pair{3, "3"}, std::pair{6, "6 (A3)"}})
-            EXPECT_EQ(UkladMiesciKod(p.d, naStronie), p.mieszcza.contains(QString::fromLatin1(nazwa))) << naStronie;
-        if (!p.wybor.isEmpty()) {
-            EXPECT_EQ(WybierzUklad(p.mieszcza), p.wybor);
+        for (const auto& [naStronie, oczekiwane] : {std::pair{1, p.jedna}, std::pair{3, p.trzy}, std::pair{6, p.szesc}}) {
+            EXPECT_EQ(UkladMiesciKod(p.d, naStronie), oczekiwane.has_value()) << naStronie;
+            EXPECT_EQ(PoprawkiUkladu(p.d, naStronie, p.w), oczekiwane) << naStronie;
         }
+        EXPECT_EQ(WybierzUklad(p.d, p.w), p.wybor);
     }
-    EXPECT_EQ(WybierzUklad({"1", "3", "6 (A3)"}),
-              QStringLiteral("wybierz w polu „Liczba recept na stronie” jedną z wartości: „1”, „3” lub „6 (A3)”"));
 }
 
 // The layouts read from the queues without touching the current printer: the 12 mm strips leave
@@ -361,14 +415,27 @@ TEST_F(DrukarkiTest, LayoutsOfTheTestQueues)
         SCOPED_TRACE(p.kolejka.toStdString());
         const std::optional<UkladyDrukarki> d = UkladyDrukarkiZainstalowanej(p.kolejka, 100, 96);
         ASSERT_TRUE(d);
-        EXPECT_EQ(UkladyMieszczaceKod(*d), p.mieszcza);
+        QStringList mieszcza;
+        for (const auto& [naStronie, nazwa] : {std::pair{1, "1"}, std::pair{3, "3"}, std::pair{6, "6 (A3)"}})
+            if (UkladMiesciKod(*d, naStronie))
+                mieszcza << QString::fromLatin1(nazwa);
+        EXPECT_EQ(mieszcza, p.mieszcza);
         EXPECT_NEAR(d->szerokoscKodu, 85.7, 0.05);
         EXPECT_NEAR(d->trzy->szerokosc, 297, 0.5);
         EXPECT_EQ(d->szesc.has_value(), p.kolejka != kNoA3Queue);
     }
+    // One form a sheet on the paper and orientation given: A4 standing unless told.
     const std::optional<UkladyDrukarki> d = UkladyDrukarkiZainstalowanej(kWideStripsQueue, 100, 96);
-    EXPECT_NEAR(d->trzy->lewy, 12, 0.05);
-    EXPECT_NEAR(d->trzy->prawy, 12, 0.05);
+    for (const std::optional<KartkaUkladu>& k : {d->trzy, d->szesc, d->jedna})
+        for (const double pasek : {k->lewy, k->gorny, k->prawy, k->dolny})
+            EXPECT_NEAR(pasek, 12, 0.05);
+    EXPECT_NEAR(d->trzy->wysokosc, 210, 0.5);
+    EXPECT_NEAR(d->szesc->wysokosc, 420, 0.5);
+    EXPECT_NEAR(d->jedna->wysokosc, 297, 0.5);
+    const std::optional<UkladyDrukarki> lezaca =
+        UkladyDrukarkiZainstalowanej(kWideStripsQueue, 100, 96, QPageSize(QPageSize::A4), QPageLayout::Landscape);
+    EXPECT_NEAR(lezaca->jedna->szerokosc, 297, 0.5);
+    EXPECT_NEAR(lezaca->jedna->wysokosc, 210, 0.5);
     EXPECT_FALSE(UkladyDrukarkiZainstalowanej(kNotInstalled, 100, 96));
     EXPECT_TRUE(printer::currentName().isEmpty()) << "the current printer still writes its PDF file";
 }

@@ -281,34 +281,53 @@ double lewaKrawedz(const QString& plik, const QString& slowo)
     return m.hasMatch() ? m.captured(1).toDouble() : -1;
 }
 
-// The advice at the end of the notice of forms beyond the printable area: the automatic geometry
-// only where it can help. One form a sheet it does not lay out; where the printer's layouts show
-// that no margin gives forms as wide as the code, the layouts that hold it are named instead.
+// The advice at the end of the notice of forms beyond the printable area leads to forms that fit.
+// The automatic geometry only where it can help: one form a sheet it does not lay out; where the
+// printer's layouts show that no margin gives forms as wide as the code, the layouts in which the
+// forms fit are named instead, or the height with which they would; forms too tall for the page as
+// their layout prints it are given the height that fits.
 TEST(UwagaPozaObszarem, AdviceFitsWhatCanHelp)
 {
     const QList<PozaObszaremDruku> poza{{3, 0, 0, {{QStringLiteral("kod numeru recepty"), 10.7}}}};
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
-    const UkladyDrukarki mieszczace{KartkaUkladu{210, 4.2, 4.2}, KartkaUkladu{297, 4.2, 4.2}, std::nullopt, 85.7};
-    const UkladyDrukarki waskie{KartkaUkladu{210, 12, 12}, KartkaUkladu{297, 12, 12}, KartkaUkladu{297, 12, 12}, 85.7};
+    const auto kartka = [](double szerokosc, double wysokosc, double pasek) {
+        return KartkaUkladu{szerokosc, wysokosc, pasek, pasek, pasek, pasek};
+    };
+    // One form standing, three on A4 lying, no A3; 4.2 mm strips leave 201.6 mm down A4 lying.
+    const UkladyDrukarki mieszczace{kartka(210, 297, 4.2), kartka(297, 210, 4.2), std::nullopt, 85.7};
+    // 12 mm strips: 75 mm forms three across; one form on A4 lying has 186 mm down the page.
+    const UkladyDrukarki waskie{kartka(297, 210, 12), kartka(297, 210, 12), kartka(297, 420, 12), 85.7};
     const QString automatycznie = QStringLiteral(
         "Wróć i popraw parametry recepty (np. przyciskiem „Wyznacz automatycznie parametry recepty”) albo drukuj "
         "mimo to.");
+    const QString bezKodu = QStringLiteral(
+        "Przy 3 receptach na stronie „Wyznacz automatycznie parametry recepty” nie da na tej drukarce recept tak "
+        "szerokich jak kod kreskowy numeru recepty (85,7 mm) przy żadnym marginesie. Wróć i wybierz w polu „Liczba "
+        "recept na stronie” wartość „1”");
     const struct {
         const char* opis;
         int naStronie;
         std::optional<UkladyDrukarki> uklady;
+        WymiaryRecepty w;
         QString rada;
     } przypadki[] = {
-        {"layouts not known", 3, std::nullopt, automatycznie},
-        {"three a sheet hold the code", 3, mieszczace, automatycznie},
-        {"one a sheet", 1, mieszczace,
+        {"layouts not known", 3, std::nullopt, {202, 93, 3, 3, 0}, automatycznie},
+        {"three a sheet hold the code", 3, mieszczace, {195, 90, 0, 3, 0}, automatycznie},
+        {"three a sheet taller than the printer prints", 3, mieszczace, {202, 90, 0, 0, 0},
+         QStringLiteral("Wróć i wpisz w polu „Wysokość” wartość nie większą niż 201, a potem wyznacz parametry "
+                        "przyciskiem „Wyznacz automatycznie parametry recepty” albo drukuj mimo to.")},
+        {"one a sheet", 1, mieszczace, {202, 93, 3, 3, 0},
          QStringLiteral("Wróć i popraw parametry recepty (szerokość oraz odstępy od lewej i od góry) albo drukuj mimo "
                         "to.")},
-        {"12 mm strips, three a sheet", 3, waskie,
-         QStringLiteral("Przy 3 receptach na stronie „Wyznacz automatycznie parametry recepty” nie da na tej drukarce "
-                        "recept tak szerokich jak kod kreskowy numeru recepty (85,7 mm) przy żadnym marginesie. Wróć "
-                        "i wybierz w polu „Liczba recept na stronie” wartość „1” albo drukuj mimo to.")},
-        {"no A3, six a sheet", 6, mieszczace,
+        {"one a sheet lying, taller than the printer prints", 1, waskie, {202, 75.01, 0, 0, 0},
+         QStringLiteral("Wróć i wpisz w polu „Wysokość” wartość nie większą niż 186 albo drukuj mimo to.")},
+        {"one a sheet lying, too low", 1, waskie, {180, 75.01, 0, 10, 0},
+         QStringLiteral("Wróć i wpisz w polu „Odstęp pierwszej recepty od góry” wartość nie większą niż 6 albo drukuj "
+                        "mimo to.")},
+        {"12 mm strips, three a sheet", 3, waskie, {180, 75.01, 0, 3, 0}, bezKodu + QStringLiteral(" albo drukuj mimo to.")},
+        {"12 mm strips, three a sheet too tall for one", 3, waskie, {202, 75.01, 0, 0, 0},
+         bezKodu + QStringLiteral(" i wpisz w polu „Wysokość” wartość nie większą niż 186 albo drukuj mimo to.")},
+        {"no A3, six a sheet", 6, mieszczace, {195, 90, 0, 3, 0},
          QStringLiteral("Przy 6 receptach na stronie (A3) „Wyznacz automatycznie parametry recepty” nie da na tej "
                         "drukarce recept tak szerokich jak kod kreskowy numeru recepty (85,7 mm) przy żadnym "
                         "marginesie. Wróć i wybierz w polu „Liczba recept na stronie” jedną z wartości: „1” lub „3” "
@@ -316,7 +335,7 @@ TEST(UwagaPozaObszarem, AdviceFitsWhatCanHelp)
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        const QString t = UwagaPozaObszaremDruku(poza, p.naStronie, QStringLiteral("Gabinet"), a4, p.uklady);
+        const QString t = UwagaPozaObszaremDruku(poza, p.naStronie, QStringLiteral("Gabinet"), a4, p.uklady, p.w);
         EXPECT_TRUE(t.endsWith(QStringLiteral("nie da się odczytać. ") + p.rada)) << t.toStdString();
     }
 }

@@ -1,13 +1,16 @@
 // The print launch end to end: sets chosen in the print window, the preview and its page-range
 // dialog scripted, pages printed into a PDF file and read back with the poppler tools, the
 // printed marks in the data file; cancelled and failed prints mark nothing; the settings copied
-// with their clamps.
+// with their clamps; the notice of forms beyond the printable area, and its advice followed to a
+// print whose every code reads.
+#include "data/NumeryRecepty.h"
 #include "data/Ustawienia.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/WidgetDialogs.h"
 #include "platform/printer/Printer.h"
 #include "preview/FormPostepWydruku.h"
 #include "preview/frmPreview.h"
+#include "printing/ElementyFormularza.h"
 #include "printing/FormPrzelew.h"
 #include "sets/FormDrukRecept.h"
 #include "sets/ListaZestawow.h"
@@ -23,17 +26,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
-#include <QThread>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -672,7 +678,8 @@ TEST_F(DrukZestawow, FormularzePozaObszaremDrukuSaZgloszonePrzedWydrukiem)
     ASSERT_EQ(strona->AdvEditRecMargX->text(), QStringLiteral("3,00"));
     ASSERT_EQ(strona->AdvEditOdstep->text(), QStringLiteral("6,00"));
     // Every form's foot also lies in the strip of 7 mm under the page, 3 + 3 + 202 mm from the top of
-    // a page 210 mm high; with none of them nothing is printed there.
+    // a page 210 mm high; with none of them nothing is printed there. One form a sheet, which keeps
+    // A4 lying, has just under 200 mm down the page: it is named with the offset and the height that fit.
     const auto uwagaO = [](const QString& miejsca) {
         return QStringLiteral("Na drukarce [VelsanoTestUneven] (papier A4, poziomo) część recept wychodzi poza "
                               "obszar, który drukarka może zadrukować:\r\n") +
@@ -681,7 +688,8 @@ TEST_F(DrukZestawow, FormularzePozaObszaremDrukuSaZgloszonePrzedWydrukiem)
                               "kreskowego nie da się odczytać. Przy 3 receptach na stronie „Wyznacz automatycznie "
                               "parametry recepty” nie da na tej drukarce recept tak szerokich jak kod kreskowy numeru "
                               "recepty (85,7 mm) przy żadnym marginesie. Wróć i wybierz w polu „Liczba recept na "
-                              "stronie” wartość „1” albo drukuj mimo to.");
+                              "stronie” wartość „1” i wpisz w polu „Odstęp pierwszej recepty od góry” wartość 0 i w "
+                              "polu „Wysokość” wartość nie większą niż 199 albo drukuj mimo to.");
     };
     const QString kodyPoza = QStringLiteral("kod numeru recepty o 10,2 mm, kod REGON o 11,8 mm, kod PWZ o 5,2 mm");
     const QString uwaga = uwagaO(QStringLiteral("\r\n- trzecia recepta na arkuszu: ") + kodyPoza);
@@ -762,14 +770,10 @@ TEST_F(DrukZestawow, FormularzePozaObszaremDrukuSaZgloszonePrzedWydrukiem)
     EXPECT_EQ(pytanie().text, uwaga);
     EXPECT_TRUE(testenv::dialogs().allAnswered());
     EXPECT_TRUE(wczytaj(a).druk);
-    QString wydruk;
-    for (int i = 0; i < 600 && wydruk.isEmpty(); ++i) {
-        for (const QString& plik : wydrukkolejki::pliki(QStringLiteral("Wydruk")))
-            if (!wydrukiPrzedtem.contains(plik))
-                wydruk = wydrukkolejki::czekaj(QFileInfo(plik).completeBaseName());
-        if (wydruk.isEmpty())
-            QThread::msleep(100);
-    }
+    // The job is told by its first number, which reads.
+    const QString wydruk = wydrukkolejki::nowy(QStringLiteral("Wydruk"), wydrukiPrzedtem, [](const QString& plik) {
+        return pdftools::kodyStrony(plik, 1, 150).contains(zestawy::numer(1000));
+    });
     ASSERT_FALSE(wydruk.isEmpty()) << "the queue printed nothing";
     EXPECT_EQ(pdftools::liczbaStron(wydruk), 1);
     EXPECT_EQ(pdftools::rozmiarStronyMm(wydruk), QSize(210, 297));   // the sheet as it went through
@@ -820,7 +824,7 @@ TEST_F(DrukZestawow, UwagaPrzedWydrukiemNaDrukarceZSzerokimMarginesem)
     for (const bool escape : {true, false}) {
         SCOPED_TRACE(escape ? "Escape" : "the title bar's ×");
         zaznacz({a});   // the window shows the settings again
-        strona->AdvEditRecWys->setText(QStringLiteral("180"));   // inside the 186 mm printable down the page
+        strona->AdvEditRecWys->setText(QStringLiteral("180"));   // inside the 185.9 mm printed down the page
         testenv::dialogs().clear();
         testenv::dialogs().expectMessage();
         strona->Receptyzmarginesem3mm1->trigger();
@@ -848,6 +852,255 @@ TEST_F(DrukZestawow, UwagaPrzedWydrukiemNaDrukarceZSzerokimMarginesem)
         EXPECT_TRUE(testenv::dialogs().unexpected().isEmpty()) << testenv::dialogs().unexpected().join('|').toStdString();
         EXPECT_FALSE(wczytaj(a).druk);
     }
+}
+
+// The user at the program's own dialogs along the print road, in their real boxes: every notice is
+// read (its text kept and its picture taken) and answered by a click, "OK" or "Wróć" before the
+// print; the preview prints every page and the mark after the print is "Tak".
+class UzytkownikDruku : public dialogs::Responder {
+public:
+    // `nazwa` names the pictures of the boxes.
+    explicit UzytkownikDruku(const QString& nazwa) : m_nazwa(nazwa), m_przedtem(dialogs::responder())
+    {
+        dialogs::setResponder(this);
+    }
+    ~UzytkownikDruku() override { dialogs::setResponder(m_przedtem); }
+
+    QStringList komunikaty;    // the messages, in order
+    QStringList uwagi;         // the notices before a print
+    int wydruki = 0;           // the previews printed
+
+    QVariant respond(const dialogs::Request& q) override
+    {
+        switch (q.kind) {
+        case dialogs::Kind::Message:
+            komunikaty << q.text;
+            return odpowiedz(q, QStringLiteral("OK"), QStringLiteral("komunikat"));
+        case dialogs::Kind::Task:
+            uwagi << q.text;
+            return odpowiedz(q, QStringLiteral("Wróć"), QStringLiteral("uwaga_przed_wydrukiem"));
+        case dialogs::Kind::Question:
+            return dialogs::Yes;
+        case dialogs::Kind::Modal:
+            if (auto* podglad = qobject_cast<TfrmPreview*>(q.window)) {
+                ++wydruki;
+                podglad->Button5Click();
+                return 0;
+            }
+            if (auto* zakres = qobject_cast<TFormPostepWydruku*>(q.window)) {
+                zakres->FormActivate();   // every page
+                zakres->Button3Click();
+                return zakres->result();
+            }
+            break;
+        default:
+            break;
+        }
+        ADD_FAILURE() << "unexpected " << dialogs::kindName(q.kind).toStdString() << ": " << q.text.toStdString();
+        return {};
+    }
+
+private:
+    QVariant odpowiedz(const dialogs::Request& q, const QString& przycisk, const QString& nazwa)
+    {
+        return testenv::odpowiedzGestem(q, [&](QMessageBox* box) {
+            const QString folder = qEnvironmentVariable("VELSANO_ZRZUTY");
+            const QString plik = QStringLiteral("%1_%2_%3.png").arg(m_nazwa, nazwa).arg(++m_zrzuty);
+            EXPECT_TRUE(box->grab().save(folder.isEmpty() ? testenv::path(plik) : QDir(folder).filePath(plik)));
+            zrzuty::sprawdzOkno(*box);
+            EXPECT_TRUE(testenv::kliknij(testenv::przyciskOkna(box, przycisk))) << przycisk.toStdString();
+        });
+    }
+
+    QString m_nazwa;
+    dialogs::Responder* m_przedtem;
+    int m_zrzuty = 0;
+};
+
+// What a notice asks the user to do, as the user reads it: the first layout it names for "Liczba
+// recept na stronie" with the values named with it, the values of the fields to type, and whether
+// to lay the forms out with "Wyznacz automatycznie parametry recepty".
+struct Rada {
+    QString uklad;
+    QList<std::pair<QString, int>> wartosci;
+    bool wyznacz = false;
+    bool pusta() const { return uklad.isEmpty() && wartosci.isEmpty() && !wyznacz; }
+};
+
+Rada przeczytaj(const QString& tekst)
+{
+    Rada r;
+    QString tresc = tekst;
+    static const QRegularExpression uklad(
+        QStringLiteral("„Liczba recept na stronie” (?:wartość|jedną z wartości:) „([^”]+)”"));
+    const QRegularExpressionMatch u = uklad.match(tekst);
+    if (u.hasMatch()) {
+        r.uklad = u.captured(1);
+        // What goes with the first layout, up to the next one.
+        tresc = tekst.mid(u.capturedEnd());
+        tresc = tresc.left(tresc.indexOf(QStringLiteral(" lub wartość „")));
+    }
+    static const QRegularExpression pole(QStringLiteral("w polu „([^”]+)” wartość (?:nie większą niż )?(-?\\d+)"));
+    for (auto it = pole.globalMatch(tresc); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        r.wartosci.append({m.captured(1), m.captured(2).toInt()});
+    }
+    r.wyznacz = tresc.contains(QStringLiteral("przyciskiem „Wyznacz automatycznie parametry recepty”")) ||
+                tresc.contains(QStringLiteral("wyznacz parametry ponownie"));
+    return r;
+}
+
+// The edit of the print-settings page labelled `etykieta`.
+QLineEdit* poleOpisane(QWidget* strona, const QString& etykieta)
+{
+    for (QFormLayout* f : strona->findChildren<QFormLayout*>())
+        for (int w = 0; w < f->rowCount(); ++w) {
+            QLayoutItem* e = f->itemAt(w, QFormLayout::LabelRole);
+            QLayoutItem* pole = f->itemAt(w, QFormLayout::FieldRole);
+            auto* napis = e ? qobject_cast<QLabel*>(e->widget()) : nullptr;
+            if (napis && pole && napis->text() == etykieta)
+                return qobject_cast<QLineEdit*>(pole->widget());
+        }
+    return nullptr;
+}
+
+// On the queue with 12 mm strips, whatever the user starts from, doing what the program advises
+// ends in a print without a notice whose every code reads: the automatic set-up and the notice
+// before the print name a choice only where the forms fit it, on the paper and in the orientation
+// it prints in (one form a sheet keeps the paper the printer has: A4 lying after three a sheet), and
+// the field and value with which they fit where none does at their present size. The user picks
+// the layout from the list's popup with the keyboard, types the values into the named fields and
+// uses the automatic set-up when told; every notice is answered by a click in its box.
+TEST_F(DrukZestawow, RadyNaDrukarceZSzerokimMarginesemProwadzaDoCzystegoWydruku)
+{
+    SKIP_WITHOUT_TEST_QUEUES();
+    TStronaUstawienWydruku* strona = okno->AdvOfficePageUstawienia;
+    QComboBox* lista = strona->AdvComboBoxLiczbaRecept;
+    const QString regon = DopiszCyfreKontrolna(QStringLiteral("2123456785000"));
+    const struct {
+        const char* opis;
+        int uklad;       // "Liczba recept na stronie" when the printer was chosen
+        int potem;       // then chosen by the user; -1: none
+        bool wyznacz;    // the automatic set-up first, before any print
+    } przypadki[] = {
+        {"three a sheet, the automatic set-up first", 1, -1, true},
+        {"three a sheet, printed first", 1, -1, false},
+        {"one a sheet on A4 lying", 1, 0, false},
+        {"six a sheet on A3", 2, -1, false},
+    };
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    okno->AdvOfficePager1->setCurrentWidget(strona);
+    qint64 pierwszy = 1000;
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        // The default forms on the queue with the layout's paper, as after a start on it.
+        pierwszy += 1000;
+        const int a = dodaj(4, pierwszy, QStringLiteral("lek. Jan Nowak"));
+        DrukarkaNazwa = testprinters::kWideStripsQueue;
+        ReceptyLiczba = c.uklad;
+        ReceptyDrukujOkladkeBloczka = 0;
+        DrukujPokwitowanie = false;
+        gRecDrukWysokosc = 202;
+        gRecDrukSzerokosc = 93;
+        gRecDrukMargX = 3;
+        gRecDrukMargY = 3;
+        gRecDrukOdstep = 6;
+        zaznacz({a});
+        strona->AdvComboBoxLiczbaReceptChange();
+        printer::current().setOutputFileName(QString());   // through the queue
+        ASSERT_EQ(printer::currentName(), testprinters::kWideStripsQueue);
+
+        UzytkownikDruku uzytkownik(QStringLiteral("rady_%1").arg(&c - przypadki));
+        // The list's popup opened with the keyboard, the item reached with the arrows and taken
+        // with Enter: the layouts passed on the way choose nothing.
+        const auto wybierzUklad = [&](const QString& nazwa) {
+            const int cel = lista->findText(nazwa);
+            ASSERT_GE(cel, 0) << nazwa.toStdString();
+            QTest::keyClick(lista, Qt::Key_F4);
+            QAbstractItemView* widok = lista->view();
+            ASSERT_TRUE(widok->isVisible()) << "the list's popup did not open";
+            while (widok->currentIndex().row() != cel) {
+                const int przedtem = widok->currentIndex().row();
+                QTest::keyClick(widok, przedtem < cel ? Qt::Key_Down : Qt::Key_Up);
+                ASSERT_NE(widok->currentIndex().row(), przedtem);
+            }
+            QTest::keyClick(widok, Qt::Key_Return);
+            EXPECT_EQ(lista->currentIndex(), cel);
+        };
+        const auto wyznacz = [&] {
+            const int przedtem = int(uzytkownik.komunikaty.size());
+            strona->Receptyzmarginesem3mm1->trigger();
+            return uzytkownik.komunikaty.mid(przedtem).join(QStringLiteral("\n"));
+        };
+        if (c.potem >= 0)
+            wybierzUklad(lista->itemText(c.potem));
+
+        QString rada = c.wyznacz ? wyznacz() : QString();
+        bool radaPrzedWydrukiem = false;
+        QString wydruk;
+        QStringList przebieg;   // what the user was told, for the failure messages
+        for (int krok = 0; krok < 6 && wydruk.isEmpty(); ++krok) {
+            if (!rada.isEmpty()) {
+                przebieg << rada;
+                const Rada r = przeczytaj(rada);
+                if (radaPrzedWydrukiem) {
+                    ASSERT_FALSE(r.pusta()) << "the notice before the print names nothing to do:\n"
+                                            << przebieg.join(QStringLiteral("\n---\n")).toStdString();
+                }
+                if (!r.uklad.isEmpty())
+                    wybierzUklad(r.uklad);
+                for (const auto& [etykieta, wartosc] : r.wartosci) {
+                    QLineEdit* e = poleOpisane(strona, etykieta);
+                    ASSERT_TRUE(e) << "no field " << etykieta.toStdString();
+                    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(e, QString::number(wartosc));
+                    QTest::keyClick(e, Qt::Key_Return);
+                    EXPECT_EQ(e->text(), QString::number(wartosc));
+                }
+                if (r.wyznacz) {
+                    rada = wyznacz();
+                    radaPrzedWydrukiem = false;
+                    continue;
+                }
+            }
+            const QStringList przedtem = wydrukkolejki::pliki(QStringLiteral("Wydruk"));
+            const int uwagiPrzedtem = int(uzytkownik.uwagi.size());
+            okno->ButtonZestawy->click();
+            if (uzytkownik.uwagi.size() > uwagiPrzedtem) {
+                rada = uzytkownik.uwagi.last();
+                radaPrzedWydrukiem = true;
+                continue;
+            }
+            ASSERT_EQ(uzytkownik.wydruki, 1) << "no preview printed";
+            // The job is told by its first number.
+            wydruk = wydrukkolejki::nowy(QStringLiteral("Wydruk"), przedtem, [pierwszy](const QString& plik) {
+                return pdftools::kodyStrony(plik, 1, 150).contains(zestawy::numer(pierwszy));
+            });
+            ASSERT_FALSE(wydruk.isEmpty()) << "the queue printed nothing";
+        }
+        ASSERT_FALSE(wydruk.isEmpty()) << "no print after following the advice:\n"
+                                       << przebieg.join(QStringLiteral("\n---\n")).toStdString();
+        EXPECT_TRUE(wczytaj(a).druk);
+
+        // Every form's number, and on every form the provider's REGON and the prescriber's PWZ code,
+        // all read.
+        const QList<_DaneRecepty>& recepty = FormPrzelew->lista.recepty;
+        ASSERT_EQ(recepty.size(), 4);
+        const QString pwz = DopiszCyfreKontrolna(KodZPrefiksem30(recepty.first()));
+        const int strony = pdftools::liczbaStron(wydruk);
+        ASSERT_EQ(strony, FormPrzelew->naStronieDruku == 1 ? 4 : FormPrzelew->naStronieDruku == 3 ? 2 : 1);
+        QStringList kody;
+        for (int strona = 1; strona <= strony; ++strona)
+            kody << pdftools::kodyStrony(wydruk, strona, 150);
+        QStringList oczekiwane;
+        for (const _DaneRecepty& r : recepty)
+            oczekiwane << r.numerRecepty << regon << pwz;
+        std::sort(kody.begin(), kody.end());
+        std::sort(oczekiwane.begin(), oczekiwane.end());
+        EXPECT_EQ(kody, oczekiwane) << przebieg.join(QStringLiteral("\n---\n")).toStdString();
+    }
+    okno->hide();
 }
 
 } // namespace

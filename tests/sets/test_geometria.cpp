@@ -24,7 +24,21 @@ struct Przypadek {
     int gora;
     double lewy, odstep, szerokosc;
     QStringList komunikaty;
+    int przesuniecie = 0;   // "Przesuń dolne recepty (gdy A3) o"
 };
+
+QString zaWysokie(int wysokosc, const QString& wpisz)
+{
+    return QStringLiteral("\r\n\r\nUwaga: recepty o wysokości %1 mm wyjdą poza obszar, który drukarka może zadrukować. "
+                          "Wpisz %2 i wyznacz parametry ponownie.")
+        .arg(wysokosc)
+        .arg(wpisz);
+}
+
+QString wysokosc(int najwyzej)
+{
+    return QStringLiteral("w polu „Wysokość” wartość nie większą niż %1").arg(najwyzej);
+}
 
 TEST(Geometria, TableOfPrinterMetrics)
 {
@@ -39,11 +53,17 @@ TEST(Geometria, TableOfPrinterMetrics)
          {kPodsumowanie}},
         // Equal 100-dot strips (4.23 mm) wider than 3 mm: the gap is twice the strip, the left offset 0;
         // the top space 94.67 dots is less than the top strip: 0. Width (6816 - 400) / 3d = 90.537.
+        // 4761 dots (201.55 mm) printed down the page: 202 mm forms are told.
         {"printer margin wider than the chosen", 3, 202, 3, {600, 600, 100, 100, 7016, 4961, 6816, 4761}, true, 0, 0.0,
-         8.47, 90.54, {zMarginesem("4,23")}},
+         8.47, 90.54, {zMarginesem("4,23") + zaWysokie(202, wysokosc(201))}},
         // 6 mm (141.73 dots) covers the 100-dot strip: X = 41.73 / d = 1.767, the gap 12.
-        {"chosen margin wider than the printer's", 3, 202, 6, {600, 600, 100, 100, 7016, 4961, 6816, 4761}, true, 0,
+        {"chosen margin wider than the printer's", 3, 200, 6, {600, 600, 100, 100, 7016, 4961, 6816, 4761}, true, 0,
          1.77, 12.0, 87.0, {zMarginesem("4,23")}},
+        // A top strip of 71 dots (3 mm) and 165 at the bottom (7 mm): 4725 dots printed down the page.
+        // Centred, 199 mm forms (4700.8 dots) would start 2.50 mm below the top strip and end in the
+        // bottom one; they start (4725 - 4700.8) / d = 1.02 mm below it.
+        {"wider strip at the bottom", 3, 199, 3, {600, 600, 0, 71, 7016, 4961, 7016, 4725}, true, 1, 3.0, 6.0, 93.0,
+         {kPodsumowanie}},
         // 50 dots unprintable at the left, 150 at the right: forms move right by E = 100 dots (4.23 mm)
         // and the 150-dot margin counts: gap 300 / d = 12.7, width (6816 - 200 - 600) / 3d = 84.892.
         {"wider strip at the right", 3, 202, 3, {600, 600, 50, 0, 7016, 4961, 6816, 4961}, true, 4, 4.23, 12.7, 84.89,
@@ -59,9 +79,28 @@ TEST(Geometria, TableOfPrinterMetrics)
          {zMarginesem("2,12")}},
         // Too tall for the sheet: the top offset is 0, the rest is still worked out.
         {"form taller than the sheet", 3, 250, 4, {600, 600, 0, 0, 7016, 4961, 7016, 4961}, true, 0, 4.0, 8.0, 91.0,
-         {zaWysoka3, kPodsumowanie}},
+         {zaWysoka3, kPodsumowanie + zaWysokie(250, wysokosc(210))}},
         // Six on portrait A3 (7016 x 9921): top (4960 - 4771.65) / 2 / d = 3.99.
         {"six on A3", 6, 202, 5, {600, 600, 0, 0, 7016, 9921, 7016, 9921}, true, 3, 5.0, 10.0, 89.0, {kPodsumowanie}},
+        // The lower row starts half the printable height (4860 of 9721 dots) and the top strip (100)
+        // lower: 4760 dots (201.5 mm). Shifted 5 mm more it has 196.5 mm for 200 mm forms: less shift;
+        // shifted 10 mm, 205 mm forms fit only without it.
+        {"six with the lower row shifted", 6, 200, 5, {600, 600, 0, 100, 7016, 9921, 7016, 9721}, true, 0, 5.0, 10.0,
+         89.0,
+         {kPodsumowanie +
+          zaWysokie(200, QStringLiteral("w polu „Przesuń dolne recepty (gdy A3) o” wartość nie większą niż 1"))},
+         5},
+        {"six too tall for the shifted lower row", 6, 205, 5, {600, 600, 0, 100, 7016, 9921, 7016, 9721}, true, 0, 5.0,
+         10.0, 89.0,
+         {kPodsumowanie + zaWysokie(205, QStringLiteral("w polu „Przesuń dolne recepty (gdy A3) o” wartość 0 i ") +
+                                             wysokosc(201))},
+         10},
+        // A3 with 50 dots unprintable at the top and 400 at the bottom: 9471 dots printed, the lower row
+        // from 4735 + 50 dots on. Centred, 195 mm forms (4606.3 dots) would start 5.37 mm below the
+        // top strip and the lower row's foot would lie in the bottom strip; they start
+        // (4685 - 4606.3) / d = 3.33 mm below it.
+        {"six with a wider strip at the bottom", 6, 195, 5, {600, 600, 0, 50, 7016, 9921, 7016, 9471}, true, 3, 5.0,
+         10.0, 89.0, {kPodsumowanie}},
         // Six on portrait A4: three across 210 mm give forms under 70 mm.
         {"six on A4", 6, 140, 3, {600, 600, 0, 0, 4961, 7016, 4961, 7016}, true, 4, 3.0, 6.0, 64.01,
          {waska, kPodsumowanie}},
@@ -75,7 +114,7 @@ TEST(Geometria, TableOfPrinterMetrics)
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        const GeometriaWydruku g = WyznaczGeometrie(p.liczba, p.wysokosc, p.margines, p.m);
+        const GeometriaWydruku g = WyznaczGeometrie(p.liczba, p.wysokosc, p.margines, p.m, p.przesuniecie);
         EXPECT_EQ(g.wyznaczona, p.wyznaczona);
         EXPECT_EQ(g.komunikaty, p.komunikaty);
         if (!p.wyznaczona)

@@ -1052,20 +1052,8 @@ TEST_F(OknoDruku, CancelOfTheA3QuestionKeepsThePrinterChosenBefore)
 {
     SKIP_WITHOUT_TEST_QUEUES();
     using namespace testprinters;
-    enum class Gest { Anuluj, Escape, Nie };
-    const struct {
-        Gest gest;
-        const QString& drukarka;
-        int uklad;
-        QPageSize::PageSizeId papier;
-        QPageLayout::Orientation orientacja;
-    } przypadki[] = {
-        {Gest::Anuluj, kPdfQueue, 2, QPageSize::A3, QPageLayout::Portrait},
-        {Gest::Escape, kPdfQueue, 2, QPageSize::A3, QPageLayout::Portrait},
-        {Gest::Nie, kNoA3Queue, 1, QPageSize::A4, QPageLayout::Landscape},
-    };
-    for (const auto& c : przypadki) {
-        SCOPED_TRACE(int(c.gest));
+    for (const auto& c : kOdpowiedziNaPytanieA3) {
+        SCOPED_TRACE(c.przycisk);
         DrukarkaNazwa = kPdfQueue;
         strona->AdvComboBoxLiczbaRecept->setCurrentIndex(2);
         strona->AdvComboBoxLiczbaReceptChange();
@@ -1079,13 +1067,7 @@ TEST_F(OknoDruku, CancelOfTheA3QuestionKeepsThePrinterChosenBefore)
         });
         // The question in the program's own box, answered on its window as a user does.
         testenv::dialogs().expect(dialogs::Kind::Question, [&c](const dialogs::Request& q) {
-            return testenv::odpowiedzGestem(q, [&c](QMessageBox* box) {
-                if (c.gest == Gest::Escape)
-                    QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
-                else
-                    EXPECT_TRUE(testenv::kliknij(
-                        testenv::przyciskOkna(box, c.gest == Gest::Nie ? QStringLiteral("Nie") : QStringLiteral("Anuluj"))));
-            });
+            return testenv::odpowiedzPrzyciskiem(q, QString::fromUtf8(c.przycisk));
         });
         strona->BitBtn4->click();
         EXPECT_TRUE(testenv::dialogs().allAnswered());
@@ -1118,15 +1100,22 @@ TEST_F(OknoDruku, AutomaticGeometryTakesThePrintersOwnMargin)
         QString uwaga;
     } przypadki[] = {
         {testprinters::kPdfQueue, "3", "3,00", "6,00", "93,01", podsumowanie},
+        // 4.2 mm strips leave 201.5 mm down A4 lying: 202 mm forms are told with the height that fits.
         {testprinters::kMarginQueue, "0", "0,00", "8,47", "90,54",
-         podsumowanie + QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: 4,23).")},
-        // Forms narrower than the number's code (1200 dpi: 162 modules of 25 dots).
+         podsumowanie + QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: 4,23).\r\n\r\nUwaga: "
+                                       "recepty o wysokości 202 mm wyjdą poza obszar, który drukarka może zadrukować. "
+                                       "Wpisz w polu „Wysokość” wartość nie większą niż 201 i wyznacz parametry "
+                                       "ponownie.")},
+        // Forms narrower than the number's code (1200 dpi: 162 modules of 25 dots); one form a sheet
+        // stays on A4 lying, with just under 200 mm down between its strips of 3 and 7 mm (Qt lays the
+        // printable area in whole points).
         {testprinters::kUnevenQueue, "0", "0,00", "24,00", "77,36",
          podsumowanie + QStringLiteral("\r\n\r\n(funkcja uwzględnia także margines drukarki: 12).\r\n\r\nUwaga: "
                                        "wyznaczona szerokość recepty (77,36 mm) jest o 8,4 mm mniejsza niż szerokość "
                                        "kodu kreskowego numeru recepty (85,7 mm): kod wyjdzie poza ramkę recepty.\r\n\r\n"
                                        "Przy 3 receptach na stronie żaden margines nie da na tej drukarce recept tak "
-                                       "szerokich jak kod. Wybierz w polu „Liczba recept na stronie” wartość „1”.")},
+                                       "szerokich jak kod. Wybierz w polu „Liczba recept na stronie” wartość „1” i "
+                                       "wpisz w polu „Wysokość” wartość nie większą niż 199.")},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.kolejka.toStdString());
@@ -1148,10 +1137,11 @@ TEST_F(OknoDruku, AutomaticGeometryTakesThePrintersOwnMargin)
 }
 
 // Where no margin of the menu gives forms as wide as the number's code, the notice says so and
-// names the layouts that hold it: 12 mm strips leave 75 mm forms three a sheet whatever the
-// margin, and only one form a sheet; the A3 strips (left 10, right 6 mm; Qt takes whole points:
-// 9.88 mm at the left) leave 80.54 mm forms six a sheet, and one or three a sheet, on A4 with its
-// 4.2 mm strips, hold the code.
+// names the layouts in which the forms fit, weighed on the paper and in the orientation each prints
+// in: 12 mm strips leave 75 mm forms three a sheet whatever the margin, and one form a sheet stays
+// on A4 lying, 185.9 mm down, so it is named with that height; the A3 strips (left 10, right 6 mm; Qt
+// takes whole points: 9.88 mm at the left) leave 80.54 mm forms six a sheet; one form on the A3
+// standing fits, three on A4 lying (201.5 mm down) would need a lower form.
 TEST_F(OknoDruku, AutomaticGeometryNamesTheLayoutsThatHoldTheCode)
 {
     SKIP_WITHOUT_TEST_QUEUES();
@@ -1177,12 +1167,12 @@ TEST_F(OknoDruku, AutomaticGeometryNamesTheLayoutsThatHoldTheCode)
         {testprinters::kWideStripsQueue, 1, "0,00", "24,00", "75,01",
          uwaga("12", "75,01", "10,7",
                QStringLiteral("Przy 3 receptach na stronie żaden margines nie da na tej drukarce recept tak szerokich "
-                              "jak kod. Wybierz w polu „Liczba recept na stronie” wartość „1”."))},
+                              "jak kod. Wybierz w polu „Liczba recept na stronie” wartość „1” i wpisz w polu "
+                              "„Wysokość” wartość nie większą niż 185."))},
         {testprinters::kA3StripsQueue, 2, "0,00", "19,77", "80,54",
          uwaga("9,88", "80,54", "5,2",
                QStringLiteral("Przy 6 receptach na stronie (A3) żaden margines nie da na tej drukarce recept tak "
-                              "szerokich jak kod. Wybierz w polu „Liczba recept na stronie” jedną z wartości: „1” "
-                              "lub „3”."))},
+                              "szerokich jak kod. Wybierz w polu „Liczba recept na stronie” wartość „1”."))},
     };
     for (const auto& c : przypadki) {
         DrukarkaNazwa = c.kolejka;

@@ -30,6 +30,23 @@ inline const QString kNoA3Queue = QStringLiteral("VelsanoTestNoA3");
 inline const QString kWideStripsQueue = QStringLiteral("VelsanoTestWideStrips");
 inline const QString kNotInstalled = QStringLiteral("Velsano No Such Printer");
 
+// The A3 question asked when, under "6 (A3)", the printer without A3 is picked in place of the one
+// that prints the whole sheet, and what each answer leaves, whichever command picked it: "Anuluj"
+// and Escape put the printer chosen before back with its A3 standing and six forms a sheet; "Nie"
+// keeps the new printer with three forms on A4 lying.
+struct OdpowiedzNaPytanieA3 {
+    const char* przycisk;            // clicked in the question; empty: Escape
+    const QString& drukarka;         // configured and current afterwards
+    int uklad;                       // the index of "Liczba recept na stronie" afterwards
+    QPageSize::PageSizeId papier;
+    QPageLayout::Orientation orientacja;
+};
+inline const OdpowiedzNaPytanieA3 kOdpowiedziNaPytanieA3[] = {
+    {"Anuluj", kPdfQueue, 2, QPageSize::A3, QPageLayout::Portrait},
+    {"", kPdfQueue, 2, QPageSize::A3, QPageLayout::Portrait},
+    {"Nie", kNoA3Queue, 1, QPageSize::A4, QPageLayout::Landscape},
+};
+
 inline bool testQueuesInstalled()
 {
     return printer::indexOf(kPdfQueue) >= 0 && printer::indexOf(kTrayQueue) >= 0 && printer::indexOf(kMarginQueue) >= 0 &&

@@ -56,29 +56,62 @@ inline QAbstractButton* przyciskOkna(QDialog* d, const QString& tekst)
     return nullptr;
 }
 
+namespace detail {
+
+// Answers the request with the program's own dialog and, once its window (an `Okno`) is shown and
+// exposed, makes `gest` on it. A dialog still open after the gesture is a failure; `domknij` then
+// closes it, so that the test ends.
+template <typename Okno>
+QVariant gestemNaOknie(const dialogs::Request& q, const std::function<void(Okno*)>& gest,
+                       const std::function<void(Okno*)>& domknij)
+{
+    QTimer zegar;
+    zegar.setInterval(10);
+    bool zrobione = false;
+    QObject::connect(&zegar, &QTimer::timeout, [&] {
+        auto* okno = qobject_cast<Okno*>(QApplication::activeModalWidget());
+        if (!okno || !okno->isVisible() || !okno->windowHandle() || !okno->windowHandle()->isExposed())
+            return;
+        if (zrobione) {
+            ADD_FAILURE() << "the dialog is still open after the gesture: " << tekstOkna(okno).toStdString();
+            domknij(okno);
+            return;
+        }
+        zrobione = true;
+        gest(okno);
+    });
+    zegar.start();
+    return dialogs::WidgetResponder().respond(q);
+}
+
+} // namespace detail
+
 // Answers the request with the program's own message box and, once its window is shown, makes
 // `gest` on it as a user does (a key pressed on its window, a click, the window closed). A box
 // still open after the gesture is a failure; it is then answered with its last button, so that the
 // test ends.
 inline QVariant odpowiedzGestem(const dialogs::Request& q, const std::function<void(QMessageBox*)>& gest)
 {
-    QTimer zegar;
-    zegar.setInterval(10);
-    bool zrobione = false;
-    QObject::connect(&zegar, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
-            return;
-        if (zrobione) {
-            ADD_FAILURE() << "the dialog is still open after the gesture: " << box->text().toStdString();
-            box->buttons().constLast()->click();
-            return;
-        }
-        zrobione = true;
-        gest(box);
+    return detail::gestemNaOknie<QMessageBox>(q, gest, [](QMessageBox* box) { box->buttons().constLast()->click(); });
+}
+
+// Answers the request with the program's own message box by a click on its button `przycisk`, or
+// with no button named by Escape pressed on its window.
+inline QVariant odpowiedzPrzyciskiem(const dialogs::Request& q, const QString& przycisk)
+{
+    return odpowiedzGestem(q, [&przycisk](QMessageBox* box) {
+        if (przycisk.isEmpty())
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        else
+            EXPECT_TRUE(kliknij(przyciskOkna(box, przycisk))) << przycisk.toStdString();
     });
-    zegar.start();
-    return dialogs::WidgetResponder().respond(q);
+}
+
+// The same for a window shown modally (a request of the kind Modal), such as the printer setup
+// dialog; one still open after the gesture is rejected.
+inline QVariant odpowiedzOknemGestem(const dialogs::Request& q, const std::function<void(QDialog*)>& gest)
+{
+    return detail::gestemNaOknie<QDialog>(q, gest, [](QDialog* d) { d->reject(); });
 }
 
 class Uzytkownik : public QObject {

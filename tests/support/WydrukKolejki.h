@@ -12,8 +12,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QThread>
+
+#include <functional>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -44,10 +47,14 @@ inline QStringList pliki(const QString& tytul)
     return wynik;
 }
 
-// The PDF file of the job printed under `tytul`, once whole (pdfinfo reads it: cups-pdf writes it in
-// place), moved under the test's home (kept to look at as `tytul`.pdf) out of the account's folder.
-// Empty, with a failure, when nothing came out in 60 s.
-inline QString czekaj(const QString& tytul)
+namespace detail {
+
+// Waits up to 60 s for a file of a job printed under `tytul` that is whole (pdfinfo reads it:
+// cups-pdf writes it in place) and that `bierz` takes, then moves it under the test's home (kept to
+// look at as `nazwa`.pdf, by default the file's own name) out of the account's folder. Empty when
+// none came.
+inline QString zabierz(const QString& tytul, const std::function<bool(const QString&)>& bierz,
+                       const QString& nazwa = {})
 {
     QElapsedTimer czas;
     czas.start();
@@ -56,9 +63,11 @@ inline QString czekaj(const QString& tytul)
         for (const QString& plik : pliki(tytul)) {
             int kod = -1;
             const QByteArray info = pdftools::run(QStringLiteral("pdfinfo"), {plik}, &kod);
-            if (kod != 0 || !info.contains("Pages:"))
+            if (kod != 0 || !info.contains("Pages:") || !bierz(plik))
                 continue;
-            const QString tutaj = testenv::path(QStringLiteral("kolejka/") + tytul + QStringLiteral(".pdf"));
+            const QString tutaj = testenv::path(QStringLiteral("kolejka/") +
+                                                (nazwa.isEmpty() ? QFileInfo(plik).completeBaseName() : nazwa) +
+                                                QStringLiteral(".pdf"));
             QFile::remove(tutaj);
             if (!QFile::copy(plik, tutaj)) {
                 ADD_FAILURE() << "cannot copy " << plik.toStdString();
@@ -69,8 +78,39 @@ inline QString czekaj(const QString& tytul)
             return tutaj;
         }
     }
-    ADD_FAILURE() << "the queue printed nothing into " << folder().path().toStdString() << " in 60 s";
     return {};
+}
+
+} // namespace detail
+
+// The PDF file of the job printed under `tytul`, once whole, moved under the test's home (kept to
+// look at as `tytul`.pdf) out of the account's folder. Empty, with a failure, when nothing came out
+// in 60 s.
+inline QString czekaj(const QString& tytul)
+{
+    const QString plik = detail::zabierz(tytul, [](const QString&) { return true; }, tytul);
+    if (plik.isEmpty())
+        ADD_FAILURE() << "the queue printed nothing into " << folder().path().toStdString() << " in 60 s";
+    return plik;
+}
+
+// The same for a job printed under a title that other jobs share (tests running side by side print
+// under it too): the file that is none of `przedtem` (printed before) and that `nasz` recognises,
+// once whole. A file `nasz` does not take is left where it is, for the test it belongs to.
+inline QString nowy(const QString& tytul, const QStringList& przedtem, const std::function<bool(const QString&)>& nasz)
+{
+    QStringList cudze;
+    const QString plik = detail::zabierz(tytul, [&](const QString& p) {
+        if (przedtem.contains(p) || cudze.contains(p))
+            return false;
+        if (nasz(p))
+            return true;
+        cudze << p;
+        return false;
+    });
+    if (plik.isEmpty())
+        ADD_FAILURE() << "the queue printed no new job of this test under " << tytul.toStdString() << " in 60 s";
+    return plik;
 }
 
 } // namespace wydrukkolejki
