@@ -324,18 +324,35 @@ double WysokoscRtf(const _Blankiet& blankiet, int szerokosc, int dpi)
     return p.dokument->size().height() * dpi / 96.0;
 }
 
-std::optional<QRect> ZasiegPieczatki(const _Blankiet& blankiet, const QRect& pole, int miejsce, int dpi)
+std::optional<QRect> ZasiegPieczatki(const _Blankiet& blankiet, const QRect& pole, int miejsce, int dpi,
+                                     ZasiegiPieczatek* pamiec)
 {
-    fonts::registerFonts();
     if (!(pole.width() > 0) || !(pole.height() > 0))
         return QRect();
-    // A block that fits its room is drawn into `pole` at its full size and clipped to it.
-    const std::optional<richtext::InkSpan> tusz =
-        richtext::inkSpan(blankiet.recepta.DANE_SW_RTF, domyslnaCzcionkaPieczatki(), pole.width(), dpi, miejsce);
-    if (!tusz)
+    const QString& rtf = blankiet.recepta.DANE_SW_RTF;
+    const auto znajdz = [&]() -> std::optional<std::pair<int, int>> {
+        fonts::registerFonts();
+        // A block that fits its room is drawn into `pole` at its full size and clipped to it.
+        const std::optional<richtext::InkSpan> tusz =
+            richtext::inkSpan(rtf, domyslnaCzcionkaPieczatki(), pole.width(), dpi, miejsce);
+        if (!tusz)
+            return std::nullopt;
+        return std::pair(int(std::floor(tusz->left)), int(std::ceil(tusz->right)));
+    };
+    std::optional<std::pair<int, int>> zasieg;
+    if (!pamiec) {
+        zasieg = znajdz();
+    } else {
+        const ZasiegiPieczatek::Klucz klucz{rtf, pole.width(), miejsce, dpi};
+        auto it = pamiec->znane.constFind(klucz);
+        if (it == pamiec->znane.constEnd())
+            it = pamiec->znane.insert(klucz, znajdz());
+        zasieg = *it;
+    }
+    if (!zasieg)
         return std::nullopt;
-    const int lewa = pole.left() + int(std::floor(tusz->left)), prawa = pole.left() + int(std::ceil(tusz->right));
-    return QRect(QPoint(lewa, pole.top()), QPoint(prawa, pole.bottom())).intersected(pole);
+    return QRect(QPoint(pole.left() + zasieg->first, pole.top()), QPoint(pole.left() + zasieg->second, pole.bottom()))
+        .intersected(pole);
 }
 
 int ModulKodu(int skala, double skalaKodu)

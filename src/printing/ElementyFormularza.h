@@ -1,13 +1,16 @@
 // The small pieces the form drawing is made of: code texts (their check digit is
 // DopiszCyfreKontrolna of data/NumeryRecepty.h), the barcode
 // call with its fixed values, dashed lines and translucent overlays, pictures fitted into a box,
-// the provider's RTF block and the colour tag of mini-HTML texts. Free functions, no state.
+// the provider's RTF block and the colour tag of mini-HTML texts. Free functions; what they keep
+// for the next forms is the caller's (ZasiegiPieczatek) or a few laid-out stamps of their own.
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -54,10 +57,29 @@ void RysujRtf(const _Blankiet& blankiet, QPainter& canvas, const QRect& prostoka
 // The height in dots of that block laid out `szerokosc` dots wide at its full size, as RysujRtf
 // draws it into a rectangle of that width without `dopasujDoWysokosci`.
 double WysokoscRtf(const _Blankiet& blankiet, int szerokosc, int dpi);
+// The stamps' bounds found by ZasiegPieczatki, by the stamp's text, the box's width, the room and
+// the resolution, for as long as the holder keeps them: one check of a long job bounds each
+// provider's stamp once, not once a form.
+struct ZasiegiPieczatek {
+    struct Klucz {
+        QString rtf;
+        int szerokosc = 0, miejsce = 0, dpi = 0;
+        bool operator==(const Klucz&) const = default;
+        friend size_t qHash(const Klucz& k, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, k.rtf, k.szerokosc, k.miejsce, k.dpi);
+        }
+    };
+    // The bound's first and last dot from the box's left edge; none: it cannot be told so.
+    QHash<Klucz, std::optional<std::pair<int, int>>> znane;
+};
+
 // A rectangle inside `pole` that holds all the ink of that block as the provider box draws it
 // (into `pole` when its height fits `miejsce` dots, else fitted to `miejsce`), found without
-// laying the block out; empty when that cannot be told so.
-std::optional<QRect> ZasiegPieczatki(const _Blankiet& blankiet, const QRect& pole, int miejsce, int dpi);
+// laying the block out; none when that cannot be told so. With `pamiec` a bound found before
+// for the same stamp, width, room and resolution is taken from it, and a new one kept there.
+std::optional<QRect> ZasiegPieczatki(const _Blankiet& blankiet, const QRect& pole, int miejsce, int dpi,
+                                     ZasiegiPieczatek* pamiec = nullptr);
 
 // Narrow bar of the codes in whole dots: trunc(Skala x 2 x 0.01 x skalaKodu), where skalaKodu is
 // the printer's dots per inch divided by the screen's pixels per inch. At least 1.

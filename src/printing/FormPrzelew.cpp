@@ -438,6 +438,8 @@ QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
     const bool cyfryRowne = cyfryRownejSzerokosci(dpiX);
     // A long job repeats a few layouts: each is drawn once.
     std::unordered_map<UkladFormularza, std::optional<ZasiegPozaObszarem>, HashUkladu> zmierzone;
+    // Layouts of different prescribers share their provider's stamp: bounded once.
+    ZasiegiPieczatek pieczatki;
     QMap<int, PozaObszaremDruku> miejsca;
     const _DaneRecepty puste;
     for (int strona = 1; strona <= liczbaStron; ++strona) {
@@ -473,6 +475,7 @@ QList<PozaObszaremDruku> TFormPrzelew::ElementyPozaObszaremDruku() const
             if (!jest) {
                 b.recepta = PobierzRecepte(lista, s.indeks);
                 ZasiegRecepty zasieg;
+                zasieg.pieczatki = &pieczatki;
                 MiernikTuszu miernik(dpiX, QSize(szerokoscFizyczna, wysokoscFizyczna), druk);
                 {
                     QPainter malarz(&miernik);

@@ -5,6 +5,7 @@
 #include "platform/units/InkMeter.h"
 #include "printing/ElementyFormularza.h"
 #include "printing/RysowanieFormularza.h"
+#include "printing/RysujRecepte.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -61,7 +62,8 @@ void blokSwiadczeniodawcy(Formularz& f)
     // A device that measures ink may not need the stamp laid out: its glyphs' advances and
     // outlines may show that its ink stays inside what matters not.
     if (const units::InkMeter* miernik = units::InkMeter::of(f.canvas)) {
-        const std::optional<QRect> zasieg = ZasiegPieczatki(f.blankiet, pole, miejsce, f.dpi);
+        const std::optional<QRect> zasieg =
+            ZasiegPieczatki(f.blankiet, pole, miejsce, f.dpi, f.zasieg ? f.zasieg->pieczatki : nullptr);
         if (zasieg && (zasieg->isEmpty() || !miernik->matters(f.canvas, *zasieg)))
             return;
     }

@@ -7,6 +7,7 @@
 #include "platform/fonts/WinFont.h"
 
 #include <QColor>
+#include <QPen>
 #include <QRect>
 #include <QString>
 #include <vector>
@@ -37,6 +38,10 @@ struct Formularz {
     int modul = 1;   // narrow bar of the codes
 
     QColor kolorTekstu = Qt::black;
+    // The pen of `kolorTekstu`, made anew only when the colour changes: a pen made for every text
+    // is an allocation a text, a tenth of the check of a long job.
+    mutable QPen pioroTekstu{QColor(Qt::black)};
+    const QPen& pioro() const;
 
     // Lines drawn so far and the codes' quiet zones (code included), in dots.
     mutable std::vector<QRect> kreski;

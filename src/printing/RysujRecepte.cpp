@@ -30,11 +30,20 @@ const fonts::WinFont& Formularz::czcionka(double punkty, bool pogrubiona) const
     return fonts::WinFont::shared(QStringLiteral("Tahoma"), punkty, dpi, pogrubiona);
 }
 
+const QPen& Formularz::pioro() const
+{
+    // As QPainter::setPen(QColor) takes a colour.
+    const QColor kolor = kolorTekstu.isValid() ? kolorTekstu : QColor(Qt::black);
+    if (pioroTekstu.color() != kolor)
+        pioroTekstu = QPen(kolor);
+    return pioroTekstu;
+}
+
 void Formularz::tekst(const fonts::WinFont& f, double x, double y, const QString& s) const
 {
     if (s.isEmpty())
         return;
-    canvas.setPen(kolorTekstu);
+    canvas.setPen(pioro());
     f.drawTop(canvas, x, y, s);
 }
 
@@ -45,7 +54,7 @@ void Formularz::tekstWSrodku(const fonts::WinFont& f, double a, double b, double
 
 void Formularz::etykieta(const fonts::WinFont& f, double x, double y, const QString& s) const
 {
-    canvas.setPen(kolorTekstu);
+    canvas.setPen(pioro());
     f.drawLabel(canvas, x, y, s);
 }
 
@@ -242,9 +251,9 @@ void RysujRecepte(const _Blankiet& blankiet, QPainter& canvas, double x, double 
     const int X = f.X, Y = f.Y, W = f.W, H = f.H, G = f.G, e = f.e;
     f.zasieg = zasieg;
     if (zasieg) {
-        *zasieg = {};
-        if (blankiet.ramka)
-            *zasieg = {QRect(QPoint(X, Y), QPoint(X + W, Y + H)), f.K / 2, {}};
+        zasieg->ramka = blankiet.ramka ? QRect(QPoint(X, Y), QPoint(X + W, Y + H)) : QRect();
+        zasieg->zakladka = blankiet.ramka ? f.K / 2 : 0;
+        zasieg->kody.clear();
     }
     if (blankiet.ramka)
         f.linie({{X, Y, X + W, Y}, {X + W, Y, X + W, Y + H}, {X + W, Y + H, X, Y + H}, {X, Y + H, X, Y}});

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QPainter;
+struct ZasiegiPieczatek;
 
 // Where one drawn entry lies on its page, in the page's dots: the frame when it is drawn (its
 // lines included) and the bars of every code, named for the user. What else the form prints is
@@ -22,6 +23,9 @@ struct ZasiegRecepty {
         QRect paski;
     };
     QList<Kod> kody;
+    // Where the measuring of a whole job keeps the providers' stamps' bounds for its next forms
+    // (see ZasiegPieczatki); none: each form bounds its stamp anew.
+    ZasiegiPieczatek* pieczatki = nullptr;
 };
 
 // Draws the slot's print entry `blankiet.recepta` with the slot's options (`ramka`, `drukujPWZ`,

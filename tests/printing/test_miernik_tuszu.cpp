@@ -2,18 +2,22 @@
 // their glyphs' kept ink boxes instead of outlines, and it finds the same ink where the outlines
 // would have been, dot for dot: the provider's stamp laid out or kept, clipped or not, in colours
 // and in white, and whole forms of every kind; and the bound of a stamp's ink that spares the
-// check its layout holds all the ink the stamp leaves.
+// check its layout holds all the ink the stamp leaves, up to the edge of the printable area.
 #include "data/DaneRecepty.h"
+#include "data/Ustawienia.h"
 #include "data/NumeryRecepty.h"
 #include "platform/units/DeviceMetrics.h"
 #include "platform/units/InkMeter.h"
 #include "printing/ElementyFormularza.h"
+#include "printing/FormPrzelew.h"
 #include "printing/RysujRecepte.h"
 #include "printing/UstawieniaFormularza.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QPaintEngine>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -254,6 +258,76 @@ TEST(MiernikTuszu, ZasiegPieczatkiObejmujeJejTusz)
             EXPECT_GT(zasieg->left(), pola[0].left() + 100);
             EXPECT_LT(zasieg->right(), pola[0].right() - 100);
         }
+    }
+}
+
+// A stamp whose last letter inks beyond its advance (italic "f", "ƒ", "ż"; Tahoma's italic made
+// by slanting its upright letters), alone on a form printed without frame, lines or data: the
+// printable area's right edge is moved across the letter's end a point at a time, and at every
+// step the check before a print tells the stamp's print beyond it by as much as Qt's outlines of
+// the same page show. A bound of the stamp cut at its last advance would let the check pass over
+// the letter's overhang.
+TEST(MiernikTuszu, NawisPieczatkiNaKrawedziObszaruDruku)
+{
+    WyczyscUstawienia();
+    gRecDrukSzerokosc = 93.0;
+    gRecDrukWysokosc = 202;
+    gRecDrukMargX = 3.0;
+    gRecDrukMargY = 3;
+    gRecDrukRamkaGorna = 38; // the provider's box, which holds the stamp
+    const char* const naglowek = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0 Tahoma;}{\\f1 Arial;}{\\f2 Times New Roman;}}";
+    const char* const pieczatki[] = {
+        "\\ql\\li800\\f0\\fs72\\i Zdrowie f\\par}",
+        "\\ql\\f0\\fs72\\i Nowak \\u402?\\par}",
+        "\\ql\\li600\\f0\\fs72\\b\\i Wa\\'bf\\par\\b0\\i0\\fs20 ul. D\\'b3uga 5\\par}",
+        "\\qc\\f2\\fs72\\i Gabinet f\\par\\fs20 ul. D\\'b3uga 5\\par}",
+        "\\ql\\li400\\f1\\fs72\\i Zdrowie f\\par}",
+    };
+    TFormPrzelew host;
+    host.przelew.rodzaj = RodzajWydruku::Recepty;
+    host.lista.naStronie = 1;
+    DodajRecepte(host.lista, _DaneRecepty());
+    // The page's ink in the printable area's dots, drawn as Qt draws it.
+    const auto obrysy = [&host] {
+        Obrysy strona;
+        QPainter p(&strona);
+        host.RVPrint1PagePrepaint(1, p);
+        p.end();
+        QRect tusz;
+        for (const QRect& k : strona.strona.kropki)
+            tusz |= k;
+        return tusz;
+    };
+    for (const char* pieczatka : pieczatki) {
+        host.lista.recepty[0].DANE_SW_RTF = QString::fromLatin1(naglowek) + QString::fromLatin1(pieczatka);
+        // A4 standing at 600 dots an inch, printable to `prawy` points from its right edge.
+        const auto uloz = [&host](int prawy) {
+            QBuffer bufor;
+            bufor.open(QIODevice::WriteOnly);
+            QPdfWriter pdf(&bufor);
+            pdf.setResolution(600);
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, prawy, 0),
+                                          QPageLayout::Point));
+            host.UlozStrony(pdf, 1, false, false);
+        };
+        uloz(0);
+        const QRect tusz = obrysy();
+        ASSERT_FALSE(tusz.isEmpty()) << pieczatka;
+        // From a point beyond the stamp's last dot to ten points into it.
+        const int doKonca = int((host.szerokoscDruku - 1 - tusz.right()) * 72.0 / 600);
+        int zgloszone = 0;
+        for (int prawy = doKonca - 1; prawy <= doKonca + 10; ++prawy) {
+            uloz(prawy);
+            const int krawedz = host.szerokoscDruku - 1, koniec = obrysy().right();
+            const double mm = std::max(0, koniec - krawedz) * 25.4 / 600;
+            QList<PozaObszaremDruku> oczekiwane;
+            if (mm >= 0.05) // as the check tells it
+                oczekiwane.append({1, 0, mm, {}});
+            EXPECT_EQ(host.ElementyPozaObszaremDruku(), oczekiwane)
+                << pieczatka << ": edge at " << krawedz << ", ink to " << koniec;
+            zgloszone += !oczekiwane.isEmpty();
+        }
+        EXPECT_GE(zgloszone, 8) << pieczatka;
     }
 }
 
