@@ -74,12 +74,9 @@ void TFormDrukRecept::DrukujZestawy(QObject* sender)
     if (DrukujRecepty(*FormPrzelew, p.naStronie, wynik.rpwWeterynaryjne,
                       AdvOfficePageUstawienia->AdvOfficeCheckBoxPokwitowanie->isChecked(), &naPapierze)) {
         // The mark goes by what went to paper: the forms of the pages printed, of the sets as
-        // loaded for this list (not the rows selected), those not marked printed then.
-        QList<_DaneRecepty> nieoznaczone;
-        for (const _DaneRecepty& z : std::as_const(wynik.zestawy))
-            if (!z.druk)
-                nieoznaczone << z;
-        m_wydrukowane = ZestawyNaPapierze(nieoznaczone, FormPrzelew->lista.recepty, naPapierze);
+        // loaded for this list (not the rows selected). A set printed again is among them: another
+        // program may have cleared its mark meanwhile.
+        m_wydrukowane = ZestawyNaPapierze(wynik.zestawy, FormPrzelew->lista.recepty, naPapierze);
         ZaznaczJakoWydrukowany();
     }
     m_wydrukowane.reset();

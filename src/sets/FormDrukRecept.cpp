@@ -527,21 +527,35 @@ void TFormDrukRecept::ZaznaczJakoWydrukowany(QObject* sender)
 void TFormDrukRecept::OznaczPoWydruku(const QList<WydrukZestawu>& wydrukowane)
 {
     TWaitCursor czekaj;
-    // The sets printed whole; a set printed only in part by a page range is marked only when
-    // another program cut it down to the forms printed.
-    const auto cale = std::count_if(wydrukowane.begin(), wydrukowane.end(), [](const WydrukZestawu& w) { return w.caly(); });
+    const int doPokazania = wydrukowane.isEmpty() ? IdZaznaczonegoZestawu : wydrukowane.last().zestaw.idz;
+    if (!DataModuleFak)
+        return;
+    // The question counts the sets the mark would mark as they are stored now (a split's new part
+    // too, a set printed only in part not); the mark decides again under its write lock.
+    int ile = 0;
+    QList<ZestawPoWydruku> zmienione;
+    if (!PrzewidzOznaczeniePoWydruku(*DataModuleFak, wydrukowane, ile, zmienione)) {
+        dialogs::message(DataModuleFak->DopiszPowod(
+            QStringLiteral("Nie można odczytać zestawów z bazy danych. Zestawy pozostały bez zmian.")));
+        return;
+    }
+    // Nothing to mark: what this paper means is still told.
+    if (ile == 0) {
+        if (!zmienione.isEmpty())
+            dialogs::message(KomunikatZmienionychPoWydruku(zmienione));
+        OdswiezListeZestawow(doPokazania);
+        return;
+    }
     if (dialogs::question(QStringLiteral("Czy chcesz zaznaczyć wydrukowane zestawy jako wydrukowane?\r\n\r\n"
                                          "Liczba zestawów: ") +
-                          QString::number(cale)) != dialogs::Yes)
+                          QString::number(ile)) != dialogs::Yes)
         return;
-    QList<ZestawPoWydruku> zmienione;
-    if (DataModuleFak &&
-        !OznaczWydrukowaneZestawy(*DataModuleFak, wydrukowane, QDateTime::currentDateTime(), zmienione))
+    if (!OznaczWydrukowaneZestawy(*DataModuleFak, wydrukowane, QDateTime::currentDateTime(), zmienione))
         dialogs::message(DataModuleFak->DopiszPowod(
             QStringLiteral("Nie można zapisać zmian w bazie danych. Zestawy pozostały bez zmian.")));
     else if (!zmienione.isEmpty())
         dialogs::message(KomunikatZmienionychPoWydruku(zmienione));
-    OdswiezListeZestawow(wydrukowane.isEmpty() ? IdZaznaczonegoZestawu : wydrukowane.last().zestaw.idz);
+    OdswiezListeZestawow(doPokazania);
 }
 
 void TFormDrukRecept::odswiezZachowujacZaznaczenie()

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -232,109 +233,153 @@ QList<WydrukZestawu> ZestawyNaPapierze(const QList<_DaneRecepty>& zestawy, const
     return wynik;
 }
 
-bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<WydrukZestawu>& wydrukowane, const QDateTime& kiedy,
-                              QList<ZestawPoWydruku>& zmienione)
+namespace {
+
+// What the mark after a print does with the sets as stored now: marks (when `zapisz`) every stored
+// set all of whose numbers are on this paper, counts in `ile` the sets it marks, and gathers in
+// `znalezione` what the user is told. False when a set could not be read or marked.
+bool rozstrzygnijPoWydruku(TDataModuleFak& dm, const QList<WydrukZestawu>& wydrukowane, const QDateTime& kiedy,
+                           bool zapisz, int& ile, QList<ZestawPoWydruku>& znalezione)
 {
+    ile = 0;
+    znalezione.clear();
+    const auto oznacz = [&](int idz) {
+        ++ile;
+        return !zapisz || dm.UstawWydrukowany(idz, true, kiedy);
+    };
     // Each number on this paper, with the set it was printed for.
     QHash<QString, qsizetype> wydrukowanyDla;
     for (qsizetype i = 0; i < wydrukowane.size(); ++i)
         for (const QString& n : wydrukowane.at(i).numery)
             wydrukowanyDla.insert(n, i);
+
+    // The sets that may hold numbers of this paper now: those printed, and those another program
+    // gave their numbers meanwhile (the new part of a split, a set moved onto them).
+    QList<int> kandydaci;
+    QSet<int> widziane;
+    for (const WydrukZestawu& w : wydrukowane)
+        if (!widziane.contains(w.zestaw.idz)) {
+            widziane.insert(w.zestaw.idz);
+            kandydaci << w.zestaw.idz;
+        }
+    const QSet<int> wLiscie = widziane;
+    for (const WydrukZestawu& w : wydrukowane) {
+        if (w.numery.isEmpty())
+            continue;
+        _DaneRecepty naPapierze = w.zestaw;
+        naPapierze.recepty_zakres = false;
+        naPapierze.recepty_lista = w.numery;
+        QList<int> ids;
+        const zakresy_zestawow::Nachodzenie n = zakresy_zestawow::SzukajNachodzacych(dm.ADOBaza, naPapierze, ids);
+        if (n.wynik == zakresy_zestawow::Nachodzenie::Blad) {
+            dm.ZapamietajBlad(n.blad);
+            return false;
+        }
+        for (const int id : std::as_const(ids))
+            if (!widziane.contains(id)) {
+                widziane.insert(id);
+                kandydaci << id;
+            }
+    }
+
+    // Every candidate as stored now, and the numbers of this paper some stored set holds.
+    QHash<int, _DaneRecepty> zapisane;
+    QSet<QString> trzymane;
+    for (const int idz : std::as_const(kandydaci)) {
+        _DaneRecepty teraz;
+        if (!dm.WczytajZestawZBazy(idz, teraz)) {
+            if (!dm.OstatniBlad().isEmpty())
+                return false; // not read: nothing is known of it
+            continue;         // gone
+        }
+        for (const QString& n : numeryNaFormularzach(teraz))
+            if (wydrukowanyDla.contains(n))
+                trzymane.insert(n);
+        zapisane.insert(idz, teraz);
+    }
+
+    QSet<int> rozstrzygniete; // marked here, or stored as printed already
+    for (const int idz : std::as_const(kandydaci)) {
+        const auto it = zapisane.constFind(idz);
+        if (it == zapisane.cend())
+            continue;
+        const _DaneRecepty& teraz = *it;
+        const QStringList numery = numeryNaFormularzach(teraz);
+        QStringList naPapierze;
+        for (const QString& n : numery)
+            if (wydrukowanyDla.contains(n))
+                naPapierze << n;
+        if (naPapierze.isEmpty())
+            continue;
+        // Its forms on this paper carry the data of the set they were printed for.
+        const WydrukZestawu& dla = wydrukowane.at(wydrukowanyDla.value(naPapierze.first()));
+        const _DaneRecepty& wydrukowany = dla.zestaw;
+        if (teraz.druk) {
+            rozstrzygniete.insert(idz);
+            // A set printed again on purpose was stored as printed when the list was built.
+            if (!wydrukowany.druk)
+                znalezione.append({ZestawPoWydruku::WydrukowanyDwukrotnie, wydrukowany, {}, naPapierze,
+                                   int(naPapierze.size())});
+            continue;
+        }
+        if (naPapierze.size() != numery.size()) {
+            // Some of its numbers are not on this paper: they have still to be printed. A set
+            // printed is told of below; another one, holding numbers of a set printed whole, here.
+            if (dla.caly() && !wLiscie.contains(idz))
+                znalezione.append({ZestawPoWydruku::Niezaznaczony, wydrukowany, ZmianaOdWczytania(wydrukowany, &teraz),
+                                   naPapierze, int(naPapierze.size())});
+            continue;
+        }
+        if (!oznacz(idz))
+            return false;
+        rozstrzygniete.insert(idz);
+        ZmianyZestawu dane = PorownajZestawy(wydrukowany, teraz, {});
+        dane.wydruk = false;
+        // Numbers only shared out among stored sets (a split) change nothing of what is on paper;
+        // printed numbers no stored set holds now (the set cut short) are told, with all printed.
+        const bool bezZestawu = idz == wydrukowany.idz &&
+                                std::any_of(dla.numery.begin(), dla.numery.end(),
+                                            [&](const QString& n) { return !trzymane.contains(n); });
+        dane.numery = dane.numery && bezZestawu;
+        if (const QString opis = OpisZmianZestawu(dane, wydrukowany, teraz); !opis.isEmpty())
+            znalezione.append({ZestawPoWydruku::ZaznaczonyMimoZmian, wydrukowany, opis,
+                               bezZestawu ? dla.numery : numery, int(bezZestawu ? dla.numery.size() : numery.size())});
+    }
+
+    // A set printed whole that is not settled by now was changed or deleted meanwhile; a set of a
+    // kind without numbers is marked when stored as it was printed.
+    for (const WydrukZestawu& w : wydrukowane) {
+        const int idz = w.zestaw.idz;
+        if (!w.caly() || rozstrzygniete.contains(idz))
+            continue;
+        const auto teraz = zapisane.constFind(idz);
+        const QString zmiana = ZmianaOdWczytania(w.zestaw, teraz == zapisane.cend() ? nullptr : &*teraz);
+        if (!zmiana.isEmpty())
+            znalezione.append({ZestawPoWydruku::Niezaznaczony, w.zestaw, zmiana, w.numery, w.wydrukowanych});
+        else if (w.numery.isEmpty() && !teraz->druk && !oznacz(idz))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool PrzewidzOznaczeniePoWydruku(TDataModuleFak& dm, const QList<WydrukZestawu>& wydrukowane, int& ile,
+                                 QList<ZestawPoWydruku>& zmienione)
+{
+    return rozstrzygnijPoWydruku(dm, wydrukowane, {}, false, ile, zmienione);
+}
+
+bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<WydrukZestawu>& wydrukowane, const QDateTime& kiedy,
+                              QList<ZestawPoWydruku>& zmienione)
+{
     // Sets other programs queued are indexed first, in transactions of their own: inside the
     // mark's transaction a failure would be told while it holds the file.
     dm.IndeksujZakresyZestawow();
     QList<ZestawPoWydruku> znalezione;
-    const bool ok = wTransakcji(dm, [&] {
-        // Everything is read under the write lock: what is decided stays true for what is marked.
-        znalezione.clear();
-        // The sets that may hold numbers of this paper now: those printed, and those another
-        // program gave their numbers meanwhile (the new part of a split, a set moved onto them).
-        QList<int> kandydaci;
-        QSet<int> widziane;
-        for (const WydrukZestawu& w : wydrukowane)
-            if (!widziane.contains(w.zestaw.idz)) {
-                widziane.insert(w.zestaw.idz);
-                kandydaci << w.zestaw.idz;
-            }
-        const QSet<int> wLiscie = widziane;
-        for (const WydrukZestawu& w : wydrukowane) {
-            if (w.numery.isEmpty())
-                continue;
-            _DaneRecepty naPapierze = w.zestaw;
-            naPapierze.recepty_zakres = false;
-            naPapierze.recepty_lista = w.numery;
-            QList<int> ids;
-            const zakresy_zestawow::Nachodzenie n = zakresy_zestawow::SzukajNachodzacych(dm.ADOBaza, naPapierze, ids);
-            if (n.wynik == zakresy_zestawow::Nachodzenie::Blad) {
-                dm.ZapamietajBlad(n.blad);
-                return false;
-            }
-            for (const int id : std::as_const(ids))
-                if (!widziane.contains(id)) {
-                    widziane.insert(id);
-                    kandydaci << id;
-                }
-        }
-
-        QHash<int, _DaneRecepty> zapisane;
-        QSet<int> rozstrzygniete; // marked here, or marked by another program meanwhile
-        for (const int idz : std::as_const(kandydaci)) {
-            _DaneRecepty teraz;
-            if (!dm.WczytajZestawZBazy(idz, teraz)) {
-                if (!dm.OstatniBlad().isEmpty())
-                    return false; // not read: nothing is known of it
-                continue;         // gone
-            }
-            zapisane.insert(idz, teraz);
-            const QStringList numery = numeryNaFormularzach(teraz);
-            QStringList naPapierze;
-            for (const QString& n : numery)
-                if (wydrukowanyDla.contains(n))
-                    naPapierze << n;
-            if (naPapierze.isEmpty())
-                continue;
-            // Its forms on this paper carry the data of the set they were printed for.
-            const WydrukZestawu& dla = wydrukowane.at(wydrukowanyDla.value(naPapierze.first()));
-            const _DaneRecepty& wydrukowany = dla.zestaw;
-            if (teraz.druk) {
-                rozstrzygniete.insert(idz);
-                znalezione.append({ZestawPoWydruku::WydrukowanyDwukrotnie, wydrukowany, {}, naPapierze,
-                                   int(naPapierze.size())});
-                continue;
-            }
-            if (naPapierze.size() != numery.size()) {
-                // Some of its numbers are not on this paper: they have still to be printed. A set
-                // printed is told of below; another one, holding numbers of a set printed whole,
-                // here.
-                if (dla.caly() && !wLiscie.contains(idz))
-                    znalezione.append({ZestawPoWydruku::Niezaznaczony, wydrukowany, ZmianaOdWczytania(wydrukowany, &teraz),
-                                       naPapierze, int(naPapierze.size())});
-                continue;
-            }
-            if (!dm.UstawWydrukowany(idz, true, kiedy))
-                return false;
-            rozstrzygniete.insert(idz);
-            ZmianyZestawu dane = PorownajZestawy(wydrukowany, teraz, {});
-            dane.numery = dane.wydruk = false;
-            if (const QString opis = OpisZmianZestawu(dane, wydrukowany, teraz); !opis.isEmpty())
-                znalezione.append({ZestawPoWydruku::ZaznaczonyMimoZmian, wydrukowany, opis, numery, int(numery.size())});
-        }
-
-        // A set printed whole that is not marked by now was changed or deleted meanwhile; a set
-        // of a kind without numbers is marked when stored as it was printed.
-        for (const WydrukZestawu& w : wydrukowane) {
-            const int idz = w.zestaw.idz;
-            if (!w.caly() || rozstrzygniete.contains(idz))
-                continue;
-            const auto teraz = zapisane.constFind(idz);
-            const QString zmiana = ZmianaOdWczytania(w.zestaw, teraz == zapisane.cend() ? nullptr : &*teraz);
-            if (!zmiana.isEmpty())
-                znalezione.append({ZestawPoWydruku::Niezaznaczony, w.zestaw, zmiana, w.numery, w.wydrukowanych});
-            else if (w.numery.isEmpty() && !dm.UstawWydrukowany(idz, true, kiedy))
-                return false;
-        }
-        return true;
-    });
+    int ile = 0;
+    // Everything is read under the write lock: what is decided stays true for what is marked.
+    const bool ok = wTransakcji(dm, [&] { return rozstrzygnijPoWydruku(dm, wydrukowane, kiedy, true, ile, znalezione); });
     if (ok)
         zmienione = znalezione;
     return ok;
@@ -374,10 +419,10 @@ QString KomunikatZmienionychPoWydruku(const QList<ZestawPoWydruku>& zmienione)
          QStringLiteral("\n\nOdszukaj te recepty w wydruku: nie odpowiadają one zestawom zapisanym teraz w pliku z "
                         "danymi.")},
         {ZestawPoWydruku::WydrukowanyDwukrotnie,
-         QStringLiteral("Następujące zestawy w czasie tego wydruku wydrukowano także w innym programie i tam zaznaczono "
-                        "je jako wydrukowane; te same numery recept są teraz na dwóch wydrukach:\n"),
-         QStringLiteral("\n\nNumer recepty może być użyty tylko raz: recepty o tych numerach z jednego z wydruków "
-                        "należy zniszczyć.")},
+         QStringLiteral("Następujące zestawy w czasie tego wydruku zaznaczono jako wydrukowane w innym programie; "
+                        "jeżeli tam je wydrukowano, te same numery recept są teraz na dwóch wydrukach:\n"),
+         QStringLiteral("\n\nNumer recepty może być użyty tylko raz: jeżeli recepty o tych numerach wydrukowano dwa "
+                        "razy, recepty z jednego z wydruków należy zniszczyć.")},
         {ZestawPoWydruku::ZaznaczonyMimoZmian,
          QStringLiteral("Następujące zestawy zaznaczono jako wydrukowane, choć w czasie wydruku zmieniono je w innym "
                         "programie; ich recepty wydrukowano z danymi sprzed tej zmiany:\n"),

@@ -76,7 +76,7 @@ struct ZestawPoWydruku {
     enum Stan {
         Niezaznaczony,          // changed (moved, marked, pasted into) or deleted meanwhile: not marked
         ZaznaczonyMimoZmian,    // marked: all its numbers went to paper, but its data changed meanwhile
-        WydrukowanyDwukrotnie   // another program marked it printed meanwhile: its numbers are on two papers
+        WydrukowanyDwukrotnie   // another program marked it printed meanwhile: printed there too, its numbers are on two papers
     };
     Stan stan = Niezaznaczony;
     _DaneRecepty wydrukowany; // as the print list was built from it (the data on the paper)
@@ -89,12 +89,17 @@ struct ZestawPoWydruku {
 // all of whose numbers went to paper in this print is marked printed on `kiedy`, whatever else
 // changed in it (both parts of a set split meanwhile, the new one found by its numbers); a set of
 // a kind without numbers is marked when all its forms were printed and it is stored unchanged.
-// Told in `zmienione`: a set printed whole but changed or deleted meanwhile (not marked), a set
-// marked although its data changed (its forms carry the data from before), and a set another
-// program marked printed meanwhile (its numbers are on two papers). All or nothing: false when
+// A set stored as printed stays as it is. Told in `zmienione`: a set printed whole but changed or
+// deleted meanwhile (not marked), a set marked although its data changed (its forms carry the data
+// from before; printed numbers no set holds now are told as changed numbers), and a set another
+// program marked printed meanwhile (its numbers may be on two papers). All or nothing: false when
 // the data file refused a write or a read (nothing marked).
 bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<WydrukZestawu>& wydrukowane, const QDateTime& kiedy,
                               QList<ZestawPoWydruku>& zmienione);
+// What that mark would do with the sets as stored now, read without a transaction and writing
+// nothing: how many sets it would mark (`ile`), and what it would tell. For the question before it.
+bool PrzewidzOznaczeniePoWydruku(TDataModuleFak& dm, const QList<WydrukZestawu>& wydrukowane, int& ile,
+                                 QList<ZestawPoWydruku>& zmienione);
 // What the user is told of those sets, in one message: each set by prescriber and provider (as
 // printed), what changed, and the numbers on this paper (first and last), so that the sheets can
 // be found.

@@ -444,16 +444,16 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
         {},
         QStringLiteral("Następujących zestawów nie zaznaczono jako wydrukowane, ponieważ w czasie wydruku zmieniono je "
                        "lub usunięto w innym programie (wydrukowano je w postaci sprzed tej zmiany):\n"),
-        QStringLiteral("Następujące zestawy w czasie tego wydruku wydrukowano także w innym programie i tam zaznaczono "
-                       "je jako wydrukowane; te same numery recept są teraz na dwóch wydrukach:\n"),
+        QStringLiteral("Następujące zestawy w czasie tego wydruku zaznaczono jako wydrukowane w innym programie; "
+                       "jeżeli tam je wydrukowano, te same numery recept są teraz na dwóch wydrukach:\n"),
         QStringLiteral("Następujące zestawy zaznaczono jako wydrukowane, choć w czasie wydruku zmieniono je w innym "
                        "programie; ich recepty wydrukowano z danymi sprzed tej zmiany:\n"),
     };
     const QString koniec[] = {
         {},
         QStringLiteral("\n\nOdszukaj te recepty w wydruku: nie odpowiadają one zestawom zapisanym teraz w pliku z danymi."),
-        QStringLiteral("\n\nNumer recepty może być użyty tylko raz: recepty o tych numerach z jednego z wydruków należy "
-                       "zniszczyć."),
+        QStringLiteral("\n\nNumer recepty może być użyty tylko raz: jeżeli recepty o tych numerach wydrukowano dwa razy, "
+                       "recepty z jednego z wydruków należy zniszczyć."),
         {},
     };
     const auto wiersz = [](const char* kto, const char* co, qint64 od, int ile, bool zNumerami) {
@@ -464,7 +464,7 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
                           : QStringLiteral("wydrukowano recepty bez numerów")) +
                QStringLiteral(" (liczba recept: %1)").arg(ile);
     };
-    enum Zmiana { Nic, Przeniesiony, Oznaczony, Pacjent, Telefon, Podzielony, Usuniete };
+    enum Zmiana { Nic, Przeniesiony, Skrocony, Oznaczony, Odblokowany, Pacjent, Telefon, Podzielony, Usuniete };
     const struct {
         const char* przypadek;
         Zmiana zmiana;
@@ -472,33 +472,43 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
         int rodzajA;             // its kind: coded, or uncoded Rp
         bool wCzasieZapisu;      // committed while the mark waits for the lock, else before "Drukuj"
         int doStrony;            // pages 1 to this printed; 0: all
-        int pytanie;             // "Liczba zestawów"
+        int pytanie;             // "Liczba zestawów": the sets the mark would mark; 0: no question
         bool a, b, nowy;         // marked afterwards (the first set, the second, a split's new set)
         Sekcja sekcja;
         const char* opisA;       // its line of the message; null: none
         const char* opisB;
+        bool ponownie = false;   // the first set stored as printed, both printed with "Drukuj zestaw"
     } przypadki[] = {
-        {"moved", Przeniesiony, 25, 0, false, 0, 2, false, true, false, Niezaznaczone, "zmieniono jego numery recept",
+        {"moved", Przeniesiony, 25, 0, false, 0, 1, false, true, false, Niezaznaczone, "zmieniono jego numery recept",
          nullptr},
-        {"printed in another program", Oznaczony, 25, 0, false, 0, 2, true, true, false, Dwukrotnie, "", nullptr},
+        // Its last five numbers are on the paper but in no set now.
+        {"cut short", Skrocony, 25, 0, false, 0, 2, true, true, false, MimoZmian, "zmieniono jego numery recept",
+         nullptr},
+        {"printed in another program", Oznaczony, 25, 0, false, 0, 1, true, true, false, Dwukrotnie, "", nullptr},
+        // Printed again on purpose; the other program cleared its mark meanwhile.
+        {"printed again, its mark cleared meanwhile", Odblokowany, 25, 0, false, 0, 2, true, true, false, Brak, nullptr,
+         nullptr, true},
+        {"printed again, still marked", Nic, 25, 0, false, 0, 1, true, true, false, Brak, nullptr, nullptr, true},
         {"patient typed in", Pacjent, 25, 0, false, 0, 2, true, true, false, MimoZmian, "zmieniono dane pacjenta",
          nullptr},
         {"telephone changed", Telefon, 25, 0, false, 0, 2, true, true, false, MimoZmian, "zmieniono dane lekarza",
          nullptr},
-        {"split", Podzielony, 600, 0, false, 0, 2, true, true, true, Brak, nullptr, nullptr},
-        {"both deleted", Usuniete, 25, 0, false, 0, 2, false, false, false, Niezaznaczone, "usunięto go",
+        {"split", Podzielony, 600, 0, false, 0, 3, true, true, true, Brak, nullptr, nullptr},
+        {"both deleted", Usuniete, 25, 0, false, 0, 0, false, false, false, Niezaznaczone, "usunięto go",
          "usunięto go"},
         // Pages 1-9 hold the first set's 25 forms and 2 of the second's.
         {"a page range", Nic, 25, 0, false, 9, 1, true, false, false, Brak, nullptr, nullptr},
         // Pages 1-100 hold the first 300 forms of the set of 600: the split's first part.
-        {"a page range of a split set", Podzielony, 600, 0, false, 100, 0, true, false, false, Brak, nullptr, nullptr},
+        {"a page range of a split set", Podzielony, 600, 0, false, 100, 1, true, false, false, Brak, nullptr, nullptr},
+        // Pages 1-5 hold 15 of the first set's 25 forms: nothing to mark, nothing asked.
+        {"a page range within a set", Nic, 25, 0, false, 5, 0, false, false, false, Brak, nullptr, nullptr},
         {"printed in another program while the mark waits", Oznaczony, 25, 0, true, 0, 2, true, true, false,
          Dwukrotnie, "", nullptr},
         {"split while the mark waits", Podzielony, 600, 0, true, 0, 2, true, true, true, Brak, nullptr, nullptr},
         {"patient typed in while the mark waits", Pacjent, 25, 0, true, 0, 2, true, true, false, MimoZmian,
          "zmieniono dane pacjenta", nullptr},
         // A set without numbers is marked when printed whole and stored as printed.
-        {"uncoded, patient typed in", Pacjent, 25, 1, false, 0, 2, false, true, false, Niezaznaczone,
+        {"uncoded, patient typed in", Pacjent, 25, 1, false, 0, 1, false, true, false, Niezaznaczone,
          "zmieniono dane pacjenta", nullptr},
         {"uncoded, a page range", Nic, 25, 1, false, 9, 1, true, false, false, Brak, nullptr, nullptr},
     };
@@ -506,7 +516,7 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.przypadek);
         baza += 10000;
-        const int a = dodaj(p.iloscA, baza, QStringLiteral("lek. Jan Nowak"), false, p.rodzajA);
+        const int a = dodaj(p.iloscA, baza, QStringLiteral("lek. Jan Nowak"), p.ponownie, p.rodzajA);
         const int b = dodaj(25, baza + 1000, QStringLiteral("lek. Anna Kowalska"));
         zaznacz({a, b});
         krotkiWydruk();
@@ -518,6 +528,10 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
         case Przeniesiony:
             zmiana = testenv::DrugiProgram::przeniesNumery(a, zestawy::numer(baza + 5000), zestawy::numer(baza + 5024));
             break;
+        case Skrocony:
+            zmiana = testenv::DrugiProgram::przeniesNumery(a, zestawy::numer(baza), zestawy::numer(baza + 19));
+            break;
+        case Odblokowany: zmiana = testenv::DrugiProgram::odblokuj(a); break;
         case Oznaczony: zmiana = testenv::DrugiProgram::oznaczWydrukowany(a); break;
         case Pacjent: zmiana = testenv::DrugiProgram::wpiszPacjenta(a, QStringLiteral("Maria Zięba")); break;
         case Telefon: zmiana = testenv::DrugiProgram::zmienTelefon(a, QStringLiteral("600 700 800")); break;
@@ -546,11 +560,12 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
                 if (!zmiana.isEmpty() && !drugi) {
                     EXPECT_TRUE(testenv::DrugiProgram::zmien(plik, zmiana));
                 }
-                testenv::dialogs().expectQuestion(dialogs::Yes);
+                if (p.pytanie)
+                    testenv::dialogs().expectQuestion(dialogs::Yes);
                 if (komunikat)
                     testenv::dialogs().expectMessage();
             });
-        okno->DrukujZestawy(okno->ButtonZestawy);
+        okno->DrukujZestawy(p.ponownie ? nullptr : okno->ButtonZestawy);
         EXPECT_TRUE(testenv::dialogs().allAnswered());
         if (drugi) {
             EXPECT_TRUE(drugi->czekano());
@@ -570,9 +585,10 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
             wiersze += wiersz("lek. Jan Nowak", p.opisA, baza, p.iloscA, p.rodzajA == 0);
         if (p.opisB)
             wiersze += wiersz("lek. Anna Kowalska", p.opisB, baza + 1000, 25, true);
-        QStringList oczekiwane{
-            QStringLiteral("Czy chcesz zaznaczyć wydrukowane zestawy jako wydrukowane?\r\n\r\nLiczba zestawów: %1")
-                .arg(p.pytanie)};
+        QStringList oczekiwane;
+        if (p.pytanie)
+            oczekiwane << QStringLiteral("Czy chcesz zaznaczyć wydrukowane zestawy jako wydrukowane?\r\n\r\nLiczba zestawów: %1")
+                              .arg(p.pytanie);
         if (komunikat)
             oczekiwane << wstep[p.sekcja] + wiersze + koniec[p.sekcja];
         const QStringList teksty = testenv::dialogs().texts();

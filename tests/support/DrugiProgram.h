@@ -55,6 +55,8 @@ public:
 
     // The changes `zmien` makes to the set `idz`, as the program's own routines make them.
     static QStringList oznaczWydrukowany(int idz) { return {QStringLiteral("--wydrukowany"), QString::number(idz)}; }
+    // "Odznacz status [Wydruk]" in the other program.
+    static QStringList odblokuj(int idz) { return {QStringLiteral("--odblokuj"), QString::number(idz)}; }
     static QStringList przeniesNumery(int idz, const QString& od, const QString& doo)
     {
         return {od, doo, QString::number(idz)};

@@ -6,6 +6,8 @@
 //       stores a new coded range set, or moves the set <id> onto the numbers
 //   drugi_program <data file> [--od-razu] --wydrukowany <id>
 //       marks the set printed now, as the print window's marking does
+//   drugi_program <data file> [--od-razu] --odblokuj <id>
+//       clears the set's printed mark, as the print window's "Odznacz status [Wydruk]" does
 //   drugi_program <data file> [--od-razu] --wklej-swiadczeniodawce <from id> <to id>
 //       pastes the provider data of one set into another, as the print window's paste does
 //   drugi_program <data file> [--od-razu] --nazwa-swiadczeniodawcy <id> <name>
@@ -61,8 +63,9 @@ int blad(const QString& tekst, int kod)
 QString zmien(TDataModuleFak& dm, const QStringList& a)
 {
     const auto wczytaj = [&](const QString& id, _DaneRecepty& z) { return dm.WczytajZestawZBazy(id.toInt(), z); };
-    if (a.value(0) == QLatin1String("--wydrukowany")) {
-        if (a.size() != 2 || !dm.UstawWydrukowany(a.at(1).toInt(), true, QDateTime::currentDateTime()))
+    if (a.value(0) == QLatin1String("--wydrukowany") || a.value(0) == QLatin1String("--odblokuj")) {
+        const bool wydrukowany = a.at(0) == QLatin1String("--wydrukowany");
+        if (a.size() != 2 || !dm.UstawWydrukowany(a.at(1).toInt(), wydrukowany, QDateTime::currentDateTime()))
             return QStringLiteral("no set ") + a.value(1);
         return {};
     }
