@@ -347,12 +347,18 @@ bool rozstrzygnijPoWydruku(TDataModuleFak& dm, const QList<WydrukZestawu>& wydru
     }
 
     // A set printed whole that is not settled by now was changed or deleted meanwhile; a set of a
-    // kind without numbers is marked when stored as it was printed.
+    // kind without numbers is marked when stored as it was printed. A set printed in part stays to
+    // be printed: the numbers on this paper would go to paper again with it, and that is told.
     for (const WydrukZestawu& w : wydrukowane) {
         const int idz = w.zestaw.idz;
-        if (!w.caly() || rozstrzygniete.contains(idz))
+        if (rozstrzygniete.contains(idz))
             continue;
         const auto teraz = zapisane.constFind(idz);
+        if (!w.caly()) {
+            if (!w.numery.isEmpty() && teraz != zapisane.cend() && !teraz->druk)
+                znalezione.append({ZestawPoWydruku::WydrukowanyCzesciowo, w.zestaw, {}, w.numery, w.wydrukowanych});
+            continue;
+        }
         const QString zmiana = ZmianaOdWczytania(w.zestaw, teraz == zapisane.cend() ? nullptr : &*teraz);
         if (!zmiana.isEmpty())
             znalezione.append({ZestawPoWydruku::Niezaznaczony, w.zestaw, zmiana, w.numery, w.wydrukowanych});
@@ -427,6 +433,10 @@ QString KomunikatZmienionychPoWydruku(const QList<ZestawPoWydruku>& zmienione)
          QStringLiteral("Następujące zestawy zaznaczono jako wydrukowane, choć w czasie wydruku zmieniono je w innym "
                         "programie; ich recepty wydrukowano z danymi sprzed tej zmiany:\n"),
          QString()},
+        {ZestawPoWydruku::WydrukowanyCzesciowo,
+         QStringLiteral("Następujące zestawy wydrukowano tylko w części, więc nie zaznaczono ich jako wydrukowane:\n"),
+         QStringLiteral("\n\nNumer recepty może być użyty tylko raz: jeżeli wydrukujesz te zestawy ponownie w całości, "
+                        "recepty o tych numerach z jednego z wydruków należy zniszczyć.")},
     };
     QStringList tekst;
     for (const auto& c : czesci) {

@@ -76,7 +76,8 @@ struct ZestawPoWydruku {
     enum Stan {
         Niezaznaczony,          // changed (moved, marked, pasted into) or deleted meanwhile: not marked
         ZaznaczonyMimoZmian,    // marked: all its numbers went to paper, but its data changed meanwhile
-        WydrukowanyDwukrotnie   // another program marked it printed meanwhile: printed there too, its numbers are on two papers
+        WydrukowanyDwukrotnie,  // another program marked it printed meanwhile: printed there too, its numbers are on two papers
+        WydrukowanyCzesciowo    // only some of its forms printed (a page range): not marked, those numbers would print again
     };
     Stan stan = Niezaznaczony;
     _DaneRecepty wydrukowany; // as the print list was built from it (the data on the paper)
@@ -91,8 +92,9 @@ struct ZestawPoWydruku {
 // a kind without numbers is marked when all its forms were printed and it is stored unchanged.
 // A set stored as printed stays as it is. Told in `zmienione`: a set printed whole but changed or
 // deleted meanwhile (not marked), a set marked although its data changed (its forms carry the data
-// from before; printed numbers no set holds now are told as changed numbers), and a set another
-// program marked printed meanwhile (its numbers may be on two papers). All or nothing: false when
+// from before; printed numbers no set holds now are told as changed numbers), a set another program
+// marked printed meanwhile (its numbers may be on two papers), and a set still stored unmarked of
+// which only some forms with numbers were printed (not marked). All or nothing: false when
 // the data file refused a write or a read (nothing marked).
 bool OznaczWydrukowaneZestawy(TDataModuleFak& dm, const QList<WydrukZestawu>& wydrukowane, const QDateTime& kiedy,
                               QList<ZestawPoWydruku>& zmienione);

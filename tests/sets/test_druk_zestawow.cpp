@@ -263,15 +263,25 @@ TEST_F(DrukZestawow, ZakresStronISzescNaStronieA3)
             z->AdvSpinEditOd->setValue(2);
             z->AdvSpinEditDo->setValue(3);
         },
-        [] { testenv::dialogs().expectQuestion(dialogs::No); });
+        [] { testenv::dialogs().expectMessage(); });
     okno->DrukujZestawy(okno->ButtonZestawy);
+    EXPECT_TRUE(testenv::dialogs().allAnswered());
     ASSERT_EQ(pdftools::liczbaStron(pdf), 2);   // pages 2 and 3 of 4
     EXPECT_EQ(pdftools::rozmiarStronyMm(pdf), QSize(297, 420));
     const QString p1 = pdftools::tekstStrony(pdf, 1);
     EXPECT_TRUE(p1.contains(zestawy::numer(1006)));
     EXPECT_TRUE(p1.contains(zestawy::numer(1011)));
     EXPECT_FALSE(p1.contains(zestawy::numer(1005)));
-    EXPECT_FALSE(wczytaj(a).druk);   // "Nie" to the marking question
+    // Forms 7 to 18 of 20 printed: nothing to mark, nothing asked; the user is told which numbers
+    // would go to paper again with the set.
+    EXPECT_FALSE(wczytaj(a).druk);
+    EXPECT_EQ(testenv::dialogs().texts().last(),
+              QStringLiteral("Następujące zestawy wydrukowano tylko w części, więc nie zaznaczono ich jako wydrukowane:\n"
+                             "\n[lek. Jan Nowak NZOZ]: wydrukowano recepty o numerach od ") +
+                  zestawy::numer(1006) + QStringLiteral(" do ") + zestawy::numer(1017) +
+                  QStringLiteral(" (liczba recept: 12)\n\nNumer recepty może być użyty tylko raz: jeżeli wydrukujesz te "
+                                 "zestawy ponownie w całości, recepty o tych numerach z jednego z wydruków należy "
+                                 "zniszczyć."));
 }
 
 TEST_F(DrukZestawow, AnulowanyLubNieudanyWydrukNiczegoNieZaznacza)
@@ -439,7 +449,7 @@ TEST_F(DrukZestawow, ZestawWydrukowanyWInnymProgramieNieJestDrukowanyPonownie)
 // the write lock, the mark decides on the sets as that commit left them.
 TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
 {
-    enum Sekcja { Brak, Niezaznaczone, Dwukrotnie, MimoZmian };
+    enum Sekcja { Brak, Niezaznaczone, Dwukrotnie, MimoZmian, Czesciowo };
     const QString wstep[] = {
         {},
         QStringLiteral("Następujących zestawów nie zaznaczono jako wydrukowane, ponieważ w czasie wydruku zmieniono je "
@@ -448,6 +458,7 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
                        "jeżeli tam je wydrukowano, te same numery recept są teraz na dwóch wydrukach:\n"),
         QStringLiteral("Następujące zestawy zaznaczono jako wydrukowane, choć w czasie wydruku zmieniono je w innym "
                        "programie; ich recepty wydrukowano z danymi sprzed tej zmiany:\n"),
+        QStringLiteral("Następujące zestawy wydrukowano tylko w części, więc nie zaznaczono ich jako wydrukowane:\n"),
     };
     const QString koniec[] = {
         {},
@@ -455,6 +466,8 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
         QStringLiteral("\n\nNumer recepty może być użyty tylko raz: jeżeli recepty o tych numerach wydrukowano dwa razy, "
                        "recepty z jednego z wydruków należy zniszczyć."),
         {},
+        QStringLiteral("\n\nNumer recepty może być użyty tylko raz: jeżeli wydrukujesz te zestawy ponownie w całości, "
+                       "recepty o tych numerach z jednego z wydruków należy zniszczyć."),
     };
     const auto wiersz = [](const char* kto, const char* co, qint64 od, int ile, bool zNumerami) {
         return QStringLiteral("\n[") + QString::fromUtf8(kto) + QStringLiteral(" NZOZ]: ") +
@@ -496,12 +509,12 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
         {"split", Podzielony, 600, 0, false, 0, 3, true, true, true, Brak, nullptr, nullptr},
         {"both deleted", Usuniete, 25, 0, false, 0, 0, false, false, false, Niezaznaczone, "usunięto go",
          "usunięto go"},
-        // Pages 1-9 hold the first set's 25 forms and 2 of the second's.
-        {"a page range", Nic, 25, 0, false, 9, 1, true, false, false, Brak, nullptr, nullptr},
+        // Pages 1-9 hold the first set's 25 forms and 2 of the second's: those 2 would print again.
+        {"a page range", Nic, 25, 0, false, 9, 1, true, false, false, Czesciowo, nullptr, ""},
         // Pages 1-100 hold the first 300 forms of the set of 600: the split's first part.
         {"a page range of a split set", Podzielony, 600, 0, false, 100, 1, true, false, false, Brak, nullptr, nullptr},
         // Pages 1-5 hold 15 of the first set's 25 forms: nothing to mark, nothing asked.
-        {"a page range within a set", Nic, 25, 0, false, 5, 0, false, false, false, Brak, nullptr, nullptr},
+        {"a page range within a set", Nic, 25, 0, false, 5, 0, false, false, false, Czesciowo, "", nullptr},
         {"printed in another program while the mark waits", Oznaczony, 25, 0, true, 0, 2, true, true, false,
          Dwukrotnie, "", nullptr},
         {"split while the mark waits", Podzielony, 600, 0, true, 0, 2, true, true, true, Brak, nullptr, nullptr},
@@ -510,7 +523,7 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
         // A set without numbers is marked when printed whole and stored as printed.
         {"uncoded, patient typed in", Pacjent, 25, 1, false, 0, 1, false, true, false, Niezaznaczone,
          "zmieniono dane pacjenta", nullptr},
-        {"uncoded, a page range", Nic, 25, 1, false, 9, 1, true, false, false, Brak, nullptr, nullptr},
+        {"uncoded, a page range", Nic, 25, 1, false, 9, 1, true, false, false, Czesciowo, nullptr, ""},
     };
     qint64 baza = 10000;
     for (const auto& p : przypadki) {
@@ -581,10 +594,13 @@ TEST_F(DrukZestawow, ZaznaczenieWydrukuDotyczyNumerowNaPapierze)
                         .contains(zestawy::numer(ostatni < p.iloscA ? baza + ostatni : baza + 1000 + ostatni - p.iloscA)));
 
         QString wiersze;
+        // The forms of each set on the pages printed.
+        const int naPapierzeA = p.doStrony ? std::min(p.iloscA, 3 * p.doStrony) : p.iloscA;
+        const int naPapierzeB = p.doStrony ? std::clamp(3 * p.doStrony - p.iloscA, 0, 25) : 25;
         if (p.opisA)
-            wiersze += wiersz("lek. Jan Nowak", p.opisA, baza, p.iloscA, p.rodzajA == 0);
+            wiersze += wiersz("lek. Jan Nowak", p.opisA, baza, naPapierzeA, p.rodzajA == 0);
         if (p.opisB)
-            wiersze += wiersz("lek. Anna Kowalska", p.opisB, baza + 1000, 25, true);
+            wiersze += wiersz("lek. Anna Kowalska", p.opisB, baza + 1000, naPapierzeB, true);
         QStringList oczekiwane;
         if (p.pytanie)
             oczekiwane << QStringLiteral("Czy chcesz zaznaczyć wydrukowane zestawy jako wydrukowane?\r\n\r\nLiczba zestawów: %1")
